@@ -1,0 +1,96 @@
+#include "engine/core/transform.hpp"
+
+#include "engine/core/scene_object.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// An axis that is scaled to nothing has no inverse; it collapses to 0.
+Vec3 Unscale(Vec3 v, Vec3 scale) {
+    for (int axis = 0; axis < 3; ++axis) v[axis] = scale[axis] == 0 ? 0 : v[axis] / scale[axis];
+    return v;
+}
+
+} // namespace
+
+void Transform::SetLocalPosition(Vec3 position) {
+    SetLocalPose({position, local.rotation});
+}
+void Transform::SetLocalRotation(Quat rotation) {
+    SetLocalPose({local.position, rotation});
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (scale == local.scale) return;
+    local.scale = scale;
+    MarkStale();
+}
+
+void Transform::SetLocalPose(const Pose& pose) {
+    if (pose.position == local.position && pose.rotation == local.rotation) return;
+    local.position = pose.position;
+    // Rotations that are multiplied up frame after frame would otherwise drift into a scale.
+    const bool isUnit = std::abs(glm::dot(pose.rotation, pose.rotation) - 1) < 1e-5f;
+    local.rotation = isUnit ? pose.rotation : Normalized(pose.rotation);
+    MarkStale();
+}
+
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPose(const Pose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+}
+
+Mat4 Transform::Matrix() const {
+    const Placement& world = Resolved();
+    const glm::mat3 axes = glm::mat3_cast(world.rotation);
+    return {Vec4(axes[0] * world.scale.x, 0), Vec4(axes[1] * world.scale.y, 0), Vec4(axes[2] * world.scale.z, 0),
+            Vec4(world.position, 1)};
+}
+
+Vec3 Transform::TransformPoint(Vec3 localPoint) const {
+    return Position() + Rotation() * (localPoint * Scale());
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
+    return Unscale(InverseTransformDirection(worldPoint - Position()), Scale());
+}
+
+void Transform::AttachTo(SceneObject* newParent, bool keepWorldPose) {
+    auto* self = static_cast<SceneObject*>(this);
+    const Placement before = Resolved();
+    if (parent) std::erase(parent->children, self);
+    parent = newParent;
+    if (parent) parent->children.push_back(self);
+    MarkStale();
+    if (!keepWorldPose) return;
+    SetPose({before.position, before.rotation});
+    SetLocalScale(parent ? Unscale(before.scale, parent->Scale()) : before.scale);
+}
+
+void Transform::Resolve() const {
+    resolved = local;
+    if (parent) {
+        const Placement& above = parent->Resolved();
+        resolved = {above.position + above.rotation * (local.position * above.scale), above.rotation * local.rotation,
+                    above.scale * local.scale};
+    }
+    stale = false;
+    if (++version == 0) version = 1;
+}
+
+void Transform::MarkStale() {
+    // Everything under a stale transform is stale already.
+    if (stale) return;
+    stale = true;
+    for (SceneObject* child : children) child->MarkStale();
+}
+
+} // namespace Roviraz

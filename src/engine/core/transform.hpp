@@ -1,0 +1,79 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace Roviraz {
+
+class SceneObject;
+
+/// The spatial half of a `SceneObject`: its pose under its parent, and the world pose that follows from it.
+class Transform {
+public:
+    SceneObject* Parent() const { return parent; }
+    std::span<SceneObject* const> Children() const { return children; }
+
+    Vec3 LocalPosition() const { return local.position; }
+    Quat LocalRotation() const { return local.rotation; }
+    Vec3 LocalScale() const { return local.scale; }
+    Pose LocalPose() const { return {local.position, local.rotation}; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+    void SetLocalPose(const Pose& pose);
+
+    Vec3 Position() const { return Resolved().position; }
+    Quat Rotation() const { return Resolved().rotation; }
+    /// The product of the scales up to the root; a skew from turning under an uneven scale is ignored.
+    Vec3 Scale() const { return Resolved().scale; }
+    Pose WorldPose() const { return {Position(), Rotation()}; }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetPose(const Pose& pose);
+    void LookAt(Vec3 target, Vec3 up = Axis::Up) { SetRotation(LookRotation(target - Position(), up)); }
+
+    Vec3 Forward() const { return Rotation() * Axis::Forward; }
+    Vec3 Right() const { return Rotation() * Axis::Right; }
+    Vec3 Up() const { return Rotation() * Axis::Up; }
+    Mat4 Matrix() const;
+    Vec3 TransformPoint(Vec3 localPoint) const;
+    Vec3 InverseTransformPoint(Vec3 worldPoint) const;
+    Vec3 TransformDirection(Vec3 direction) const { return Rotation() * direction; }
+    Vec3 InverseTransformDirection(Vec3 direction) const { return Inverse(Rotation()) * direction; }
+
+    /// Differs from its last reading whenever this or a parent has been moved, turned or scaled since. Never 0.
+    uint32_t PoseVersion() const {
+        Resolved();
+        return version;
+    }
+
+protected:
+    void AttachTo(SceneObject* newParent, bool keepWorldPose);
+
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+
+private:
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1};
+    };
+
+    const Placement& Resolved() const {
+        if (stale) Resolve();
+        return resolved;
+    }
+    void Resolve() const;
+    void MarkStale();
+
+    Placement local;
+    mutable Placement resolved;
+    mutable uint32_t version = 0;
+    mutable bool stale = true;
+};
+
+} // namespace Roviraz

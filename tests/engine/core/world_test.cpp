@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/random.hpp"
+#include "engine/core/singleton.hpp"
+
+namespace Roviraz {
+namespace {
+
+using testing::ElementsAre;
+
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+void Note(std::string line) {
+    PerWorld<Journal>().lines.push_back(std::move(line));
+}
+std::vector<std::string> TakeNotes() {
+    return std::exchange(PerWorld<Journal>().lines, {});
+}
+
+void StepFrames(World& world, int frames) {
+    for (int frame = 0; frame < frames; ++frame) world.Step(0.02f);
+}
+
+class Witness : public Component, public Registry<Witness> {
+public:
+    std::string label = "unset";
+    std::function<void()> onDestroy = [] {};
+
+private:
+    void OnCreate() override {
+        Register();
+        Note(label + " create");
+    }
+    void OnEnable() override { Note(label + " enable"); }
+    void OnStart() override { Note(label + " start"); }
+    void OnUpdate() override { Note(label + " update"); }
+    void OnDisable() override { Note(label + " disable"); }
+    void OnDestroy() override {
+        Note(label + " destroy");
+        onDestroy();
+    }
+};
+
+struct EarlyWitness final : Witness {
+    static constexpr int ExecutionOrder = -1;
+};
+
+struct Idle final : Component {};
+
+TEST(World, AComponentPaysOnlyForTheCallbacksThatItOverrides) {
+    EXPECT_THAT(ComponentTypeOf<EarlyWitness>.ticks, ElementsAre(false, true, false));
+    EXPECT_THAT(ComponentTypeOf<Idle>.ticks, ElementsAre(false, false, false));
+}
+
+TEST(World, CallbacksWaitForTheBuilderAndFollowExecutionOrder) {
+    const Template pair("Pair", [](SceneObject& root) {
+        root.Add<Witness>().label = "a";
+        root.AddChild("Child").Add<EarlyWitness>().label = "b";
+        SceneObject& hidden = root.AddChild("Hidden");
+        hidden.Add<Witness>().label = "c";
+        hidden.SetActive(false);
+    });
+    World world;
+    EXPECT_EQ(world.Prototype(pair).Get<Witness>()->label, "a");
+    EXPECT_FALSE(world.Find<Witness>(Inactive::Include));
+
+    const Ref<SceneObject> root = world.Instantiate(pair);
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("b create", "a create", "b enable", "a enable", "b start", "a start",
+                                         "b update", "a update"));
+    EXPECT_EQ(world.FindAll<Witness>().size(), 2u);
+    EXPECT_EQ(root->GetAllInChildren<Witness>(Inactive::Include).size(), 3u);
+
+    root->SetActive(false);
+    root->Destroy();
+    EXPECT_TRUE(root);
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(Witness::Instances().IsEmpty());
+}
+
+TEST(World, WhatIsMadeOrDestroyedDuringDestructionGoesInTheSameFrame) {
+    World world;
+    SceneObject& first = world.Create("First");
+    SceneObject& second = world.Create("Second");
+    first.Add<Witness>().onDestroy = [&] {
+        second.Destroy();
+        first.AddChild("Late").Add<Witness>();
+    };
+    first.Destroy();
+    world.Step(0.02f);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST(World, AHeldLoadWaitsAndPersistentObjectsSurviveIt) {
+    World world;
+    world.catalog.AddScene("Hall", [](World& w) { w.Create("Bench"); });
+    world.Create("Kept").KeepAcrossScenes();
+    world.Create("Old");
+    const auto load = world.LoadSceneAsync("Hall");
+    load->allowActivation = false;
+    StepFrames(world, 5);
+    EXPECT_TRUE(world.FindByName("Old") && !load->isDone);
+
+    load->allowActivation = true;
+    world.Step(0.02f);
+    EXPECT_TRUE(load->isDone && world.FindByName("Kept") && world.FindByName("Bench"));
+    EXPECT_FALSE(world.FindByName("Old"));
+}
+
+TEST(World, TwoWorldsShareNothingAndRepeatFromTheSameSeed) {
+    World first(7);
+    first.Create("Only here").Add<Witness>();
+    const uint64_t draw = Random::Bits64();
+    World second(7);
+    EXPECT_TRUE(Witness::Instances().IsEmpty());
+    EXPECT_EQ(Random::Bits64(), draw);
+}
+
+Routine CoInner() {
+    Note("inner");
+    co_await Seconds(0.1);
+    Note("inner done");
+}
+
+Routine CoOuter() {
+    co_await CoInner();
+    co_await RealSeconds(0.1);
+    Note("outer done");
+}
+
+TEST(Routine, RunsAtOnceNestsAndDiesWithDeactivation) {
+    World world;
+    Idle& owner = world.Create("Owner").Add<Idle>();
+    const Task task = owner.Start(CoOuter());
+    EXPECT_THAT(TakeNotes(), ElementsAre("inner"));
+    StepFrames(world, 4);
+    EXPECT_THAT(TakeNotes(), ElementsAre());
+    StepFrames(world, 1);
+    EXPECT_THAT(TakeNotes(), ElementsAre("inner done"));
+    Time::SetScale(0);
+    StepFrames(world, 5);
+    EXPECT_THAT(TakeNotes(), ElementsAre("outer done"));
+    EXPECT_FALSE(task.IsRunning());
+
+    Time::SetScale(1);
+    owner.Start(CoOuter());
+    owner.Object().SetActive(false);
+    owner.Object().SetActive(true);
+    StepFrames(world, 20);
+    EXPECT_THAT(TakeNotes(), ElementsAre("inner"));
+}
+
+TEST(Routine, ARepeatingCallCanCancelItself) {
+    World world;
+    int calls = 0;
+    Task task;
+    task = world.Create("Owner").Add<Idle>().Every(0, 0.1, [&] {
+        if (++calls == 3) task.Stop();
+    });
+    StepFrames(world, 50);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST(Event, ToleratesChangesWhileFiringAndDropsDeadListeners) {
+    World world;
+    Idle& stays = world.Create("Stays").Add<Idle>();
+    Idle& leaves = world.Create("Leaves").Add<Idle>();
+    Event<int> event;
+    event.Subscribe(&leaves, [] { Note("removed"); });
+    event.SubscribeFirst(&stays, [&](int value) {
+        Note(std::to_string(value));
+        event.Unsubscribe(&leaves);
+        event.Subscribe(&stays, [] { Note("added"); });
+    });
+    event(1);
+    event(2);
+    stays.Object().Destroy();
+    world.Step(0.02f);
+    event(3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("1", "2", "added"));
+}
+
+TEST(Transform, FollowsTheAxisConventionsThroughAScaledParent) {
+    World world;
+    SceneObject& parent = world.Create("Parent", {1, 0, 0}, Euler(0, 90, 0));
+    parent.SetLocalScale(2);
+    SceneObject& child = parent.AddChild("Child", Axis::Forward);
+    EXPECT_LT(Distance(child.Position(), {3, 0, 0}), 1e-5f);
+    child.SetParent(nullptr);
+    EXPECT_LT(Distance(child.Position(), {3, 0, 0}), 1e-5f);
+    EXPECT_LT((Euler(30, 0, 0) * Axis::Forward).y, 0);
+    EXPECT_LT(Distance(EulerAngles(Euler(20, 250, 40)), {20, 250, 40}), 1e-3f);
+    EXPECT_LT(Angle(LookRotation({1, 0, 0}), Euler(0, 90, 0)), 1e-3f);
+}
+
+} // namespace
+} // namespace Roviraz
