@@ -4,6 +4,7 @@
 #include "engine/render/mesh.hpp"
 
 #include <deque>
+#include <optional>
 
 namespace Roviraz {
 
@@ -53,7 +54,10 @@ private:
     friend class Model;
     friend Tessellator;
 
+    static Mat4 Mirror();
     Mat4 Matrix() const;
+    /// Its material, named for the slot that it goes in.
+    Material SlotMaterial() const;
 
     std::function<void(Tessellator&)> tessellate;
     std::shared_ptr<const class Model> group;
@@ -71,6 +75,7 @@ private:
     float gloss = 0;
     float tileMetres = 0;
     int facets = 0;
+    bool standing = false;
     bool mirrored = false;
     bool essential = false;
     bool nearOnly = false;
@@ -127,7 +132,8 @@ private:
     friend Tessellator;
 
     Shape& AddShape(Vec3 min, Vec3 max, const Color& color, std::function<void(Tessellator&)> tessellate);
-    void Measure(const Mat4& matrix, Vec3& min, Vec3& max, std::vector<Material>& materials) const;
+    void Measure(const Mat4& matrix, Vec3& min, Vec3& max) const;
+    void ListMaterials(std::vector<Material>& materials) const;
 
     std::deque<Shape> shapes;
 };

@@ -9,16 +9,11 @@ namespace Roviraz {
 
 class Texture;
 
-/// Looks along its object's +z. Screen positions are pixels from the top left; viewport positions run from (0, 0) at
-/// the bottom left to (1, 1).
+/// Looks along its object's +z. Screen positions are pixels from the bottom left, as the pointer's are; viewport
+/// positions run from (0, 0) there to (1, 1).
 class Camera : public Drawable {
 public:
     static constexpr Kind ListKind = Kind::Camera;
-
-    struct ViewRay {
-        Vec3 origin;
-        Vec3 direction;
-    };
 
     /// From the top of the picture to its bottom, in degrees.
     float fieldOfView = 60;
@@ -38,18 +33,16 @@ public:
 
     /// The size of its picture in pixels.
     Vec2 PixelSize() const;
-    ViewRay ViewportPointToRay(Vec2 point) const;
-    ViewRay ScreenPointToRay(Vec2 pixel) const;
+    /// Half the width and height of the picture one metre ahead.
+    Vec2 HalfExtent() const;
+    Ray ViewportPointToRay(Vec2 point) const;
+    Ray ScreenPointToRay(Vec2 pixel) const;
     /// The z of the result is the distance ahead of the camera, negative behind it.
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
 
     void OnEnable() override { Enlist(ListKind); }
     void OnDisable() override { Delist(); }
-
-private:
-    /// Half the width and height of the picture one metre ahead.
-    Vec2 HalfExtent() const;
 };
 
 } // namespace Roviraz

@@ -7,12 +7,7 @@
 
 namespace Roviraz {
 
-/// A rectangle by its top left and bottom right corners.
-struct Area {
-    Vec2 min{0, 0};
-    Vec2 max{1, 1};
-
-    bool operator==(const Area&) const = default;
+    bool operator==(const Rect&) const = default;
 };
 
 struct DrawVertex {
@@ -27,7 +22,7 @@ class DrawList {
 public:
     struct Batch {
         TexturePtr texture;
-        std::optional<Area> clip;
+        std::optional<Rect> clip;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
     };
@@ -35,7 +30,7 @@ public:
     void Clear();
 
     /// Cuts what follows to an area, within any clip already pushed. Only the screen clips; the world does not.
-    void PushClip(Area area);
+    void PushClip(Rect area);
     void PopClip();
 
     /// The indices count from the first of the vertices given.
@@ -43,7 +38,7 @@ public:
                       std::span<const uint32_t> indices);
     /// The corners in order round the quad.
     void AddQuad(const TexturePtr& texture, std::span<const DrawVertex, 4> corners);
-    void AddRect(Area area, Color32 color, const TexturePtr& texture = {}, Area uv = {});
+    void AddRect(Rect area, Color32 color, const TexturePtr& texture = {}, Rect uv = {{0, 0}, {1, 1}});
 
     std::span<const DrawVertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return indices; }
@@ -53,7 +48,7 @@ private:
     std::vector<DrawVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
-    std::vector<Area> clips;
+    std::vector<Rect> clips;
 };
 
 } // namespace Roviraz

@@ -54,4 +54,7 @@ private:
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+/// The upright box round a box that has been moved, turned and scaled.
+Bounds Transformed(const Bounds& bounds, const Mat4& matrix);
+
 } // namespace Roviraz

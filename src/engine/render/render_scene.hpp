@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
-#include "engine/core/math.hpp"
+#include "engine/core/color.hpp"
 #include "engine/render/drawable.hpp"
 
 #include <array>
@@ -42,10 +42,6 @@ protected:
 /// The world's service that lists everything there is to draw: `world.Service<RenderScene>()`.
 class RenderScene {
 public:
-    RenderScene() = default;
-    RenderScene(const RenderScene&) = delete;
-    ~RenderScene();
-
     Environment environment;
     /// In pixels. It keeps this size when there is no window.
     Vec2 screenSize{1280, 720};

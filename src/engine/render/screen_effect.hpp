@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.hpp"
+#include "engine/core/color.hpp"
 #include "engine/render/drawable.hpp"
 
 namespace Roviraz {
