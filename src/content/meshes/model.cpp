@@ -20,7 +20,8 @@ Shape& Between(Shape& shape, Vec3 from, Vec3 to) {
     return shape.At((from + to) * 0.5f).Rotated(pitch, yaw, 0);
 }
 
-template <class Point> std::pair<Point, Point> Extremes(const std::vector<Point>& points) {
+template <class Point>
+std::pair<Point, Point> Extremes(const std::vector<Point>& points) {
     Point min(Huge), max(-Huge);
     for (const Point& point : points) {
         min = glm::min(min, point);
@@ -43,7 +44,9 @@ Shape& Shape::On(float x, float y, float z) {
     return *this;
 }
 
-Shape& Shape::Rotated(float pitch, float yaw, float roll) { return Rotated(Euler(pitch, yaw, roll)); }
+Shape& Shape::Rotated(float pitch, float yaw, float roll) {
+    return Rotated(Euler(pitch, yaw, roll));
+}
 
 Shape& Shape::Rotated(Quat newRotation) {
     rotation = newRotation;
@@ -97,8 +100,7 @@ Shape& Shape::Slot(std::string name) {
 
 Shape& Shape::With(Material newMaterial) {
     material = std::move(newMaterial);
-    if (material.name.empty())
-        material.name = "Custom";
+    if (material.name.empty()) material.name = "Custom";
     return *this;
 }
 
@@ -122,7 +124,9 @@ Shape& Shape::NearOnly() {
     return *this;
 }
 
-Mat4 Shape::Mirror() { return glm::scale(Mat4(1), {-1, 1, 1}); }
+Mat4 Shape::Mirror() {
+    return glm::scale(Mat4(1), {-1, 1, 1});
+}
 
 Mat4 Shape::Matrix() const {
     const Mat4 placed = glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), scale);
@@ -132,8 +136,7 @@ Mat4 Shape::Matrix() const {
 Material Shape::SlotMaterial() const {
     Material slot = material;
     const bool isClear = color.a < 1 || (topColor && topColor->a < 1);
-    if (isClear && slot.blend == Blend::Opaque)
-        slot.blend = Blend::Alpha;
+    if (isClear && slot.blend == Blend::Opaque) slot.blend = Blend::Alpha;
     if (slot.name.empty())
         slot.name = (slot.texture ? "Picture " + slot.texture->Name() : "") + (isClear ? "(clear)" : "");
     return slot;
@@ -148,7 +151,9 @@ Shape& Model::AddShape(Vec3 min, Vec3 max, const Color& color, std::function<voi
     return shape;
 }
 
-Shape& Model::Box(Vec3 size, const Color& color) { return AddShape(size * -0.5f, size * 0.5f, color, &Tessellator::Box); }
+Shape& Model::Box(Vec3 size, const Color& color) {
+    return AddShape(size * -0.5f, size * 0.5f, color, &Tessellator::Box);
+}
 
 Shape& Model::Block(Vec3 from, Vec3 to, const Color& color) {
     return Box(glm::abs(to - from), color).At((from + to) * 0.5f);
@@ -175,8 +180,8 @@ Shape& Model::Capsule(float radius, float height, const Color& color) {
 
 Shape& Model::Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius, const Color& color) {
     const float length = glm::distance(from, to), widest = std::max(fromRadius, toRadius);
-    return Between(AddShape({-widest, -length / 2 - fromRadius, -widest}, {widest, length / 2 + toRadius, widest}, color,
-                            [=](Tessellator& out) { out.Limb(length, fromRadius, toRadius); }),
+    return Between(AddShape({-widest, -length / 2 - fromRadius, -widest}, {widest, length / 2 + toRadius, widest},
+                            color, [=](Tessellator& out) { out.Limb(length, fromRadius, toRadius); }),
                    from, to);
 }
 
@@ -211,8 +216,7 @@ Shape& Model::Tube(std::vector<Vec3> path, float radius, const Color& color) {
     path.erase(std::unique(path.begin(), path.end()), path.end());
     const auto [min, max] = Extremes(path);
     return AddShape(min - radius, max + radius, color, [path = std::move(path), radius](Tessellator& out) {
-        if (path.size() > 1)
-            out.Tube(path, radius);
+        if (path.size() > 1) out.Tube(path, radius);
     });
 }
 
@@ -266,9 +270,9 @@ MeshPtr Model::Build() const {
     Measure(Mat4(1), min, max);
     std::vector<Material> materials;
     ListMaterials(materials);
-    return std::make_shared<const Mesh>(
-        Bounds{min, max}, materials,
-        [model = *this, materials](float tolerance) { return Tessellator::Run(model, materials, tolerance); });
+    return std::make_shared<const Mesh>(Bounds{min, max}, materials, [model = *this, materials](float tolerance) {
+        return Tessellator::Run(model, materials, tolerance);
+    });
 }
 
 MeshPtr Sculpt(const std::function<void(Model&)>& describe) {
@@ -288,8 +292,7 @@ std::vector<Vec2> Arc(Vec2 center, float radius, float fromDegrees, float toDegr
 
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius) {
     std::vector<Vec2> outline = Arc({0, 0}, 1, 90, 450 - 180.0f / float(points), 2 * points - 1);
-    for (size_t i = 0; i < outline.size(); ++i)
-        outline[i] *= i % 2 ? innerRadius : outerRadius;
+    for (size_t i = 0; i < outline.size(); ++i) outline[i] *= i % 2 ? innerRadius : outerRadius;
     return outline;
 }
 

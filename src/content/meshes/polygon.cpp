@@ -6,7 +6,9 @@
 namespace Roviraz {
 namespace {
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 void KeepBetween(const std::vector<Vec2>& line, size_t first, size_t last, float tolerance, std::vector<Vec2>& kept) {
     const float length = glm::distance(line[first], line[last]);
@@ -20,8 +22,7 @@ void KeepBetween(const std::vector<Vec2>& line, size_t first, size_t last, float
             furthest = i;
         }
     }
-    if (furthest == first)
-        return;
+    if (furthest == first) return;
     KeepBetween(line, first, furthest, tolerance, kept);
     kept.push_back(line[furthest]);
     KeepBetween(line, furthest, last, tolerance, kept);
@@ -37,8 +38,7 @@ bool IsEar(const std::vector<Vec2>& outline, const std::vector<uint32_t>& left, 
 } // namespace
 
 std::vector<Vec2> Simplified(const std::vector<Vec2>& line, float tolerance) {
-    if (line.size() < 3)
-        return line;
+    if (line.size() < 3) return line;
     std::vector<Vec2> kept{line.front()};
     KeepBetween(line, 0, line.size() - 1, tolerance, kept);
     kept.push_back(line.back());
@@ -48,13 +48,10 @@ std::vector<Vec2> Simplified(const std::vector<Vec2>& line, float tolerance) {
 std::vector<Vec2> Anticlockwise(std::vector<Vec2> outline) {
     const auto same = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-6f; };
     outline.erase(std::unique(outline.begin(), outline.end(), same), outline.end());
-    if (outline.size() > 1 && same(outline.front(), outline.back()))
-        outline.pop_back();
+    if (outline.size() > 1 && same(outline.front(), outline.back())) outline.pop_back();
     float area = 0;
-    for (size_t i = 0; i < outline.size(); ++i)
-        area += Turn({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
-    if (area < 0)
-        std::ranges::reverse(outline);
+    for (size_t i = 0; i < outline.size(); ++i) area += Turn({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
+    if (area < 0) std::ranges::reverse(outline);
     return outline;
 }
 

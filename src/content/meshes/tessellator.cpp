@@ -11,7 +11,9 @@ constexpr float QuarterTurn = Pi / 2;
 /// Corners gentler than this cosine are shaded as a curve.
 constexpr float SmoothCorner = 0.74f;
 
-Vec2 Heading(float radians) { return {std::cos(radians), std::sin(radians)}; }
+Vec2 Heading(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
 
 /// The outward normal of an edge of an anticlockwise outline, or of a profile listed from the bottom up.
 Vec2 Outward(Vec2 from, Vec2 to) {
@@ -24,7 +26,9 @@ Vec2 Smoothed(Vec2 own, Vec2 neighbour) {
 }
 
 /// A polygon lies inside its circle; growing it this much shares the error between inside and outside.
-float Plumping(int sides) { return 2 / (1 + std::cos(Pi / float(sides))); }
+float Plumping(int sides) {
+    return 2 / (1 + std::cos(Pi / float(sides)));
+}
 
 } // namespace
 
@@ -37,17 +41,14 @@ std::vector<Geometry> Tessellator::Run(const Model& model, const std::vector<Mat
 void Tessellator::Visit(const Model& model, const Mat4& parent) {
     for (const Shape& next : model.shapes) {
         Cut(next, parent * next.Matrix());
-        if (next.mirrored)
-            Cut(next, parent * Shape::Mirror() * next.Matrix());
+        if (next.mirrored) Cut(next, parent * Shape::Mirror() * next.Matrix());
     }
 }
 
 void Tessellator::Cut(const Shape& next, const Mat4& placement) {
     const Vec3 scale{glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])};
-    if (IsTooSmall(next, scale))
-        return;
-    if (next.group)
-        return Visit(*next.group, placement);
+    if (IsTooSmall(next, scale)) return;
+    if (next.group) return Visit(*next.group, placement);
     shape = &next;
     matrix = placement;
     normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
@@ -57,10 +58,8 @@ void Tessellator::Cut(const Shape& next, const Mat4& placement) {
 }
 
 bool Tessellator::IsTooSmall(const Shape& next, Vec3 scale) const {
-    if (next.essential)
-        return false;
-    if (next.nearOnly && worldTolerance >= Mesh::Tolerances[3])
-        return true;
+    if (next.essential) return false;
+    if (next.nearOnly && worldTolerance >= Mesh::Tolerances[3]) return true;
     const Vec3 size = (next.max - next.min) * scale;
     std::array sorted{size.x, size.y, size.z};
     std::ranges::sort(sorted);
@@ -68,8 +67,7 @@ bool Tessellator::IsTooSmall(const Shape& next, Vec3 scale) const {
 }
 
 int Tessellator::Sides(float radius) const {
-    if (shape->facets > 0)
-        return shape->facets;
+    if (shape->facets > 0) return shape->facets;
     const float sag = std::min(1.0f, 1.3f * tolerance / std::max(radius, 1e-6f));
     return std::clamp(int(std::ceil(Pi / std::acos(1 - sag))), 4, 40);
 }
@@ -97,10 +95,8 @@ void Tessellator::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     const Vec3 first = q.position - p.position, second = r.position - p.position;
     const Vec3 face = glm::cross(first, second);
     const float longest = std::max(glm::dot(first, first), glm::dot(second, second));
-    if (glm::length(face) <= longest * 2e-5f)
-        return;
-    if (glm::dot(face, p.normal + q.normal + r.normal) < 0)
-        std::swap(b, c);
+    if (glm::length(face) <= longest * 2e-5f) return;
+    if (glm::dot(face, p.normal + q.normal + r.normal) < 0) std::swap(b, c);
     target->indices.insert(target->indices.end(), {a, b, c});
 }
 
@@ -141,7 +137,7 @@ void Tessellator::SharpBox() {
     for (const auto& [normal, up] : Faces) {
         const Vec3 right = glm::cross(normal, up);
         const uint32_t first = Next();
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
             AddVertex(Tapered((normal + right * (2 * uv.x - 1) + up * (1 - 2 * uv.y)) * shape->max), normal, uv);
         AddQuad(first, first + 1, first + 2, first + 3);
     }
@@ -180,8 +176,7 @@ void Tessellator::AddArc(std::vector<Ring>& rings, Vec2 center, float radius, fl
 
 void Tessellator::Revolve(const std::vector<Ring>& rings) {
     float widest = 0;
-    for (const Ring& ring : rings)
-        widest = std::max(widest, ring.point.x);
+    for (const Ring& ring : rings) widest = std::max(widest, ring.point.x);
     const int sides = Sides(widest);
     const bool faceted = shape->facets > 0;
     const float plump = faceted ? 1 : Plumping(sides);
@@ -198,11 +193,9 @@ void Tessellator::Revolve(const std::vector<Ring>& rings) {
     const uint32_t first = Next();
     for (int side = 0; side < sides; ++side) {
         addColumn(float(side), float(side) + (faceted ? 0.5f : 0));
-        if (faceted)
-            addColumn(float(side + 1), float(side) + 0.5f);
+        if (faceted) addColumn(float(side + 1), float(side) + 0.5f);
     }
-    if (!faceted)
-        addColumn(float(sides), float(sides));
+    if (!faceted) addColumn(float(sides), float(sides));
     AddGrid(first, faceted ? 2 * sides : sides + 1, int(rings.size()), false);
 }
 
@@ -264,8 +257,7 @@ void Tessellator::Lathe(const std::vector<Vec2>& fullProfile) {
 
 void Tessellator::Cap(const std::vector<Vec2>& outline, float z, float facing) {
     const uint32_t first = Next();
-    for (const Vec2 point : outline)
-        AddVertex({point, z}, {0, 0, facing}, FrontUv({point, z}));
+    for (const Vec2& point : outline) AddVertex({point, z}, {0, 0, facing}, FrontUv({point, z}));
     const std::vector<uint32_t> indices = Triangulate(outline);
     for (size_t i = 0; i < indices.size(); i += 3)
         AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
@@ -273,8 +265,7 @@ void Tessellator::Cap(const std::vector<Vec2>& outline, float z, float facing) {
 
 void Tessellator::Extrude(const std::vector<Vec2>& fullOutline, float depth) {
     std::vector<Vec2> outline = Anticlockwise(Simplified(fullOutline, tolerance * 0.6f));
-    if (outline.size() < 3)
-        outline = Anticlockwise(fullOutline);
+    if (outline.size() < 3) outline = Anticlockwise(fullOutline);
     const size_t count = outline.size();
     const float wanted = std::min(shape->bevel, depth / 2), bevel = wanted * 0.55f < tolerance ? 0 : wanted;
     const auto edgeNormal = [&](size_t edge) { return Outward(outline[edge % count], outline[(edge + 1) % count]); };
@@ -289,12 +280,10 @@ void Tessellator::Extrude(const std::vector<Vec2>& fullOutline, float depth) {
 
     const auto addEnd = [&](size_t corner, Vec2 normal) {
         const Vec2 uv = FrontUv({outline[corner], 0});
-        if (bevel > 0)
-            AddVertex({inset[corner], -depth / 2}, {0, 0, -1}, uv);
+        if (bevel > 0) AddVertex({inset[corner], -depth / 2}, {0, 0, -1}, uv);
         AddVertex({outline[corner], bevel - depth / 2}, {normal, 0}, uv);
         AddVertex({outline[corner], depth / 2 - bevel}, {normal, 0}, uv);
-        if (bevel > 0)
-            AddVertex({inset[corner], depth / 2}, {0, 0, 1}, uv);
+        if (bevel > 0) AddVertex({inset[corner], depth / 2}, {0, 0, 1}, uv);
     };
     for (size_t i = 0; i < count && depth > tolerance * 0.5f; ++i) {
         const uint32_t first = Next();
@@ -325,18 +314,16 @@ void Tessellator::Tube(const std::vector<Vec3>& corners, float radius) {
                           {float(side) / float(sides), float(i) / float(path.size() - 1)});
             }
         };
-        if (isFirst)
-            addRing(0, -along);
+        if (isFirst) addRing(0, -along);
         addRing(width, {});
-        if (isLast)
-            addRing(0, along);
+        if (isLast) addRing(0, along);
     }
     AddGrid(first, int(path.size()) + 2, sides, true);
 }
 
 void Tessellator::Panel(Vec2 uvMin, Vec2 uvMax) {
     const uint32_t first = Next();
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
         AddVertex(Vec3(2 * uv.x - 1, 1 - 2 * uv.y, 0) * shape->max, {0, 0, -1}, glm::mix(uvMin, uvMax, uv));
     AddQuad(first, first + 1, first + 2, first + 3);
 }

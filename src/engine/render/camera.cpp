@@ -32,7 +32,9 @@ Ray Camera::ViewportPointToRay(Vec2 point) const {
     return {Object().Position(), Object().TransformDirection(Normalized(Vec3((point * 2.f - 1.f) * HalfExtent(), 1)))};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 pixel) const { return ViewportPointToRay(pixel / glm::max(PixelSize(), 1.f)); }
+Ray Camera::ScreenPointToRay(Vec2 pixel) const {
+    return ViewportPointToRay(pixel / glm::max(PixelSize(), 1.f));
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     const Vec3 seen = Object().InverseTransformDirection(point - Object().Position());
@@ -40,6 +42,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     return {Vec2(seen) / (HalfExtent() * seen.z) * 0.5f + 0.5f, seen.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return WorldToViewportPoint(point) * Vec3(PixelSize(), 1); }
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return WorldToViewportPoint(point) * Vec3(PixelSize(), 1);
+}
 
 } // namespace Roviraz

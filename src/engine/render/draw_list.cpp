@@ -14,7 +14,9 @@ void DrawList::PushClip(Rect area) {
     clips.push_back({area.min, glm::max(area.min, area.max)});
 }
 
-void DrawList::PopClip() { clips.pop_back(); }
+void DrawList::PopClip() {
+    clips.pop_back();
+}
 
 void DrawList::AddTriangles(const TexturePtr& texture, std::span<const DrawVertex> newVertices,
                             std::span<const uint32_t> newIndices) {

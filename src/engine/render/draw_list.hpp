@@ -7,9 +7,6 @@
 
 namespace Roviraz {
 
-    bool operator==(const Rect&) const = default;
-};
-
 struct DrawVertex {
     Vec2 position;
     Vec2 uv;

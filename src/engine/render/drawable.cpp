@@ -5,7 +5,9 @@
 
 namespace Roviraz {
 
-Drawable::~Drawable() { Delist(); }
+Drawable::~Drawable() {
+    Delist();
+}
 
 void Drawable::Enlist(Kind kind) {
     Delist();

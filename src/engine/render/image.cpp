@@ -12,9 +12,12 @@ float SegmentDistance(Vec2 point, Vec2 from, Vec2 to) {
 
 } // namespace
 
-Image::Image(int width, int height, Color32 fill) : width(width), height(height), pixels(size_t(width) * height, fill) {}
+Image::Image(int width, int height, Color32 fill)
+    : width(width), height(height), pixels(size_t(width) * height, fill) {}
 
-void Image::Fill(Color32 color) { std::ranges::fill(pixels, color); }
+void Image::Fill(Color32 color) {
+    std::ranges::fill(pixels, color);
+}
 
 void Image::Shade(const std::function<Color(Vec2)>& colorAt) {
     for (int y = 0; y < height; ++y)
@@ -42,7 +45,9 @@ void Image::Box(Vec2 corner, Vec2 size, const Color& color, float cornerRadius) 
     });
 }
 
-void Image::Disc(Vec2 center, float radius, const Color& color) { Line(center, center, 2 * radius, color); }
+void Image::Disc(Vec2 center, float radius, const Color& color) {
+    Line(center, center, 2 * radius, color);
+}
 
 void Image::Ring(Vec2 center, float radius, float thickness, const Color& color) {
     Stroke(center - radius - thickness, center + radius + thickness, color,
@@ -56,7 +61,7 @@ void Image::Line(Vec2 from, Vec2 to, float thickness, const Color& color) {
 
 void Image::Polygon(const std::vector<Vec2>& corners, const Color& color) {
     Vec2 min(width, height), max;
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         min = glm::min(min, corner);
         max = glm::max(max, corner);
     }
@@ -78,7 +83,8 @@ Image Image::Halved() const {
         for (int x = 0; x < half.width; ++x) {
             const auto mean = [&](uint8_t Color32::*channel) {
                 return uint8_t((At(2 * x, 2 * y).*channel + At(2 * x + 1, 2 * y).*channel +
-                                At(2 * x, 2 * y + 1).*channel + At(2 * x + 1, 2 * y + 1).*channel + 2) / 4);
+                                At(2 * x, 2 * y + 1).*channel + At(2 * x + 1, 2 * y + 1).*channel + 2) /
+                               4);
             };
             half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
         }

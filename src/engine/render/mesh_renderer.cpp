@@ -27,6 +27,8 @@ Material* MeshRenderer::FindMaterial(std::string_view name) {
     return found == materials.end() ? nullptr : &*found;
 }
 
-Bounds MeshRenderer::WorldBounds() const { return Transformed(mesh ? mesh->LocalBounds() : Bounds{}, Object().Matrix()); }
+Bounds MeshRenderer::WorldBounds() const {
+    return Transformed(mesh ? mesh->LocalBounds() : Bounds{}, Object().Matrix());
+}
 
 } // namespace Roviraz

@@ -47,7 +47,9 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-float ParticleSystem::Draw(Spread spread) { return Lerp(spread.min, spread.max, float(random()) / float(random.max())); }
+float ParticleSystem::Draw(Spread spread) {
+    return Lerp(spread.min, spread.max, float(random()) / float(random.max()));
+}
 
 Vec3 ParticleSystem::DrawDirection(float degrees) {
     const float ahead = Draw({std::cos(degrees * DegToRad), 1}), around = Draw({0, Tau});

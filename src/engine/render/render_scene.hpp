@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/event.hpp"
 #include "engine/core/color.hpp"
+#include "engine/core/event.hpp"
 #include "engine/render/drawable.hpp"
 
 #include <array>

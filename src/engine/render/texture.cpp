@@ -24,7 +24,9 @@ Image& Texture::Edit(int firstRow, int rowCount) {
     return image;
 }
 
-Texture::Rows Texture::TakeEditedRows() const { return std::exchange(editedRows, {}); }
+Texture::Rows Texture::TakeEditedRows() const {
+    return std::exchange(editedRows, {});
+}
 
 TexturePtr PaintTexture(std::string name, int width, int height, Texture::Painter painter, Sampling sampling) {
     return std::make_shared<const Texture>(std::move(name), width, height, std::move(painter), sampling);
