@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+
+namespace Roviraz {
+
+/// Bends limbs so that their ends reach for targets, over whatever the animator did with them. Rigs run in the order in
+/// which they were enabled.
+class AnimationRig final : public Component {
+public:
+    /// An arm or a leg: three objects, each a child of the one before. The tip takes the target's rotation too.
+    struct Limb {
+        Ref<SceneObject> upper, lower, tip;
+        Ref<SceneObject> target;
+        /// Where the elbow points, in the space of the upper bone's parent.
+        Vec3 elbowDirection = Axis::Back;
+    };
+
+    std::vector<Limb> limbs;
+    /// From 0, the animated pose, to 1, on the targets.
+    float weight = 0;
+
+    void Solve() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,138 @@
+#include "engine/animation/animator.hpp"
+
+#include "engine/animation/animation_system.hpp"
+#include "engine/core/world.hpp"
+
+namespace Roviraz {
+
+void Animator::SetFloat(std::string_view name, float value) {
+    const auto found = std::ranges::find(parameters, name, &Parameter::name);
+    if (found == parameters.end()) {
+        parameters.push_back({std::string(name), value});
+    } else {
+        found->value = value;
+    }
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const auto found = std::ranges::find(parameters, name, &Parameter::name);
+    return found == parameters.end() ? 0 : found->value;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    // A peer can choose the name, so only those that some transition waits for are kept.
+    const auto& ways = controller->transitions;
+    if (std::ranges::find(ways, name, &AnimatorTransition::trigger) == ways.end()) return;
+    if (std::ranges::find(triggers, name) == triggers.end()) triggers.emplace_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(triggers, name);
+}
+
+void Animator::CrossFade(std::string_view stateName, float fadeFraction, float startPhase) {
+    const std::optional<size_t> found = controller->FindState(stateName);
+    if (!found) return;
+    const auto& motions = controller->states[*found].motions;
+    Enter(*found, fadeFraction * (motions.empty() ? 1 : motions.front().clip->length), startPhase);
+}
+
+bool Animator::IsInState(std::string_view nameOrTag) const {
+    return CurrentState() == nameOrTag || (!nameOrTag.empty() && controller->states[state].tag == nameOrTag);
+}
+
+void Animator::Rebind() {
+    parameters.clear();
+    triggers.clear();
+    Enter(0, 0, 0);
+}
+
+void Animator::Advance(float seconds) {
+    TakeTransition();
+    if (fade < 1) fade = Clamp01(fade + seconds / fadeSeconds);
+
+    const Mix mix = CurrentMix();
+    const auto& motions = controller->states[state].motions;
+    if (motions.empty()) {
+        hasPlayedThrough = true;
+        return PoseBones(mix);
+    }
+    const AnimationClip& first = *motions[mix.first].clip;
+    const AnimationClip& second = *motions[mix.second].clip;
+    const float from = phase;
+    const float to = from + seconds * std::max(speed, 0.f) * Lerp(1 / first.length, 1 / second.length, mix.weight);
+    hasPlayedThrough |= to >= 1;
+    phase = first.loops ? to - std::floor(to) : to;
+    PoseBones(mix);
+    RaiseEvents(mix.weight < 0.5f ? first : second, from, to);
+}
+
+void Animator::OnCreate() {
+    for (const std::string& name : controller->bones) {
+        SceneObject* bone = name.empty() ? &Object() : Object().FindChild(name);
+        bones.push_back(bone ? Bone{bone, bone->LocalPose(), bone->LocalScale()} : Bone{});
+    }
+}
+
+void Animator::OnEnable() {
+    GetWorld().Service<AnimationSystem>().animators.Add(this);
+}
+
+void Animator::OnDisable() {
+    GetWorld().Service<AnimationSystem>().animators.Remove(this);
+    if (!Object().IsActiveInHierarchy()) Rebind();
+}
+
+void Animator::Enter(size_t newState, float seconds, float startPhase) {
+    state = newState;
+    phase = startPhase;
+    hasPlayedThrough = false;
+    fadeSeconds = seconds;
+    fade = seconds > 0 ? 0 : 1;
+    // Fading from the pose on show, rather than from the old clip, lets one fade interrupt another without a jump.
+    for (Bone& bone : bones) bone.fadingFrom = bone.shown;
+}
+
+void Animator::TakeTransition() {
+    for (const auto& [way, to] : controller->indexes[state].exits) {
+        if (way->atEnd && !hasPlayedThrough) continue;
+        if (!way->trigger.empty() && std::ranges::find(triggers, way->trigger) == triggers.end()) continue;
+        if (way->when && !way->when(*this)) continue;
+        ResetTrigger(way->trigger);
+        return Enter(to, way->fadeSeconds, 0);
+    }
+}
+
+Animator::Mix Animator::CurrentMix() const {
+    const auto& motions = controller->states[state].motions;
+    if (motions.size() < 2) return {};
+    const float value = GetFloat(controller->states[state].blendParameter);
+    size_t second = 1;
+    while (second + 1 < motions.size() && motions[second].at < value) ++second;
+    return {second - 1, second, InverseLerp(motions[second - 1].at, motions[second].at, value)};
+}
+
+void Animator::PoseBones(const Mix& mix) {
+    const auto& tracks = controller->indexes[state].tracks;
+    const auto sample = [&](size_t motion, size_t bone) {
+        return motion < tracks.size() && tracks[motion][bone] ? tracks[motion][bone]->Sample(phase) : BoneMotion{};
+    };
+    for (size_t i = 0; i < bones.size(); ++i) {
+        Bone& bone = bones[i];
+        if (!bone.object) continue;
+        BoneMotion motion = sample(mix.weight > 0.99f ? mix.second : mix.first, i);
+        if (mix.weight > 0.01f && mix.weight <= 0.99f) motion = Blended(motion, sample(mix.second, i), mix.weight);
+        bone.shown = fade < 1 ? Blended(bone.fadingFrom, motion, SmoothStep(fade)) : motion;
+        bone.object->SetLocalPose({bone.rest.position + bone.shown.offset, bone.rest.rotation * bone.shown.rotation});
+        bone.object->SetLocalScale(bone.restScale * bone.shown.scale);
+    }
+}
+
+void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
+    for (const AnimationClip::Marker& marker : clip.Markers()) {
+        const float due = clip.loops && marker.phase < from ? marker.phase + 1 : marker.phase;
+        if (from <= due && due < to) onEvent(marker.name);
+    }
+}
+
+} // namespace Roviraz

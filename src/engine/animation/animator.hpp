@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/animation/animator_controller.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+
+namespace Roviraz {
+
+/// Poses the objects that its controller's clips name, each frame between update and late update. The pose that they
+/// have when it is created is their rest pose. An unknown state is ignored, and a parameter that was never set is 0.
+class Animator final : public Component {
+public:
+    explicit Animator(AnimatorControllerPtr controller) : controller(std::move(controller)) {}
+
+    float speed = 1;
+    /// A clip's marker was passed.
+    Event<std::string_view> onEvent;
+
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value) { SetFloat(name, float(value)); }
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+    /// It stays set until a transition uses it.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    float GetFloat(std::string_view name) const;
+    int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+
+    /// Switches to the start of a state at once.
+    void Play(std::string_view stateName) { CrossFade(stateName, 0); }
+    /// Both arguments are fractions of the new state's length. It counts as current from the start of the fade.
+    void CrossFade(std::string_view stateName, float fadeFraction, float startPhase = 0);
+    const std::string& CurrentState() const { return controller->states[state].name; }
+    bool IsInState(std::string_view nameOrTag) const;
+
+    /// Back to the first state, with every parameter cleared. It happens on deactivation too.
+    void Rebind();
+    /// Moves on and poses the bones; an enabled animator is advanced by the world.
+    void Advance(float seconds);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Bone {
+        Ref<SceneObject> object;
+        Pose rest;
+        Vec3 restScale{1};
+        BoneMotion shown;
+        BoneMotion fadingFrom;
+    };
+    struct Parameter {
+        std::string name;
+        float value = 0;
+    };
+    /// The two motions of the state that are playing, and how much of the second.
+    struct Mix {
+        size_t first = 0;
+        size_t second = 0;
+        float weight = 0;
+    };
+
+    void Enter(size_t newState, float seconds, float startPhase);
+    void TakeTransition();
+    Mix CurrentMix() const;
+    void PoseBones(const Mix& mix);
+    void RaiseEvents(const AnimationClip& clip, float from, float to);
+
+    AnimatorControllerPtr controller;
+    std::vector<Bone> bones;
+    std::vector<Parameter> parameters;
+    std::vector<std::string> triggers;
+    size_t state = 0;
+    float phase = 0;
+    bool hasPlayedThrough = false;
+    float fade = 1;
+    float fadeSeconds = 0;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animation_rig.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/world.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// A clip that holds the lamp so high above its rest.
+std::shared_ptr<AnimationClip> Raised(float height, bool loops) {
+    auto clip = std::make_shared<AnimationClip>("Raised", 1, loops);
+    clip->Move("Lamp", {{0, {0, height, 0}}}).Mark(0, "Began");
+    return clip;
+}
+
+class Animation : public testing::Test {
+protected:
+    Animation() {
+        animator.onEvent.Subscribe([this] { ++events; });
+    }
+
+    static AnimatorControllerPtr Controller() {
+        return std::make_shared<AnimatorController>(
+            std::vector<AnimatorState>{{"Hover", {{Raised(0, true), 0}, {Raised(2, true), 4}}, "Lift"},
+                                       {.name = "Leap", .motions = {{Raised(10, false)}}, .tag = "Busy"}},
+            std::vector<AnimatorTransition>{{.to = "Leap", .trigger = "Go", .fadeSeconds = 0.4f},
+                                            {.from = "Busy", .to = "Hover", .atEnd = true}});
+    }
+
+    float HeightAfter(float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 10); ++frame) world.Step(0.1f);
+        return lamp.LocalPosition().y;
+    }
+
+    World world;
+    SceneObject& root = world.Create("Root");
+    SceneObject& lamp = root.AddChild("Lamp", {0, 1, 0});
+    Animator& animator = root.Add<Animator>(Controller());
+    int events = 0;
+};
+
+TEST_F(Animation, BlendsByParameterAndRaisesAnEventEachLap) {
+    animator.SetFloat("Lift", 1);
+    EXPECT_FLOAT_EQ(HeightAfter(2.5f), 1.5f);
+    EXPECT_EQ(events, 3);
+    animator.SetFloat("Lift", 99);
+    EXPECT_FLOAT_EQ(HeightAfter(0.1f), 3);
+}
+
+TEST_F(Animation, ATriggerFadesIntoAStateOnceAndItsEndLeadsBack) {
+    animator.SetTrigger("Go");
+    EXPECT_NEAR(HeightAfter(0.2f), 6, 0.01f);
+    EXPECT_TRUE(animator.IsInState("Busy"));
+    animator.Play("No such state");
+    EXPECT_NEAR(HeightAfter(0.5f), 11, 0.01f);
+    EXPECT_NEAR(HeightAfter(0.8f), 1, 0.01f);
+    EXPECT_EQ(animator.CurrentState(), "Hover");
+}
+
+TEST_F(Animation, ADisabledAnimatorLeavesItsBonesAloneUntilItIsRebound) {
+    animator.Play("Leap");
+    animator.SetEnabled(false);
+    lamp.SetLocalPosition({0, -5, 0});
+    EXPECT_EQ(HeightAfter(0.2f), -5);
+    animator.Rebind();
+    animator.Advance(0);
+    EXPECT_EQ(lamp.LocalPosition().y, 1);
+}
+
+TEST_F(Animation, ARigPutsTheHandOnItsTargetOrStretchesTowardsIt) {
+    SceneObject& upper = root.AddChild("Upper");
+    SceneObject& lower = upper.AddChild("Lower", {0, -1, 0});
+    SceneObject& hand = lower.AddChild("Hand", {0, -1, 0});
+    SceneObject& target = root.AddChild("Target", {0.3f, 0, 1}, Euler(0, 40, 0));
+    root.SetRotation(Euler(0, 70, 0));
+    auto& rig = root.Add<AnimationRig>();
+    rig.limbs = {{upper, lower, hand, target, Axis::Down}};
+    world.Step(0.1f);
+    EXPECT_NEAR(hand.Position().y, -2, 0.001f);
+
+    rig.weight = 1;
+    world.Step(0.1f);
+    EXPECT_LT(Distance(hand.Position(), target.Position()), 0.001f);
+    EXPECT_LT(Angle(hand.Rotation(), target.Rotation()), 0.1f);
+    EXPECT_LT(lower.Position().y, -0.5f);
+
+    target.SetPosition({9, 0, 0});
+    world.Step(0.1f);
+    EXPECT_LT(Distance(hand.Position(), {2, 0, 0}), 0.01f);
+}
+
+} // namespace
+} // namespace Roviraz
