@@ -1,0 +1,118 @@
+#include "app/options.hpp"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+namespace Roviraz {
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string DefaultDataFolder() {
+    if (std::string data = Environment("XDG_DATA_HOME"); !data.empty()) return data + "/roviraz";
+    if (std::string home = Environment("HOME"); !home.empty()) return home + "/.local/share/roviraz";
+    return {};
+}
+
+std::string LoginName() {
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_name : Settings{}.personaName;
+}
+
+/// Declares each option under a heading, together with its environment twin: --no-steam is also ROVIRAZ_NO_STEAM.
+struct OptionGroup {
+    CLI::App& app;
+    std::string heading;
+
+    CLI::Option* Flag(const std::string& name, bool& value, const std::string& help) {
+        return Finish(app.add_flag("--" + name, value, help), name);
+    }
+
+    template <class T>
+    CLI::Option* Value(const std::string& name, T& value, const std::string& help) {
+        return Finish(app.add_option("--" + name, value, help), name);
+    }
+
+    template <class T>
+    CLI::Option* List(const std::string& name, std::vector<T>& values, const std::string& help) {
+        return Value(name, values, help)->delimiter(',')->allow_extra_args(false);
+    }
+
+    CLI::Option* Port(const std::string& name, std::uint16_t& value, const std::string& help) {
+        return Value(name, value, help)->check(CLI::Range(1, 65535).description(""))->capture_default_str();
+    }
+
+    CLI::Option* Finish(CLI::Option* option, const std::string& name) {
+        std::string twin = "ROVIRAZ_";
+        for (char letter : name) twin += letter == '-' ? '_' : static_cast<char>(std::toupper(letter));
+        return option->envname(twin)->group(heading);
+    }
+};
+
+void AddGameOptions(OptionGroup group, Settings& settings) {
+    group.Value("name", settings.personaName, "The name that other players see; by default your login name");
+    group.Value("data", settings.dataFolder,
+                "The folder for preferences and accounts; by default $XDG_DATA_HOME/roviraz");
+    group.Flag("phone", settings.phone, "Run as the phone build, with touch controls");
+    group.Value("developer-page", settings.developerPageUrl, "The address that the menu's More Games button opens");
+}
+
+void AddNetworkOptions(OptionGroup group, Settings& settings) {
+    group.Flag("no-steam", settings.noSteam, "Switch the lobby service off, and host and join by port");
+    group.Port("port", settings.port, "The port to host on without the lobby service");
+    group.List("lobby-addresses", settings.lobbyAddresses,
+               "Where to look for lobbies, separated by commas; by default this machine and each local network");
+    group.Port("lobby-port", settings.lobbyPort, "The first of the 16 UDP ports on which lobbies are hosted");
+}
+
+void AddStatisticsOptions(OptionGroup group, Settings& settings) {
+    group.Value("statistics-host", settings.statisticsHost, "The server that lobby statistics go to; by default none");
+    group.Port("statistics-port", settings.statisticsPort, "Its HTTPS port");
+    group.Value("statistics-key", settings.statisticsKey, "The AES-256 key shared with it, in Base64");
+    group.Value("statistics-iv", settings.statisticsIv, "The initialisation vector shared with it, in Base64");
+    group.Value("certificate-file", settings.certificateFile, "Certificates to trust in place of the system's");
+}
+
+void AddDeveloperOptions(OptionGroup group, Settings& settings) {
+    group.Flag("editor", settings.editor, "Work as inside the editor: developer tools on, sessions by port");
+    group.List("developers", settings.developers, "The developers' account ids, separated by commas");
+    group.Value("app-version", settings.version, "The version to show to other peers");
+    CLI::Option* file = group.Value("replay-file", settings.replayFile, "The file for --record and --replay");
+    CLI::Option* record = group.Flag("record", settings.record, "Record what a joined session receives")->needs(file);
+    group.Flag("replay", settings.replay, "Play a recording back in place of joining")->needs(file)->excludes(record);
+}
+
+} // namespace
+
+Options ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& errors) {
+    Options options;
+    Settings& settings = options.settings;
+    settings.dataFolder = DefaultDataFolder();
+    settings.personaName = LoginName();
+
+    CLI::App app{"Roviraz, a party game of airport smuggling.", "roviraz"};
+    app.get_formatter()->column_width(62);
+    app.set_version_flag("--version", "Roviraz " ROVIRAZ_VERSION);
+    app.add_option("arguments", settings.arguments, "\"+connect_lobby CODE\" joins a lobby at once");
+    AddGameOptions({app, "Game"}, settings);
+    AddNetworkOptions({app, "Network"}, settings);
+    AddStatisticsOptions({app, "Statistics"}, settings);
+    AddDeveloperOptions({app, "Development"}, settings);
+
+    try {
+        app.parse(argc, argv);
+        if (!settings.arguments.empty() && !settings.arguments.front().starts_with('+'))
+            throw CLI::ExtrasError({settings.arguments.front()});
+    } catch (const CLI::ParseError& error) {
+        options.exitCode = app.exit(error, out, errors) == 0 ? 0 : 2;
+    }
+    return options;
+}
+
+} // namespace Roviraz

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+
+#include "platform/settings.hpp"
+
+namespace Roviraz {
+
+/// What the command line and the ROVIRAZ_* environment variables ask for.
+struct Options {
+    Settings settings;
+    /// Set when the program has nothing more to do: after --help, --version or a bad option.
+    std::optional<int> exitCode;
+};
+
+/// Help and the version go to `out`, complaints to `errors`.
+Options ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& errors);
+
+} // namespace Roviraz
