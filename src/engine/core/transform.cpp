@@ -90,6 +90,7 @@ void Transform::MarkStale() {
     // Everything under a stale transform is stale already.
     if (stale) return;
     stale = true;
+    for (PoseWatcher* watcher : watchers) watcher->OnPoseChanged();
     for (SceneObject* child : children) child->MarkStale();
 }
 

@@ -9,6 +9,16 @@ namespace Roviraz {
 
 class SceneObject;
 
+/// Hears that a transform has moved, so that thousands of them need not be polled.
+class PoseWatcher {
+public:
+    /// Called once between two readings of the world pose, in the middle of the change: only take a note.
+    virtual void OnPoseChanged() = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
+
 /// The spatial half of a `SceneObject`: its pose under its parent, and the world pose that follows from it.
 class Transform {
 public:
@@ -49,6 +59,8 @@ public:
         Resolved();
         return version;
     }
+    void AddWatcher(PoseWatcher& watcher) { watchers.push_back(&watcher); }
+    void RemoveWatcher(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
 
 protected:
     void AttachTo(SceneObject* newParent, bool keepWorldPose);
@@ -70,6 +82,7 @@ private:
     void Resolve() const;
     void MarkStale();
 
+    std::vector<PoseWatcher*> watchers;
     Placement local;
     mutable Placement resolved;
     mutable uint32_t version = 0;
