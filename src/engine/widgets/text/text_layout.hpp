@@ -1,18 +1,12 @@
 #pragma once
 
+#include "engine/widgets/align.hpp"
 #include "engine/widgets/text/font.hpp"
 #include "engine/widgets/text/rich_text.hpp"
 
 #include <span>
 
 namespace Roviraz {
-
-/// Where something sits in a larger space, as a share of the spare room. `Start` is the left or the top.
-enum class Align : std::uint8_t { Start, Center, End };
-
-constexpr float Share(Align align) {
-    return static_cast<int>(align) * 0.5f;
-}
 
 struct TextFormat {
     FontFace face = FontFace::Regular;
