@@ -25,9 +25,9 @@ struct Environment {
     /// Also the haze that far things fade into.
     Color horizonColor{0.80f, 0.90f, 0.97f, 1};
     float hazeDistance = 900;
-    /// Where standing things cast shadows and darken the floor.
-    Vec3 shadedMin{-50, -1, -50};
-    Vec3 shadedMax{50, 20, 50};
+    /// The insides of the buildings, each with its floor at the bottom. Static things shade that floor, and whatever
+    /// lies wholly within one is drawn only for a camera in or near it.
+    std::vector<Bounds> interiors;
 };
 
 /// What draws a world's cameras, when anything does.
@@ -51,6 +51,10 @@ public:
     Event<DrawList&> onDrawOverlay;
     /// Darkens the picture along steps in depth, by the colour's alpha. The software tier leaves it out.
     Color depthEdgeColor{0, 0, 0, 0};
+    /// The most frames a second that the window shows.
+    int frameCap = NoCap;
+    static constexpr int NoCap = -1;
+    static constexpr int VerticalSync = -2;
     CameraOutput* output = nullptr;
 
     /// The enabled components of one kind, as `T&`, in no particular order.

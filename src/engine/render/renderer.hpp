@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/image.hpp"
+#include "engine/render/render_scene.hpp"
+
+#include <memory>
+
+namespace Roviraz {
+
+class World;
+
+enum class RenderTier {
+    /// `Software` on a software rasteriser, `Full` on anything else.
+    Automatic,
+    /// Coarser meshes, light by the vertex, shadows painted on the floor, and at most about 720 rows.
+    Software,
+    /// Multisampling, shadow maps, light by the pixel and reflections in polished floors.
+    Full,
+};
+
+/// What the last frame cost.
+struct RenderStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws worlds through the current OpenGL ES 3 context, which must outlive it.
+class Renderer final : public CameraOutput {
+public:
+    explicit Renderer(RenderTier tier = RenderTier::Automatic);
+    ~Renderer();
+
+    /// Draws the world's main camera and its interface over the whole window.
+    void DrawFrame(World& world);
+    void DrawToTexture(const Camera& camera) override;
+    /// The frame just drawn, before it is presented.
+    Image ReadFrame() const;
+
+    RenderTier Tier() const;
+    RenderStatistics Statistics() const;
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> passes;
+};
+
+} // namespace Roviraz

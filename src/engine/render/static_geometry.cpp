@@ -1,0 +1,84 @@
+#include "engine/render/static_geometry.hpp"
+
+#include "engine/core/scene_object.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_scene.hpp"
+#include "engine/render/view.hpp"
+
+namespace Roviraz {
+
+void StaticGeometry::Follow(const RenderScene& scene) {
+    if (followed == &scene && followedVersion == scene.StaticVersion()) return;
+    followed = &scene;
+    followedVersion = scene.StaticVersion();
+    pieces.clear();
+    EmptyPool();
+    signature = 0;
+    for (const MeshRenderer& renderer : scene.All<MeshRenderer>(Drawable::Kind::StaticMesh)) {
+        if (!renderer.GetMesh()) continue;
+        const SceneObject& object = renderer.Object();
+        const Piece& piece = pieces.emplace_back(
+            Piece{renderer.GetMesh(), renderer.materials, object.Matrix(), renderer.WorldBounds(),
+                  LargestScale(object.Scale()), object.Layer(), renderer.shadowMode != ShadowMode::Off,
+                  renderer.shadowMode != ShadowMode::ShadowsOnly});
+        signature += std::hash<std::string_view>()({reinterpret_cast<const char*>(&piece.bounds), sizeof(Bounds)});
+    }
+}
+
+void StaticGeometry::Gather(const View& view) {
+    newVerticesAt += uint32_t(newVertices.size());
+    newVertices.clear();
+    if (TryGather(view)) return;
+    EmptyPool();
+    TryGather(view);
+}
+
+bool StaticGeometry::TryGather(const View& view) {
+    solid.Clear();
+    clear.Clear();
+    seen.clear();
+    for (Piece& piece : pieces) {
+        if (!(view.isShadowPass ? piece.castsShadow : piece.isVisible)) continue;
+        if (!view.SeesLayer(piece.layer) || !view.Sees(piece.bounds)) continue;
+        if (const float distance = view.DistanceTo(piece.bounds); !view.IsSpeck(piece.bounds, distance))
+            seen.emplace_back(distance, &piece);
+    }
+    std::ranges::sort(seen);
+
+    const auto take = [&](float distance, Piece& piece, bool wantsSolid) {
+        const Pooled* slots = InPool(piece, view.LevelAt(distance, piece.scale));
+        for (size_t slot = 0; slots && slot < slots->size(); ++slot) {
+            const Material& material = piece.materials[slot];
+            if ((material.blend == Blend::Opaque) != wantsSolid || (*slots)[slot].empty()) continue;
+            std::vector<uint32_t>& run = (wantsSolid ? solid : clear).Any(view.isShadowPass ? Surface{} : SurfaceOf(material));
+            run.insert(run.end(), (*slots)[slot].begin(), (*slots)[slot].end());
+        }
+        return slots != nullptr;
+    };
+    for (const auto& [distance, piece] : seen)
+        if (!take(distance, *piece, true)) return false;
+    if (!view.isShadowPass)
+        for (const auto& [distance, piece] : seen | std::views::reverse) take(distance, *piece, false);
+    return true;
+}
+
+const StaticGeometry::Pooled* StaticGeometry::InPool(Piece& piece, int level) {
+    Pooled& pooled = piece.pooled[level];
+    if (!pooled.empty()) return &pooled;
+    const std::vector<Geometry>& parts = piece.mesh->Level(level);
+    for (size_t slot = 0; slot < std::min(parts.size(), piece.materials.size()); ++slot) {
+        const uint32_t base = newVerticesAt + uint32_t(newVertices.size());
+        if (base + parts[slot].vertices.size() > PoolSize) return nullptr;
+        AppendVertices(newVertices, parts[slot], piece.matrix, piece.materials[slot]);
+        AppendIndices(pooled.emplace_back(), parts[slot], piece.matrix, base);
+    }
+    return &pooled;
+}
+
+void StaticGeometry::EmptyPool() {
+    for (Piece& piece : pieces) piece.pooled = {};
+    newVertices.clear();
+    newVerticesAt = 0;
+}
+
+} // namespace Roviraz

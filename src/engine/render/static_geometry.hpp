@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/batch.hpp"
+
+namespace Roviraz {
+
+class RenderScene;
+class View;
+
+/// The scene's static meshes merged into one pool of vertices. A mesh enters the pool at each level of detail when it
+/// is first seen at that level; after that, drawing it only takes its indices.
+class StaticGeometry {
+public:
+    static constexpr uint32_t PoolSize = 1 << 20;
+
+    /// A level of a mesh in the pool: its indices for each material slot.
+    using Pooled = std::vector<std::vector<uint32_t>>;
+
+    struct Piece {
+        MeshPtr mesh;
+        std::vector<Material> materials;
+        Mat4 matrix;
+        Bounds bounds;
+        float scale = 1;
+        int layer = 0;
+        bool castsShadow = true;
+        bool isVisible = true;
+        std::array<Pooled, Mesh::LevelCount> pooled;
+    };
+
+    /// Starts afresh when the scene's static meshes have changed.
+    void Follow(const RenderScene& scene);
+    /// Lists what the view sees, the solid from front to back and the see-through from back to front.
+    void Gather(const View& view);
+
+    std::span<const Piece> Pieces() const { return pieces; }
+    /// The same for any two scenes with the same meshes in the same places.
+    uint64_t Signature() const { return signature; }
+
+    Runs solid;
+    Runs clear;
+    /// What the last `Gather` added to the pool, and where it goes.
+    std::vector<BatchVertex> newVertices;
+    uint32_t newVerticesAt = 0;
+
+private:
+    bool TryGather(const View& view);
+    const Pooled* InPool(Piece& piece, int level);
+    void EmptyPool();
+
+    std::vector<Piece> pieces;
+    std::vector<std::pair<float, Piece*>> seen;
+    const RenderScene* followed = nullptr;
+    uint32_t followedVersion = 0;
+    uint64_t signature = 0;
+};
+
+} // namespace Roviraz
