@@ -1,0 +1,199 @@
+#include "content/levels/terminal_plan.hpp"
+
+#include "content/levels/placing.hpp"
+
+namespace Roviraz {
+namespace {
+
+using Plan = TerminalPlan;
+
+Plan::Lane LaneAt(std::string name, float x, int queuePlaces) {
+    const float beltX = x + 3.5f;
+    Plan::Lane lane{.name = std::move(name),
+                    .gate = {Spot(x, 0, North), {2.2f, 3}},
+                    .screen = Spot({x - 2.2f, 2.2f, 0.3f}, North),
+                    .belt = {{beltX - 0.7f, 0, -6}, {beltX + 0.7f, 0.55f, 6}},
+                    .hatch = {Spot(beltX, 0, North), {1.7f, 1.55f}},
+                    .placePoint = {beltX, 0.95f, -5},
+                    .bagPlacement = {{x + 1.2f, 0, -6}, {x + 1.8f, 2, -4.5f}},
+                    .keepClear = {{x - 2.5f, 0, 1}, {x + 2.5f, 3, 9}}};
+    for (int place = 1; place <= queuePlaces; ++place) lane.queue.emplace_back(x, 0, -2 * place);
+    return lane;
+}
+
+/// A room against the west wall, with benches down its back and its doorway screened from the hall.
+Plan::Stash StashIn(Bounds room) {
+    const Vec3 center = room.Center();
+    Plan::Stash stash{.room = room,
+                      .doorway = {Spot(room.max.x, center.z, East), {3, 3}},
+                      .outside = {room.max.x + 3, 0, center.z}};
+    stash.itemSpots = Row(Spot({room.min.x + 1.1f, TableHeight, center.z}, East), 8, 1.15f);
+    Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.max.z - 1}, South), 6, 1.15f));
+    Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.min.z + 1}, North), 6, 1.15f));
+    stash.bagSpots = Row(Spot(center.x - 1, room.max.z - 3.2f, South), 5, 1.6f);
+    Append(stash.bagSpots, Row(Spot(center.x - 1, room.min.z + 3.2f, North), 5, 1.6f));
+    return stash;
+}
+
+Plan::OfficersPost PostAt(float x, const std::vector<Plan::Lane>& lanes) {
+    Plan::OfficersPost post{.lockdownButton = Spot({x - 0.55f, PodiumHeight, 5.6f}, North),
+                            .intercom = Spot({x + 0.55f, PodiumHeight, 5.6f}, North)};
+    post.toolSpots = Row(Spot({x, TableHeight, 9}, North), 5, 0.85f);
+    Append(post.toolSpots, Row(Spot({x, TableHeight, 12}, North), 5, 0.85f));
+    for (const Plan::Lane& lane : lanes) post.shutters.push_back({Spot(lane.gate.pose.position.x, 0.75f, North), {2.6f, 3}});
+    return post;
+}
+
+/// A room against the checkpoint wall, which carries its monitors.
+Plan::BreakRoom BreakRoomIn(Bounds room, int cameraCount) {
+    const float doorX = room.max.x - 2.4f, middle = room.Center().x;
+    return {.room = room,
+            .door = {Spot(doorX, room.max.z, North), {2.2f, 2.8f}},
+            .outsideControl = Spot({doorX - 1.7f, 1.4f, room.max.z + 0.16f}, North),
+            .insideControl = Spot({doorX - 1.7f, 1.4f, room.max.z - 0.16f}, South),
+            .monitors = Row(Spot({middle, 2.1f, room.min.z + 0.3f}, North), cameraCount, 1.9f),
+            .switches = Row(Spot({middle, TableHeight, room.min.z + 0.9f}, North), cameraCount, 1.9f),
+            .weaponSpots = Row(Spot({room.min.x + 0.85f, TableHeight, room.Center().z + 0.9f}, East), 4, 1.1f)};
+}
+
+Plan::Cell CellIn(Bounds room) {
+    const Vec3 center = room.Center();
+    return {room, Spot(center.x, center.z + 0.5f, North), Spot(center.x, center.z - 1.5f, North)};
+}
+
+Plan::Gate GateAt(float z) {
+    Plan::Gate gate{.door = {Spot(0, z, North), {3.4f, 3.1f}},
+                    .bridge = {{-3, 0, z + 0.3f}, {3, 3.8f, z + 13}},
+                    .scoringBox = {{-3, 0, z + 2}, {3, 3.5f, z + 12.5f}},
+                    .exitTarget = {{0, 0, z + 10}, 2},
+                    .outside = {0, 0, z - 3},
+                    .statusSign = Spot({0, 3.75f, z - 0.66f}, South)};
+    for (int place = 0; place < 8; ++place) gate.queue.emplace_back(0, 0, z - 4 - 2 * float(place));
+    return gate;
+}
+
+/// The aircraft stands across the end of the bridge, nose to the west; winners up front, losers down the back.
+Plan::Cabin CabinBehind(const Plan::Gate& gate) {
+    const float z = gate.bridge.max.z + 4.4f;
+    Plan::Cabin cabin{.room = {{-4, 0, z - 3.1f}, {24, 3.6f, z + 3.1f}},
+                      .winnersPoint = Spot(-1.5f, z, East),
+                      .losersPoint = Spot(17, z, West),
+                      .blastArea = {{12, 0.5f, z - 1}, {23, 1.5f, z + 1}}};
+    for (int i = 0; i < 4; ++i) cabin.lights.emplace_back(-1 + 7 * i, 2.8f, z);
+    for (int i = 0; i < 8; ++i) cabin.dynamitePoints.emplace_back(14 + 1.2f * float(i), 0.6f, z + (i % 2 ? 0.8f : -0.8f));
+    return cabin;
+}
+
+Plan::Lobby LobbyAt(float x, float z) {
+    Plan::Lobby lobby{.room = {{x - 14, 0, z - 11}, {x + 14, 7, z + 11}},
+                      .copZone = {{x - 12.5f, 0, z + 1.5f}, {x - 4, 4, z + 9.5f}},
+                      .bomberZone = {{x + 4, 0, z + 1.5f}, {x + 12.5f, 4, z + 9.5f}},
+                      .kiosk = Spot(x, z + 5, South),
+                      .mirror = Spot(x + 13.5f, z - 2, West),
+                      .wardrobe = Spot(x - 13.3f, z - 1.5f, East),
+                      .outfitShop = Spot(x - 13.3f, z - 5, East)};
+    lobby.startPositions = Row(Spot(x, z - 5.5f, North), 4, 2);
+    Append(lobby.startPositions, Row(Spot(x, z - 7.5f, North), 4, 2));
+    lobby.toySpots = Row(Spot({x + 8, TableHeight, z - 9.9f}, North), 5, 0.9f);
+    lobby.propSpots = {Spot(x - 6.5f, z - 3, 20), Spot(x + 6.5f, z - 3, -35), Spot(x + 8, z - 5, 70)};
+    return lobby;
+}
+
+Plan::CameraMount CameraAt(Vec3 position, float yaw, float range) { return {Spot(position, yaw), range}; }
+
+/// The lanes, the post and the rooms; each plan adds its own shops and seats.
+void ExcludeWorkplaces(Plan& plan) {
+    const auto padded = [](Bounds room) { return Bounds{room.min - 1.f, room.max + 1.f}; };
+    const float postX = plan.copSpawn.position.x;
+    plan.secureZone = {{plan.hall.min.x, -1, 0.5f}, {plan.hall.max.x, 4, plan.hall.max.z}};
+    for (const Plan::Lane& lane : plan.lanes)
+        Append(plan.secureZoneExclusions, {padded(lane.keepClear), padded({lane.belt.min, lane.belt.max + Vec3(0, 2, 2)})});
+    Append(plan.secureZoneExclusions,
+           {padded(plan.breakRoom.room), padded(plan.cell.room), padded(plan.attractions.casino),
+            padded({{postX - 2.5f, 0, 1}, {postX + 2.5f, 3, 13}}), Bounds::Around(plan.post.dogCage.position, Vec3(5)),
+            padded({{-2, 0, plan.gate.queue.back().z}, {2, 3, plan.hall.max.z}})});
+}
+
+Plan MakeMainTerminal() {
+    Plan plan{.hall = {{-35, 0, -64}, {35, 14, 50}},
+              .menuCamera = {{17, 4.6f, -55}, Euler(7, -24, 0)},
+              .bomberSpawn = Spot(-27, -25, West),
+              .copSpawn = Spot(0.6f, 16, South),
+              .entrances = {Spot(-15, -62, North), Spot(0, -62, North), Spot(15, -62, North)},
+              .enterTarget = {{0, 0, -45}, 10},
+              .travellerStarts = {Spot(-6, -48, North), Spot(5, -46, North), Spot(-18, -47, East), Spot(20, -49, West),
+                                  Spot(-7, -27, North), Spot(8, -24, North), Spot(21, -30, West), Spot(-15, -23, East)},
+              .shopTargets = {Spot(-27.5f, -49, West), Spot(-27.5f, -44, West), Spot(-27.5f, -39, West),
+                              Spot(27, -49, East), Spot(27, -44.5f, East), Spot(27, -37, East), Spot(27, -28, East),
+                              Spot(27, -24, East)},
+              .propSpots = {Spot(-21, -58, 30), Spot(8, -59, -70), Spot(23, -41, 10), Spot(-17, -12, 80),
+                            Spot(18, -17, 200), Spot(-24, 24, 0), Spot(17, 12, 45), Spot(26, 40, 120)},
+              .cameras = {CameraAt({0, 4.2f, -0.6f}, South, 28), CameraAt({27.6f, 4.6f, -41.5f}, West, 40),
+                          CameraAt({0, 4.2f, 0.6f}, North, 26), CameraAt({4.2f, 4.4f, 49.2f}, South, 26)},
+              .lanes = {LaneAt("ScanA", -8, 8), LaneAt("ScanB", 8, 8)},
+              .stash = StashIn({{-35, 0, -32}, {-21, 4.4f, -18}}),
+              .breakRoom = BreakRoomIn({{-22.5f, 0, 0}, {-13, 4, 8}}, 4),
+              .cell = CellIn({{-35, 0, 0}, {-28, 4, 7}}),
+              .gate = GateAt(50),
+              .lobby = LobbyAt(110, 38),
+              .attractions = {.vendingMachines = Row(Spot(18, 0.9f, North), 3, 1.8f),
+                              .casino = {{23, 0, 17}, {35, 4, 31}},
+                              .casinoTables = Row(Spot(29.5f, 24, West), 3, 4.2f),
+                              .segway = Spot(-19, 13, North),
+                              .mezzanine = {{24, 0, -14}, {35, 5.6f, 12}}}};
+    plan.cabin = CabinBehind(plan.gate);
+    plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
+    plan.post.robot = Spot(16, 7, West);
+    plan.post.dogCage = Spot(-25, 10, East);
+    ExcludeWorkplaces(plan);
+    Append(plan.secureZoneExclusions, {{{-36, -1, 14}, {-27, 4, 38}}, {{-22, -1, 32}, {-6, 4, 47}}, {{6, -1, 32}, {22, 4, 47}}});
+    return plan;
+}
+
+Plan MakeIslandTerminal() {
+    Plan plan{.hall = {{-25, 0, -46}, {25, 11, 38}},
+              .menuCamera = {{12, 4.2f, -41}, Euler(7, -22, 0)},
+              .bomberSpawn = Spot(-19, -21, West),
+              .copSpawn = Spot(0.9f, 15.5f, South),
+              .entrances = {Spot(-8, -44, North), Spot(0, -44, North), Spot(8, -44, North)},
+              .enterTarget = {{0, 0, -35}, 7},
+              .travellerStarts = {Spot(-5, -37, North), Spot(4, -36, North), Spot(-11, -32, East), Spot(12, -33, West),
+                                  Spot(-6, -24, North), Spot(6, -22, North), Spot(13, -19, West), Spot(0, -18, North)},
+              .shopTargets = {Spot(-17.5f, -41, West), Spot(-17.5f, -36.5f, West), Spot(-17.5f, -32, West),
+                              Spot(17, -39, East), Spot(17, -35, East), Spot(17, -28, East), Spot(17, -24, East)},
+              .propSpots = {Spot(-13, -42, 30), Spot(13, -42, -70), Spot(-14, -8, 80), Spot(15, 11, 45)},
+              .cameras = {CameraAt({0, 4.2f, -0.6f}, South, 30), CameraAt({0, 4.2f, 0.6f}, North, 20),
+                          CameraAt({4.2f, 4.4f, 37.2f}, South, 20)},
+              .lanes = {LaneAt("ScanA", -7, 7), LaneAt("ScanB", 7, 7)},
+              .stash = StashIn({{-25, 0, -27}, {-13, 4.4f, -15}}),
+              .breakRoom = BreakRoomIn({{-19, 0, 0}, {-11, 4, 8}}, 3),
+              .cell = CellIn({{-25, 0, 0}, {-19.3f, 4, 6}}),
+              .gate = GateAt(38),
+              .lobby = LobbyAt(100, 26),
+              .attractions = {.vendingMachines = Row(Spot(15, 0.9f, North), 2, 1.8f),
+                              .casino = {{17, 0, 12}, {25, 4, 24}},
+                              .casinoTables = Row(Spot(21.5f, 18, West), 3, 3.8f),
+                              .segway = Spot(-15, 12, North),
+                              .mezzanine = {{19, 0, -7}, {25, 5.6f, 8}}}};
+    plan.cabin = CabinBehind(plan.gate);
+    plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
+    plan.post.robot = Spot(14.5f, 7, West);
+    plan.post.dogCage = Spot(-22, 10, East);
+    ExcludeWorkplaces(plan);
+    Append(plan.secureZoneExclusions, {{{-26, -1, 13}, {-17, 4, 25}}, {{-18, -1, 26}, {-5, 4, 36}}, {{5, -1, 26}, {18, 4, 36}}});
+    return plan;
+}
+
+} // namespace
+
+const TerminalPlan& MainTerminalPlan() {
+    static const TerminalPlan plan = MakeMainTerminal();
+    return plan;
+}
+
+const TerminalPlan& IslandTerminalPlan() {
+    static const TerminalPlan plan = MakeIslandTerminal();
+    return plan;
+}
+
+} // namespace Roviraz

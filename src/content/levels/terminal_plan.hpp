@@ -1,0 +1,177 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <string>
+#include <vector>
+
+namespace Roviraz {
+
+/// The named places of a terminal, in world space. The building is raised round them and every fixture is set down
+/// from them, so the same code furnishes each level.
+///
+/// The floor is y = 0, the checkpoint wall stands at z = 0, and screening runs toward +z. A pose rests on the floor or
+/// table (or lies on the wall) that carries it, and its +z points at whoever uses the thing that stands there.
+struct TerminalPlan {
+    /// A hole in a wall: the middle of its sill, with +z through the wall, and its width and height.
+    struct Opening {
+        Pose pose;
+        Vec2 size;
+    };
+
+    struct Circle {
+        Vec3 center;
+        float radius = 0;
+    };
+
+    /// A camera's mount, looking along its +z, and how far it should see.
+    struct CameraMount {
+        Pose pose;
+        float range = 0;
+    };
+
+    struct Lane {
+        /// The name of its queue.
+        std::string name;
+        /// The hole for the walk-through gate, and a place on the wall's airside face for its screen.
+        Opening gate;
+        Pose screen;
+        /// Head first.
+        std::vector<Vec3> queue;
+        /// The belt from the floor to its running surface. It carries toward +z, through the hatch.
+        Bounds belt;
+        Opening hatch;
+        Vec3 placePoint;
+        /// Where a traveller stands to put a bag down.
+        Bounds bagPlacement;
+        /// No one idles here.
+        Bounds keepClear;
+    };
+
+    /// The smugglers' back room.
+    struct Stash {
+        /// Officers are barred from all of it, and sent to `outside`.
+        Bounds room;
+        Opening doorway;
+        Vec3 outside;
+        /// On the benches, and on the floor.
+        std::vector<Pose> itemSpots;
+        std::vector<Pose> bagSpots;
+    };
+
+    struct OfficersPost {
+        /// On the equipment tables.
+        std::vector<Pose> toolSpots;
+        /// On the podium's top.
+        Pose lockdownButton;
+        Pose intercom;
+        Pose robot;
+        Pose dogCage;
+        /// What the lockdown shutters close: they hang just airside of each lane's gate.
+        std::vector<Opening> shutters;
+    };
+
+    struct BreakRoom {
+        Bounds room;
+        /// Its +z points out of the room.
+        Opening door;
+        Pose outsideControl;
+        Pose insideControl;
+        /// One of each for each of `cameras`: the middle of a 1.6 by 1.2 m place on the wall, and a place on the desk.
+        std::vector<Pose> monitors;
+        std::vector<Pose> switches;
+        /// On the armoury bench.
+        std::vector<Pose> weaponSpots;
+    };
+
+    struct Cell {
+        Bounds room;
+        Pose prisonPoint;
+        Pose jailFixture;
+    };
+
+    struct Gate {
+        Opening door;
+        /// Head first.
+        std::vector<Vec3> queue;
+        /// The jet bridge behind the door, all of which is the stuck zone, and the part of it that scores.
+        Bounds bridge;
+        Bounds scoringBox;
+        Circle exitTarget;
+        /// Where someone caught behind the closing door is put.
+        Vec3 outside;
+        /// The middle of a 3 by 0.8 m dark panel over the door, for the boarding state.
+        Pose statusSign;
+    };
+
+    /// The inside of the aircraft, where the finale plays.
+    struct Cabin {
+        Bounds room;
+        Pose winnersPoint;
+        Pose losersPoint;
+        std::vector<Vec3> lights;
+        std::vector<Vec3> dynamitePoints;
+        /// Where smuggled goods go off.
+        Bounds blastArea;
+    };
+
+    struct Lobby {
+        Bounds room;
+        std::vector<Pose> startPositions;
+        Bounds copZone;
+        Bounds bomberZone;
+        Pose kiosk;
+        /// These three stand on the floor against a wall.
+        Pose mirror;
+        Pose wardrobe;
+        Pose outfitShop;
+        /// On a table, and on the floor.
+        std::vector<Pose> toySpots;
+        std::vector<Pose> propSpots;
+    };
+
+    /// Floor and wall kept free for attractions.
+    struct Attractions {
+        std::vector<Pose> vendingMachines;
+        Bounds casino;
+        std::vector<Pose> casinoTables;
+        Pose segway;
+        /// The deck from the floor up to its walking surface.
+        Bounds mezzanine;
+    };
+
+    /// The whole hall, from the floor to the eaves.
+    Bounds hall;
+    /// Where the menu's camera looks from.
+    Pose menuCamera;
+    Pose bomberSpawn;
+    Pose copSpawn;
+
+    std::vector<Pose> entrances;
+    Circle enterTarget;
+    std::vector<Pose> travellerStarts;
+    /// Where a shopper stands, facing the counter.
+    std::vector<Pose> shopTargets;
+    Bounds secureZone;
+    /// The parts of the secure zone that are no place to stroll to: lanes, rooms, shops and seats.
+    std::vector<Bounds> secureZoneExclusions;
+    /// Open floor for things that can be pushed about.
+    std::vector<Pose> propSpots;
+    std::vector<CameraMount> cameras;
+
+    std::vector<Lane> lanes;
+    Stash stash;
+    OfficersPost post;
+    BreakRoom breakRoom;
+    Cell cell;
+    Gate gate;
+    Cabin cabin;
+    Lobby lobby;
+    Attractions attractions;
+};
+
+/// The plans of "Level 1" and "Level 2".
+const TerminalPlan& MainTerminalPlan();
+const TerminalPlan& IslandTerminalPlan();
+
+} // namespace Roviraz

@@ -1,0 +1,23 @@
+#include "content/levels/terminal_scene.hpp"
+
+#include "content/levels/terminal_plan.hpp"
+#include "engine/core/world.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// Everything in a terminal that has behaviour, in the order in which it hears of events.
+void Populate([[maybe_unused]] World& world, [[maybe_unused]] const TerminalPlan& plan) {
+}
+
+} // namespace
+
+void BuildMainTerminal(World& world) {
+    Populate(world, MainTerminalPlan());
+}
+
+void BuildIslandTerminal(World& world) {
+    Populate(world, IslandTerminalPlan());
+}
+
+} // namespace Roviraz
