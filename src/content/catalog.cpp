@@ -1,11 +1,13 @@
 #include "content/catalog.hpp"
 
+#include "content/levels/terminal_scene.hpp"
 #include "engine/core/template.hpp"
 
 namespace Roviraz {
 
 void FillCatalog(Catalog& catalog) {
-    catalog.AddScene("Level 1", [](World&) {});
+    catalog.AddScene("Level 1", BuildMainTerminal);
+    catalog.AddScene("Level 2", BuildIslandTerminal);
 }
 
 } // namespace Roviraz

@@ -15,9 +15,13 @@ inline constexpr float West = 270;
 inline constexpr float TableHeight = 0.85f;
 inline constexpr float PodiumHeight = 1.05f;
 
-inline Pose Spot(Vec3 position, float yaw) { return {position, Euler(0, yaw, 0)}; }
+inline Pose Spot(Vec3 position, float yaw) {
+    return {position, Euler(0, yaw, 0)};
+}
 /// On the floor.
-inline Pose Spot(float x, float z, float yaw) { return Spot({x, 0, z}, yaw); }
+inline Pose Spot(float x, float z, float yaw) {
+    return Spot({x, 0, z}, yaw);
+}
 
 /// A pose moved and turned in its own frame.
 inline Pose Offset(const Pose& pose, Vec3 by, float yaw = 0) {
@@ -31,7 +35,8 @@ inline std::vector<Pose> Row(const Pose& middle, int count, float spacing) {
     return row;
 }
 
-template <class T> void Append(std::vector<T>& list, const std::vector<T>& more) {
+template <class T>
+void Append(std::vector<T>& list, const std::vector<T>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 

@@ -24,9 +24,8 @@ Plan::Lane LaneAt(std::string name, float x, int queuePlaces) {
 /// A room against the west wall, with benches down its back and its doorway screened from the hall.
 Plan::Stash StashIn(Bounds room) {
     const Vec3 center = room.Center();
-    Plan::Stash stash{.room = room,
-                      .doorway = {Spot(room.max.x, center.z, East), {3, 3}},
-                      .outside = {room.max.x + 3, 0, center.z}};
+    Plan::Stash stash{
+        .room = room, .doorway = {Spot(room.max.x, center.z, East), {3, 3}}, .outside = {room.max.x + 3, 0, center.z}};
     stash.itemSpots = Row(Spot({room.min.x + 1.1f, TableHeight, center.z}, East), 8, 1.15f);
     Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.max.z - 1}, South), 6, 1.15f));
     Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.min.z + 1}, North), 6, 1.15f));
@@ -40,7 +39,8 @@ Plan::OfficersPost PostAt(float x, const std::vector<Plan::Lane>& lanes) {
                             .intercom = Spot({x + 0.55f, PodiumHeight, 5.6f}, North)};
     post.toolSpots = Row(Spot({x, TableHeight, 9}, North), 5, 0.85f);
     Append(post.toolSpots, Row(Spot({x, TableHeight, 12}, North), 5, 0.85f));
-    for (const Plan::Lane& lane : lanes) post.shutters.push_back({Spot(lane.gate.pose.position.x, 0.75f, North), {2.6f, 3}});
+    for (const Plan::Lane& lane : lanes)
+        post.shutters.push_back({Spot(lane.gate.pose.position.x, 0.75f, North), {2.6f, 3}});
     return post;
 }
 
@@ -80,7 +80,8 @@ Plan::Cabin CabinBehind(const Plan::Gate& gate) {
                       .losersPoint = Spot(17, z, West),
                       .blastArea = {{12, 0.5f, z - 1}, {23, 1.5f, z + 1}}};
     for (int i = 0; i < 4; ++i) cabin.lights.emplace_back(-1 + 7 * i, 2.8f, z);
-    for (int i = 0; i < 8; ++i) cabin.dynamitePoints.emplace_back(14 + 1.2f * float(i), 0.6f, z + (i % 2 ? 0.8f : -0.8f));
+    for (int i = 0; i < 8; ++i)
+        cabin.dynamitePoints.emplace_back(14 + 1.2f * float(i), 0.6f, z + (i % 2 ? 0.8f : -0.8f));
     return cabin;
 }
 
@@ -99,7 +100,9 @@ Plan::Lobby LobbyAt(float x, float z) {
     return lobby;
 }
 
-Plan::CameraMount CameraAt(Vec3 position, float yaw, float range) { return {Spot(position, yaw), range}; }
+Plan::CameraMount CameraAt(Vec3 position, float yaw, float range) {
+    return {Spot(position, yaw), range};
+}
 
 /// The lanes, the post and the rooms; each plan adds its own shops and seats.
 void ExcludeWorkplaces(Plan& plan) {
@@ -107,7 +110,8 @@ void ExcludeWorkplaces(Plan& plan) {
     const float postX = plan.copSpawn.position.x;
     plan.secureZone = {{plan.hall.min.x, -1, 0.5f}, {plan.hall.max.x, 4, plan.hall.max.z}};
     for (const Plan::Lane& lane : plan.lanes)
-        Append(plan.secureZoneExclusions, {padded(lane.keepClear), padded({lane.belt.min, lane.belt.max + Vec3(0, 2, 2)})});
+        Append(plan.secureZoneExclusions,
+               {padded(lane.keepClear), padded({lane.belt.min, lane.belt.max + Vec3(0, 2, 2)})});
     Append(plan.secureZoneExclusions,
            {padded(plan.breakRoom.room), padded(plan.cell.room), padded(plan.attractions.casino),
             padded({{postX - 2.5f, 0, 1}, {postX + 2.5f, 3, 13}}), Bounds::Around(plan.post.dogCage.position, Vec3(5)),
@@ -146,7 +150,8 @@ Plan MakeMainTerminal() {
     plan.post.robot = Spot(16, 7, West);
     plan.post.dogCage = Spot(-25, 10, East);
     ExcludeWorkplaces(plan);
-    Append(plan.secureZoneExclusions, {{{-36, -1, 14}, {-27, 4, 38}}, {{-22, -1, 32}, {-6, 4, 47}}, {{6, -1, 32}, {22, 4, 47}}});
+    Append(plan.secureZoneExclusions,
+           {{{-36, -1, 14}, {-27, 4, 38}}, {{-22, -1, 32}, {-6, 4, 47}}, {{6, -1, 32}, {22, 4, 47}}});
     return plan;
 }
 
@@ -180,7 +185,8 @@ Plan MakeIslandTerminal() {
     plan.post.robot = Spot(14.5f, 7, West);
     plan.post.dogCage = Spot(-22, 10, East);
     ExcludeWorkplaces(plan);
-    Append(plan.secureZoneExclusions, {{{-26, -1, 13}, {-17, 4, 25}}, {{-18, -1, 26}, {-5, 4, 36}}, {{5, -1, 26}, {18, 4, 36}}});
+    Append(plan.secureZoneExclusions,
+           {{{-26, -1, 13}, {-17, 4, 25}}, {{-18, -1, 26}, {-5, 4, 36}}, {{5, -1, 26}, {18, 4, 36}}});
     return plan;
 }
 

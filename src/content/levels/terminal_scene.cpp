@@ -7,8 +7,7 @@ namespace Roviraz {
 namespace {
 
 /// Everything in a terminal that has behaviour, in the order in which it hears of events.
-void Populate([[maybe_unused]] World& world, [[maybe_unused]] const TerminalPlan& plan) {
-}
+void Populate([[maybe_unused]] World& world, [[maybe_unused]] const TerminalPlan& plan) {}
 
 } // namespace
 

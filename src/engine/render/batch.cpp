@@ -23,7 +23,8 @@ void Runs::Clear() {
     }
 }
 
-void AppendVertices(std::vector<BatchVertex>& to, const Geometry& geometry, const Mat4& matrix, const Material& material) {
+void AppendVertices(std::vector<BatchVertex>& to, const Geometry& geometry, const Mat4& matrix,
+                    const Material& material) {
     const Vec3 x = matrix[0], y = matrix[1], z = matrix[2], origin = matrix[3];
     const float handedness = Sign(Dot(Cross(x, y), z));
     const glm::mat3 normalMatrix = glm::mat3(Cross(y, z), Cross(z, x), Cross(x, y)) * handedness;

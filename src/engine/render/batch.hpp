@@ -46,9 +46,12 @@ private:
     size_t used = 0;
 };
 
-inline Surface SurfaceOf(const Material& material) { return {material.texture, material.blend}; }
+inline Surface SurfaceOf(const Material& material) {
+    return {material.texture, material.blend};
+}
 
-void AppendVertices(std::vector<BatchVertex>& to, const Geometry& geometry, const Mat4& matrix, const Material& material);
+void AppendVertices(std::vector<BatchVertex>& to, const Geometry& geometry, const Mat4& matrix,
+                    const Material& material);
 /// Adds `base` to each index, and turns the triangles over when the matrix mirrors them.
 void AppendIndices(std::vector<uint32_t>& to, const Geometry& geometry, const Mat4& matrix, uint32_t base);
 

@@ -56,7 +56,8 @@ void DynamicGeometry::AddMeshes(const RenderScene& scene, const View& view) {
             Bounds& body = bodies.try_emplace(&renderer.Object().Root(), bounds).first->second;
             body = {glm::min(body.min, bounds.min), glm::max(body.max, bounds.max)};
         }
-        const std::vector<Geometry>* parts = renderer.shadowMode == skipped ? nullptr : PartsInView(renderer, bounds, view);
+        const std::vector<Geometry>* parts =
+            renderer.shadowMode == skipped ? nullptr : PartsInView(renderer, bounds, view);
         for (size_t slot = 0; parts && slot < std::min(parts->size(), renderer.materials.size()); ++slot) {
             const Geometry& part = (*parts)[slot];
             const Material& material = renderer.materials[slot];
@@ -82,19 +83,21 @@ void DynamicGeometry::AddContactShadows(const View& view) {
         const Vec3 size = body.Size();
         const float distance = view.DistanceTo(body);
         if (std::max({size.x, size.y, size.z}) > WidestBody || distance > ContactShadowRange) continue;
-        const Vec3 half = size * 0.72f, spot{body.Center().x, view.interior ? view.interior->min.y : 0, body.Center().z};
+        const Vec3 half = size * 0.72f,
+                   spot{body.Center().x, view.interior ? view.interior->min.y : 0, body.Center().z};
         const float strength = InverseLerp(2.5f, 0, std::abs(body.min.y - spot.y)) *
                                InverseLerp(ContactShadowRange, ContactShadowRange - 10, distance);
         if (strength > 0 && view.Sees({spot - half, spot + half}))
-            AddQuad(clear.Last({ParticleLooks(), Blend::Alpha}), spot + Axis::Up * 0.03f, {half.x, 0, 0}, {0, 0, half.z},
-                    ContactShadowUv(), Color{0.05f, 0.07f, 0.16f, 0.38f * strength});
+            AddQuad(clear.Last({ParticleLooks(), Blend::Alpha}), spot + Axis::Up * 0.03f, {half.x, 0, 0},
+                    {0, 0, half.z}, ContactShadowUv(), Color{0.05f, 0.07f, 0.16f, 0.38f * strength});
     }
 }
 
 void DynamicGeometry::DeferEffects(const RenderScene& scene, const View& view) {
     const auto defer = [&](const auto& effect, const Bounds& bounds, auto add) {
         if (view.SeesLayer(effect.Object().Layer()) && view.Sees(bounds))
-            deferred.push_back({Distance(bounds.Center(), view.eye), [this, &effect, &view, add] { (this->*add)(effect, view); }});
+            deferred.push_back(
+                {Distance(bounds.Center(), view.eye), [this, &effect, &view, add] { (this->*add)(effect, view); }});
     };
     for (const WorldDrawing& drawing : scene.All<WorldDrawing>()) {
         const Vec3 position = drawing.Object().Position();
@@ -113,13 +116,14 @@ void DynamicGeometry::DeferEffects(const RenderScene& scene, const View& view) {
         if (line.points.size() < 2) continue;
         Bounds bounds{line.points.front(), line.points.front()};
         for (const Vec3& point : line.points) bounds.Include(point);
-        defer(line, line.useWorldSpace ? bounds : Transformed(bounds, line.Object().Matrix()), &DynamicGeometry::AddLine);
+        defer(line, line.useWorldSpace ? bounds : Transformed(bounds, line.Object().Matrix()),
+              &DynamicGeometry::AddLine);
     }
 }
 
 void DynamicGeometry::AddParticles(const ParticleSystem& system, const View& view) {
-    std::vector<uint32_t>& run = clear.Last(
-        {system.texture ? system.texture : ParticleLooks(), system.blend == Blend::Additive ? system.blend : Blend::Alpha});
+    std::vector<uint32_t>& run = clear.Last({system.texture ? system.texture : ParticleLooks(),
+                                             system.blend == Blend::Additive ? system.blend : Blend::Alpha});
     const Rect uv = system.texture ? Rect{{0, 0}, {1, 1}} : ParticleLookUv(system.look);
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         const float life = particle.age / particle.lifetime, half = particle.size * Lerp(1, system.endSize, life) / 2;
@@ -192,7 +196,8 @@ void DynamicGeometry::GatherOutlines(const RenderScene& scene, const View& view)
     for (const Outline& outline : scene.All<Outline>()) {
         if (outline.color.a <= 0) continue;
         for (MeshRenderer* renderer : outline.Object().GetAllInChildren<MeshRenderer>()) {
-            if (!renderer->IsRunning() || !renderer->GetMesh() || renderer->shadowMode == ShadowMode::ShadowsOnly) continue;
+            if (!renderer->IsRunning() || !renderer->GetMesh() || renderer->shadowMode == ShadowMode::ShadowsOnly)
+                continue;
             const Outline*& best = outlined[renderer];
             if (!best || outline.priority > best->priority) best = &outline;
         }
@@ -201,8 +206,10 @@ void DynamicGeometry::GatherOutlines(const RenderScene& scene, const View& view)
         const std::vector<Geometry>* parts = PartsInView(*renderer, renderer->WorldBounds(), view);
         const size_t first = vertices.size();
         for (size_t slot = 0; parts && slot < std::min(parts->size(), renderer->materials.size()); ++slot)
-            if (const Material& material = renderer->materials[slot]; material.blend == Blend::Opaque || !material.texture)
-                AddPart((*parts)[slot], renderer->Object().Matrix(), material, (outline->throughWalls ? clear : solid).Any({}));
+            if (const Material& material = renderer->materials[slot];
+                material.blend == Blend::Opaque || !material.texture)
+                AddPart((*parts)[slot], renderer->Object().Matrix(), material,
+                        (outline->throughWalls ? clear : solid).Any({}));
         for (BatchVertex& vertex : std::span(vertices).subspan(first)) {
             vertex.color = outline->color;
             vertex.uv.x = outline->width;

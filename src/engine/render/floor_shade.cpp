@@ -18,7 +18,8 @@ public:
     /// Raises to `value` every texel that lies within `margin` of the triangle's rows and spans.
     void Cover(std::array<Vec2, 3> corners, uint8_t value, float margin) {
         const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-        for (int y = std::max(0, CeilToInt(top - margin - 0.5f)); y < height && float(y) + 0.5f <= bottom + margin; ++y) {
+        for (int y = std::max(0, CeilToInt(top - margin - 0.5f)); y < height && float(y) + 0.5f <= bottom + margin;
+             ++y) {
             const float row = Clamp(float(y) + 0.5f, top, bottom);
             float left = Infinity, right = -Infinity;
             for (int i = 0; i < 3; ++i) {
@@ -62,7 +63,8 @@ private:
 };
 
 /// Calls back with each solid triangle of the piece, measured from the interior's lowest corner.
-template <class Visit> void ForEachTriangle(const StaticGeometry::Piece& piece, Vec3 origin, Visit visit) {
+template <class Visit>
+void ForEachTriangle(const StaticGeometry::Piece& piece, Vec3 origin, Visit visit) {
     const std::vector<Geometry>& parts = piece.mesh->Level(BakedLevel);
     for (size_t slot = 0; slot < std::min(parts.size(), piece.materials.size()); ++slot) {
         if (piece.materials[slot].blend != Blend::Opaque) continue;
@@ -77,10 +79,13 @@ template <class Visit> void ForEachTriangle(const StaticGeometry::Piece& piece, 
 } // namespace
 
 Image BakeFloorShade(std::span<const StaticGeometry::Piece> pieces, const Bounds& interior, Vec3 sunDirection) {
-    const int width = CeilToInt(interior.Size().x * TexelsPerMetre), height = CeilToInt(interior.Size().z * TexelsPerMetre);
+    const int width = CeilToInt(interior.Size().x * TexelsPerMetre),
+              height = CeilToInt(interior.Size().z * TexelsPerMetre);
     const Vec2 scale = Vec2(width, height) / Vec2(interior.Size().x, interior.Size().z);
     const auto below = [&](Vec3 point) { return Vec2(point.x, point.z) * scale; };
-    const auto cast = [&](Vec3 point) { return below(point - sunDirection * (std::max(point.y, 0.f) / sunDirection.y)); };
+    const auto cast = [&](Vec3 point) {
+        return below(point - sunDirection * (std::max(point.y, 0.f) / sunDirection.y));
+    };
 
     Coverage shut(width, height), shadow(width, height);
     for (const StaticGeometry::Piece& piece : pieces) {

@@ -57,6 +57,8 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 /// The upright box round a box that has been moved, turned and scaled.
 Bounds Transformed(const Bounds& bounds, const Mat4& matrix);
 
-inline float LargestScale(Vec3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
+inline float LargestScale(Vec3 scale) {
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
 
 } // namespace Roviraz

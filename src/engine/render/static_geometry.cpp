@@ -17,10 +17,10 @@ void StaticGeometry::Follow(const RenderScene& scene) {
     for (const MeshRenderer& renderer : scene.All<MeshRenderer>(Drawable::Kind::StaticMesh)) {
         if (!renderer.GetMesh()) continue;
         const SceneObject& object = renderer.Object();
-        const Piece& piece = pieces.emplace_back(
-            Piece{renderer.GetMesh(), renderer.materials, object.Matrix(), renderer.WorldBounds(),
-                  LargestScale(object.Scale()), object.Layer(), renderer.shadowMode != ShadowMode::Off,
-                  renderer.shadowMode != ShadowMode::ShadowsOnly});
+        const Piece& piece = pieces.emplace_back(Piece{renderer.GetMesh(), renderer.materials, object.Matrix(),
+                                                       renderer.WorldBounds(), LargestScale(object.Scale()),
+                                                       object.Layer(), renderer.shadowMode != ShadowMode::Off,
+                                                       renderer.shadowMode != ShadowMode::ShadowsOnly});
         signature += std::hash<std::string_view>()({reinterpret_cast<const char*>(&piece.bounds), sizeof(Bounds)});
     }
 }
@@ -50,7 +50,8 @@ bool StaticGeometry::TryGather(const View& view) {
         for (size_t slot = 0; slots && slot < slots->size(); ++slot) {
             const Material& material = piece.materials[slot];
             if ((material.blend == Blend::Opaque) != wantsSolid || (*slots)[slot].empty()) continue;
-            std::vector<uint32_t>& run = (wantsSolid ? solid : clear).Any(view.isShadowPass ? Surface{} : SurfaceOf(material));
+            std::vector<uint32_t>& run =
+                (wantsSolid ? solid : clear).Any(view.isShadowPass ? Surface{} : SurfaceOf(material));
             run.insert(run.end(), (*slots)[slot].begin(), (*slots)[slot].end());
         }
         return slots != nullptr;

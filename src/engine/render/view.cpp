@@ -13,7 +13,9 @@ namespace {
 /// From further outside a building than this, its windows show nothing.
 constexpr float InteriorSightMetres = 25;
 
-Mat4 SeenFrom(Vec3 position, Quat rotation) { return glm::translate(glm::mat4_cast(Inverse(rotation)), -position); }
+Mat4 SeenFrom(Vec3 position, Quat rotation) {
+    return glm::translate(glm::mat4_cast(Inverse(rotation)), -position);
+}
 
 } // namespace
 

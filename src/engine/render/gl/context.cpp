@@ -7,7 +7,9 @@
 namespace Roviraz::Gl {
 
 Context::Context(RenderTier wanted)
-    : tier(wanted != RenderTier::Automatic ? wanted : IsSoftwareRasteriser() ? RenderTier::Software : RenderTier::Full),
+    : tier(wanted != RenderTier::Automatic ? wanted
+           : IsSoftwareRasteriser()        ? RenderTier::Software
+                                           : RenderTier::Full),
       textures(tier) {}
 
 Program& Context::Use(std::string_view source, unsigned variant) {

@@ -15,7 +15,9 @@ Handle Generate(void (*generate)(GLsizei, GLuint*), Handle::Deleter deleter) {
     return {name, deleter};
 }
 
-Handle MakeBuffer() { return Generate(glGenBuffers, [](GLuint name) { glDeleteBuffers(1, &name); }); }
+Handle MakeBuffer() {
+    return Generate(glGenBuffers, [](GLuint name) { glDeleteBuffers(1, &name); });
+}
 
 Handle Compile(GLenum stage, const std::string& source) {
     Handle shader(glCreateShader(stage), [](GLuint name) { glDeleteShader(name); });
@@ -71,8 +73,10 @@ void BindTexture(int unit, unsigned texture) {
 Program::Program(std::string_view source, const std::string& defines)
     : program(glCreateProgram(), [](GLuint name) { glDeleteProgram(name); }) {
     const std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + defines;
-    const Handle vertex = Compile(GL_VERTEX_SHADER, head + "#define VERTEX\n#define VARYING out\n" + std::string(source));
-    const Handle fragment = Compile(GL_FRAGMENT_SHADER, head + "#define FRAGMENT\n#define VARYING in\n" + std::string(source));
+    const Handle vertex =
+        Compile(GL_VERTEX_SHADER, head + "#define VERTEX\n#define VARYING out\n" + std::string(source));
+    const Handle fragment =
+        Compile(GL_FRAGMENT_SHADER, head + "#define FRAGMENT\n#define VARYING in\n" + std::string(source));
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
@@ -85,7 +89,9 @@ Program::Program(std::string_view source, const std::string& defines)
     }
 }
 
-void Program::Use() const { glUseProgram(program); }
+void Program::Use() const {
+    glUseProgram(program);
+}
 
 int Program::Location(const char* name) {
     const auto [entry, isNew] = locations.try_emplace(name);
@@ -93,12 +99,24 @@ int Program::Location(const char* name) {
     return entry->second;
 }
 
-void Program::Set(const char* name, int value) { glUniform1i(Location(name), value); }
-void Program::Set(const char* name, float value) { glUniform1f(Location(name), value); }
-void Program::Set(const char* name, Vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
-void Program::Set(const char* name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
-void Program::Set(const char* name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
-void Program::Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Location(name), 1, false, &value[0].x); }
+void Program::Set(const char* name, int value) {
+    glUniform1i(Location(name), value);
+}
+void Program::Set(const char* name, float value) {
+    glUniform1f(Location(name), value);
+}
+void Program::Set(const char* name, Vec2 value) {
+    glUniform2fv(Location(name), 1, &value.x);
+}
+void Program::Set(const char* name, Vec3 value) {
+    glUniform3fv(Location(name), 1, &value.x);
+}
+void Program::Set(const char* name, Vec4 value) {
+    glUniform4fv(Location(name), 1, &value.x);
+}
+void Program::Set(const char* name, const Mat4& value) {
+    glUniformMatrix4fv(Location(name), 1, false, &value[0].x);
+}
 
 void Program::Set(const char* name, std::span<const Vec4> values) {
     if (!values.empty()) glUniform4fv(Location(name), GLsizei(values.size()), &values[0].x);
@@ -168,7 +186,8 @@ void Target::Begin(glm::ivec2 newSize, int newSamples) {
         for (int i = 0; i < 2 && samples > 0; ++i) {
             sampleBuffers[i] = Generate(glGenRenderbuffers, [](GLuint name) { glDeleteRenderbuffers(1, &name); });
             glBindRenderbuffer(GL_RENDERBUFFER, sampleBuffers[i]);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, i ? GL_DEPTH24_STENCIL8 : GL_RGBA8, size.x, size.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, i ? GL_DEPTH24_STENCIL8 : GL_RGBA8, size.x,
+                                             size.y);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, i ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0,
                                       GL_RENDERBUFFER, sampleBuffers[i]);
         }
@@ -181,7 +200,8 @@ void Target::Resolve() {
     if (samples == 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 } // namespace Roviraz::Gl

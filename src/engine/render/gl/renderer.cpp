@@ -37,8 +37,10 @@ void Renderer::DrawFrame(World& world) {
     passes->frameSize = scene.screenSize;
     const Camera* camera = Camera::Main();
     if (camera) {
-        const float excess = passes->context.IsFull() ? 1 : scene.screenSize.x * scene.screenSize.y / MostSoftwarePixels;
-        passes->world.Draw(*camera, passes->picture, glm::max(scene.screenSize / std::sqrt(std::max(excess, 1.f)), 1.f));
+        const float excess =
+            passes->context.IsFull() ? 1 : scene.screenSize.x * scene.screenSize.y / MostSoftwarePixels;
+        passes->world.Draw(*camera, passes->picture,
+                           glm::max(scene.screenSize / std::sqrt(std::max(excess, 1.f)), 1.f));
     }
     passes->screen.Draw(scene, camera ? &passes->picture : nullptr, float(std::fmod(world.clocks.unscaled, 3600)));
     passes->context.textures.DropDead();
@@ -60,8 +62,12 @@ Image Renderer::ReadFrame() const {
     return image;
 }
 
-RenderTier Renderer::Tier() const { return passes->context.tier; }
+RenderTier Renderer::Tier() const {
+    return passes->context.tier;
+}
 
-RenderStatistics Renderer::Statistics() const { return passes->lastFrame; }
+RenderStatistics Renderer::Statistics() const {
+    return passes->lastFrame;
+}
 
 } // namespace Roviraz

@@ -26,7 +26,8 @@ unsigned TextureCache::Bind(const TexturePtr& texture) {
 
 Handle TextureCache::Create(const Texture& texture) const {
     const Sampling& sampling = texture.GetSampling();
-    const int levels = sampling.mipmaps ? int(std::bit_width(unsigned(std::max(texture.Width(), texture.Height())))) : 1;
+    const int levels =
+        sampling.mipmaps ? int(std::bit_width(unsigned(std::max(texture.Width(), texture.Height())))) : 1;
     Handle handle = MakeTexture(GL_RGBA8, {texture.Width(), texture.Height()}, levels);
     const GLint near = sampling.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint far = tier == RenderTier::Full ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;

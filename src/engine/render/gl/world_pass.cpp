@@ -61,7 +61,8 @@ void WorldPass::FollowScene(const View& view) {
     TexturePtr& shade = floorShades[view.interior ? view.interior - scene->environment.interiors.data() : -1];
     if (!shade) {
         Image baked = BakeFloorShade(statics.Pieces(), shadedFloor, scene->environment.sunDirection);
-        auto texture = std::make_shared<Texture>("Floor shade", baked.Width(), baked.Height(), nullptr, Sampling{.mipmaps = false});
+        auto texture = std::make_shared<Texture>("Floor shade", baked.Width(), baked.Height(), nullptr,
+                                                 Sampling{.mipmaps = false});
         texture->Edit() = std::move(baked);
         shade = texture;
     }
@@ -80,7 +81,8 @@ void WorldPass::ChooseLights(const View& view) {
     std::ranges::sort(candidates, std::greater());
     lightPlaces.clear();
     lightColors.clear();
-    for (const auto& [weight, light] : candidates | std::views::take(context.IsFull() ? Shaders::MaxLights : SoftwareLights)) {
+    for (const auto& [weight, light] :
+         candidates | std::views::take(context.IsFull() ? Shaders::MaxLights : SoftwareLights)) {
         lightPlaces.emplace_back(light->Object().Position(), 1 / light->range);
         lightColors.push_back(light->color.Rgba() * (4 * light->intensity / (3 + light->intensity)));
     }
