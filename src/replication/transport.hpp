@@ -1,15 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
+#include "replication/wire.hpp"
 
 namespace Roviraz {
-
-using ByteView = std::span<const uint8_t>;
 
 enum class Channel : uint8_t { Reliable = 0, Unreliable = 1 };
 

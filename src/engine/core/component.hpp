@@ -43,6 +43,7 @@ public:
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
+    bool WasCreated() const { return wasCreated; }
     /// Enabled on an active object: between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return running; }
     /// Removes this component alone, at the end of the frame.

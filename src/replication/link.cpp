@@ -1,0 +1,134 @@
+#include "replication/link.hpp"
+
+#include "engine/core/time.hpp"
+#include "replication/messages.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr double PingInterval = 0.5;
+constexpr double LongestRoundTrip = 5;
+constexpr double LatestSaneTime = 1e9;
+/// A clock that is further off than this is set instead of steered.
+constexpr double ClockSnapSeconds = 0.4;
+/// Seconds of correction a second: too little to be seen in anything that moves.
+constexpr double ClockSlew = 0.05;
+constexpr std::array<uint8_t, 2> ContinuedMark{1, ContinuedMessage::Id};
+constexpr size_t BatchOverhead = sizeof(double) + ContinuedMark.size();
+
+} // namespace
+
+void Link::Queue(const NetWriter& message, Channel channel) {
+    if (message.Failed()) return Log::Error("A message holds a string or an array that is too long to send.");
+    Outbox& outbox = outboxes[static_cast<size_t>(channel)];
+    outbox.bytes.WriteCompact(message.Size());
+    outbox.bytes.WriteBytes(message.Bytes());
+    outbox.ends.push_back(outbox.bytes.Size());
+}
+
+size_t Link::QueuedBytes() const {
+    return outboxes[0].bytes.Size() + outboxes[1].bytes.Size();
+}
+
+void Link::Flush(const Transport& limits, const Sender& send) {
+    for (const Channel channel : {Channel::Reliable, Channel::Unreliable}) {
+        // A transport may need a few bytes of its largest packet for itself.
+        const size_t largest = limits.GetMaxPacketSize(channel) - 2;
+        const size_t preferred = channel == Channel::Reliable ? largest : limits.GetBatchThreshold(channel);
+        FlushChannel(channel, std::min(preferred, largest), largest, send);
+    }
+}
+
+void Link::FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, const Sender& send) {
+    // Sending may call back and queue more, so the outbox is taken away first.
+    Outbox& slot = outboxes[static_cast<size_t>(channel)];
+    Outbox outbox = std::exchange(slot, {});
+    size_t start = 0;
+    for (auto end = outbox.ends.begin(); end != outbox.ends.end(); start = *end++) {
+        while (end + 1 != outbox.ends.end() && end[1] - start + BatchOverhead <= batchSize) ++end;
+        if (*end - start + BatchOverhead > largestBatch) {
+            Log::Error("A message of {} bytes is too large for the transport.", *end - start);
+            continue;
+        }
+        outgoing.Clear();
+        outgoing.Write(clocks.unscaled);
+        if (channel == Channel::Reliable && end + 1 != outbox.ends.end()) outgoing.WriteBytes(ContinuedMark);
+        outgoing.WriteBytes(outbox.bytes.Bytes().subspan(start, *end - start));
+        send(outgoing.Bytes(), channel);
+    }
+    outbox.bytes.Clear();
+    outbox.ends.clear();
+    if (slot.ends.empty()) slot = std::move(outbox);
+}
+
+std::vector<uint8_t> Link::TakeAll() {
+    if (QueuedBytes() == 0) return {};
+    outgoing.Clear();
+    outgoing.Write(clocks.unscaled);
+    for (Outbox& outbox : outboxes) {
+        outgoing.WriteBytes(outbox.bytes.Bytes());
+        outbox.bytes.Clear();
+        outbox.ends.clear();
+    }
+    return {outgoing.Bytes().begin(), outgoing.Bytes().end()};
+}
+
+bool Link::Unpack(ByteView batch, const NetDirectory& directory, const std::function<bool(NetReader&)>& handle) {
+    NetReader messages(batch);
+    const auto sentAt = messages.Read<double>();
+    if (messages.Failed() || !(sentAt >= 0 && sentAt < LatestSaneTime)) return false;
+    ObserveClock(sentAt);
+    while (messages.Remaining() > 0) {
+        NetReader message(messages.ReadBytes(messages.ReadCount()), &directory);
+        if (messages.Failed()) return false;
+        const bool goOn = handle(message);
+        if (message.Failed()) return false;
+        if (!goOn) break;
+    }
+    return true;
+}
+
+bool Link::IsContinued(ByteView batch) {
+    return batch.size() >= BatchOverhead &&
+           std::ranges::equal(batch.subspan(sizeof(double), ContinuedMark.size()), ContinuedMark);
+}
+
+bool Link::HandleTiming(uint8_t messageId, NetReader& reader) {
+    if (messageId == PingMessage::Id) {
+        Queue(Compose(PongMessage{reader.Read<PingMessage>()}), Channel::Unreliable);
+    } else if (messageId == PongMessage::Id) {
+        const double sample = clocks.unscaled - reader.Read<PongMessage>().sentAt;
+        if (sample >= 0 && sample < LongestRoundTrip) roundTrip += (sample - roundTrip) * (roundTrip == 0 ? 1 : 0.2);
+    }
+    return messageId <= PongMessage::Id;
+}
+
+void Link::Update() {
+    const double step = ClockSlew * clocks.unscaledDelta;
+    smoothOffset += std::clamp(measuredOffset - smoothOffset, -step, step);
+    if (clocks.unscaled < nextPingTime) return;
+    nextPingTime = clocks.unscaled + PingInterval;
+    Queue(Compose(PingMessage{clocks.unscaled}), Channel::Unreliable);
+}
+
+double Link::RemoteTime() const {
+    return clocks.unscaled + smoothOffset;
+}
+
+void Link::ObserveClock(double sentAt) {
+    batchTime = sentAt;
+    if (sentAt <= newestBatchTime) return;
+    const double offset = sentAt - clocks.unscaled;
+    const double error = offset - measuredOffset;
+    // One late batch is the network's doing; many in a row mean that the other clock has lost time.
+    lateBatches = error < -ClockSnapSeconds ? lateBatches + 1 : 0;
+    if (std::exchange(newestBatchTime, sentAt) < 0 || error > ClockSnapSeconds || lateBatches > 5) {
+        measuredOffset = smoothOffset = offset;
+        lateBatches = 0;
+    } else if (lateBatches == 0) {
+        measuredOffset += error * 0.1;
+        jitter += (std::abs(error) - jitter) * 0.05;
+    }
+}
+
+} // namespace Roviraz

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "replication/transport.hpp"
+
+namespace Roviraz {
+
+struct Clocks;
+
+/// One end of a connection: it gathers a frame's messages into batches, and measures the other end's distance and
+/// clock. A batch is the sender's time as a double, then messages, each behind its compact length.
+class Link {
+public:
+    using Sender = std::function<void(ByteView batch, Channel channel)>;
+
+    explicit Link(const Clocks& worldClocks) : clocks(worldClocks) {}
+
+    void Queue(const NetWriter& message, Channel channel);
+    size_t QueuedBytes() const;
+    /// Sends what is queued. A frame's reliable messages take one batch if they fit, and continued ones if not.
+    void Flush(const Transport& limits, const Sender& send);
+    /// All that is queued as one batch, for the host's talk with itself; empty when nothing is.
+    std::vector<uint8_t> TakeAll();
+
+    /// Hands each message of the batch to `handle`, until it returns false. The result is false for a batch or a
+    /// message that could not be read.
+    bool Unpack(ByteView batch, const NetDirectory& directory, const std::function<bool(NetReader&)>& handle);
+    static bool IsContinued(ByteView batch);
+    /// Answers pings and learns from pongs; false for any other message.
+    bool HandleTiming(uint8_t messageId, NetReader& reader);
+    /// Once a frame.
+    void Update();
+
+    double RoundTripTime() const { return roundTrip; }
+    /// When the batch being unpacked was sent, by the other end's clock.
+    double BatchTime() const { return batchTime; }
+    /// What a batch that arrived now would say; it runs smoothly.
+    double RemoteTime() const;
+    /// How far arrivals stray from `RemoteTime`, in seconds.
+    double Jitter() const { return jitter; }
+
+private:
+    struct Outbox {
+        NetWriter bytes;
+        std::vector<size_t> ends;
+    };
+
+    void FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, const Sender& send);
+    void ObserveClock(double sentAt);
+
+    const Clocks& clocks;
+    std::array<Outbox, 2> outboxes;
+    NetWriter outgoing;
+    double nextPingTime = 0;
+    double roundTrip = 0;
+    double batchTime = 0;
+    double newestBatchTime = -1;
+    double measuredOffset = 0;
+    double smoothOffset = 0;
+    double jitter = 0;
+    int lateBatches = 0;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/world.hpp"
+#include "replication/net_object.hpp"
+
+namespace Roviraz {
+
+/// The networked objects of one world: those that are spawned, by id, and those that came with the scene.
+class NetDirectory final : public Referable {
+public:
+    /// Objects with changes to send.
+    std::vector<Ref<NetObject>> dirty;
+    /// While the host's own client hears its queue, what the server has destroyed since is still there for it.
+    bool showsLeaving = false;
+
+    explicit NetDirectory(World& owner);
+
+    NetObject* Find(uint32_t netId) const;
+    NetComponent* Find(uint32_t netId, uint8_t componentIndex) const;
+    /// Oldest first, the leaving ones included.
+    std::vector<Ref<NetObject>> Spawned() const;
+    size_t Count() const { return spawned.size(); }
+    void Add(NetObject& object, uint32_t netId);
+    void Remove(const NetObject& object) { spawned.erase(object.netId); }
+
+    /// Hands over one message for each object whose variables have changed and are due.
+    void CollectChanges(float leastInterval, const std::function<void(const NetWriter&)>& send);
+
+    const std::vector<Ref<NetObject>>& SceneObjects() const { return sceneObjects; }
+    /// Whether a session has played in this scene, and so may have left it changed.
+    bool SceneWasUsed() const { return sceneWasUsed; }
+
+private:
+    void NumberSceneObjects();
+
+    World& world;
+    std::unordered_map<uint32_t, Ref<NetObject>> spawned;
+    std::vector<Ref<NetObject>> sceneObjects;
+    bool sceneWasUsed = false;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,27 @@
+#include "replication/net_ref.hpp"
+
+#include "replication/net_directory.hpp"
+
+namespace Roviraz {
+
+NetAddress::NetAddress(NetComponent* target) {
+    if (!target || target->NetId() == 0) return;
+    directory = &target->GetWorld().Service<NetDirectory>();
+    netId = target->NetId();
+    componentIndex = target->ComponentIndex();
+}
+
+NetAddress::NetAddress(NetReader& reader) : directory(reader.directory), netId(reader.ReadFixed<uint32_t>()) {
+    if (netId != 0) componentIndex = reader.ReadFixed<uint8_t>();
+}
+
+NetComponent* NetAddress::Resolve() const {
+    return directory && netId != 0 ? directory->Find(netId, componentIndex) : nullptr;
+}
+
+void NetAddress::Write(NetWriter& writer) const {
+    writer.WriteFixed(netId);
+    if (netId != 0) writer.WriteFixed(componentIndex);
+}
+
+} // namespace Roviraz

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "replication/connection.hpp"
+#include "replication/messages.hpp"
+#include "replication/net_directory.hpp"
+
+namespace Roviraz {
+
+/// The host's side of a session: its connections, and the objects that it shows them. One per world.
+class NetworkServer final : public Referable {
+public:
+    /// Off: the transport is left alone, and only the host's own client joins.
+    bool listen = true;
+    size_t maxConnections = 250;
+
+    /// A connection has opened; nothing but the authenticator's messages is taken from it until `Accept`.
+    Event<Connection&> onConnected;
+    /// A connection is about to go; its player still exists.
+    Event<Connection&> onDisconnected;
+    /// (connection, isSpectator): a ready connection without a player asks for one.
+    Event<Connection&, bool> onPlayerRequested;
+
+    explicit NetworkServer(World& owner);
+    ~NetworkServer();
+
+    /// False when the transport could not listen.
+    bool Start(Transport* through);
+    void Stop();
+    bool IsActive() const { return active; }
+
+    Connection* LocalConnection() const { return Find(Connection::LocalId); }
+    Connection* Find(int connectionId) const;
+    std::vector<Connection*> Connections() const;
+    Connection& ConnectLocal() { return Open(Connection::LocalId, "localhost"); }
+    void Accept(Connection& connection);
+
+    void Spawn(SceneObject& object, Connection* owner);
+    void SpawnPlayer(SceneObject& object, Connection& connection);
+    void Despawn(NetObject& object);
+    /// Lends the object to a connection, or with null takes it back. It outlives a connection that it was only lent to.
+    void SetOwner(NetObject& object, Connection* owner);
+
+    /// Handles one of the game's own messages. These are heard before authentication too.
+    template <class Message>
+    void SetHandler(std::function<void(Connection&, const Message&)> handler) {
+        handlers[Message::Id] = [handler](Connection& sender, NetReader& reader) {
+            const auto message = reader.Read<Message>();
+            if (!reader.Failed()) handler(sender, message);
+        };
+    }
+    template <class Message>
+    void RemoveHandler() {
+        handlers.erase(Message::Id);
+    }
+    void Send(Connection& target, const NetWriter& message, Channel channel = Channel::Reliable);
+    void SendToReady(const NetWriter& message, Channel channel = Channel::Reliable,
+                     const Connection* skipped = nullptr);
+
+    // The frame's steps, which `NetworkManager` runs.
+    void Poll();
+    void ReceiveLocal(ByteView batch);
+    std::vector<uint8_t> TakeLocalBatch();
+    void Flush();
+
+    /// The clock of the owner whose poses are being interpolated.
+    static const Link& LinkOf(const Connection& connection) { return connection.link; }
+
+private:
+    struct HeldMessage {
+        Ref<Connection> target;
+        NetWriter message;
+        Channel channel;
+    };
+
+    Connection& Open(int connectionId, std::string address);
+    void ListenTo(Transport& through);
+    void CloseWhatIsClosing();
+    void Close(Connection& connection);
+    void Receive(int connectionId, ByteView batch);
+    void Handle(Connection& sender, NetReader& reader);
+    void HandleCall(Connection& sender, NetReader& reader);
+    void HandleReady(Connection& sender, ReadyMessage ready);
+
+    NetObject* Admit(SceneObject& object, Connection* owner);
+    void Launch(NetObject& object);
+    void SpawnSceneObjects();
+    NetWriter DescribeSpawn(const NetObject& object, const Connection& viewer) const;
+    void RetireEverything();
+    void OnSceneLoaded();
+    void SendChanges();
+
+    World& world;
+    NetDirectory& directory;
+    Ref<Transport> transport;
+    // Shared, because a handler may stop the server while its sender's batch is still being read.
+    std::vector<std::shared_ptr<Connection>> connections;
+    std::map<uint8_t, std::function<void(Connection&, NetReader&)>> handlers;
+    /// What is sent from `OnStartServer` waits here, so that it follows the spawn that it belongs to.
+    std::vector<HeldMessage> held;
+    int launchDepth = 0;
+    uint32_t lastNetId = 0;
+    uint32_t sceneVisit = 0;
+    bool active = false;
+    bool stopping = false;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "replication/net_component.hpp"
+#include "replication/pose_update.hpp"
+
+namespace Roviraz {
+
+class Link;
+
+/// Carries its object's pose from the peer that drives it to the others, where it glides a moment behind. Each peer
+/// switches its own copy: disabled, it neither sends nor moves its object; enabled again, it starts with a teleport.
+class NetworkTransform final : public NetComponent {
+public:
+    enum class DrivenBy { Host, Owner };
+
+    static constexpr int ExecutionOrder = -1000;
+
+    /// The host drives an object without an owner either way.
+    DrivenBy drivenBy = DrivenBy::Host;
+    bool syncPosition = true;
+    bool syncRotation = true;
+    bool syncScale = false;
+    /// Off: the pose under the parent travels.
+    bool worldSpace = false;
+    /// Seconds between poses while moving, in steps of 0.05.
+    float sendInterval = 0.05f;
+    /// A longer way between two poses is taken for a teleport.
+    float teleportDistance = 10;
+
+    explicit NetworkTransform(DrivenBy driver = DrivenBy::Host) : drivenBy(driver) {}
+
+    /// Whether this peer decides the pose.
+    bool IsDriver() const;
+    /// Call after moving the object: the others snap to the pose that it has at the end of this frame. On the host this
+    /// overrules an owner too.
+    void Teleport();
+
+private:
+    friend class PoseStream;
+
+    struct Snapshot {
+        double time = 0;
+        Pose pose;
+        Vec3 scale{1};
+        bool isResting = false;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnStartServer() override;
+    void OnStartAuthority() override;
+    void WriteSpawnState(NetWriter& writer) const override;
+    void ReadSpawnState(NetReader& reader) override;
+
+    uint64_t BeatsPerPose() const;
+    std::optional<PoseUpdate> NextUpdate(bool isDue);
+    PoseUpdate Describe(PoseUpdate::Kind kind) const;
+    void Receive(const PoseUpdate& update, double sentAt, const Connection* sender);
+    void Remember(Snapshot snapshot);
+    Snapshot Capture() const;
+    Snapshot Merge(const PoseUpdate& update, double time) const;
+    void Show(const Snapshot& snapshot);
+    bool HasMovedSince(const Snapshot& earlier) const;
+    const Link* Source() const;
+
+    std::vector<Snapshot> snapshots;
+    Snapshot lastSent;
+    double newestReceived = 0;
+    uint8_t epoch = 0;
+    std::optional<PoseUpdate::Kind> pendingTeleport;
+};
+
+} // namespace Roviraz

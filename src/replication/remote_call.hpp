@@ -1,0 +1,137 @@
+#pragma once
+
+#include "replication/codec.hpp"
+#include "replication/method.hpp"
+#include "replication/transport.hpp"
+
+// Calls between peers. None ever runs inside the sending call, not even on the host: server code that needs the effect
+// at once calls the handler itself. Other components travel as `NetRef<T>`. A call with a non-finite number is dropped.
+namespace Roviraz {
+
+enum class From { Owner, Anyone };
+enum class To { Everyone, AllButOwner };
+
+/// A call member of a networked component, as the session sees it.
+class RemoteCall {
+public:
+    enum class Kind { OwnerCommand, OpenCommand, ToClients };
+
+    const Kind kind;
+
+    RemoteCall(const RemoteCall&) = delete;
+    RemoteCall& operator=(const RemoteCall&) = delete;
+
+    /// Reads the arguments and runs the handler. `sender` is null on a client.
+    virtual void Receive(NetReader& reader, Connection* sender) = 0;
+
+protected:
+    RemoteCall(NetComponent* component, Kind callKind, Channel callChannel);
+    ~RemoteCall() = default;
+
+    template <class... Args>
+    static NetWriter Pack(const Args&... args) {
+        NetWriter arguments;
+        arguments.Write(args...);
+        return arguments;
+    }
+    template <class... Args>
+    static void Unpack(NetReader& reader, auto&& handler) {
+        // Braces, unlike a call's parentheses, read from left to right.
+        const std::tuple<Args...> arguments{reader.Read<Args>()...};
+        if (reader.Remaining() > 0) reader.Fail();
+        if (!reader.Failed() && !reader.SawNonFinite()) std::apply(handler, arguments);
+    }
+    void SendToServer(const NetWriter& arguments) const;
+    void SendToClients(const NetWriter& arguments, To audience) const;
+    void SendToClient(const NetWriter& arguments, Connection* target) const;
+
+    NetComponent& owner;
+
+private:
+    bool CanSendFromServer() const;
+    NetWriter Address(const NetWriter& arguments) const;
+
+    uint8_t index;
+    Channel channel;
+};
+
+/// Client to server. The handler takes `Connection& sender` and then the arguments; it may leave the sender out.
+///
+///     Command<float> CmdRing{this, &DeskBell::ServerRing, From::Anyone};
+template <class... Args>
+class Command final : public RemoteCall {
+public:
+    template <class Owner, class... Params>
+    Command(NetComponent* component, void (Owner::*handler)(Params...), From from = From::Owner,
+            Channel on = Channel::Reliable)
+        : RemoteCall(component, from == From::Owner ? Kind::OwnerCommand : Kind::OpenCommand, on) {
+        if constexpr (sizeof...(Params) > sizeof...(Args))
+            withSender = handler;
+        else
+            withoutSender = handler;
+    }
+
+    void operator()(const Args&... args) const { SendToServer(Pack(args...)); }
+
+    void Receive(NetReader& reader, Connection* sender) override {
+        Unpack<Args...>(reader, [&](const Args&... args) {
+            if (withSender)
+                withSender(owner, *sender, args...);
+            else
+                withoutSender(owner, args...);
+        });
+    }
+
+private:
+    Method<Connection&, const Args&...> withSender;
+    Method<const Args&...> withoutSender;
+};
+
+/// What the two kinds of calls from the server share.
+template <class... Args>
+class ClientCall : public RemoteCall {
+public:
+    using Handler = Method<const Args&...>;
+
+    void Receive(NetReader& reader, Connection*) override {
+        Unpack<Args...>(reader, [&](const Args&... args) { handler(owner, args...); });
+    }
+
+protected:
+    ClientCall(NetComponent* component, Handler onCall, Channel on)
+        : RemoteCall(component, Kind::ToClients, on), handler(onCall) {}
+    ~ClientCall() = default;
+
+private:
+    Handler handler;
+};
+
+/// Server to every client, the host's own included.
+///
+///     Broadcast<float> RpcChime{this, &DeskBell::PlayChime};
+template <class... Args>
+class Broadcast final : public ClientCall<Args...> {
+public:
+    Broadcast(NetComponent* component, Method<const Args&...> onCall, To to = To::Everyone,
+              Channel on = Channel::Reliable)
+        : ClientCall<Args...>(component, onCall, on), audience(to) {}
+
+    void operator()(const Args&... args) const { this->SendToClients(this->Pack(args...), audience); }
+
+private:
+    To audience;
+};
+
+/// Server to one client: `TargetPay(5)` reaches the object's owner, `TargetPay.SendTo(connection, 5)` anyone.
+template <class... Args>
+class Targeted final : public ClientCall<Args...> {
+public:
+    Targeted(NetComponent* component, Method<const Args&...> onCall, Channel on = Channel::Reliable)
+        : ClientCall<Args...>(component, onCall, on) {}
+
+    void operator()(const Args&... args) const { SendTo(this->owner.Owner(), args...); }
+    /// Nothing is sent to null.
+    void SendTo(Connection* target, const Args&... args) const { this->SendToClient(this->Pack(args...), target); }
+};
+
+} // namespace Roviraz

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+namespace Roviraz {
+
+class NetDirectory;
+template <class T>
+struct Codec;
+
+using ByteView = std::span<const uint8_t>;
+
+/// Appends values in their wire forms, little-endian. A value too large for its form marks the writer as failed.
+class NetWriter {
+public:
+    template <class... T>
+    void Write(const T&... values) {
+        (Codec<T>::Write(*this, values), ...);
+    }
+    /// The value's own bytes, at its full width.
+    template <class T>
+    void WriteFixed(T value) {
+        WriteBytes({reinterpret_cast<const uint8_t*>(&value), sizeof value});
+    }
+    void WriteCompact(uint64_t value);
+    void WriteCompactSigned(int64_t value);
+    void WriteBytes(ByteView data);
+
+    void Fail() { failed = true; }
+    bool Failed() const { return failed; }
+    ByteView Bytes() const { return bytes; }
+    size_t Size() const { return bytes.size(); }
+    void Clear();
+
+private:
+    std::vector<uint8_t> bytes;
+    bool failed = false;
+};
+
+/// Reads what a `NetWriter` wrote, from bytes that may be hostile. After the first bad read it stays failed and yields
+/// zeros, so a message is read whole and checked once.
+class NetReader {
+public:
+    /// Where references that are read will look their targets up.
+    const NetDirectory* const directory;
+    bool sawNaN = false;
+    bool sawInfinity = false;
+
+    explicit NetReader(ByteView data, const NetDirectory* objects = nullptr) : directory(objects), left(data) {}
+
+    template <class T>
+    T Read() {
+        return Codec<T>::Read(*this);
+    }
+    template <class T>
+    T ReadFixed() {
+        T value{};
+        if (const ByteView raw = ReadBytes(sizeof value); !raw.empty()) std::memcpy(&value, raw.data(), sizeof value);
+        return value;
+    }
+    uint64_t ReadCompact(uint64_t largest = UINT64_MAX);
+    int64_t ReadCompactSigned(int64_t least = INT64_MIN, int64_t largest = INT64_MAX);
+    /// A count of things that each take at least a byte; it fails when that many cannot follow.
+    size_t ReadCount();
+    ByteView ReadBytes(size_t count);
+    float ReadFloat();
+    double ReadDouble();
+
+    void Fail();
+    bool Failed() const { return failed; }
+    bool SawNonFinite() const { return sawNaN || sawInfinity; }
+    size_t Remaining() const { return left.size(); }
+
+private:
+    void Inspect(double value);
+
+    ByteView left;
+    bool failed = false;
+};
+
+} // namespace Roviraz
