@@ -1,0 +1,106 @@
+#include "engine/physics/bullet_proxies.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/physics/physics.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// Bullet cannot collide with a shape that has no thickness.
+constexpr float SmallestHalfSize = 0.005f;
+
+btDefaultCollisionConstructionInfo ModestPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
+std::unique_ptr<btCollisionShape> PrimitiveFor(const ColliderShape& shape) {
+    const Vec3 halfSize = glm::max(shape.box.halfSize, SmallestHalfSize);
+    if (shape.kind != ColliderShape::Kind::Capsule) return std::make_unique<btBoxShape>(ToBullet(halfSize));
+    if (halfSize.y <= halfSize.x) return std::make_unique<btSphereShape>(halfSize.x);
+    return std::make_unique<btCapsuleShape>(halfSize.x, 2 * (halfSize.y - halfSize.x));
+}
+
+btVector3 InsideBox(const Geometry::Box& box, Vec3 point) {
+    return ToBullet(Inverse(box.rotation) * (point - box.center));
+}
+
+std::unique_ptr<btCollisionShape> HullOf(const ColliderShape& shape) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Geometry::Triangle& triangle : shape.triangles)
+        for (const Vec3& corner : triangle) hull->addPoint(InsideBox(shape.box, corner), false);
+    hull->setMargin(SmallestHalfSize);
+    hull->optimizeConvexHull();
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+bool ShunsOwnRoot(const Dynamics::Body* body) {
+    return body && !body->rigidbody.collidesWithOwnRoot;
+}
+
+} // namespace
+
+Dynamics::Fixture::Fixture(Collider& mirrored, Body* owner)
+    : collider(mirrored), body(owner), layer(mirrored.Layer()), halfSize(mirrored.Shape().box.halfSize) {
+    const ColliderShape& placed = collider.Shape();
+    if (placed.triangles.empty()) {
+        shape = PrimitiveFor(placed);
+    } else if (body) {
+        shape = HullOf(placed);
+    } else {
+        triangles = std::make_unique<btTriangleMesh>();
+        for (const auto& [a, b, c] : placed.triangles)
+            triangles->addTriangle(InsideBox(placed.box, a), InsideBox(placed.box, b), InsideBox(placed.box, c));
+        shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    }
+}
+
+Dynamics::Body::Body(Rigidbody& mirrored) : rigidbody(mirrored), proxy(1, nullptr, nullptr) {
+    for (const SceneObject* above = rigidbody.Object().Parent(); above; above = above->Parent()) ++depth;
+    proxy.setUserPointer(this);
+    proxy.setSleepingThresholds(0.15f, 0.6f);
+    // Gravity is ours to add. This also clears the gyroscopic term, with which a thin limb gains spin by itself.
+    proxy.setFlags(BT_DISABLE_WORLD_GRAVITY);
+}
+
+Dynamics::Body* BodyOf(const btCollisionObject& object) {
+    return object.isStaticOrKinematicObject() ? nullptr : static_cast<Dynamics::Body*>(object.getUserPointer());
+}
+
+Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
+    const Dynamics::Body* body = BodyOf(object);
+    if (!body) return static_cast<Collider*>(object.getUserPointer());
+    if (body->parts.empty()) return nullptr;
+    return &body->parts[static_cast<size_t>(childIndex) < body->parts.size() ? childIndex : 0]->collider;
+}
+
+Dynamics::Solver::Solver(const CollisionTable& collisions) : table(collisions), configuration(ModestPools()) {
+    world.setForceUpdateAllAabbs(false);
+    world.getPairCache()->setOverlapFilterCallback(this);
+    world.getDispatchInfo().m_timeStep = Time::PhysicsDelta;
+    btContactSolverInfo& info = world.getSolverInfo();
+    info.m_numIterations = 16;
+    info.m_restitutionVelocityThreshold = 1.5f;
+    info.m_splitImpulsePenetrationThreshold = -0.01f;
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+}
+
+void Dynamics::Solver::Step() {
+    world.internalSingleStepSimulation(Time::PhysicsDelta);
+}
+
+bool Dynamics::Solver::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+    const auto& a = *static_cast<const btCollisionObject*>(first->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(second->m_clientObject);
+    if (!BodyOf(a) && !BodyOf(b)) return false;
+    const Collider* colliderA = ColliderOf(a, 0);
+    const Collider* colliderB = ColliderOf(b, 0);
+    if (!colliderA || !colliderB || !table.Row(colliderA->Layer()).Contains(colliderB->Layer())) return false;
+    if (!ShunsOwnRoot(BodyOf(a)) && !ShunsOwnRoot(BodyOf(b))) return true;
+    return &colliderA->Object().Root() != &colliderB->Object().Root();
+}
+
+} // namespace Roviraz

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/bullet_math.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/dynamics.hpp"
+#include "engine/physics/joint.hpp"
+
+// What stands in Bullet for our colliders, bodies and joints. Only for the .cpp files of this folder.
+namespace Roviraz {
+
+class CollisionTable;
+
+/// A solid collider. It is either a part of a moving body, or pinned: a body of its own that nothing can push.
+struct Dynamics::Fixture {
+    Fixture(Collider& mirrored, Body* owner);
+
+    Collider& collider;
+    Body* const body;
+    const int layer;
+    const Vec3 halfSize;
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    /// Relative to the body's object, or to the world when pinned.
+    Pose pose;
+    std::unique_ptr<btRigidBody> pinned;
+};
+
+/// A body that is not kinematic. Bullet's origin is its centre of mass.
+struct Dynamics::Body {
+    explicit Body(Rigidbody& mirrored);
+
+    Rigidbody& rigidbody;
+    int depth = 0;
+    std::vector<Fixture*> parts;
+    bool needsReshaping = true;
+    std::unique_ptr<btCompoundShape> shape;
+    btRigidBody proxy;
+    /// From the object's origin, along its axes.
+    Vec3 centerOffset;
+    btVector3 inertiaPerKilogram{1, 1, 1};
+    /// Of the largest sphere inside it.
+    float coreRadius = 0;
+    bool isTouching = false;
+
+    std::unique_ptr<btTypedConstraint> limb;
+    Body* limbParent = nullptr;
+};
+
+/// Holds a body to a hand that is put on it before each step, moving toward where it should be.
+struct Dynamics::Grab {
+    explicit Grab(GrabJoint& mirrored) : joint(mirrored) {}
+
+    Ref<GrabJoint> joint;
+    Body* held = nullptr;
+    btEmptyShape nothing;
+    btRigidBody hand{0, nullptr, &nothing};
+    std::unique_ptr<btPoint2PointConstraint> link;
+};
+
+/// The collider of `object` that a contact's child index names; null for a body without any.
+Collider* ColliderOf(const btCollisionObject& object, int childIndex);
+/// Null for a pinned fixture.
+Dynamics::Body* BodyOf(const btCollisionObject& object);
+
+/// Bullet's world with all that it is made of.
+class Dynamics::Solver final : private btOverlapFilterCallback {
+public:
+    explicit Solver(const CollisionTable& collisions);
+
+    /// Exactly one step, with none of the bookkeeping that walks every pinned fixture.
+    void Step();
+
+private:
+    class SteppedWorld final : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        using btDiscreteDynamicsWorld::internalSingleStepSimulation;
+    };
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+
+    const CollisionTable& table;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver constraints;
+
+public:
+    SteppedWorld world{&dispatcher, &broadphase, &constraints, &configuration};
+};
+
+} // namespace Roviraz

@@ -1,0 +1,153 @@
+#include "engine/physics/collider.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace Roviraz {
+namespace {
+
+Bounds ExtentOf(const Geometry::Triangle& triangle) {
+    return {glm::min(triangle[0], glm::min(triangle[1], triangle[2])),
+            glm::max(triangle[0], glm::max(triangle[1], triangle[2]))};
+}
+
+} // namespace
+
+Geometry::Capsule ColliderShape::AsCapsule() const {
+    const Vec3 halfAxis = box.rotation * Vec3(0, box.halfSize.y - box.halfSize.x, 0);
+    return {box.center - halfAxis, box.center + halfAxis, box.halfSize.x};
+}
+
+Geometry::Gap ColliderShape::GapFrom(const Geometry::Capsule& probe) const {
+    if (kind == Kind::Box) return GapTo(probe, box);
+    if (kind == Kind::Capsule) return GapTo(probe, AsCapsule());
+    Geometry::Gap nearest{Infinity};
+    for (const Geometry::Triangle& triangle : triangles)
+        if (const Geometry::Gap gap = GapTo(probe, triangle); gap.distance < nearest.distance) nearest = gap;
+    return nearest;
+}
+
+std::optional<Geometry::Touch> ColliderShape::Sweep(const Geometry::Capsule& probe, Vec3 direction, float length,
+                                                    Geometry::StartInside startInside) const {
+    if (kind == Kind::Box) return Geometry::Sweep(probe, direction, length, box, startInside);
+    if (kind == Kind::Capsule) return Geometry::Sweep(probe, direction, length, AsCapsule(), startInside);
+
+    Bounds swept = probe.Extent();
+    const Bounds atEnd = probe.Moved(direction * length).Extent();
+    swept.Include(atEnd.min);
+    swept.Include(atEnd.max);
+    std::optional<Geometry::Touch> first;
+    for (const Geometry::Triangle& triangle : triangles) {
+        if (!swept.Intersects(ExtentOf(triangle))) continue;
+        const auto touch = Geometry::Sweep(probe, direction, length, triangle, startInside);
+        if (touch && (!first || touch->travelled < first->travelled)) first = touch;
+    }
+    return first;
+}
+
+bool ColliderShape::Overlaps(const ColliderShape& other) const {
+    if (kind == Kind::Capsule) return other.GapFrom(AsCapsule()).distance <= 0;
+    if (other.kind == Kind::Capsule) return other.Overlaps(*this);
+    return Overlap(box, other.box);
+}
+
+void Collider::SetTrigger(bool value) {
+    if (std::exchange(isTrigger, value) != value) MarkChanged();
+}
+
+void Collider::SetCenter(Vec3 value) {
+    center = value;
+    MarkChanged();
+}
+
+Rigidbody* Collider::AttachedBody() const {
+    if (physics && !isBodyStale) return body;
+    body = nullptr;
+    for (const SceneObject* above = &Object(); above && !body; above = above->Parent())
+        for (Rigidbody* candidate : above->GetAll<Rigidbody>())
+            if (candidate->IsEnabled()) body = candidate;
+    isBodyStale = false;
+    return body;
+}
+
+const ColliderShape& Collider::Shape() const {
+    // Only an enabled collider hears of changes.
+    if (isShapeStale || !physics) Place(shape);
+    isShapeStale = false;
+    return shape;
+}
+
+void Collider::OnEnable() {
+    physics = &GetWorld().Service<Physics>();
+    isShapeStale = isBodyStale = true;
+    Object().AddWatcher(*this);
+    physics->Add(*this);
+}
+
+void Collider::OnDisable() {
+    Object().RemoveWatcher(*this);
+    std::exchange(physics, nullptr)->Remove(*this);
+}
+
+void Collider::OnParentChanged() {
+    isBodyStale = true;
+    MarkChanged();
+}
+
+void Collider::MarkChanged() {
+    isShapeStale = true;
+    if (physics) physics->NoteChange(*this);
+}
+
+void Collider::OnPoseChanged() {
+    hasMoved = true;
+    MarkChanged();
+}
+
+void BoxCollider::SetSize(Vec3 value) {
+    size = value;
+    MarkChanged();
+}
+
+void BoxCollider::Place(ColliderShape& placed) const {
+    placed.box = {Object().TransformPoint(Center()), Object().Rotation(), glm::abs(size * Object().Scale()) / 2.f};
+}
+
+void CapsuleCollider::SetRadius(float value) {
+    radius = value;
+    MarkChanged();
+}
+
+void CapsuleCollider::SetHeight(float value) {
+    height = value;
+    MarkChanged();
+}
+
+void CapsuleCollider::Place(ColliderShape& placed) const {
+    const Vec3 scale = glm::abs(Object().Scale());
+    const float scaledRadius = radius * std::max(scale.x, scale.z);
+    placed.kind = ColliderShape::Kind::Capsule;
+    placed.box = {Object().TransformPoint(Center()),
+                  Object().Rotation(),
+                  {scaledRadius, std::max(scaledRadius, height * scale.y / 2), scaledRadius}};
+}
+
+MeshCollider::MeshCollider(std::span<const Vec3> vertices, std::span<const uint32_t> indices) : Collider({}) {
+    for (size_t first = 0; first + 2 < indices.size(); first += 3)
+        triangles.push_back({vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]});
+    if (!vertices.empty()) localBounds = {vertices.front(), vertices.front()};
+    for (const Vec3& vertex : vertices) localBounds.Include(vertex);
+}
+
+void MeshCollider::Place(ColliderShape& placed) const {
+    const SceneObject& object = Object();
+    placed.kind = ColliderShape::Kind::Mesh;
+    placed.box = {object.TransformPoint(Center() + localBounds.Center()), object.Rotation(),
+                  glm::abs(localBounds.Size() * object.Scale()) / 2.f};
+    placed.triangles = triangles;
+    for (Geometry::Triangle& triangle : placed.triangles)
+        for (Vec3& corner : triangle) corner = object.TransformPoint(Center() + corner);
+}
+
+} // namespace Roviraz

@@ -1,0 +1,63 @@
+#include "engine/physics/contact_reporter.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace Roviraz {
+
+void ContactReporter::NoteImpact(Collider& first, Collider& second, const Impact& impact) {
+    if (Ref(&second) < Ref(&first))
+        return NoteImpact(second, first, {impact.point, -impact.normal, -impact.relativeVelocity, impact.isAsleep});
+    Note(first, second, false).impact = impact;
+}
+
+void ContactReporter::Deliver() {
+    for (auto entry = pairs.begin(); entry != pairs.end();) {
+        Pair& pair = entry->second;
+        if (pair.first.collider && pair.second.collider) {
+            Tell(pair, pair.first, *pair.second.collider, 1);
+            Tell(pair, pair.second, *pair.first.collider, -1);
+        }
+        pair.isNew = false;
+        entry = std::exchange(pair.isNoted, false) ? std::next(entry) : pairs.erase(entry);
+    }
+}
+
+ContactReporter::Side ContactReporter::SideOf(Collider& collider) {
+    Side side{collider};
+    const auto gather = [&](const SceneObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* calls = dynamic_cast<ContactListener*>(component.get()))
+                side.listeners.push_back({component.get(), calls});
+    };
+    gather(collider.Object());
+    if (const Rigidbody* body = collider.AttachedBody(); body && &body->Object() != &collider.Object())
+        gather(body->Object());
+    return side;
+}
+
+void ContactReporter::Tell(const Pair& pair, const Side& side, Collider& other, float facing) {
+    for (const auto& [component, calls] : side.listeners) {
+        if (!component || !component->IsRunning()) continue;
+        if (pair.isOverlap) {
+            const auto call = !pair.isNoted ? &ContactListener::OnTriggerExit
+                              : pair.isNew  ? &ContactListener::OnTriggerEnter
+                                            : &ContactListener::OnTriggerStay;
+            (calls->*call)(other);
+        } else if (pair.isNoted && !pair.impact.isAsleep) {
+            const Impact& impact = pair.impact;
+            const Collision collision{other, impact.point, impact.normal * facing, impact.relativeVelocity * facing};
+            pair.isNew ? calls->OnCollisionEnter(collision) : calls->OnCollisionStay(collision);
+        }
+    }
+}
+
+ContactReporter::Pair& ContactReporter::Note(Collider& first, Collider& second, bool isOverlap) {
+    const auto [entry, isNew] = pairs.try_emplace({Ref(&first).Serial(), Ref(&second).Serial()});
+    Pair& pair = entry->second;
+    if (isNew || pair.isOverlap != isOverlap) pair = {SideOf(first), SideOf(second), isOverlap};
+    pair.isNoted = true;
+    return pair;
+}
+
+} // namespace Roviraz

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/physics/contact.hpp"
+
+namespace Roviraz {
+
+/// Turns what touches in each step into the calls of `ContactListener`. Internal to physics.
+class ContactReporter {
+public:
+    /// As the first of two colliders sees it.
+    struct Impact {
+        Vec3 point;
+        Vec3 normal;
+        Vec3 relativeVelocity;
+        bool isAsleep = false;
+    };
+
+    void NoteOverlap(Collider& trigger, Collider& other) { Note(trigger, other, true); }
+    void NoteImpact(Collider& first, Collider& second, const Impact& impact);
+    /// Reports what was noted since the last call, and the end of what was not.
+    void Deliver();
+
+private:
+    struct Listener {
+        Ref<Component> component;
+        ContactListener* calls;
+    };
+    struct Side {
+        Ref<Collider> collider;
+        std::vector<Listener> listeners;
+    };
+    struct Pair {
+        Side first;
+        Side second;
+        bool isOverlap = false;
+        bool isNew = true;
+        bool isNoted = false;
+        Impact impact;
+    };
+
+    static Side SideOf(Collider& collider);
+    static void Tell(const Pair& pair, const Side& side, Collider& other, float facing);
+    Pair& Note(Collider& first, Collider& second, bool isOverlap);
+
+    /// By the age of the colliders, so that the order of the calls never depends on addresses.
+    std::map<std::pair<uint64_t, uint64_t>, Pair> pairs;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,374 @@
+#include "engine/physics/dynamics.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/physics/bullet_proxies.hpp"
+#include "engine/physics/collider_index.hpp"
+#include "engine/physics/contact_reporter.hpp"
+#include "engine/physics/physics.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// Changes of size or place below this many metres are not worth a new shape.
+constexpr float ShapeTolerance = 0.004f;
+/// A pinned collider that moves faster than this was teleported, and sweeps nothing along. In metres a second.
+constexpr float FastestPush = 25;
+constexpr float FastestBody = 150;
+constexpr float TouchingDistance = 0.02f;
+/// What is left of a body's spin after a step in touch with something; without it a ball would never stop.
+constexpr float RollingLoss = 0.97f;
+
+/// 0 for each locked axis and 1 for each free one; `first` is the lock of x.
+btVector3 FreeAxes(AxisLocks locks, AxisLocks first) {
+    const auto isFree = [&](int axis) { return (static_cast<int>(locks) & (static_cast<int>(first) << axis)) == 0; };
+    return {isFree(0) ? 1.f : 0.f, isFree(1) ? 1.f : 0.f, isFree(2) ? 1.f : 0.f};
+}
+
+Vec3 Damped(Vec3 velocity, float drag) {
+    return velocity / (1 + drag * Time::PhysicsDelta);
+}
+
+/// A pinned fixture hands its velocity to what it touches only while Bullet counts it as kinematic.
+void SetMotion(btRigidBody& pinned, Vec3 velocity) {
+    const bool moves = velocity != Vec3();
+    pinned.setCollisionFlags(moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
+    pinned.forceActivationState(moves ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    pinned.setLinearVelocity(ToBullet(velocity));
+}
+
+/// From before the step, which is what an impact is judged by.
+Vec3 ApproachVelocity(const btCollisionObject& object) {
+    const Dynamics::Body* body = BodyOf(object);
+    return body ? body->rigidbody.Velocity() : FromBullet(btRigidBody::upcast(&object)->getLinearVelocity());
+}
+
+/// The point that presses hardest, if any counts as touching.
+const btManifoldPoint* FirmestPoint(const btPersistentManifold& manifold) {
+    const btManifoldPoint* firmest = nullptr;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() > TouchingDistance && point.getAppliedImpulse() <= 0) continue;
+        if (!firmest || point.getAppliedImpulse() > firmest->getAppliedImpulse()) firmest = &point;
+    }
+    return firmest;
+}
+
+} // namespace
+
+Dynamics::Dynamics(Physics& owner, ColliderIndex& colliders)
+    : physics(owner), index(colliders), solver(std::make_unique<Solver>(owner.collisions)) {}
+
+// Services outlive every object, so only the hands of grab joints can still be in Bullet's world.
+Dynamics::~Dynamics() {
+    for (const auto& grab : grabs) solver->world.removeCollisionObject(&grab->hand);
+}
+
+void Dynamics::Add(Rigidbody& rigidbody) {
+    auto body = std::make_unique<Body>(rigidbody);
+    rigidbody.mirror = body.get();
+    const auto place = std::ranges::upper_bound(bodies, body->depth, {}, [](const auto& other) { return other->depth; });
+    bodies.insert(place, std::move(body));
+}
+
+void Dynamics::Add(GrabJoint& joint) {
+    if (std::ranges::any_of(grabs, [&](const auto& grab) { return grab->joint.Get() == &joint; })) return;
+    Grab& grab = *grabs.emplace_back(std::make_unique<Grab>(joint));
+    grab.hand.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    solver->world.addCollisionObject(&grab.hand);
+}
+
+void Dynamics::Remove(Rigidbody& rigidbody) {
+    Body* body = Find(&rigidbody);
+    Unlink(*body);
+    solver->world.removeRigidBody(&body->proxy);
+    while (!body->parts.empty()) Remove(body->parts.back()->collider);
+    rigidbody.mirror = nullptr;
+    std::erase_if(bodies, [&](const auto& other) { return other.get() == body; });
+}
+
+void Dynamics::Remove(Collider& collider) {
+    const auto entry = fixtures.find(&collider);
+    if (entry == fixtures.end()) return;
+    Fixture& fixture = *entry->second;
+    if (fixture.body) {
+        // Bullet must not see the body again until it has a shape without this part.
+        solver->world.removeRigidBody(&fixture.body->proxy);
+        std::erase(fixture.body->parts, &fixture);
+        fixture.body->needsReshaping = true;
+    } else {
+        solver->world.removeCollisionObject(fixture.pinned.get());
+        std::erase(moving, &fixture);
+    }
+    WakeAround(fixture.body ? collider.WorldBounds()
+                            : Geometry::Box{fixture.pose.position, fixture.pose.rotation, fixture.halfSize}.Extent());
+    fixtures.erase(entry);
+}
+
+void Dynamics::Step(ContactReporter& reporter) {
+    if (bodies.empty()) return;
+
+    for (Fixture* fixture : moving) SetMotion(*fixture->pinned, {});
+    moving.clear();
+    index.TakeChanges(changed);
+    for (Collider* collider : changed) Mirror(*collider);
+    for (const auto& body : bodies) Load(*body);
+    for (const auto& body : bodies) LinkLimb(*body);
+    for (const auto& grab : grabs) Pull(*grab);
+    std::erase_if(grabs, [](const auto& grab) { return !grab->hand.getBroadphaseHandle(); });
+
+    solver->Step();
+
+    Report(reporter);
+    for (const auto& body : bodies) Store(*body);
+}
+
+void Dynamics::Interpolate(float progress) {
+    for (const auto& body : bodies) {
+        Rigidbody& rigidbody = body->rigidbody;
+        if (rigidbody.WasTeleported()) continue;
+        const auto& [from, to] = std::tie(rigidbody.previousPose, rigidbody.steppedPose);
+        if (!rigidbody.interpolate || (from.position == to.position && from.rotation == to.rotation)) {
+            rigidbody.PlaceObject(to);
+        } else {
+            rigidbody.PlaceObject({Lerp(from.position, to.position, progress), Slerp(from.rotation, to.rotation, progress)});
+        }
+    }
+}
+
+Dynamics::Body* Dynamics::Find(const Rigidbody* rigidbody) {
+    return rigidbody ? static_cast<Body*>(rigidbody->mirror) : nullptr;
+}
+
+void Dynamics::Mirror(Collider& collider) {
+    if (collider.IsTrigger() || !IsFinite(collider.Shape().box.center)) return Remove(collider);
+
+    Body* body = Find(collider.AttachedBody());
+    if (const auto known = fixtures.find(&collider); known != fixtures.end()) {
+        const Fixture& fixture = *known->second;
+        const bool isResized = Distance(fixture.halfSize, collider.Shape().box.halfSize) > ShapeTolerance;
+        if (isResized || fixture.body != body || fixture.layer != collider.Layer()) Remove(collider);
+    }
+    std::unique_ptr<Fixture>& fixture = fixtures[&collider];
+    if (!fixture) fixture = std::make_unique<Fixture>(collider, body);
+    body ? Attach(*fixture, *body) : Pin(*fixture);
+}
+
+void Dynamics::Attach(Fixture& fixture, Body& body) {
+    const SceneObject& object = body.rigidbody.Object();
+    const Geometry::Box& box = fixture.collider.Shape().box;
+    const Pose relative{object.InverseTransformDirection(box.center - object.Position()),
+                        Inverse(object.Rotation()) * box.rotation};
+    if (std::ranges::find(body.parts, &fixture) == body.parts.end()) {
+        body.parts.push_back(&fixture);
+    } else if (Distance(relative.position, fixture.pose.position) < ShapeTolerance &&
+               Angle(relative.rotation, fixture.pose.rotation) < 1) {
+        return;
+    }
+    fixture.pose = relative;
+    body.needsReshaping = true;
+}
+
+void Dynamics::Pin(Fixture& fixture) {
+    const Geometry::Box& box = fixture.collider.Shape().box;
+    const Pose before = std::exchange(fixture.pose, {box.center, box.rotation});
+    if (!fixture.pinned) {
+        fixture.pinned = std::make_unique<btRigidBody>(0, nullptr, fixture.shape.get());
+        fixture.pinned->setUserPointer(&fixture.collider);
+        // Bullet multiplies these of both sides, so the moving body's own decide.
+        fixture.pinned->setFriction(1);
+        fixture.pinned->setRestitution(1);
+        fixture.pinned->setWorldTransform(ToBullet(fixture.pose));
+        SetMotion(*fixture.pinned, {});
+        return solver->world.addCollisionObject(fixture.pinned.get());
+    }
+
+    const Vec3 velocity = (box.center - before.position) / Time::PhysicsDelta;
+    const bool wasTeleported = Length(velocity) > FastestPush;
+    if (wasTeleported) WakeAround(Geometry::Box{before.position, before.rotation, box.halfSize}.Extent());
+    SetMotion(*fixture.pinned, wasTeleported ? Vec3() : velocity);
+    moving.push_back(&fixture);
+    fixture.pinned->setWorldTransform(ToBullet(fixture.pose));
+    solver->world.updateSingleAabb(fixture.pinned.get());
+}
+
+void Dynamics::WakeAround(const Bounds& area) {
+    for (const auto& body : bodies) {
+        const btBroadphaseProxy* handle = body->proxy.getBroadphaseHandle();
+        if (handle && area.Intersects({FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)}))
+            body->rigidbody.WakeUp();
+    }
+}
+
+void Dynamics::Reshape(Body& body) {
+    const Rigidbody& rigidbody = body.rigidbody;
+    Unlink(body);
+    solver->world.removeRigidBody(&body.proxy);
+    body.needsReshaping = false;
+    body.centerOffset = Inverse(rigidbody.Rotation()) * (rigidbody.WorldCenterOfMass() - rigidbody.Position());
+    body.shape = std::make_unique<btCompoundShape>(false);
+    body.coreRadius = 0;
+    for (const Fixture* part : body.parts) {
+        body.shape->addChildShape(ToBullet(Pose{part->pose.position - body.centerOffset, part->pose.rotation}),
+                                  part->shape.get());
+        body.coreRadius = std::max(body.coreRadius, std::min({part->halfSize.x, part->halfSize.y, part->halfSize.z}));
+    }
+    if (!body.parts.empty()) body.shape->calculateLocalInertia(1, body.inertiaPerKilogram);
+    body.proxy.setCollisionShape(body.shape.get());
+}
+
+void Dynamics::Unlink(Body& body) {
+    for (const auto& other : bodies) {
+        if (!other->limb || (other.get() != &body && other->limbParent != &body)) continue;
+        solver->world.removeConstraint(other->limb.get());
+        other->limb.reset();
+        other->limbParent = nullptr;
+    }
+    for (const auto& grab : grabs)
+        if (grab->held == &body) Release(*grab);
+}
+
+void Dynamics::LinkLimb(Body& body) {
+    if (body.limb) return;
+    const auto* joint = body.rigidbody.Object().Get<LimbJoint>();
+    Body* parent = joint ? Find(joint->ConnectedBody()) : nullptr;
+    if (!parent) return;
+
+    // The objects, unlike the bodies, are sure to agree on where the limb sits.
+    const SceneObject& above = parent->rigidbody.Object();
+    const Vec3 socket = above.InverseTransformDirection(body.rigidbody.Object().Position() - above.Position());
+    auto limb = std::make_unique<btGeneric6DofSpring2Constraint>(
+        body.proxy, parent->proxy, ToBullet(Pose{-body.centerOffset}),
+        ToBullet(Pose{socket - parent->centerOffset, joint->RestRotation()}));
+    limb->setAngularLowerLimit(ToBullet(joint->minAngles * DegToRad));
+    limb->setAngularUpperLimit(ToBullet(joint->maxAngles * DegToRad));
+    for (int axis = 3; axis < 6; ++axis) {
+        limb->enableMotor(axis, true);
+        limb->setMaxMotorForce(axis, joint->stiffness);
+    }
+    constexpr int LimbIterations = 30;
+    limb->setOverrideNumSolverIterations(LimbIterations);
+    solver->world.addConstraint(limb.get(), true);
+    body.limb = std::move(limb);
+    body.limbParent = parent;
+}
+
+void Dynamics::Pull(Grab& grab) {
+    Body* wanted = grab.joint && grab.joint->IsRunning() ? Find(grab.joint->ConnectedBody()) : nullptr;
+    if (grab.held != wanted) Release(grab);
+    if (!grab.joint || !grab.joint->ConnectedBody()) return solver->world.removeCollisionObject(&grab.hand);
+    if (!wanted) return;
+
+    if (!grab.held) {
+        grab.held = wanted;
+        grab.link = std::make_unique<btPoint2PointConstraint>(wanted->proxy, grab.hand, btVector3(0, 0, 0),
+                                                              btVector3(0, 0, 0));
+        grab.link->m_setting.m_impulseClamp = grab.joint->maxForce * Time::PhysicsDelta;
+        solver->world.addConstraint(grab.link.get());
+    }
+    // Closing only a part of the gap in each step smooths over a hand that is moved once a frame, not once a step.
+    constexpr float Eagerness = 0.5f / Time::PhysicsDelta;
+    const btVector3 at = wanted->proxy.getCenterOfMassPosition();
+    const Vec3 velocity = (grab.joint->Object().Position() - FromBullet(at)) * Eagerness;
+    grab.hand.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+    grab.hand.setLinearVelocity(ToBullet(ClampLength(velocity, grab.joint->maxSpeed)));
+    wanted->proxy.activate();
+}
+
+void Dynamics::Release(Grab& grab) {
+    if (grab.link) solver->world.removeConstraint(grab.link.get());
+    grab.link.reset();
+    grab.held = nullptr;
+}
+
+void Dynamics::Load(Body& body) {
+    Rigidbody& rigidbody = body.rigidbody;
+    btRigidBody& proxy = body.proxy;
+    const bool isDisturbed = rigidbody.WasTeleported() || body.needsReshaping;
+    if (rigidbody.WasTeleported()) rigidbody.Snap();
+    if (body.needsReshaping) Reshape(body);
+    if (isDisturbed) rigidbody.WakeUp();
+    if (rigidbody.isSleeping) return proxy.forceActivationState(ISLAND_SLEEPING);
+    if (!proxy.isActive() || isDisturbed) proxy.activate(true);
+
+    const float mass = std::max(rigidbody.mass, 0.001f);
+    proxy.setMassProps(mass, body.inertiaPerKilogram * mass * rigidbody.inertiaScale);
+    proxy.setLinearFactor(FreeAxes(rigidbody.constraints, AxisLocks::PositionX));
+    proxy.setAngularFactor(FreeAxes(rigidbody.constraints, AxisLocks::RotationX));
+    proxy.setFriction(rigidbody.friction);
+    proxy.setRestitution(rigidbody.bounciness);
+    const Pose& pose = rigidbody.pose;
+    proxy.setCenterOfMassTransform(ToBullet(Pose{pose.position + pose.rotation * body.centerOffset, pose.rotation}));
+    if (!proxy.getBroadphaseHandle()) solver->world.addRigidBody(&proxy);
+
+    const Vec3 fall = rigidbody.useGravity ? physics.gravity * Time::PhysicsDelta : Vec3();
+    const Vec3 velocity = ClampLength(Damped(rigidbody.velocity + fall, rigidbody.drag), FastestBody);
+    const Vec3 kick = FromBullet(proxy.getInvInertiaTensorWorld() * ToBullet(std::exchange(rigidbody.angularImpulse, {})));
+    const Vec3 spin = Damped(rigidbody.angularVelocity + kick, rigidbody.angularDrag) * (body.isTouching ? RollingLoss : 1);
+    proxy.setLinearVelocity(ToBullet(velocity) * proxy.getLinearFactor());
+    proxy.setAngularVelocity(ToBullet(ClampLength(spin, rigidbody.maxAngularSpeed)) * proxy.getAngularFactor());
+}
+
+/// Keeps the centre of a fast body on this side of whatever it flew into; the next step finds the contact as usual.
+/// Bullet's own sweep lets a small body through a thin wall at some speeds.
+Vec3 Dynamics::StopAtWalls(const Body& body, Vec3 center) {
+    const Rigidbody& rigidbody = body.rigidbody;
+    Vec3 at = rigidbody.pose.position + rigidbody.pose.rotation * body.centerOffset;
+    Vec3 path = center - at;
+    const float radius = body.coreRadius * 0.7f;
+    if (!rigidbody.continuousCollision || body.parts.empty() || Length(path) < radius) return center;
+
+    const LayerMask layers = physics.collisions.Row(body.parts.front()->layer);
+    const SceneObject& root = rigidbody.Object().Root();
+    constexpr int MostSlides = 3;
+    for (int slide = 0; slide < MostSlides; ++slide) {
+        const auto& hits = physics.Cast(at, radius, path, Length(path), layers, Triggers::Ignore,
+                                        Geometry::StartInside::HitWhenGoingDeeper);
+        const auto wall = std::ranges::find_if(hits, [&](const RayHit& hit) {
+            return !Find(hit.collider->AttachedBody()) &&
+                   (rigidbody.collidesWithOwnRoot || !hit.collider->Object().IsUnder(root));
+        });
+        if (wall == hits.end()) return at + path;
+        const Vec3 travelled = Normalized(path) * wall->distance;
+        at += travelled;
+        path = ProjectOnPlane(path - travelled, wall->normal);
+    }
+    return at;
+}
+
+void Dynamics::Store(Body& body) {
+    Rigidbody& rigidbody = body.rigidbody;
+    const btRigidBody& proxy = body.proxy;
+    rigidbody.previousPose = rigidbody.steppedPose;
+    rigidbody.isSleeping = !proxy.isActive();
+    if (!rigidbody.isSleeping) {
+        const Quat rotation = FromBullet(proxy.getOrientation());
+        const Vec3 position = StopAtWalls(body, FromBullet(proxy.getCenterOfMassPosition())) - rotation * body.centerOffset;
+        if (IsFinite(position)) rigidbody.pose = {position, rotation};
+    }
+    rigidbody.steppedPose = rigidbody.pose;
+    rigidbody.velocity = rigidbody.isSleeping ? Vec3() : FromBullet(proxy.getLinearVelocity());
+    rigidbody.angularVelocity = rigidbody.isSleeping ? Vec3() : FromBullet(proxy.getAngularVelocity());
+    rigidbody.PlaceObject(rigidbody.pose);
+}
+
+void Dynamics::Report(ContactReporter& reporter) {
+    for (const auto& body : bodies) body->isTouching = false;
+    btDispatcher& dispatcher = *solver->world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const btManifoldPoint* point = FirmestPoint(manifold);
+        if (!point) continue;
+        const btCollisionObject& a = *manifold.getBody0();
+        const btCollisionObject& b = *manifold.getBody1();
+        Collider* first = ColliderOf(a, point->m_index0);
+        Collider* second = ColliderOf(b, point->m_index1);
+        if (!first || !second) continue;
+        for (Body* body : {BodyOf(a), BodyOf(b)})
+            if (body) body->isTouching = true;
+        reporter.NoteImpact(*first, *second,
+                            {FromBullet(point->getPositionWorldOnB()), FromBullet(point->m_normalWorldOnB),
+                             ApproachVelocity(b) - ApproachVelocity(a), !a.isActive() && !b.isActive()});
+    }
+}
+
+} // namespace Roviraz

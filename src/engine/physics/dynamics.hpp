@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace Roviraz {
+
+class Collider;
+class ColliderIndex;
+class ContactReporter;
+class GrabJoint;
+class Physics;
+class Rigidbody;
+
+/// Mirrors the bodies that move, and the colliders that they can hit, into Bullet, and steps them. Internal to physics.
+class Dynamics {
+public:
+    Dynamics(Physics& owner, ColliderIndex& colliders);
+    ~Dynamics();
+
+    void Add(Rigidbody& rigidbody);
+    void Add(GrabJoint& joint);
+    void Remove(Rigidbody& rigidbody);
+    void Remove(Collider& collider);
+
+    void Step(ContactReporter& reporter);
+    /// Puts objects that far along from the step before the last to the last.
+    void Interpolate(float progress);
+
+    // Defined in bullet_proxies.hpp.
+    struct Body;
+    struct Fixture;
+    struct Grab;
+    class Solver;
+
+private:
+    static Body* Find(const Rigidbody* rigidbody);
+    void Mirror(Collider& collider);
+    void Attach(Fixture& fixture, Body& body);
+    void Pin(Fixture& fixture);
+    void WakeAround(const Bounds& area);
+    void Reshape(Body& body);
+    void Unlink(Body& body);
+    void LinkLimb(Body& body);
+    void Pull(Grab& grab);
+    void Release(Grab& grab);
+    void Load(Body& body);
+    Vec3 StopAtWalls(const Body& body, Vec3 center);
+    void Store(Body& body);
+    void Report(ContactReporter& reporter);
+
+    Physics& physics;
+    ColliderIndex& index;
+    std::unique_ptr<Solver> solver;
+    /// Parents come before their children, since placing a parent moves the child's object.
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<std::unique_ptr<Grab>> grabs;
+    std::unordered_map<const Collider*, std::unique_ptr<Fixture>> fixtures;
+    /// The pinned fixtures that moved into this step.
+    std::vector<Fixture*> moving;
+    std::vector<Collider*> changed;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,176 @@
+#include "engine/physics/physics.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collider_index.hpp"
+#include "engine/physics/contact_reporter.hpp"
+#include "engine/physics/dynamics.hpp"
+
+namespace Roviraz {
+namespace {
+
+using Geometry::StartInside;
+
+/// Stands in for an endless ray.
+constexpr float FarthestCast = 10'000;
+
+void KeepMatching(std::vector<Collider*>& colliders, LayerMask layers, Triggers triggers) {
+    std::erase_if(colliders, [&](const Collider* collider) {
+        return !layers.Contains(collider->Layer()) || (collider->IsTrigger() && triggers == Triggers::Ignore);
+    });
+}
+
+std::optional<RayHit> FirstOf(const std::vector<RayHit>& hits) {
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+void AppendFaces(const Geometry::Box& box, std::vector<Geometry::Triangle>& triangles) {
+    const glm::mat3 axes = glm::mat3_cast(box.rotation);
+    const auto half = [&](int axis) { return axes[axis % 3] * box.halfSize[axis % 3]; };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {1.f, -1.f}) {
+            const Vec3 middle = box.center + half(axis) * side;
+            const Vec3 u = half(axis + 1) * side;
+            const Vec3 v = half(axis + 2);
+            triangles.push_back({middle - u - v, middle + u - v, middle + u + v});
+            triangles.push_back({middle - u - v, middle + u + v, middle - u + v});
+        }
+    }
+}
+
+} // namespace
+
+void CollisionTable::Set(int layer, LayerMask others) {
+    const LayerMask own = LayerMask::Of(layer);
+    for (int other = 0; LayerMask & row : rows) row = others.Contains(other++) ? row | own : row & ~own;
+    rows[static_cast<size_t>(layer)] = others;
+}
+
+Physics::Physics(World& world)
+    : index(std::make_unique<ColliderIndex>()), reporter(std::make_unique<ContactReporter>()) {
+    world.Phase(FramePhase::Simulate).Subscribe([this] { Step(); });
+    world.Phase(FramePhase::BeforeUpdate).Subscribe([this, &clocks = world.clocks] {
+        if (dynamics) dynamics->Interpolate(static_cast<float>(clocks.scaled - clocks.physics) / Time::PhysicsDelta);
+    });
+}
+
+Physics::~Physics() = default;
+
+Physics& Physics::Current() {
+    return PerWorld<Physics>();
+}
+
+std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
+                                       Triggers triggers) {
+    return FirstOf(Cast(origin, 0, direction, maxDistance, layers, triggers, StartInside::Skip));
+}
+
+std::vector<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
+                                        Triggers triggers) {
+    return Cast(origin, 0, direction, maxDistance, layers, triggers, StartInside::Skip);
+}
+
+std::optional<RayHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                          LayerMask layers, Triggers triggers) {
+    return FirstOf(Cast(origin, radius, direction, maxDistance, layers, triggers, StartInside::HitWhenGoingDeeper));
+}
+
+std::vector<RayHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                           LayerMask layers, Triggers triggers) {
+    return Cast(origin, radius, direction, maxDistance, layers, triggers, StartInside::Hit);
+}
+
+void Physics::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& found, LayerMask layers,
+                            Triggers triggers) {
+    OverlapCapsule(center, center, radius, found, layers, triggers);
+}
+
+void Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::vector<Collider*>& found, LayerMask layers,
+                             Triggers triggers) {
+    const Geometry::Capsule probe{bottom, top, radius};
+    FindNear(probe.Extent(), found, layers, triggers);
+    std::erase_if(found, [&](const Collider* collider) { return collider->Shape().GapFrom(probe).distance > 0; });
+}
+
+bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    OverlapSphere(center, radius, candidates, layers, triggers);
+    return !candidates.empty();
+}
+
+void Physics::FindNear(const Bounds& area, std::vector<Collider*>& found, LayerMask layers, Triggers triggers) {
+    index->FindIn(area, found);
+    KeepMatching(found, layers, triggers);
+}
+
+std::vector<Geometry::Triangle> Physics::StaticTriangles(LayerMask layers) {
+    FindNear({Vec3(-FarthestCast), Vec3(FarthestCast)}, candidates, layers, Triggers::Ignore);
+    std::ranges::sort(candidates, {}, [](Collider* collider) { return Ref(collider).Serial(); });
+    std::vector<Geometry::Triangle> triangles;
+    for (const Collider* collider : candidates) {
+        if (collider->AttachedBody()) continue;
+        const ColliderShape& shape = collider->Shape();
+        triangles.insert(triangles.end(), shape.triangles.begin(), shape.triangles.end());
+        if (shape.kind != ColliderShape::Kind::Mesh) AppendFaces(shape.box, triangles);
+    }
+    return triangles;
+}
+
+void Physics::Add(Collider& collider) {
+    index->Add(collider);
+}
+
+void Physics::Remove(Collider& collider) {
+    index->Remove(collider);
+    if (dynamics) dynamics->Remove(collider);
+}
+
+void Physics::NoteChange(Collider& collider) {
+    index->NoteChange(collider);
+}
+
+void Physics::SetSimulated(Rigidbody& body, bool simulated) {
+    simulated ? NeedDynamics().Add(body) : NeedDynamics().Remove(body);
+}
+
+void Physics::NoteLink(GrabJoint& joint) {
+    NeedDynamics().Add(joint);
+}
+
+void Physics::Step() {
+    if (dynamics) dynamics->Step(*reporter);
+    ReportTriggers();
+    reporter->Deliver();
+}
+
+void Physics::ReportTriggers() {
+    for (Collider* trigger : index->Triggers()) {
+        FindNear(trigger->WorldBounds(), candidates, collisions.Row(trigger->Layer()), Triggers::Ignore);
+        for (Collider* other : candidates) {
+            if (!trigger->IsMover() && !other->IsMover()) continue;
+            if (trigger->AttachedBody() && trigger->AttachedBody() == other->AttachedBody()) continue;
+            if (trigger->Shape().Overlaps(other->Shape())) reporter->NoteOverlap(*trigger, *other);
+        }
+    }
+}
+
+Dynamics& Physics::NeedDynamics() {
+    if (!dynamics) dynamics = std::make_unique<Dynamics>(*this, *index);
+    return *dynamics;
+}
+
+std::vector<RayHit>& Physics::Cast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask layers,
+                                   Triggers triggers, StartInside startInside) {
+    direction = Normalized(direction);
+    const float length = Clamp(maxDistance, 0, FarthestCast);
+    index->FindAlong(origin, origin + direction * length, radius, candidates);
+    KeepMatching(candidates, layers, triggers);
+
+    hits.clear();
+    for (Collider* collider : candidates)
+        if (const auto touch = collider->Shape().Sweep({origin, origin, radius}, direction, length, startInside))
+            hits.push_back({collider, touch->gap.point, touch->gap.normal, touch->travelled});
+    std::ranges::sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+} // namespace Roviraz

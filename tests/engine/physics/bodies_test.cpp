@@ -1,0 +1,156 @@
+#include "engine/physics/contact.hpp"
+#include "engine/physics/joint.hpp"
+#include "engine/physics/playground.hpp"
+
+namespace Roviraz {
+namespace {
+
+class Witness final : public Component, public ContactListener {
+public:
+    std::vector<std::string> heard;
+    float impactSpeed = 0;
+    Vec3 impactNormal;
+    int stays = 0;
+
+    void OnCollisionEnter(const Collision& collision) override {
+        if (heard.empty()) std::tie(impactSpeed, impactNormal) = std::pair(Length(collision.relativeVelocity), collision.normal);
+        heard.push_back("hit " + collision.other.Object().name);
+    }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.Object().name); }
+    void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.Object().name); }
+};
+
+class Bodies : public Playground {
+protected:
+    Rigidbody& Crate(Vec3 at, float size = 0.4f) { return Block(at, Vec3(size)).Add<Rigidbody>(); }
+};
+
+TEST_F(Bodies, FallSmoothlyLandReportItAndSleep) {
+    frameSeconds = 1 / 144.f;
+    SceneObject& lamp = world.Create("lamp", {50, 5, 50});
+    lamp.AddChild("base", {0, 0.1f, 0}).Add<BoxCollider>(Vec3(0.6f, 0.2f, 0.6f));
+    lamp.AddChild("globe", {0, 0.3f, 0}).Add<SphereCollider>(0.15f);
+    const Witness& witness = lamp.Add<Witness>();
+    const Rigidbody& body = lamp.Add<Rigidbody>();
+
+    Run(0.1f);
+    Run(0.7f, [&, height = 6.f]() mutable {
+        EXPECT_LT(lamp.Position().y, height) << "it moves on every frame";
+        height = lamp.Position().y;
+    });
+    Run(5);
+    EXPECT_AT(lamp.Position(), 50, 0, 50, 0.1f);
+    EXPECT_NEAR(lamp.Position().y, 0, 0.02f);
+    EXPECT_TRUE(body.IsSleeping());
+    ASSERT_FALSE(witness.heard.empty());
+    EXPECT_EQ(witness.heard.front(), "hit floor");
+    EXPECT_NEAR(witness.impactSpeed, 9.9f, 0.5f);
+    EXPECT_AT(witness.impactNormal, 0, 1, 0, 0.01f);
+    EXPECT_GT(witness.stays, 10);
+}
+
+TEST_F(Bodies, TakeEachKindOfForce) {
+    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f},
+                                      {ForceMode::Impulse, 5.f}, {ForceMode::VelocityChange, 10.f}}) {
+        Rigidbody& body = Crate({0, 10 * speed + 5, 0});
+        body.mass = 2;
+        body.useGravity = false;
+        body.AddForce({10, 0, 0}, mode);
+        Run(0.2f);
+        EXPECT_AT(body.Velocity(), speed, 0, 0, 1e-3f);
+    }
+
+    Rigidbody& spun = Crate({20, 5, 0});
+    spun.constraints = AxisLocks::PositionY;
+    spun.AddForceAtPosition(Axis::Forward, {19.8f, 5, 0}, ForceMode::Impulse);
+    Run(0.2f);
+    EXPECT_GT(spun.AngularVelocity().y, 1) << "a shove on the left turns it right";
+    EXPECT_NEAR(spun.Position().y, 5, 1e-4f);
+
+    Rigidbody& blown = Crate({33, 5, 0});
+    blown.AddExplosionForce(1000, {30, 5, 0}, 6, 4);
+    EXPECT_AT(blown.Velocity(), 6, 8, 0, 0.01f);
+}
+
+TEST_F(Bodies, DoNotPassThroughAThinWall) {
+    Block({0, 2, 10}, {8, 4, 0.1f});
+    for (const float speed : {15.f, 40.f, 100.f}) {
+        Rigidbody& dart = Crate({speed / 50, 2, 6}, 0.1f);
+        const Witness& witness = dart.Object().Add<Witness>();
+        dart.SetVelocity({0, 0, speed});
+        Run(1);
+        EXPECT_LT(dart.Position().z, 10);
+        EXPECT_NEAR(witness.impactSpeed, speed, 1);
+    }
+}
+
+TEST_F(Bodies, FollowChangesOfLayerPoseAndSupport) {
+    physics.collisions.Set(12, {});
+    SceneObject& shelf = Block({0, 2, 0}, {2, 0.2f, 2});
+    Rigidbody& body = Crate({0, 2.3f, 0});
+    Run(3);
+    ASSERT_TRUE(body.IsSleeping());
+    shelf.SetLayer(12);
+    Run(3);
+    EXPECT_AT(body.Position(), 0, 0.2f, 0, 0.1f);
+
+    body.Object().SetPosition({9, 3, 0});
+    Run(2);
+    EXPECT_AT(body.Position(), 9, 0.2f, 0, 0.1f);
+
+    body.SetKinematic(true);
+    body.Object().SetPosition({9, 3, 0});
+    Rigidbody& rider = Crate({9, 3.4f, 0});
+    Run(3);
+    Run(1, [&] { body.Object().SetPosition(body.Position() + Axis::Up * frameSeconds); });
+    EXPECT_AT(rider.Position(), 9, 4.4f, 0, 0.1f);
+    body.Object().Destroy();
+    Run(3);
+    EXPECT_NEAR(rider.Position().y, 0.2f, 0.02f);
+}
+
+TEST_F(Bodies, TriggersNoticeMoversButNotScenery) {
+    SceneObject& gate = Block({0, 1, 0}, {2, 3, 2});
+    gate.Get<BoxCollider>()->SetTrigger(true);
+    const Witness& witness = gate.Add<Witness>();
+    SceneObject& walker = world.Create("walker", {0, 1, -5});
+    walker.Add<CapsuleCollider>(0.5f, 2);
+    Run(0.1f);
+
+    walker.SetPosition({0, 1, -1.4f});
+    Run(0.1f);
+    walker.SetActive(false);
+    Run(0.1f);
+    walker.SetActive(true);
+    Run(0.1f);
+    walker.SetPosition({30, 1, 0});
+    Run(0.1f);
+    EXPECT_EQ(witness.heard, (std::vector<std::string>{"enter walker", "exit walker", "enter walker", "exit walker"}));
+}
+
+TEST_F(Bodies, ALimbKeepsToItsLimitsAndAGrabDragsItAlong) {
+    Rigidbody& trunk = Crate({0, 3, 0});
+    trunk.constraints = AxisLocks::Rotation;
+    SceneObject& arm = trunk.Object().AddChild("arm", {0, 0, 0.3f});
+    arm.Add<BoxCollider>(Vec3(0.2f, 0.2f, 1), Vec3(0, 0, 0.5f));
+    arm.Add<Rigidbody>();
+    LimbJoint& joint = arm.Add<LimbJoint>();
+    joint.minAngles.x = -80;
+    joint.maxAngles.x = 30;
+    joint.Connect(trunk);
+
+    GrabJoint& grab = world.Create("hand", {5, 4, 0}).Add<GrabJoint>();
+    grab.SetConnectedBody(&trunk);
+    Run(2);
+    EXPECT_AT(trunk.Position(), 5, 4, 0, 0.05f);
+    EXPECT_AT(arm.Position(), 5, 4, 0.3f, 0.06f);
+    EXPECT_NEAR(EulerAngles(arm.Rotation()).x, 30, 3) << "it droops as far as it may";
+
+    grab.Object().Destroy();
+    Run(3);
+    EXPECT_LT(trunk.Position().y, 0.5f);
+}
+
+} // namespace
+} // namespace Roviraz
