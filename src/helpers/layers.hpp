@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include "engine/physics/layer_mask.hpp"
 
 namespace Roviraz {
@@ -46,4 +48,14 @@ inline constexpr LayerMask Aimable = ~LayerMask::Of(Fence, Effects, LocalPlayer,
 void Install(World& world);
 
 } // namespace Layers
+
+namespace Tovrin::Tov {
+/// The highest layer of a mask, which for a mask of one layer is that layer; 0 for an empty mask.
+constexpr int GetLayerIndex(LayerMask layerMask) {
+    return 31 - std::countl_zero(layerMask.value | 1U);
+}
+} // namespace Tovrin::Tov
+
+namespace Tov = Tovrin::Tov;
+
 } // namespace Roviraz

@@ -1,13 +1,16 @@
 #include "content/levels/terminal_scene.hpp"
 
 #include "content/levels/terminal_plan.hpp"
+#include "content/levels/view_cameras.hpp"
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
 namespace {
 
 /// Everything in a terminal that has behaviour, in the order in which it hears of events.
-void Populate([[maybe_unused]] World& world, [[maybe_unused]] const TerminalPlan& plan) {}
+void Populate(World& world, [[maybe_unused]] const TerminalPlan& plan) {
+    AddViewCameras(world);
+}
 
 } // namespace
 

@@ -66,6 +66,10 @@ Dynamics::Body::Body(Rigidbody& mirrored) : rigidbody(mirrored), proxy(1, nullpt
     proxy.setFlags(BT_DISABLE_WORLD_GRAVITY);
 }
 
+LayerMask Dynamics::Body::TouchedLayers(const CollisionTable& table) const {
+    return (table.Row(parts.front()->layer) | rigidbody.includeLayers) & ~rigidbody.excludeLayers;
+}
+
 Dynamics::Body* BodyOf(const btCollisionObject& object) {
     return object.isStaticOrKinematicObject() ? nullptr : static_cast<Dynamics::Body*>(object.getUserPointer());
 }
@@ -98,7 +102,9 @@ bool Dynamics::Solver::needBroadphaseCollision(btBroadphaseProxy* first, btBroad
     if (!BodyOf(a) && !BodyOf(b)) return false;
     const Collider* colliderA = ColliderOf(a, 0);
     const Collider* colliderB = ColliderOf(b, 0);
-    if (!colliderA || !colliderB || !table.Row(colliderA->Layer()).Contains(colliderB->Layer())) return false;
+    if (!colliderA || !colliderB) return false;
+    if (BodyOf(a) && !BodyOf(a)->TouchedLayers(table).Contains(colliderB->Layer())) return false;
+    if (BodyOf(b) && !BodyOf(b)->TouchedLayers(table).Contains(colliderA->Layer())) return false;
     if (!ShunsOwnRoot(BodyOf(a)) && !ShunsOwnRoot(BodyOf(b))) return true;
     return &colliderA->Object().Root() != &colliderB->Object().Root();
 }

@@ -31,6 +31,9 @@ struct Dynamics::Fixture {
 struct Dynamics::Body {
     explicit Body(Rigidbody& mirrored);
 
+    /// It goes by the layer of its first part, which must exist.
+    LayerMask TouchedLayers(const CollisionTable& table) const;
+
     Rigidbody& rigidbody;
     int depth = 0;
     std::vector<Fixture*> parts;

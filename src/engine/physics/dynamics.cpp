@@ -291,7 +291,8 @@ void Dynamics::Load(Body& body) {
     if (!proxy.isActive() || isDisturbed) proxy.activate(true);
 
     const float mass = std::max(rigidbody.mass, 0.001f);
-    proxy.setMassProps(mass, body.inertiaPerKilogram * mass * rigidbody.inertiaScale);
+    const btVector3 inertia = rigidbody.automaticTensor ? body.inertiaPerKilogram * mass : btVector3(1, 1, 1);
+    proxy.setMassProps(mass, inertia * rigidbody.inertiaScale);
     proxy.setLinearFactor(FreeAxes(rigidbody.constraints, AxisLocks::PositionX));
     proxy.setAngularFactor(FreeAxes(rigidbody.constraints, AxisLocks::RotationX));
     proxy.setFriction(rigidbody.friction);
@@ -315,9 +316,9 @@ Vec3 Dynamics::StopAtWalls(const Body& body, Vec3 center) {
     Vec3 at = rigidbody.pose.position + rigidbody.pose.rotation * body.centerOffset;
     Vec3 path = center - at;
     const float radius = body.coreRadius * 0.7f;
-    if (!rigidbody.continuousCollision || body.parts.empty() || Length(path) < radius) return center;
+    if (rigidbody.collisionDetection == CollisionDetection::Discrete || body.parts.empty() || Length(path) < radius) return center;
 
-    const LayerMask layers = physics.collisions.Row(body.parts.front()->layer);
+    const LayerMask layers = body.TouchedLayers(physics.collisions);
     const SceneObject& root = rigidbody.Object().Root();
     constexpr int MostSlides = 3;
     for (int slide = 0; slide < MostSlides; ++slide) {

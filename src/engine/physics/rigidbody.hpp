@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/scene_object.hpp"
+#include "engine/physics/layer_mask.hpp"
 
 namespace Roviraz {
 
 /// A force or an acceleration lasts for the next physics step; an impulse or a velocity change is a single kick.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+/// A continuous body cannot pass through a wall between two steps.
+enum class CollisionDetection { Discrete, Continuous };
 
 /// World axes along or about which a body cannot move.
 enum class AxisLocks : uint8_t {
@@ -22,7 +26,7 @@ constexpr AxisLocks operator|(AxisLocks a, AxisLocks b) {
     return static_cast<AxisLocks>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
 }
 
-/// What a body is made of. All of it may change at any time.
+/// What a body is made of. It may change at any time.
 struct BodySettings {
     /// In kilograms.
     float mass = 1;
@@ -32,6 +36,8 @@ struct BodySettings {
     /// In the object's own space; used when the centre is not worked out from the colliders.
     Vec3 centerOfMass;
     bool automaticCenterOfMass = true;
+    /// Off, the inertia is 1 kg m² about each axis whatever the shape.
+    bool automaticTensor = true;
     /// Above 1 it is harder to spin than its shape suggests, which keeps thin jointed limbs calm.
     float inertiaScale = 1;
     float friction = 0.6f;
@@ -41,8 +47,10 @@ struct BodySettings {
     bool useGravity = true;
     /// Moves the object on every frame, not only on physics steps.
     bool interpolate = true;
-    /// Stops a fast body from passing through a wall between two steps.
-    bool continuousCollision = true;
+    CollisionDetection collisionDetection = CollisionDetection::Continuous;
+    /// Layers that it does, or does not, touch whatever the collision table says. Set them before it moves.
+    LayerMask includeLayers;
+    LayerMask excludeLayers;
     /// Off for ragdoll bones: the body then ignores everything under its own root object.
     bool collidesWithOwnRoot = true;
     AxisLocks constraints = AxisLocks::None;
