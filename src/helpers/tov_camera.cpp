@@ -35,7 +35,8 @@ void TovCamera::OnUpdate() {
 }
 
 float TovCamera::IntegrateEnvelopes() {
-    std::erase_if(envelopes, [](const auto& envelope) { return envelope.instant.IsOutsideCooldown(envelope.lifetime); });
+    std::erase_if(envelopes,
+                  [](const auto& envelope) { return envelope.instant.IsOutsideCooldown(envelope.lifetime); });
     float sum = 0;
     for (const CameraShakeEnvelope& envelope : envelopes) sum += envelope.Evaluate(Time::Now());
     return sum;

@@ -41,7 +41,8 @@ void CameraBrain::OnLateUpdate() {
     }
     blend = blendSeconds > 0 ? Clamp01(blend + Time::UnscaledDelta() / blendSeconds) : 1;
     const float eased = SmoothStep(blend);
-    Object().SetPose({view.position + blendFrom.position * (1 - eased), view.rotation * Slerp(blendFrom.rotation, {}, eased)});
+    Object().SetPose(
+        {view.position + blendFrom.position * (1 - eased), view.rotation * Slerp(blendFrom.rotation, {}, eased)});
     camera->fieldOfView = Lerp(fieldOfViewFrom, leader->fieldOfView, eased);
 }
 

@@ -15,8 +15,8 @@ public:
     Quat Shake() const;
 };
 
-/// A point of view that competes for the screen: the `CameraBrain` shows the enabled one of the highest priority, and of
-/// equals the one enabled last.
+/// A point of view that competes for the screen: the `CameraBrain` shows the enabled one of the highest priority, and
+/// of equals the one enabled last.
 class VirtualCamera final : public Component, public Registry<VirtualCamera> {
 public:
     int priority = 0;

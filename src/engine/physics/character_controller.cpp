@@ -91,7 +91,8 @@ std::optional<ControllerHit> CharacterController::Advance(Vec3& remaining, bool 
     std::optional<ControllerHit> first;
     float nearest = length + Clearance;
     for (Collider* obstacle : obstacles) {
-        const auto touch = obstacle->Shape().Sweep(probe, direction, nearest, Geometry::StartInside::HitWhenGoingDeeper);
+        const auto touch =
+            obstacle->Shape().Sweep(probe, direction, nearest, Geometry::StartInside::HitWhenGoingDeeper);
         if (!touch || (first && touch->travelled >= nearest)) continue;
         nearest = touch->travelled;
         first = {obstacle, touch->gap.point, touch->gap.normal, direction};
@@ -113,7 +114,8 @@ bool CharacterController::CanStandOn(const ControllerHit& hit, float groundLevel
     constexpr float Inward = 0.02f;
     constexpr float Above = 0.1f;
     const Vec3 overEdge = hit.point - Normalized(Flat(hit.normal)) * Inward + Axis::Up * Above;
-    const auto top = hit.collider->Shape().Sweep({overEdge, overEdge}, Axis::Down, 2 * Above, Geometry::StartInside::Skip);
+    const auto top =
+        hit.collider->Shape().Sweep({overEdge, overEdge}, Axis::Down, 2 * Above, Geometry::StartInside::Skip);
     return top && top->gap.normal.y >= leastFlatness;
 }
 

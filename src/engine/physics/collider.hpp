@@ -116,7 +116,8 @@ private:
 
 class SphereCollider final : public CapsuleCollider {
 public:
-    explicit SphereCollider(float sphereRadius, Vec3 localCenter = {}) : CapsuleCollider(sphereRadius, 0, localCenter) {}
+    explicit SphereCollider(float sphereRadius, Vec3 localCenter = {})
+        : CapsuleCollider(sphereRadius, 0, localCenter) {}
 };
 
 /// A hollow shell of a few dozen triangles, solid from both sides; under a moving body it acts as their convex hull.

@@ -66,7 +66,8 @@ Dynamics::~Dynamics() {
 void Dynamics::Add(Rigidbody& rigidbody) {
     auto body = std::make_unique<Body>(rigidbody);
     rigidbody.mirror = body.get();
-    const auto place = std::ranges::upper_bound(bodies, body->depth, {}, [](const auto& other) { return other->depth; });
+    const auto place =
+        std::ranges::upper_bound(bodies, body->depth, {}, [](const auto& other) { return other->depth; });
     bodies.insert(place, std::move(body));
 }
 
@@ -130,7 +131,8 @@ void Dynamics::Interpolate(float progress) {
         if (!rigidbody.interpolate || (from.position == to.position && from.rotation == to.rotation)) {
             rigidbody.PlaceObject(to);
         } else {
-            rigidbody.PlaceObject({Lerp(from.position, to.position, progress), Slerp(from.rotation, to.rotation, progress)});
+            rigidbody.PlaceObject(
+                {Lerp(from.position, to.position, progress), Slerp(from.rotation, to.rotation, progress)});
         }
     }
 }
@@ -260,8 +262,8 @@ void Dynamics::Pull(Grab& grab) {
 
     if (!grab.held) {
         grab.held = wanted;
-        grab.link = std::make_unique<btPoint2PointConstraint>(wanted->proxy, grab.hand, btVector3(0, 0, 0),
-                                                              btVector3(0, 0, 0));
+        grab.link =
+            std::make_unique<btPoint2PointConstraint>(wanted->proxy, grab.hand, btVector3(0, 0, 0), btVector3(0, 0, 0));
         grab.link->m_setting.m_impulseClamp = grab.joint->maxForce * Time::PhysicsDelta;
         solver->world.addConstraint(grab.link.get());
     }
@@ -303,8 +305,10 @@ void Dynamics::Load(Body& body) {
 
     const Vec3 fall = rigidbody.useGravity ? physics.gravity * Time::PhysicsDelta : Vec3();
     const Vec3 velocity = ClampLength(Damped(rigidbody.velocity + fall, rigidbody.drag), FastestBody);
-    const Vec3 kick = FromBullet(proxy.getInvInertiaTensorWorld() * ToBullet(std::exchange(rigidbody.angularImpulse, {})));
-    const Vec3 spin = Damped(rigidbody.angularVelocity + kick, rigidbody.angularDrag) * (body.isTouching ? RollingLoss : 1);
+    const Vec3 kick =
+        FromBullet(proxy.getInvInertiaTensorWorld() * ToBullet(std::exchange(rigidbody.angularImpulse, {})));
+    const Vec3 spin =
+        Damped(rigidbody.angularVelocity + kick, rigidbody.angularDrag) * (body.isTouching ? RollingLoss : 1);
     proxy.setLinearVelocity(ToBullet(velocity) * proxy.getLinearFactor());
     proxy.setAngularVelocity(ToBullet(ClampLength(spin, rigidbody.maxAngularSpeed)) * proxy.getAngularFactor());
 }
@@ -316,7 +320,8 @@ Vec3 Dynamics::StopAtWalls(const Body& body, Vec3 center) {
     Vec3 at = rigidbody.pose.position + rigidbody.pose.rotation * body.centerOffset;
     Vec3 path = center - at;
     const float radius = body.coreRadius * 0.7f;
-    if (rigidbody.collisionDetection == CollisionDetection::Discrete || body.parts.empty() || Length(path) < radius) return center;
+    if (rigidbody.collisionDetection == CollisionDetection::Discrete || body.parts.empty() || Length(path) < radius)
+        return center;
 
     const LayerMask layers = body.TouchedLayers(physics.collisions);
     const SceneObject& root = rigidbody.Object().Root();
@@ -343,7 +348,8 @@ void Dynamics::Store(Body& body) {
     rigidbody.isSleeping = !proxy.isActive();
     if (!rigidbody.isSleeping) {
         const Quat rotation = FromBullet(proxy.getOrientation());
-        const Vec3 position = StopAtWalls(body, FromBullet(proxy.getCenterOfMassPosition())) - rotation * body.centerOffset;
+        const Vec3 position =
+            StopAtWalls(body, FromBullet(proxy.getCenterOfMassPosition())) - rotation * body.centerOffset;
         if (IsFinite(position)) rigidbody.pose = {position, rotation};
     }
     rigidbody.steppedPose = rigidbody.pose;

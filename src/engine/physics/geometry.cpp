@@ -79,7 +79,8 @@ bool LiesOver(Vec3 point, const Triangle& triangle, Vec3 normal) {
 Gap GapToEdges(const Capsule& probe, const Triangle& triangle, Vec3 fallbackNormal) {
     Gap best{Infinity};
     for (std::size_t corner = 0; corner < 3; ++corner) {
-        const auto [onProbe, onEdge] = NearestOfSegments(probe.a, probe.b, triangle[corner], triangle[(corner + 1) % 3]);
+        const auto [onProbe, onEdge] =
+            NearestOfSegments(probe.a, probe.b, triangle[corner], triangle[(corner + 1) % 3]);
         const Gap gap = GapBetween(onProbe, onEdge, probe.radius, fallbackNormal);
         if (gap.distance < best.distance) best = gap;
     }
@@ -107,7 +108,7 @@ Gap GapTo(const Capsule& probe, const Box& obstacle) {
     const Vec3 onProbe = NearestToBox(local.a, local.b, obstacle.halfSize);
     const Vec3 onBox = glm::clamp(onProbe, -obstacle.halfSize, obstacle.halfSize);
     const Gap gap = Distance(onProbe, onBox) > Tiny ? GapBetween(onProbe, onBox, probe.radius, Vec3(0))
-                                                         : WayOutOfBox(local, onProbe, obstacle.halfSize);
+                                                    : WayOutOfBox(local, onProbe, obstacle.halfSize);
     return {gap.distance, obstacle.center + obstacle.rotation * gap.point, obstacle.rotation * gap.normal};
 }
 

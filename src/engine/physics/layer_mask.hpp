@@ -8,7 +8,8 @@ namespace Roviraz {
 struct LayerMask {
     std::uint32_t value = 0;
 
-    template <class... Layers> static constexpr LayerMask Of(Layers... layers) {
+    template <class... Layers>
+    static constexpr LayerMask Of(Layers... layers) {
         return {((std::uint32_t{1} << layers) | ... | 0U)};
     }
     static constexpr LayerMask All() { return {~std::uint32_t{0}}; }

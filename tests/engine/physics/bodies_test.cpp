@@ -13,7 +13,8 @@ public:
     int stays = 0;
 
     void OnCollisionEnter(const Collision& collision) override {
-        if (heard.empty()) std::tie(impactSpeed, impactNormal) = std::pair(Length(collision.relativeVelocity), collision.normal);
+        if (heard.empty())
+            std::tie(impactSpeed, impactNormal) = std::pair(Length(collision.relativeVelocity), collision.normal);
         heard.push_back("hit " + collision.other.Object().name);
     }
     void OnCollisionStay(const Collision&) override { ++stays; }
@@ -51,8 +52,10 @@ TEST_F(Bodies, FallSmoothlyLandReportItAndSleep) {
 }
 
 TEST_F(Bodies, TakeEachKindOfForce) {
-    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f},
-                                      {ForceMode::Impulse, 5.f}, {ForceMode::VelocityChange, 10.f}}) {
+    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f},
+                                      {ForceMode::Acceleration, 0.2f},
+                                      {ForceMode::Impulse, 5.f},
+                                      {ForceMode::VelocityChange, 10.f}}) {
         Rigidbody& body = Crate({0, 10 * speed + 5, 0});
         body.mass = 2;
         body.useGravity = false;

@@ -12,7 +12,8 @@ protected:
         controller.SetCenter({0, 1.0625f, 0});
     }
 
-    void Walk(Vec3 velocity, float seconds, const std::function<void()>& eachFrame = [] {}) {
+    void Walk(
+        Vec3 velocity, float seconds, const std::function<void()>& eachFrame = [] {}) {
         Run(seconds, [&] {
             flags = controller.Move((velocity + Axis::Down) * frameSeconds);
             eachFrame();
@@ -38,7 +39,8 @@ TEST_P(Walking, SlidesAlongWallsOverSeamsWithoutLosingSpeed) {
 }
 
 TEST_P(Walking, RunsUpAndDownStairsWithoutLeavingThem) {
-    for (float step = 0; step < 10; ++step) Block({0, 0.1f * (step + 1), 4 + 0.3f * step + 5}, {4, 0.2f * (step + 1), 10});
+    for (float step = 0; step < 10; ++step)
+        Block({0, 0.1f * (step + 1), 4 + 0.3f * step + 5}, {4, 0.2f * (step + 1), 10});
     Walk({0, 0, 10}, 1, [&] { ASSERT_TRUE(flags.below); });
     EXPECT_AT(walker.Position(), 0, 2, 10, 0.05f);
     Walk({0, 0, -10}, 1, [&] { ASSERT_TRUE(flags.below); });

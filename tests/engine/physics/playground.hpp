@@ -19,7 +19,8 @@ protected:
         return block;
     }
 
-    void Run(float seconds, const std::function<void()>& eachFrame = [] {}) {
+    void Run(
+        float seconds, const std::function<void()>& eachFrame = [] {}) {
         for (int frame = RoundToInt(seconds / frameSeconds); frame > 0; --frame) {
             world.Step(frameSeconds);
             eachFrame();
@@ -31,7 +32,7 @@ protected:
     float frameSeconds = 1 / 60.f;
 };
 
-#define EXPECT_AT(actual, x, y, z, within) \
+#define EXPECT_AT(actual, x, y, z, within)                                                                             \
     EXPECT_LT(Distance(actual, Vec3(x, y, z)), within) << fmt::format("{}", Vec3(actual))
 
 } // namespace Roviraz
