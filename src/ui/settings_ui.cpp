@@ -1,0 +1,114 @@
+#include "ui/settings_ui.hpp"
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/widget_screen.hpp"
+#include "helpers/tov_audio.hpp"
+#include "platform/preferences.hpp"
+#include "ui/audio_singleton.hpp"
+#include "ui/dropdown_setting.hpp"
+#include "ui/slider_setting.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr float LoudestVolume = 2;
+constexpr float LoudestVoiceVolume = 3;
+constexpr double SecondsToFirstSave = 1;
+constexpr double SecondsBetweenSaves = 10;
+
+template <class T>
+void Change(T& value, const T& newValue, const Event<T>& changed) {
+    if (value == newValue) return;
+    value = newValue;
+    changed(value);
+}
+
+void Change(float& value, float newValue, const Event<float>& changed) {
+    if (std::abs(value - newValue) > 0.001f) Change<float>(value, newValue, changed);
+}
+
+/// Loads a control, and calls `apply` with its value now and after each change.
+template <class Control>
+void Follow(SettingsUi& screen, const Ref<Control>& control, auto apply) {
+    if (!control) return;
+    control->Init();
+    control->OnValueChanged.Subscribe(&screen, apply);
+    apply(control->Value());
+}
+
+} // namespace
+
+void SettingsUi::OnCreate() {
+    OnIsOpenChanged.Subscribe(this, &SettingsUi::DeltaIsOpen);
+    DeltaIsOpen(isOpen);
+    FollowControls();
+    for (IInitableSetting* setting : Object().GetAllInChildren<IInitableSetting>(Inactive::Include)) setting->Init();
+    ShowTab(SettingsUiTab::General);
+}
+
+void SettingsUi::OnEnable() {
+    SceneSingleton::OnEnable();
+    CancelDelayedCalls();
+    Every(SecondsToFirstSave, SecondsBetweenSaves, [this] { Save(); });
+}
+
+void SettingsUi::OnUpdate() {}
+
+void SettingsUi::FollowVolume(const Volume& volume, float loudest) {
+    Follow(*this, volume.setting, [&volume, loudest](int percent) {
+        TovAudio::SetMixerGroupVolumeParameter(PerWorld<AudioMixer>(), volume.parameter, percent / 100.f, loudest);
+    });
+}
+
+void SettingsUi::FollowControls() {
+    for (const Volume* volume : {&masterVolume, &musicVolume, &explosionsVolume}) FollowVolume(*volume, LoudestVolume);
+    FollowVolume(voiceChatOutputVolume, LoudestVoiceVolume);
+
+    using Choice = const std::string&;
+    Follow(*this, devSpectateSetting, [this](Choice choice) { Change(devSpectate, choice, OnDevSpectateChanged); });
+    Follow(*this, languageSetting, [this](Choice choice) { Change(language, choice, OnLanguageChanged); });
+    Follow(*this, voiceControlLanguageSetting,
+           [this](Choice choice) { Change(voiceControlLanguage, choice, OnVoiceControlLanguageChanged); });
+    Follow(*this, mouseSensitivitySetting,
+           [this](int percent) { Change(mouseSensitivity, percent / 100.f, OnMouseSensitivityChanged); });
+    Follow(*this, voiceChatNoiseSuppressionSetting, [this](Choice choice) {
+        Change(voiceChatNoiseSuppression, choice == "Active", OnVoiceChatNoiseSuppressionChanged);
+    });
+    Follow(*this, voiceChatInputVolumeSetting,
+           [this](int percent) { Change(voiceChatInputVolume, percent / 100.f, OnVoiceChatInputVolumeChanged); });
+    Follow(*this, voiceChatModeSetting, [this](Choice choice) {
+        Change(voiceChatIsPushToTalkEnabled, choice == "Push-To-Talk", OnVoiceChatIsPushToTalkEnabledChanged);
+        if (voiceChatInputSensitivitySetting)
+            voiceChatInputSensitivitySetting->Object().SetActive(!voiceChatIsPushToTalkEnabled);
+    });
+    Follow(*this, voiceChatInputSensitivitySetting, [this](int decibels) {
+        Change(voiceChatInputSensitivity, float(decibels), OnVoiceChatInputSensitivityChanged);
+    });
+    Follow(*this, voiceChatEchoTestSetting,
+           [this](Choice choice) { Change(voiceChatEchoTest, choice == "On", OnVoiceChatEchoTestChanged); });
+}
+
+void SettingsUi::SetIsOpen(bool open) {
+    Change(isOpen, open, OnIsOpenChanged);
+}
+
+void SettingsUi::DeltaIsOpen(bool open) {
+    SetShown(contentsGo, false);
+    SetShown(pauseContentsGo, open);
+    if (!open) PerWorld<WidgetScreen>().Select(nullptr);
+}
+
+void SettingsUi::ShowTab(SettingsUiTab tab) {
+    for (size_t index = 0; index < tabs.size(); ++index) {
+        const bool isShown = index == static_cast<size_t>(tab);
+        SetShown(tabs[index].page, isShown);
+        if (tabs[index].button) tabs[index].button->interactable = !isShown;
+    }
+}
+
+void SettingsUi::Save() {
+    PerWorld<Preferences>().Save();
+}
+
+} // namespace Roviraz
