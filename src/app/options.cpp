@@ -63,6 +63,17 @@ void AddGameOptions(OptionGroup group, Settings& settings) {
     group.Value("developer-page", settings.developerPageUrl, "The address that the menu's More Games button opens");
 }
 
+void AddWindowOptions(OptionGroup group, Options& options) {
+    const auto pixels = CLI::Range(200, 8192).description("");
+    group.Value("width", options.width, "The window's width")->check(pixels)->capture_default_str();
+    group.Value("height", options.height, "The window's height")->check(pixels)->capture_default_str();
+    group.Flag("fullscreen", options.fullscreen, "Fill the screen");
+    const std::map<std::string, RenderTier> tiers{{"low", RenderTier::Software}, {"high", RenderTier::Full}};
+    group.Value("graphics", options.tier, "By default high on a graphics card and low without one")
+        ->transform(CLI::CheckedTransformer(tiers).description(""))
+        ->type_name("low|high");
+}
+
 void AddNetworkOptions(OptionGroup group, Settings& settings) {
     group.Flag("no-steam", settings.noSteam, "Switch the lobby service off, and host and join by port");
     group.Port("port", settings.port, "The port to host on without the lobby service");
@@ -101,6 +112,7 @@ Options ParseOptions(int argc, const char* const* argv, std::ostream& out, std::
     app.set_version_flag("--version", "Roviraz " ROVIRAZ_VERSION);
     app.add_option("arguments", settings.arguments, "\"+connect_lobby CODE\" joins a lobby at once");
     AddGameOptions({app, "Game"}, settings);
+    AddWindowOptions({app, "Window"}, options);
     AddNetworkOptions({app, "Network"}, settings);
     AddStatisticsOptions({app, "Statistics"}, settings);
     AddDeveloperOptions({app, "Development"}, settings);

@@ -2,21 +2,13 @@
 
 #include "engine/render/image.hpp"
 #include "engine/render/render_scene.hpp"
+#include "engine/render/render_tier.hpp"
 
 #include <memory>
 
 namespace Roviraz {
 
 class World;
-
-enum class RenderTier {
-    /// `Software` on a software rasteriser, `Full` on anything else.
-    Automatic,
-    /// Coarser meshes, light by the vertex, shadows painted on the floor, and at most about 720 rows.
-    Software,
-    /// Multisampling, shadow maps, light by the pixel and reflections in polished floors.
-    Full,
-};
 
 /// What the last frame cost.
 struct RenderStatistics {

@@ -1,0 +1,60 @@
+#include "app/game.hpp"
+
+#include "content/catalog.hpp"
+#include "content/sounds/mixer_groups.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/renderer.hpp"
+#include "platform/audio_device.hpp"
+#include "platform/preferences.hpp"
+#include "platform/window.hpp"
+
+#include <random>
+
+namespace Roviraz {
+namespace {
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    return uint64_t(device()) << 32 | device();
+}
+
+} // namespace
+
+void SetUpWorld(World& world, const Settings& settings) {
+    world.Service<Settings>() = settings;
+    if (!settings.dataFolder.empty()) world.Service<Preferences>().Open(settings.dataFolder);
+    world.Service<AudioMixer>().SetLayout(Mixer::Layout());
+    world.Service<Input>().isTouchScreen = settings.phone;
+    FillCatalog(world.catalog);
+    world.LoadScene(FirstScene);
+}
+
+void RunGame(const Options& options) {
+    using Clock = std::chrono::steady_clock;
+    Window window({options.width, options.height}, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+    Renderer renderer(options.tier);
+    AudioDevice speakers;
+
+    // The world goes first, and saves the preferences as it does.
+    World world(FreshSeed());
+    SetUpWorld(world, options.settings);
+    Input& input = world.Service<Input>();
+    RenderScene& scene = world.Service<RenderScene>();
+    window.Connect(input);
+    scene.output = &renderer;
+    world.Phase(FramePhase::Draw).Subscribe([&] {
+        if (!window.IsMinimised()) renderer.DrawFrame(world);
+    });
+
+    for (Clock::time_point last = Clock::now(); window.Poll(input) && !world.quitRequested;) {
+        speakers.Poll();
+        world.Service<AudioMixer>().SetOutput(speakers.Output());
+        scene.screenSize = window.Size();
+        const Clock::time_point now = Clock::now();
+        world.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        window.Present(scene.frameCap);
+    }
+}
+
+} // namespace Roviraz
