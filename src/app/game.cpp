@@ -1,7 +1,8 @@
 #include "app/game.hpp"
 
 #include "content/catalog.hpp"
-#include "content/sounds/mixer_groups.hpp"
+#include "content/game_world.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
@@ -24,15 +25,15 @@ uint64_t FreshSeed() {
 void SetUpWorld(World& world, const Settings& settings) {
     world.Service<Settings>() = settings;
     if (!settings.dataFolder.empty()) world.Service<Preferences>().Open(settings.dataFolder);
-    world.Service<AudioMixer>().SetLayout(Mixer::Layout());
     world.Service<Input>().isTouchScreen = settings.phone;
-    FillCatalog(world.catalog);
+    PrepareGameWorld(world);
     world.LoadScene(FirstScene);
 }
 
 void RunGame(const Options& options) {
     using Clock = std::chrono::steady_clock;
-    Window window({options.width, options.height}, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+    Window window({options.width, options.height},
+                  options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
     Renderer renderer(options.tier);
     AudioDevice speakers;
 

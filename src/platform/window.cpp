@@ -16,17 +16,34 @@ constexpr int MinimisedFrameCap = 60;
 Key KeyAt(SDL_Scancode place) {
     if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) return Key(int(Key::A) + place - SDL_SCANCODE_A);
     if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return Key(int(Key::Digit1) + place - SDL_SCANCODE_1);
-    static constexpr std::pair<SDL_Scancode, Key> Others[] = {
-        {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter},
-        {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab},
-        {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_LEFT, Key::Left},
-        {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down},
-        {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End}, {SDL_SCANCODE_PAGEUP, Key::PageUp},
-        {SDL_SCANCODE_PAGEDOWN, Key::PageDown}, {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_RSHIFT, Key::RightShift},
-        {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_RCTRL, Key::RightControl}, {SDL_SCANCODE_LALT, Key::LeftAlt},
-        {SDL_SCANCODE_SLASH, Key::Slash}, {SDL_SCANCODE_COMMA, Key::Comma}, {SDL_SCANCODE_PERIOD, Key::Period},
-        {SDL_SCANCODE_MINUS, Key::Minus}, {SDL_SCANCODE_EQUALS, Key::Equals}, {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
-        {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket}};
+    static constexpr std::pair<SDL_Scancode, Key> Others[] = {{SDL_SCANCODE_0, Key::Digit0},
+                                                              {SDL_SCANCODE_SPACE, Key::Space},
+                                                              {SDL_SCANCODE_RETURN, Key::Enter},
+                                                              {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                              {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                              {SDL_SCANCODE_TAB, Key::Tab},
+                                                              {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                              {SDL_SCANCODE_DELETE, Key::Delete},
+                                                              {SDL_SCANCODE_LEFT, Key::Left},
+                                                              {SDL_SCANCODE_RIGHT, Key::Right},
+                                                              {SDL_SCANCODE_UP, Key::Up},
+                                                              {SDL_SCANCODE_DOWN, Key::Down},
+                                                              {SDL_SCANCODE_HOME, Key::Home},
+                                                              {SDL_SCANCODE_END, Key::End},
+                                                              {SDL_SCANCODE_PAGEUP, Key::PageUp},
+                                                              {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+                                                              {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+                                                              {SDL_SCANCODE_RSHIFT, Key::RightShift},
+                                                              {SDL_SCANCODE_LCTRL, Key::LeftControl},
+                                                              {SDL_SCANCODE_RCTRL, Key::RightControl},
+                                                              {SDL_SCANCODE_LALT, Key::LeftAlt},
+                                                              {SDL_SCANCODE_SLASH, Key::Slash},
+                                                              {SDL_SCANCODE_COMMA, Key::Comma},
+                                                              {SDL_SCANCODE_PERIOD, Key::Period},
+                                                              {SDL_SCANCODE_MINUS, Key::Minus},
+                                                              {SDL_SCANCODE_EQUALS, Key::Equals},
+                                                              {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+                                                              {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket}};
     for (const auto& [other, key] : Others)
         if (other == place) return key;
     return Key::None;
@@ -64,7 +81,8 @@ Window::Window(glm::ivec2 size, Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -79,7 +97,9 @@ Window::Window(glm::ivec2 size, Mode mode) {
     SDL_GL_SetSwapInterval(0);
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 void Window::Close() {
     if (context) SDL_GL_DeleteContext(context);
@@ -114,7 +134,8 @@ void Window::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (const Key key = KeyAt(event.key.keysym.scancode); key != Key::None) input.FeedKey(key, event.type == SDL_KEYDOWN);
+        if (const Key key = KeyAt(event.key.keysym.scancode); key != Key::None)
+            input.FeedKey(key, event.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -122,14 +143,17 @@ void Window::Handle(const SDL_Event& event, Input& input) {
         if (const Key key = KeyOfButton(event.button.button); key != Key::None)
             input.FeedKey(key, event.type == SDL_MOUSEBUTTONDOWN);
         break;
-    case SDL_MOUSEMOTION: input.FeedMouse(ToPixels(event.motion.x, event.motion.y), Vec2(event.motion.xrel, -event.motion.yrel)); break;
+    case SDL_MOUSEMOTION:
+        input.FeedMouse(ToPixels(event.motion.x, event.motion.y), Vec2(event.motion.xrel, -event.motion.yrel));
+        break;
     case SDL_MOUSEWHEEL: input.FeedScroll(event.wheel.preciseY); break;
     case SDL_TEXTINPUT: input.FeedText(event.text.text); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
-            input.FeedTouch(event.tfinger.fingerId, Vec2(event.tfinger.x, 1 - event.tfinger.y) * Size(), event.type != SDL_FINGERUP);
+            input.FeedTouch(event.tfinger.fingerId, Vec2(event.tfinger.x, 1 - event.tfinger.y) * Size(),
+                            event.type != SDL_FINGERUP);
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetFocus(true);
@@ -149,7 +173,8 @@ void Window::Present(int frameCap) {
     else
         SDL_GL_SwapWindow(window);
     if (frameCap <= 0) return;
-    nextFrame = std::max(nextFrame + std::chrono::nanoseconds(1'000'000'000 / frameCap), std::chrono::steady_clock::now());
+    nextFrame =
+        std::max(nextFrame + std::chrono::nanoseconds(1'000'000'000 / frameCap), std::chrono::steady_clock::now());
     std::this_thread::sleep_until(nextFrame);
 }
 
@@ -159,7 +184,9 @@ Vec2 Window::Size() const {
     return glm::max(size, 1);
 }
 
-bool Window::IsMinimised() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED; }
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+}
 
 Vec2 Window::ToPixels(int x, int y) const {
     glm::ivec2 units;

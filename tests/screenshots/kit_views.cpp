@@ -15,7 +15,10 @@ void EveryShape(Model& model) {
     model.Sphere(0.4f, Orange).On(-2, 0, 0).Glossy();
     model.Limb({-1.2f, 0.25f, 0}, {-0.9f, 0.9f, 0}, 0.25f, 0.12f, Pink);
     model.Cylinder(0.35f, 0.8f, Yellow).On(0, 0, 0).Bevel(0.06f);
-    model.Lathe({{0, 0}, {0.2f, 0}, {0.34f, 0.2f}, {0.36f, 0.4f}, {0.25f, 0.6f}, {0.1f, 0.75f}, {0.14f, 1}, {0, 1}}, Blue).At(1, 0, 0);
+    model
+        .Lathe({{0, 0}, {0.2f, 0}, {0.34f, 0.2f}, {0.36f, 0.4f}, {0.25f, 0.6f}, {0.1f, 0.75f}, {0.14f, 1}, {0, 1}},
+               Blue)
+        .At(1, 0, 0);
     model.Extrude(StarOutline(5, 0.45f, 0.22f), 0.2f, Gold).On(2, 0, 0).Bevel(0.04f).Glossy();
     model.Tube({{2.7f, 0, 0}, {2.7f, 0.9f, 0}, {3.3f, 0.9f, 0}, {3.3f, 0, 0}}, 0.06f, Steel).Bevel(0.2f);
     model.Torus(0.3f, 0.1f, Purple).On(-2, 0, -1.3f);

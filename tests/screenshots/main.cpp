@@ -18,7 +18,8 @@ struct Request {
     bool list = false;
 
     bool Wants(const std::string& view) const {
-        return names.empty() || std::ranges::any_of(names, [&](const std::string& name) { return view.starts_with(name); });
+        return names.empty() ||
+               std::ranges::any_of(names, [&](const std::string& name) { return view.starts_with(name); });
     }
 };
 

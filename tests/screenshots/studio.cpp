@@ -1,8 +1,7 @@
 #include "screenshots/studio.hpp"
 
-#include "content/catalog.hpp"
+#include "content/game_world.hpp"
 #include "content/meshes/model.hpp"
-#include "content/sounds/mixer_groups.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -16,8 +15,9 @@ namespace {
 constexpr const char* CameraName = "Studio camera";
 
 void AddBackdrop(World& world) {
-    static const MeshPtr floor =
-        Sculpt([](Model& model) { model.Block({-300, -1, -300}, {300, 0, 300}, Palette::Cream).Glossy(0.6f); });
+    static const MeshPtr floor = Sculpt([](Model& model) {
+        model.Block({-40, -1, -40}, {40, 0, 40}, Palette::Cream).Glossy(0.6f);
+    });
     world.Build([&] { world.Create("Backdrop").Add<MeshRenderer>(floor).isStatic = true; });
     world.Service<RenderScene>().environment.interiors = {{{-30, 0, -30}, {30, 20, 30}}};
 }
@@ -37,8 +37,7 @@ void Studio::Attach(World& world) {
 
 World& Studio::NewWorld(const std::string& scene) {
     World& world = *worlds.emplace_back(std::make_shared<World>());
-    world.Service<AudioMixer>().SetLayout(Mixer::Layout());
-    FillCatalog(world.catalog);
+    PrepareGameWorld(world);
     Attach(world);
     if (scene.empty())
         AddBackdrop(world);
@@ -62,12 +61,13 @@ void Studio::Shoot(World& world, const std::string& suffix) {
     renderer.DrawFrame(world);
     const std::string file = path + (suffix.empty() ? "" : "-" + suffix) + ".png";
     if (!renderer.ReadFrame().SavePng(file)) throw std::runtime_error("Could not write " + file);
-    fmt::print("{}: {} draw calls, {} triangles\n", file, renderer.Statistics().drawCalls, renderer.Statistics().triangles);
+    fmt::print("{}: {} draw calls, {} triangles\n", file, renderer.Statistics().drawCalls,
+               renderer.Statistics().triangles);
 }
 
 void Studio::ShootBare(World& world, const std::string& suffix) {
     RenderScene& scene = world.Service<RenderScene>();
-    Event<DrawList&> interface = std::exchange(scene.onDrawScreen, {});
+    Event<DrawList&> interface = std::exchange(scene.onDrawScreen, Event<DrawList&>());
     Shoot(world, suffix);
     scene.onDrawScreen = std::move(interface);
 }
