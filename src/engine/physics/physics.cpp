@@ -102,12 +102,12 @@ void Physics::FindNear(const Bounds& area, std::vector<Collider*>& found, LayerM
     KeepMatching(found, layers, triggers);
 }
 
-std::vector<Geometry::Triangle> Physics::StaticTriangles(LayerMask layers) {
+std::vector<Geometry::Triangle> Physics::StaticTriangles(LayerMask layers, bool (*leaveOut)(const Collider&)) {
     FindNear({Vec3(-FarthestCast), Vec3(FarthestCast)}, candidates, layers, Triggers::Ignore);
     std::ranges::sort(candidates, {}, [](Collider* collider) { return Ref(collider).Serial(); });
     std::vector<Geometry::Triangle> triangles;
     for (const Collider* collider : candidates) {
-        if (collider->AttachedBody()) continue;
+        if (collider->AttachedBody() || (leaveOut && leaveOut(*collider))) continue;
         const ColliderShape& shape = collider->Shape();
         triangles.insert(triangles.end(), shape.triangles.begin(), shape.triangles.end());
         if (shape.kind != ColliderShape::Kind::Mesh) AppendFaces(shape.box, triangles);

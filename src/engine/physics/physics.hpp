@@ -81,7 +81,7 @@ public:
 
     /// The surfaces of the solid colliders on `layers` that have no body, for a navigation bake. Those of boxes and
     /// capsules (which count as boxes) are wound so that Cross(b - a, c - a) points outward.
-    std::vector<Geometry::Triangle> StaticTriangles(LayerMask layers);
+    std::vector<Geometry::Triangle> StaticTriangles(LayerMask layers, bool (*leaveOut)(const Collider&) = nullptr);
 
 private:
     friend class Collider;

@@ -1,0 +1,138 @@
+#include "engine/navigation/nav_mesh_agent.hpp"
+
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/navigation.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr float FarthestSnap = 3;
+constexpr float SlowestTurningSpeed = 0.5f;
+constexpr unsigned char WalkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
+
+float FlatDistance(const float* a, const float* b) {
+    return Length(Flat(ToVec3(a) - ToVec3(b)));
+}
+
+} // namespace
+
+NavPath NavMeshAgent::CalculatePath(Vec3 destination) const {
+    const dtCrowdAgent* self = Member();
+    const auto goal = self ? mesh->Nearest(destination, 1) : std::nullopt;
+    return goal ? mesh->FindPath({self->corridor.getFirstPoly(), ToVec3(self->npos)}, *goal) : NavPath{};
+}
+
+void NavMeshAgent::SetPath(const NavPath& path) {
+    dtCrowdAgent* self = Member();
+    if (!self || path.status == PathStatus::Invalid) return;
+    // The path that it has been straightening as it walks is better than a fresh one to the same place.
+    const bool isKnown = HasPath() && FlatDistance(self->targetPos, &path.destination.x) < 0.01f;
+    if (isKnown && path.status == PathStatus::Complete && Status() == PathStatus::Complete) return;
+
+    self->corridor.setCorridor(&path.end.x, path.polygons.data(), int(path.polygons.size()));
+    self->boundary.reset();
+    self->partial = path.status == PathStatus::Partial;
+    self->targetState = DT_CROWDAGENT_TARGET_VALID;
+    self->targetRef = path.destinationPolygon;
+    self->targetReplanTime = 0;
+    std::copy_n(&path.destination.x, 3, self->targetPos);
+    isResting = false;
+}
+
+void NavMeshAgent::ResetPath() {
+    if (Member()) mesh->crowd.resetMoveTarget(member);
+}
+
+bool NavMeshAgent::HasPath() const {
+    const dtCrowdAgent* self = Member();
+    return self && self->targetState != DT_CROWDAGENT_TARGET_NONE && self->targetState != DT_CROWDAGENT_TARGET_FAILED;
+}
+
+PathStatus NavMeshAgent::Status() const {
+    const dtCrowdAgent* self = Member();
+    if (!self || self->targetState == DT_CROWDAGENT_TARGET_FAILED) return PathStatus::Invalid;
+    return self->targetState == DT_CROWDAGENT_TARGET_VALID && self->partial ? PathStatus::Partial
+                                                                            : PathStatus::Complete;
+}
+
+float NavMeshAgent::RemainingDistance() const {
+    if (!HasPath()) return 0;
+    const dtCrowdAgent& self = *Member();
+    std::array<Vec3, 32> corners;
+    int count = 0;
+    mesh->crowd.getNavMeshQuery()->findStraightPath(self.npos, self.corridor.getTarget(), self.corridor.getPath(),
+                                                    self.corridor.getPathCount(), &corners[0].x, nullptr, nullptr,
+                                                    &count, int(corners.size()));
+    float length = 0;
+    for (int i = 1; i < count; ++i) length += Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+void NavMeshAgent::OnEnable() {
+    GetWorld().Service<Navigation>().agents.Add(this);
+    JoinCrowd();
+}
+
+void NavMeshAgent::OnDisable() {
+    GetWorld().Service<Navigation>().agents.Remove(this);
+    LeaveCrowd();
+}
+
+dtCrowdAgent* NavMeshAgent::Member() const {
+    return mesh ? mesh->crowd.getEditableAgent(member) : nullptr;
+}
+
+void NavMeshAgent::JoinCrowd() {
+    mesh = GetWorld().Service<Navigation>().Mesh();
+    placed = Object().Position();
+    const auto place = mesh ? mesh->Nearest(placed, FarthestSnap) : std::nullopt;
+    member = place ? mesh->AddMember(place->point, radius) : -1;
+}
+
+void NavMeshAgent::LeaveCrowd() {
+    if (mesh) mesh->crowd.removeAgent(member);
+    member = -1;
+    velocity = {};
+}
+
+bool NavMeshAgent::HasArrived(const dtCrowdAgent& self) const {
+    if (!HasPath()) return true;
+    const float* end = self.corridor.getTarget();
+    const float left = FlatDistance(self.npos, end);
+    // Once at rest it puts up with being nudged, or two neighbours would shove each other for ever.
+    if (left < (isResting ? 2.4f * radius : stoppingDistance)) return true;
+    return left < 2.3f * radius &&
+           std::ranges::any_of(std::span(self.neis, self.nneis), [&](const dtCrowdNeighbour& near) {
+               const dtCrowdAgent& other = *mesh->crowd.getAgent(near.idx);
+               return FlatDistance(other.npos, end) < radius + other.params.radius && SqrLength(ToVec3(other.vel)) < 1;
+           });
+}
+
+void NavMeshAgent::Steer() {
+    dtCrowdAgent* self = Member();
+    if (!self || self->state == DT_CROWDAGENT_STATE_INVALID || SqrDistance(Object().Position(), placed) > 1e-4f) {
+        LeaveCrowd();
+        return JoinCrowd();
+    }
+    isResting = HasArrived(*self);
+    // The crowd's own braking starts too late for a brisk walk, which would overshoot and circle.
+    const float left = FlatDistance(self->npos, self->corridor.getTarget());
+    self->params.maxSpeed = isResting ? 0 : std::min(speed, std::sqrt(1.4f * acceleration * left));
+    self->params.maxAcceleration = acceleration;
+    // Dodging whoever stands at the end of the path would mean hovering just short of it.
+    self->params.updateFlags = self->params.maxSpeed > 0 && left > 4 * radius ? WalkingFlags : 0;
+}
+
+void NavMeshAgent::MoveObject(float seconds) {
+    const dtCrowdAgent* self = Member();
+    if (!self) return;
+    // The mesh floats up to a cell above the ground that it was baked from.
+    const Vec3 position = ToVec3(self->npos) - Vec3(0, NavBake::CellHeight, 0);
+    velocity = ClampLength((position - placed) / seconds, Length(ToVec3(self->vel)));
+    Object().SetPosition(position);
+    placed = Object().Position();
+    if (const Vec3 heading = Flat(velocity); Length(heading) > SlowestTurningSpeed && !isResting)
+        Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(heading), angularSpeed * seconds));
+}
+
+} // namespace Roviraz

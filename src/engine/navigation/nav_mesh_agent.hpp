@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/navigation/nav_path.hpp"
+
+struct dtCrowdAgent;
+
+namespace Roviraz {
+
+class NavMesh;
+
+/// While enabled, walks its object along a path on the navigation mesh and steps around other agents. It starts from
+/// the nearest point of the mesh, and does so again whenever something else moves its object.
+class NavMeshAgent final : public Component {
+public:
+    float radius = 0.4f;
+    float speed = 3.5f;
+    float acceleration = 8;
+    /// In degrees a second. It turns to face the way that it goes, but does not wait for the turn.
+    float angularSpeed = 120;
+    /// It has arrived this near the path's end, or next to another agent that stands there.
+    float stoppingDistance = 0.2f;
+
+    bool IsOnNavMesh() const { return Member() != nullptr; }
+    /// As it really moved in the last frame.
+    Vec3 Velocity() const { return velocity; }
+
+    /// The destination must be within a metre of the mesh.
+    NavPath CalculatePath(Vec3 destination) const;
+    /// An invalid path is ignored. When the mesh is carved under a path, the agent finds a new one by itself.
+    void SetPath(const NavPath& path);
+    void ResetPath();
+    bool HasPath() const;
+    /// Complete when there is no path.
+    PathStatus Status() const;
+    /// Along the path; 0 without one.
+    float RemainingDistance() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Navigation;
+
+    dtCrowdAgent* Member() const;
+    void JoinCrowd();
+    void LeaveCrowd();
+    bool HasArrived(const dtCrowdAgent& self) const;
+    void Steer();
+    void MoveObject(float seconds);
+
+    Ref<NavMesh> mesh;
+    int member = -1;
+    Vec3 velocity;
+    /// Where it last put its object.
+    Vec3 placed;
+    bool isResting = false;
+};
+
+} // namespace Roviraz

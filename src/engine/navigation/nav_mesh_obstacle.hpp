@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+namespace Roviraz {
+
+class NavMesh;
+
+/// Something that agents walk around while it is enabled, and whose colliders are left out of the bake.
+class NavMeshObstacle final : public Component {
+public:
+    /// A box in the object's own space, which counts as upright.
+    explicit NavMeshObstacle(Vec3 size, Vec3 center = {}) : size(size), center(center) {}
+
+    const Vec3 size;
+    const Vec3 center;
+    /// On, it cuts a hole that paths cannot cross: a shut door. Off, it is only dodged from close by, as a circle as
+    /// wide as the box; that suits whatever keeps moving.
+    bool carving = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Navigation;
+
+    void Follow(NavMesh& current);
+    void FollowWithHole();
+    void FollowInCrowd();
+
+    Ref<NavMesh> mesh;
+    uint32_t hole = 0;
+    int member = -1;
+    Pose lastPose;
+};
+
+} // namespace Roviraz
