@@ -32,7 +32,7 @@ float Plumping(int sides) {
 
 } // namespace
 
-std::vector<Geometry> Tessellator::Run(const Model& model, const std::vector<Material>& slots, float tolerance) {
+std::vector<MeshPart> Tessellator::Run(const Model& model, const std::vector<Material>& slots, float tolerance) {
     Tessellator tessellator(slots, tolerance);
     tessellator.Visit(model, Mat4(1));
     return std::move(tessellator.parts);

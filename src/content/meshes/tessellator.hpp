@@ -7,7 +7,7 @@ namespace Roviraz {
 /// Cuts a model's shapes into triangles, each just finely enough to stay within a tolerance.
 class Tessellator {
 public:
-    static std::vector<Geometry> Run(const Model& model, const std::vector<Material>& slots, float tolerance);
+    static std::vector<MeshPart> Run(const Model& model, const std::vector<Material>& slots, float tolerance);
 
     void Box();
     void Ball(float radius, float degreesFromPole);
@@ -53,10 +53,10 @@ private:
 
     const std::vector<Material>& slots;
     float worldTolerance;
-    std::vector<Geometry> parts;
+    std::vector<MeshPart> parts;
 
     const Shape* shape = nullptr;
-    Geometry* target = nullptr;
+    MeshPart* target = nullptr;
     Mat4 matrix{1};
     glm::mat3 normalMatrix{1};
     /// In the shape's own units.

@@ -23,7 +23,7 @@ void Runs::Clear() {
     }
 }
 
-void AppendVertices(std::vector<BatchVertex>& to, const Geometry& geometry, const Mat4& matrix,
+void AppendVertices(std::vector<BatchVertex>& to, const MeshPart& geometry, const Mat4& matrix,
                     const Material& material) {
     const Vec3 x = matrix[0], y = matrix[1], z = matrix[2], origin = matrix[3];
     const float handedness = Sign(Dot(Cross(x, y), z));
@@ -44,7 +44,7 @@ void AppendVertices(std::vector<BatchVertex>& to, const Geometry& geometry, cons
     }
 }
 
-void AppendIndices(std::vector<uint32_t>& to, const Geometry& geometry, const Mat4& matrix, uint32_t base) {
+void AppendIndices(std::vector<uint32_t>& to, const MeshPart& geometry, const Mat4& matrix, uint32_t base) {
     const size_t first = to.size();
     to.insert(to.end(), geometry.indices.begin(), geometry.indices.end());
     for (size_t i = first; i < to.size(); ++i) to[i] += base;

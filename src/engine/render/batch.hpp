@@ -50,9 +50,9 @@ inline Surface SurfaceOf(const Material& material) {
     return {material.texture, material.blend};
 }
 
-void AppendVertices(std::vector<BatchVertex>& to, const Geometry& geometry, const Mat4& matrix,
+void AppendVertices(std::vector<BatchVertex>& to, const MeshPart& geometry, const Mat4& matrix,
                     const Material& material);
 /// Adds `base` to each index, and turns the triangles over when the matrix mirrors them.
-void AppendIndices(std::vector<uint32_t>& to, const Geometry& geometry, const Mat4& matrix, uint32_t base);
+void AppendIndices(std::vector<uint32_t>& to, const MeshPart& geometry, const Mat4& matrix, uint32_t base);
 
 } // namespace Roviraz

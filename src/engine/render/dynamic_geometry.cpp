@@ -19,7 +19,7 @@ constexpr float ContactShadowRange = 45;
 constexpr float WidestBody = 3.2f;
 
 /// The level of the renderer's mesh that the view needs, or null when it does not see it.
-const std::vector<Geometry>* PartsInView(const MeshRenderer& renderer, const Bounds& bounds, const View& view) {
+const std::vector<MeshPart>* PartsInView(const MeshRenderer& renderer, const Bounds& bounds, const View& view) {
     if (!view.SeesLayer(renderer.Object().Layer()) || !view.Sees(bounds)) return nullptr;
     const float distance = view.DistanceTo(bounds);
     if (view.IsSpeck(bounds, distance)) return nullptr;
@@ -56,10 +56,10 @@ void DynamicGeometry::AddMeshes(const RenderScene& scene, const View& view) {
             Bounds& body = bodies.try_emplace(&renderer.Object().Root(), bounds).first->second;
             body = {glm::min(body.min, bounds.min), glm::max(body.max, bounds.max)};
         }
-        const std::vector<Geometry>* parts =
+        const std::vector<MeshPart>* parts =
             renderer.shadowMode == skipped ? nullptr : PartsInView(renderer, bounds, view);
         for (size_t slot = 0; parts && slot < std::min(parts->size(), renderer.materials.size()); ++slot) {
-            const Geometry& part = (*parts)[slot];
+            const MeshPart& part = (*parts)[slot];
             const Material& material = renderer.materials[slot];
             if (part.indices.empty()) continue;
             if (material.blend == Blend::Opaque)
@@ -72,7 +72,7 @@ void DynamicGeometry::AddMeshes(const RenderScene& scene, const View& view) {
     }
 }
 
-void DynamicGeometry::AddPart(const Geometry& part, const Mat4& matrix, const Material& material,
+void DynamicGeometry::AddPart(const MeshPart& part, const Mat4& matrix, const Material& material,
                               std::vector<uint32_t>& run) {
     AppendIndices(run, part, matrix, uint32_t(vertices.size()));
     AppendVertices(vertices, part, matrix, material);
@@ -203,7 +203,7 @@ void DynamicGeometry::GatherOutlines(const RenderScene& scene, const View& view)
         }
     }
     for (const auto& [renderer, outline] : outlined) {
-        const std::vector<Geometry>* parts = PartsInView(*renderer, renderer->WorldBounds(), view);
+        const std::vector<MeshPart>* parts = PartsInView(*renderer, renderer->WorldBounds(), view);
         const size_t first = vertices.size();
         for (size_t slot = 0; parts && slot < std::min(parts->size(), renderer->materials.size()); ++slot)
             if (const Material& material = renderer->materials[slot];

@@ -38,7 +38,7 @@ private:
 
     void Clear();
     void AddMeshes(const RenderScene& scene, const View& view);
-    void AddPart(const Geometry& part, const Mat4& matrix, const Material& material, std::vector<uint32_t>& run);
+    void AddPart(const MeshPart& part, const Mat4& matrix, const Material& material, std::vector<uint32_t>& run);
     void AddContactShadows(const View& view);
     void DeferEffects(const RenderScene& scene, const View& view);
     void AddParticles(const ParticleSystem& system, const View& view);

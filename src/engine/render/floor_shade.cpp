@@ -65,10 +65,10 @@ private:
 /// Calls back with each solid triangle of the piece, measured from the interior's lowest corner.
 template <class Visit>
 void ForEachTriangle(const StaticGeometry::Piece& piece, Vec3 origin, Visit visit) {
-    const std::vector<Geometry>& parts = piece.mesh->Level(BakedLevel);
+    const std::vector<MeshPart>& parts = piece.mesh->Level(BakedLevel);
     for (size_t slot = 0; slot < std::min(parts.size(), piece.materials.size()); ++slot) {
         if (piece.materials[slot].blend != Blend::Opaque) continue;
-        const Geometry& part = parts[slot];
+        const MeshPart& part = parts[slot];
         const auto corner = [&](size_t i) {
             return Vec3(piece.matrix * Vec4(part.vertices[part.indices[i]].position, 1)) - origin;
         };

@@ -5,14 +5,14 @@ namespace Roviraz {
 Mesh::Mesh(Bounds bounds, std::vector<Material> materials, Source source)
     : bounds(bounds), materials(std::move(materials)), source(std::move(source)) {}
 
-const std::vector<Geometry>& Mesh::Level(int level) const {
+const std::vector<MeshPart>& Mesh::Level(int level) const {
     std::call_once(built[level], [&] { levels[level] = source(Tolerances[level]); });
     return levels[level];
 }
 
 int Mesh::TriangleCount(int level) const {
     size_t indices = 0;
-    for (const Geometry& part : Level(level)) indices += part.indices.size();
+    for (const MeshPart& part : Level(level)) indices += part.indices.size();
     return int(indices / 3);
 }
 

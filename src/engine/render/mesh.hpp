@@ -20,7 +20,7 @@ struct Vertex {
 };
 
 /// The triangles of one material slot. Seen from outside, a triangle's corners run clockwise.
-struct Geometry {
+struct MeshPart {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
 };
@@ -33,15 +33,15 @@ public:
     static constexpr std::array<float, 5> Tolerances{0.0012f, 0.005f, 0.015f, 0.045f, 0.13f};
     static constexpr int LevelCount = Tolerances.size();
 
-    /// Builds one `Geometry` for each material, no further than the tolerance from the true surface.
-    using Source = std::function<std::vector<Geometry>(float tolerance)>;
+    /// Builds one `MeshPart` for each material, no further than the tolerance from the true surface.
+    using Source = std::function<std::vector<MeshPart>(float tolerance)>;
 
     Mesh(Bounds bounds, std::vector<Material> materials, Source source);
 
     const Bounds& LocalBounds() const { return bounds; }
     /// The materials that a renderer of this mesh starts with, one for each slot.
     const std::vector<Material>& Materials() const { return materials; }
-    const std::vector<Geometry>& Level(int level) const;
+    const std::vector<MeshPart>& Level(int level) const;
     int TriangleCount(int level) const;
 
 private:
@@ -49,7 +49,7 @@ private:
     std::vector<Material> materials;
     Source source;
     mutable std::array<std::once_flag, LevelCount> built;
-    mutable std::array<std::vector<Geometry>, LevelCount> levels;
+    mutable std::array<std::vector<MeshPart>, LevelCount> levels;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -66,7 +66,7 @@ bool StaticGeometry::TryGather(const View& view) {
 const StaticGeometry::Pooled* StaticGeometry::InPool(Piece& piece, int level) {
     Pooled& pooled = piece.pooled[level];
     if (!pooled.empty()) return &pooled;
-    const std::vector<Geometry>& parts = piece.mesh->Level(level);
+    const std::vector<MeshPart>& parts = piece.mesh->Level(level);
     for (size_t slot = 0; slot < std::min(parts.size(), piece.materials.size()); ++slot) {
         const uint32_t base = newVerticesAt + uint32_t(newVertices.size());
         if (base + parts[slot].vertices.size() > PoolSize) return nullptr;
