@@ -35,10 +35,15 @@ void Studio::Attach(World& world) {
     world.Service<Input>().SetScreenSize(size);
 }
 
-World& Studio::NewWorld(const std::string& scene) {
+World& Studio::NewEmptyWorld() {
     World& world = *worlds.emplace_back(std::make_shared<World>());
     PrepareGameWorld(world);
     Attach(world);
+    return world;
+}
+
+World& Studio::NewWorld(const std::string& scene) {
+    World& world = NewEmptyWorld();
     if (scene.empty())
         AddBackdrop(world);
     else

@@ -20,6 +20,8 @@ public:
     void Attach(World& world);
     /// An attached world of the game's content, with this scene loaded, or else with a plain sunlit floor.
     World& NewWorld(const std::string& scene = {});
+    /// The same with nothing in it at all.
+    World& NewEmptyWorld();
     /// Puts a camera of the studio's own in front of every other.
     void Look(World& world, Vec3 from, Vec3 at, float fieldOfView = 60);
     /// Saves the world as it stands, under the view's name. A view that takes several gives each a suffix.

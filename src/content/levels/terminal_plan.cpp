@@ -119,7 +119,7 @@ void ExcludeWorkplaces(Plan& plan) {
 }
 
 Plan MakeMainTerminal() {
-    Plan plan{.hall = {{-35, 0, -64}, {35, 14, 50}},
+    Plan plan{.hall = {{-35, 0, -64}, {35, 12, 50}},
               .menuCamera = {{17, 4.6f, -55}, Euler(7, -24, 0)},
               .bomberSpawn = Spot(-27, -25, West),
               .copSpawn = Spot(0.6f, 16, South),
@@ -156,7 +156,7 @@ Plan MakeMainTerminal() {
 }
 
 Plan MakeIslandTerminal() {
-    Plan plan{.hall = {{-25, 0, -46}, {25, 11, 38}},
+    Plan plan{.hall = {{-25, 0, -46}, {25, 9.5f, 38}},
               .menuCamera = {{12, 4.2f, -41}, Euler(7, -22, 0)},
               .bomberSpawn = Spot(-19, -21, West),
               .copSpawn = Spot(0.9f, 15.5f, South),

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/levels/scenery/walls.hpp"
+
+namespace Roviraz {
+
+/// The floor, the glass walls, the entrances and the roof.
+void PutHall(Site& site, const TerminalPlan& plan, const Theme& theme);
+/// The deck over the checkpoint's flank. Its railing is open at `stairhead`, and at its north-west corner for a jump.
+void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme, const Pose& stairhead);
+/// Polished tiles under a room.
+void PutFloor(Site& site, const Bounds& room, const Color& tint);
+
+/// The height of the roof's underside.
+float RoofHeight(const TerminalPlan& plan, const Theme& theme, float x);
+
+} // namespace Roviraz

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/meshes/palette.hpp"
+
+#include <string>
+
+namespace Roviraz {
+
+/// What sets one terminal's building apart from another's.
+struct Theme {
+    std::string name;
+    std::string gateName;
+    std::string destination;
+    /// Frames and fascias, trims and columns, and the roof's trusses.
+    Color structure = Palette::Navy;
+    Color accent = Palette::Teal;
+    Color trusses = Palette::Teal;
+    Color wall = Palette::Cream;
+    Color ceiling = Palette::Paper;
+    Color floor = Palette::White;
+    Color carpet = Palette::DeepTeal;
+    /// How far the roof's crown stands above its eaves.
+    float roofRise = 6.5f;
+};
+
+} // namespace Roviraz
