@@ -42,7 +42,8 @@ const Screenshot airside("building-airside", [](Studio& studio) {
 });
 
 const Screenshot lounge("building-lobby", [](Studio& studio) {
-    Tour(studio, RaiseMainTerminal, {{"ahead", {110, 1.7f, 31.5f}, {110, 2.6f, 48}}, {"behind", {104, 1.7f, 44}, {114, 2.4f, 27}}});
+    Tour(studio, RaiseMainTerminal,
+         {{"ahead", {110, 1.7f, 31.5f}, {110, 2.6f, 48}}, {"behind", {104, 1.7f, 44}, {114, 2.4f, 27}}});
 });
 
 const Screenshot island("building-island", [](Studio& studio) {

@@ -1,5 +1,6 @@
 #include "content/levels/terminal_scene.hpp"
 
+#include "content/levels/scenery/terminals.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
 #include "engine/core/world.hpp"
@@ -15,10 +16,12 @@ void Populate(World& world, [[maybe_unused]] const TerminalPlan& plan) {
 } // namespace
 
 void BuildMainTerminal(World& world) {
+    RaiseMainTerminal(world);
     Populate(world, MainTerminalPlan());
 }
 
 void BuildIslandTerminal(World& world) {
+    RaiseIslandTerminal(world);
     Populate(world, IslandTerminalPlan());
 }
 

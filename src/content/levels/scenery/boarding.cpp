@@ -58,14 +58,16 @@ Piece Bridge(const TerminalPlan::Gate& gate, const Theme& theme) {
         Obstruct(bridge, side, 0, top);
     }
     for (float z = start + 2; z < end; z += 3) bridge.Box({2, 0.06f, 0.5f}, Lamplight).At(0, top - 0.03f, z).Glowing();
-    for (const float z : {end - 0.9f, end - 0.5f, end - 0.1f}) AddFrame(bridge, {Spot(0, z, North), {2 * half - 0.2f, top - 0.1f}}, Charcoal, 0.7f, 0.25f);
+    for (const float z : {end - 0.9f, end - 0.5f, end - 0.1f})
+        AddFrame(bridge, {Spot(0, z, North), {2 * half - 0.2f, top - 0.1f}}, Charcoal, 0.7f, 0.25f);
 
     // The aircraft's door.
     bridge.Mass({-half, 0, end - 0.1f}, {half, top, end + 0.2f}, Paper);
     bridge.Box({2.3f, 3.1f, 0.1f}, theme.accent).At(0, 1.45f, end - 0.1f).Bevel(0.04f);
     bridge.Box({1.9f, 2.8f, 0.1f}, Orange).At(0, 1.4f, end - 0.12f).FadeTo(Lamplight).Glowing();
     Words(bridge, "WELCOME ABOARD", 0.22f, theme.structure).At(0, 3.3f, end - 0.12f).Rotated(0, South, 0);
-    for (const float z : {start + 3, end - 2}) bridge.Block({1.2f, ApronLevel, z - 0.3f}, {1.8f, -0.6f, z + 0.3f}, Slate).Mirrored();
+    for (const float z : {start + 3, end - 2})
+        bridge.Block({1.2f, ApronLevel, z - 0.3f}, {1.8f, -0.6f, z + 0.3f}, Slate).Mirrored();
     return bridge;
 }
 
@@ -86,13 +88,23 @@ Piece CabinShell(const Bounds& room, const Theme& theme) {
             const float x = bay.position.x;
             cabin.Box({1.96f, 1.1f, 1.3f}, Paper).At(x, top - 0.48f, side * (half - 0.6f)).Bevel(0.3f).Glossy(0.4f);
             cabin.Box({0.3f, 0.06f, 0.05f}, Steel).At(x, top - 0.6f, side * (half - 1.26f));
-            cabin.Disc(0.42f, Silver).At(x, 1.65f, side * (half - 0.01f)).Rotated(0, side > 0 ? 0 : 180, 0).Scaled(0.85f, 1.15f, 1);
-            cabin.Disc(0.33f, Paper).At(x, 1.65f, side * (half - 0.02f)).Rotated(0, side > 0 ? 0 : 180, 0).Scaled(0.85f, 1.2f, 1).FadeTo(Blue).Glowing();
+            cabin.Disc(0.42f, Silver)
+                .At(x, 1.65f, side * (half - 0.01f))
+                .Rotated(0, side > 0 ? 0 : 180, 0)
+                .Scaled(0.85f, 1.15f, 1);
+            cabin.Disc(0.33f, Paper)
+                .At(x, 1.65f, side * (half - 0.02f))
+                .Rotated(0, side > 0 ? 0 : 180, 0)
+                .Scaled(0.85f, 1.2f, 1)
+                .FadeTo(Blue)
+                .Glowing();
         }
         cabin.Box({0.1f, 2.6f, 1.4f}, Silver).On(side * length / 2, 0, 0).Bevel(0.04f);
     }
     cabin.Add(Signboard("★ FIRST CLASS ★", {3, 0.55f}, Gold, Ink)).At(0.1f - length / 2, 3.05f, 0).Rotated(0, East, 0);
-    cabin.Add(Signboard("NO CLASS", {2.4f, 0.55f}, Charcoal, Paper)).At(length / 2 - 0.1f, 3.05f, 0).Rotated(0, West, 0);
+    cabin.Add(Signboard("NO CLASS", {2.4f, 0.55f}, Charcoal, Paper))
+        .At(length / 2 - 0.1f, 3.05f, 0)
+        .Rotated(0, West, 0);
     return cabin;
 }
 

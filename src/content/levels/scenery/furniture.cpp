@@ -13,13 +13,16 @@ constexpr float SeatWidth = 0.82f;
 std::vector<Vec2> RoundedRectangle(Vec2 size, float radius) {
     const Vec2 core = size / 2.f - radius;
     std::vector<Vec2> outline;
-    for (const auto& [corner, from] : {std::pair(Vec2(1, 1), 0.f), {Vec2(-1, 1), 90}, {Vec2(-1, -1), 180}, {Vec2(1, -1), 270}})
+    for (const auto& [corner, from] :
+         {std::pair(Vec2(1, 1), 0.f), {Vec2(-1, 1), 90}, {Vec2(-1, -1), 180}, {Vec2(1, -1), 270}})
         Append(outline, Arc(corner * core, radius, from, from + 90, 8));
     return outline;
 }
 
 void AddPot(Piece& piece, const Color& color) {
-    piece.Lathe({{0, 0}, {0.4f, 0}, {0.56f, 0.3f}, {0.6f, 0.62f}, {0.56f, 0.82f}, {0.48f, 0.82f}, {0.47f, 0.74f}}, color).Glossy();
+    piece
+        .Lathe({{0, 0}, {0.4f, 0}, {0.56f, 0.3f}, {0.6f, 0.62f}, {0.56f, 0.82f}, {0.48f, 0.82f}, {0.47f, 0.74f}}, color)
+        .Glossy();
     piece.RoundInlay({0, 0}, 0.5f, Coffee).At(0, 0.76f, 0);
     piece.Obstruct({-0.5f, 0, -0.5f}, {0.5f, 0.82f, 0.5f});
 }
@@ -28,9 +31,14 @@ void AddPot(Piece& piece, const Color& color) {
 Model Frond(float length, const Color& color) {
     Model frond;
     const float width = length * 0.17f, half = length / 2;
-    frond.Extrude({{0, 0}, {width * 0.75f, half * 0.45f}, {width, half}, {-width, half}, {-width * 0.75f, half * 0.45f}}, 0.02f, color)
+    frond
+        .Extrude({{0, 0}, {width * 0.75f, half * 0.45f}, {width, half}, {-width, half}, {-width * 0.75f, half * 0.45f}},
+                 0.02f, color)
         .Rotated(62, 0, 0);
-    frond.Extrude({{-width, 0}, {width, 0}, {width * 0.7f, half * 0.55f}, {0, half * 1.1f}, {-width * 0.7f, half * 0.55f}}, 0.02f, color)
+    frond
+        .Extrude(
+            {{-width, 0}, {width, 0}, {width * 0.7f, half * 0.55f}, {0, half * 1.1f}, {-width * 0.7f, half * 0.55f}},
+            0.02f, color)
         .Rotated(118, 0, 0)
         .At(Euler(62, 0, 0) * Vec3(0, half, 0));
     return frond;
@@ -43,10 +51,18 @@ Piece SeatRow(int seats, const Color& color) {
     const float half = float(seats) * SeatWidth / 2;
     for (const Pose& seat : Row({}, seats, SeatWidth)) {
         row.Box({0.7f, 0.13f, 0.62f}, color).At(seat.position.x, 0.44f, 0.06f).Bevel(0.06f).Glossy(0.5f);
-        row.Box({0.7f, 0.58f, 0.13f}, color).At(seat.position.x, 0.8f, -0.28f).Rotated(-10, 0, 0).Bevel(0.06f).Glossy(0.5f);
+        row.Box({0.7f, 0.58f, 0.13f}, color)
+            .At(seat.position.x, 0.8f, -0.28f)
+            .Rotated(-10, 0, 0)
+            .Bevel(0.06f)
+            .Glossy(0.5f);
     }
     for (const Pose& arm : Row({}, seats + 1, SeatWidth))
-        row.Tube({{0, 0.34f, 0.24f}, {0, 0.68f, 0.28f}, {0, 0.68f, -0.24f}}, 0.025f, Silver).At(arm.position).Bevel(0.1f).Glossy().NearOnly();
+        row.Tube({{0, 0.34f, 0.24f}, {0, 0.68f, 0.28f}, {0, 0.68f, -0.24f}}, 0.025f, Silver)
+            .At(arm.position)
+            .Bevel(0.1f)
+            .Glossy()
+            .NearOnly();
     row.Box({2 * half, 0.08f, 0.4f}, Slate).At(0, 0.33f, 0);
     row.Box({0.08f, 0.3f, 0.62f}, Slate).On(half - 0.4f, 0, 0).Taper(1, 0.4f).Mirrored();
     row.Obstruct({-half, 0, -0.38f}, {half, 0.5f, 0.36f});
@@ -127,11 +143,17 @@ Piece Rug(Vec2 size, const Color& color, const Color& border) {
 Model Palm(float height) {
     Model palm;
     const Vec3 crown{height * 0.1f, height, 0};
-    palm.Tube({{0, 0, 0}, {-height * 0.01f, height * 0.5f, 0}, crown}, 0.035f * height, Brown).Bevel(height).FadeTo(Wood);
+    palm.Tube({{0, 0, 0}, {-height * 0.01f, height * 0.5f, 0}, crown}, 0.035f * height, Brown)
+        .Bevel(height)
+        .FadeTo(Wood);
     for (int i = 0; i < 9; ++i)
-        palm.Add(Frond(height * (i % 3 ? 0.66f : 0.52f), i % 2 ? Leaf : Green)).At(crown).Rotated(i % 3 ? 0 : -32, 40 * float(i), 0);
+        palm.Add(Frond(height * (i % 3 ? 0.66f : 0.52f), i % 2 ? Leaf : Green))
+            .At(crown)
+            .Rotated(i % 3 ? 0 : -32, 40 * float(i), 0);
     for (int i = 0; i < 3; ++i)
-        palm.Sphere(0.04f * height, Coffee).At(crown + Euler(0, 120 * float(i), 0) * Vec3(0, -0.04f, 0.05f) * height).NearOnly();
+        palm.Sphere(0.04f * height, Coffee)
+            .At(crown + Euler(0, 120 * float(i), 0) * Vec3(0, -0.04f, 0.05f) * height)
+            .NearOnly();
     return palm;
 }
 
@@ -194,11 +216,16 @@ Piece QueueBarrier(float length, const Color& belt) {
 
 Piece TrolleyRank(int trolleys) {
     Model trolley;
-    trolley.Tube({{0.32f, 0.34f, 0.6f}, {0.32f, 0.2f, 0.5f}, {0.32f, 0.2f, -0.35f}, {0.32f, 1.08f, -0.5f}}, 0.03f, Steel).Bevel(0.12f).Glossy().Mirrored();
+    trolley
+        .Tube({{0.32f, 0.34f, 0.6f}, {0.32f, 0.2f, 0.5f}, {0.32f, 0.2f, -0.35f}, {0.32f, 1.08f, -0.5f}}, 0.03f, Steel)
+        .Bevel(0.12f)
+        .Glossy()
+        .Mirrored();
     trolley.Rod({-0.36f, 1.08f, -0.5f}, {0.36f, 1.08f, -0.5f}, 0.045f, Teal);
     trolley.Box({0.62f, 0.03f, 0.8f}, Silver).At(0, 0.21f, 0.08f);
     trolley.Box({0.6f, 0.3f, 0.03f}, Yellow).At(0, 0.78f, -0.45f).Rotated(-10, 0, 0);
-    for (const float z : {-0.3f, 0.42f}) trolley.Cylinder(0.09f, 0.06f, Ink).At(0.32f, 0.09f, z).Rotated(0, 0, 90).Mirrored().NearOnly();
+    for (const float z : {-0.3f, 0.42f})
+        trolley.Cylinder(0.09f, 0.06f, Ink).At(0.32f, 0.09f, z).Rotated(0, 0, 90).Mirrored().NearOnly();
 
     Piece rank;
     for (int i = 0; i < trolleys; ++i) rank.Add(trolley).At(0, 0, -0.42f * float(i));
@@ -210,7 +237,8 @@ Model Suitcase(const Color& color) {
     Model bag;
     bag.Box({0.8f, 0.3f, 0.56f}, color).On(0, 0, 0).Bevel(0.07f);
     bag.Box({0.06f, 0.31f, 0.57f}, Coffee).At(0.22f, 0.15f, 0).Bevel(0.02f).Mirrored().NearOnly();
-    bag.Tube({{-0.1f, 0.15f, 0.27f}, {-0.08f, 0.15f, 0.35f}, {0.08f, 0.15f, 0.35f}, {0.1f, 0.15f, 0.27f}}, 0.018f, Ink).NearOnly();
+    bag.Tube({{-0.1f, 0.15f, 0.27f}, {-0.08f, 0.15f, 0.35f}, {0.08f, 0.15f, 0.35f}, {0.1f, 0.15f, 0.27f}}, 0.018f, Ink)
+        .NearOnly();
     return bag;
 }
 
@@ -234,7 +262,8 @@ Piece Lockers(int doors, const Color& color) {
         const float x = door.position.x;
         lockers.Box({0.54f, 1.9f, 0.04f}, color).At(x, 1.1f, 0.26f).Bevel(0.018f).Glossy(0.5f);
         lockers.Box({0.04f, 0.18f, 0.04f}, Silver).At(x - 0.18f, 1.1f, 0.29f).NearOnly();
-        for (const float y : {1.7f, 1.78f, 1.86f}) lockers.Panel({0.3f, 0.03f}, Ink).At(x, y, 0.285f).Rotated(0, 180, 0);
+        for (const float y : {1.7f, 1.78f, 1.86f})
+            lockers.Panel({0.3f, 0.03f}, Ink).At(x, y, 0.285f).Rotated(0, 180, 0);
     }
     return lockers;
 }

@@ -27,9 +27,12 @@ Piece Roof(const TerminalPlan& plan, const Theme& theme) {
         const Pose pose{(from + to) / 2.f + Vec3(0, 0.15f, middle), FromToRotation(Axis::Right, to - from)};
         const Vec3 size{Distance(from, to) + 0.04f, 0.3f, length};
         roof.solids.push_back({pose, size});
-        roof.Box({0.22f, 0.3f, length}, Lerp(theme.ceiling, theme.trusses, 0.35f)).At(from + Vec3(0, -0.05f, middle)).Glowing(0.3f);
+        roof.Box({0.22f, 0.3f, length}, Lerp(theme.ceiling, theme.trusses, 0.35f))
+            .At(from + Vec3(0, -0.05f, middle))
+            .Glowing(0.3f);
         const int fromCrown = std::abs(2 * strip + 1 - RoofStrips) / 2;
-        if (fromCrown != 0 && fromCrown != 3) roof.Box(size, theme.ceiling).At(pose.position).Rotated(pose.rotation).Glowing(0.55f);
+        if (fromCrown != 0 && fromCrown != 3)
+            roof.Box(size, theme.ceiling).At(pose.position).Rotated(pose.rotation).Glowing(0.55f);
     }
     return roof;
 }
@@ -61,8 +64,12 @@ Piece Pendant(const Theme& theme) {
 
 Piece CurtainWall(const WallLine& line, float height, const Theme& theme) {
     Piece wall;
-    AddCourses(wall, line, {{0, 0.55f, theme.structure, 0.4f}, {0.55f, 0.63f, Paper, 0.56f}, {4.5f, 4.8f, theme.structure, 0.24f},
-                            {height * 0.7f, height * 0.7f + 0.16f, theme.structure, 0.2f}, {height - 0.7f, height + 0.2f, theme.wall, 0.4f}});
+    AddCourses(wall, line,
+               {{0, 0.55f, theme.structure, 0.4f},
+                {0.55f, 0.63f, Paper, 0.56f},
+                {4.5f, 4.8f, theme.structure, 0.24f},
+                {height * 0.7f, height * 0.7f + 0.16f, theme.structure, 0.2f},
+                {height - 0.7f, height + 0.2f, theme.wall, 0.4f}});
     AddGlazing(wall, line, 0.6f, height, BayMetres / 3, theme.structure);
     Obstruct(wall, line, -1, height + theme.roofRise + 1, 0.5f);
     return wall;
@@ -113,7 +120,8 @@ void PutHall(Site& site, const TerminalPlan& plan, const Theme& theme) {
     std::array<WallLine, 4> sides = SidesOf(hall);
     sides[1].holes = {plan.gate.door};
     for (const WallLine& side : sides) site.Put(CurtainWall(side, hall.max.y, theme));
-    for (const Pose& entrance : plan.entrances) site.Put(EntranceDoors(theme), Spot(entrance.position.x, hall.min.z, North));
+    for (const Pose& entrance : plan.entrances)
+        site.Put(EntranceDoors(theme), Spot(entrance.position.x, hall.min.z, North));
 
     site.Put(Roof(plan, theme));
     site.Put(Gable(plan, theme), {Spot(0, hall.min.z, North), Spot(0, hall.max.z, North)});
@@ -152,7 +160,9 @@ void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme, cons
         AddCourses(piece, {side.from, side.to}, {{floor - 0.7f, floor + 0.02f, theme.structure, 0.2f}});
         AddRailing(piece, side, floor, Wood);
     }
-    piece.Box({2.4f, 0.03f, 0.6f}, White).On(jump.pose.position.x, floor, deck.max.z - 0.3f).Tiled(Surfaces::HazardStripes(), 0.6f);
+    piece.Box({2.4f, 0.03f, 0.6f}, White)
+        .On(jump.pose.position.x, floor, deck.max.z - 0.3f)
+        .Tiled(Surfaces::HazardStripes(), 0.6f);
     site.Put(piece);
     site.Put(Stairs(2.7f, 11, floor, theme), Offset(stairhead, {0, -floor, -11}));
 }

@@ -19,18 +19,33 @@ Piece Shell(const Bounds& room, const Theme& theme) {
     AddCourses(shell, sides[1], {{0, 0.5f, theme.structure, 0.4f}, {0.5f, 0.58f, Paper, 0.56f}});
     AddGlazing(shell, sides[1], 0.5f, top, 3.5f, theme.structure);
     Obstruct(shell, sides[1], 0, top, 0.5f);
-    for (const WallLine& side : sides) AddCourses(shell, side, {{top - 0.7f, top, theme.structure, 0.5f}, {top - 0.8f, top - 0.7f, Yellow, 0.42f}});
-    shell.Mass({room.min.x - 1, top, room.min.z - 1}, {room.max.x + 1, top + 0.5f, room.max.z + 1}, theme.ceiling).Glowing(0.45f);
+    for (const WallLine& side : sides)
+        AddCourses(shell, side, {{top - 0.7f, top, theme.structure, 0.5f}, {top - 0.8f, top - 0.7f, Yellow, 0.42f}});
+    shell.Mass({room.min.x - 1, top, room.min.z - 1}, {room.max.x + 1, top + 0.5f, room.max.z + 1}, theme.ceiling)
+        .Glowing(0.45f);
     for (const Pose& beam : Row(Spot({room.Center().x, top - 0.2f, room.Center().z}, North), 7, 3.5f)) {
         shell.Box({0.3f, 0.4f, room.Size().z}, Wood).At(beam.position).Glowing(0.3f);
-        for (const float z : {-6.f, 0.f, 6.f}) shell.Cylinder(0.5f, 0.1f, Color::Hex(0xFFF6D6)).At(beam.position + Vec3(1.75f, 0.16f, z)).Glowing();
+        for (const float z : {-6.f, 0.f, 6.f})
+            shell.Cylinder(0.5f, 0.1f, Color::Hex(0xFFF6D6)).At(beam.position + Vec3(1.75f, 0.16f, z)).Glowing();
     }
     return shell;
 }
 
 Model OfficersEmblem() {
     Model emblem;
-    emblem.Extrude({{0, -1}, {0.62f, -0.55f}, {0.82f, 0.1f}, {0.82f, 0.72f}, {0, 0.98f}, {-0.82f, 0.72f}, {-0.82f, 0.1f}, {-0.62f, -0.55f}}, 0.16f, Gold).Bevel(0.05f).Glossy().Glowing(0.3f);
+    emblem
+        .Extrude({{0, -1},
+                  {0.62f, -0.55f},
+                  {0.82f, 0.1f},
+                  {0.82f, 0.72f},
+                  {0, 0.98f},
+                  {-0.82f, 0.72f},
+                  {-0.82f, 0.1f},
+                  {-0.62f, -0.55f}},
+                 0.16f, Gold)
+        .Bevel(0.05f)
+        .Glossy()
+        .Glowing(0.3f);
     emblem.Extrude(StarOutline(5, 0.56f, 0.25f), 0.24f, Navy).At(0, 0.08f, 0).Bevel(0.03f);
     return emblem;
 }
@@ -46,12 +61,14 @@ Model SmugglersEmblem() {
 }
 
 /// A carpet to stand on, under an arch that says what standing there means.
-void PutZone(Site& site, const Bounds& zone, const char* title, const char* motto, const Color& color, const Model& emblem) {
+void PutZone(Site& site, const Bounds& zone, const char* title, const char* motto, const Color& color,
+             const Model& emblem) {
     const Vec3 center = Flat(zone.Center()), size = zone.Size();
     site.Put(Rug({size.x, size.z}, color, Yellow), Pose{center});
     Piece arch;
     const float half = size.x / 2 - 0.3f;
-    for (const float side : {-1.f, 1.f}) arch.Mass({side * half - 0.22f, 0, -0.22f}, {side * half + 0.22f, 3.4f, 0.22f}, color).Bevel(0.1f).Glossy(0.5f);
+    for (const float side : {-1.f, 1.f})
+        arch.Mass({side * half - 0.22f, 0, -0.22f}, {side * half + 0.22f, 3.4f, 0.22f}, color).Bevel(0.1f).Glossy(0.5f);
     arch.Box({size.x, 1.7f, 0.55f}, color).On(0, 3.2f, 0).Bevel(0.22f).Glowing(0.4f);
     Words(arch, title, 0.66f, Paper, size.x - 1).At(0, 4.3f, 0.29f);
     Words(arch, motto, 0.24f, Yellow, size.x - 1).At(0, 3.58f, 0.29f);

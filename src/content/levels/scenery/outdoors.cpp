@@ -15,7 +15,10 @@ constexpr Color Tarmac = Color::Hex(0x69727F);
 /// Ground is seen from so far that its layers must lie well apart.
 Shape& AddGround(Model& model, Vec2 from, Vec2 to, const Color& color, int layer) {
     const Vec2 middle = (from + to) / 2.f;
-    return model.Panel(glm::abs(to - from), color).Rotated(90, 0, 0).At(middle.x, ApronLevel + 0.08f * float(layer), middle.y).Essential();
+    return model.Panel(glm::abs(to - from), color)
+        .Rotated(90, 0, 0)
+        .At(middle.x, ApronLevel + 0.08f * float(layer), middle.y)
+        .Essential();
 }
 
 /// In squares, so that the haze thickens evenly across it.
@@ -32,7 +35,8 @@ Piece Apron(const TerminalPlan& plan) {
     Piece apron;
     apron.castsShadow = false;
     const float north = plan.hall.max.z, stand = plan.cabin.room.Center().z, runway = north + 105;
-    for (const float x : {-110.f, -25.f, 60.f}) AddGround(apron, {x, plan.hall.min.z}, {x + 85, north + 62}, Concrete, -2);
+    for (const float x : {-110.f, -25.f, 60.f})
+        AddGround(apron, {x, plan.hall.min.z}, {x + 85, north + 62}, Concrete, -2);
     for (const float x : {-240.f, -80.f, 80.f}) AddGround(apron, {x, runway - 14}, {x + 160, runway + 14}, Tarmac, -2);
     AddGround(apron, {-70, north + 62}, {-52, runway - 14}, Tarmac, -2);
     for (float x = -230; x < 230; x += 24) AddGround(apron, {x, runway - 0.6f}, {x + 12, runway + 0.6f}, Paper, 0);
@@ -45,7 +49,8 @@ Piece Apron(const TerminalPlan& plan) {
 Piece Undercroft(const Bounds& hall, const Theme& theme) {
     Piece base;
     base.castsShadow = false;
-    for (const WallLine& side : SidesOf(hall)) AddCourses(base, side, {{ApronLevel - 1, -0.7f, theme.wall, 0.3f}, {-0.7f, -0.01f, theme.accent, 0.7f}});
+    for (const WallLine& side : SidesOf(hall))
+        AddCourses(base, side, {{ApronLevel - 1, -0.7f, theme.wall, 0.3f}, {-0.7f, -0.01f, theme.accent, 0.7f}});
     return base;
 }
 
@@ -58,7 +63,8 @@ void PutKerb(Site& site, const TerminalPlan& plan, const Theme& theme) {
     road.Block({-half, ApronLevel, wall - 24}, {half, 0, wall - 15}, Green);
     for (float x = -half + 1; x < half; x += 7) road.Inlay({0, 0}, {3, 0.2f}, Paper).At(x, -0.15f, wall - 10);
     site.Put(road);
-    site.Put(Car(Yellow, true), {Spot({-9, -0.17f, wall - 7}, East), Spot({-15, -0.17f, wall - 7}, East), Spot({7, -0.17f, wall - 7}, East)});
+    site.Put(Car(Yellow, true), {Spot({-9, -0.17f, wall - 7}, East), Spot({-15, -0.17f, wall - 7}, East),
+                                 Spot({7, -0.17f, wall - 7}, East)});
     site.Put(Car(Coral, false), Spot({-1, -0.17f, wall - 12.5f}, West));
     site.Put(Bus(theme.accent), Spot({21, -0.17f, wall - 7.2f}, East));
     Piece palm;
@@ -98,7 +104,8 @@ std::vector<Pose> Around(int count, float nearest, float furthest, float lowest,
     std::vector<Pose> poses;
     for (int i = 0; i < count; ++i) {
         const float yaw = 360 * (float(i) + 0.5f * Repeat(float(i) * 0.41f, 1)) / float(count) + nearest;
-        poses.push_back(Offset(Spot(0, 0, yaw), {0, Lerp(lowest, highest, Repeat(float(i) * 0.37f, 1)), Lerp(nearest, furthest, Repeat(float(i) * 0.618f, 1))}));
+        poses.push_back(Offset(Spot(0, 0, yaw), {0, Lerp(lowest, highest, Repeat(float(i) * 0.37f, 1)),
+                                                 Lerp(nearest, furthest, Repeat(float(i) * 0.618f, 1))}));
     }
     return poses;
 }
@@ -125,7 +132,8 @@ void PutAirfield(Site& site, const TerminalPlan& plan, const Theme& theme) {
     site.Put(Airliner(Purple, Yellow), Spot({hall.max.x + 32, axis, -22}, 200));
     site.Put(Airliner(Blue, Paper), Spot({plan.lobby.room.Center().x + 2, axis, plan.lobby.room.max.z + 42}, 235));
     site.Put(Airliner(Green, Yellow, false), Pose{{70, 52, hall.max.z + 130}, Euler(-14, West, 0)});
-    site.Put(BaggageTrain(), {Spot({-20, ApronLevel, hall.max.z + 26}, 70), Spot({hall.min.x - 12, ApronLevel, 0}, 10)});
+    site.Put(BaggageTrain(),
+             {Spot({-20, ApronLevel, hall.max.z + 26}, 70), Spot({hall.min.x - 12, ApronLevel, 0}, 10)});
     site.Put(Cloud(), Around(11, 330, 480, 70, 170));
     site.Put(Cloud(), Around(4, 60, 170, 150, 190), 0.8f);
 }
@@ -162,7 +170,8 @@ void PutOcean(Site& site, const TerminalPlan& plan) {
     site.Put(volcano, Spot({-190, ApronLevel - 2, 560}, North));
     Piece palm;
     palm.Add(Palm(15));
-    for (const float x : {plan.hall.min.x - 9, plan.hall.max.x + 9}) site.Put(palm, Row(Spot({x, ApronLevel, -34}, East), 2, 16));
+    for (const float x : {plan.hall.min.x - 9, plan.hall.max.x + 9})
+        site.Put(palm, Row(Spot({x, ApronLevel, -34}, East), 2, 16));
     site.Put(palm, Around(14, 150, 165, ApronLevel, ApronLevel));
 }
 

@@ -11,7 +11,9 @@ using namespace Palette;
 
 constexpr Color Lamplight = Color::Hex(0xFFF6D6);
 
-Vec2 OnPlan(Vec3 point) { return {point.x, point.z}; }
+Vec2 OnPlan(Vec3 point) {
+    return {point.x, point.z};
+}
 
 /// A flat roof with a lamp under it. It casts no shadow, which stands in for the lamp's light.
 Piece Lid(const Bounds& room, const Color& ceiling, const Color& fascia) {
@@ -19,8 +21,10 @@ Piece Lid(const Bounds& room, const Color& ceiling, const Color& fascia) {
     lid.castsShadow = false;
     const float top = room.max.y;
     lid.Mass({room.min.x, top - 0.25f, room.min.z}, {room.max.x, top + 0.1f, room.max.z}, ceiling);
-    for (const WallLine& side : SidesOf({room.min - 0.1f, room.max + 0.1f})) AddCourses(lid, side, {{top - 0.05f, top + 0.3f, fascia, 0.3f}});
-    for (const Pose& lamp : Row(Spot({room.Center().x, top - 0.29f, room.Center().z}, North), int(room.Size().x / 3.4f), 3.4f))
+    for (const WallLine& side : SidesOf({room.min - 0.1f, room.max + 0.1f}))
+        AddCourses(lid, side, {{top - 0.05f, top + 0.3f, fascia, 0.3f}});
+    for (const Pose& lamp :
+         Row(Spot({room.Center().x, top - 0.29f, room.Center().z}, North), int(room.Size().x / 3.4f), 3.4f))
         lid.Box({0.5f, 0.08f, 2.4f}, Lamplight).At(lamp.position).Bevel(0.03f).Glowing();
     return lid;
 }
@@ -28,7 +32,8 @@ Piece Lid(const Bounds& room, const Color& ceiling, const Color& fascia) {
 /// A table under a row of spots.
 void PutTableUnder(Site& site, std::span<const Pose> spots, const Color& top, const Color& legs) {
     const Vec3 first = spots.front().position, last = spots.back().position;
-    site.Put(WorkTable({Distance(first, last) + 1.1f, 1.1f}, top, legs), Pose{Flat(first + last) / 2.f, spots.front().rotation});
+    site.Put(WorkTable({Distance(first, last) + 1.1f, 1.1f}, top, legs),
+             Pose{Flat(first + last) / 2.f, spots.front().rotation});
 }
 
 Piece LuggageShelf() {
@@ -38,7 +43,9 @@ Piece LuggageShelf() {
     const Color colors[] = {Brown, Teal, Purple, Sand, Blue, Coral, Leaf};
     for (int i = 0; i < 7; ++i)
         for (int layer = 0; layer <= i * 5 % 3; ++layer)
-            shelf.Add(Suitcase(colors[(i + 3 * layer) % 7])).At(0.9f * float(i - 3), 2.24f + 0.3f * float(layer), 0).Rotated(0, float((i + layer) * 7 % 5 - 2) * 5, 0);
+            shelf.Add(Suitcase(colors[(i + 3 * layer) % 7]))
+                .At(0.9f * float(i - 3), 2.24f + 0.3f * float(layer), 0)
+                .Rotated(0, float((i + layer) * 7 % 5 - 2) * 5, 0);
     for (const float x : {0.9f, 2.8f}) shelf.Beam({x, 1.7f, -0.4f}, {x, 2.18f, 0.3f}, 0.05f, Slate).Mirrored();
     return shelf;
 }
@@ -66,7 +73,8 @@ Piece Kitchenette() {
     kitchen.Sphere(0.12f, Coffee).At(0.25f, 1.12f, 0.12f).Glossy();
     kitchen.Box({0.66f, 0.06f, 0.44f}, Paper).On(-0.55f, 0.98f, 0.05f);
     for (int i = 0; i < 6; ++i)
-        kitchen.Torus(0.06f, 0.035f, i % 2 ? Pink : Brown).On(-0.76f + 0.21f * float(i % 3), 1.04f, i < 3 ? -0.05f : 0.15f);
+        kitchen.Torus(0.06f, 0.035f, i % 2 ? Pink : Brown)
+            .On(-0.76f + 0.21f * float(i % 3), 1.04f, i < 3 ? -0.05f : 0.15f);
     return kitchen;
 }
 
@@ -103,7 +111,8 @@ Piece CasinoArch() {
     arch.Box({7, 1.6f, 0.4f}, Plum).At(0, 4.3f, 0).Bevel(0.18f).Glowing(0.3f);
     Words(arch, "LUCKY LAYOVER", 0.62f, Yellow, 5.8f).At(0, 4.3f, 0.22f);
     for (const Pose& bulb : Row({}, 13, 0.52f))
-        for (const float y : {3.68f, 4.92f}) arch.Disc(0.08f, Lamplight).At(bulb.position.x, y, 0.215f).Rotated(0, 180, 0).Glowing();
+        for (const float y : {3.68f, 4.92f})
+            arch.Disc(0.08f, Lamplight).At(bulb.position.x, y, 0.215f).Rotated(0, 180, 0).Glowing();
     for (const float side : {-1.f, 1.f}) {
         arch.Cylinder(0.2f, 3.6f, Gold).On(3.1f * side, 0, 0).Glossy();
         arch.Obstruct({3.1f * side - 0.2f, 0, -0.2f}, {3.1f * side + 0.2f, 3.6f, 0.2f});
@@ -141,9 +150,11 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     const std::span<const Pose> spots = stash.itemSpots;
     for (const std::span<const Pose> row : {spots.first(8), spots.subspan(8, 6), spots.last(6)}) {
         PutTableUnder(site, row, Wood, Charcoal);
-        site.Put(LuggageShelf(), Offset({Flat(row.front().position + row.back().position) / 2.f, row.front().rotation}, {0, 0, -0.3f}));
+        site.Put(LuggageShelf(),
+                 Offset({Flat(row.front().position + row.back().position) / 2.f, row.front().rotation}, {0, 0, -0.3f}));
     }
-    site.Put(Crates(), {Spot(room.max.x - 1.1f, room.max.z - 1.1f, 235), Spot(room.max.x - 1.1f, room.min.z + 1.1f, 300)});
+    site.Put(Crates(),
+             {Spot(room.max.x - 1.1f, room.max.z - 1.1f, 235), Spot(room.max.x - 1.1f, room.min.z + 1.1f, 300)});
 }
 
 void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& theme) {
@@ -158,7 +169,8 @@ void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& 
     Words(walls, "ALWAYS WATCHING", 0.26f, Navy).At(room.Center().x, 3.42f, room.min.z + 0.17f);
     site.Put(walls);
     site.Put(Lid(room, Paper, Navy));
-    site.Put(Signboard("OFFICERS ONLY", {3.4f, 0.6f}, Navy, Yellow), Spot({room.min.x + 2.6f, 3.1f, room.max.z + 0.2f}, North));
+    site.Put(Signboard("OFFICERS ONLY", {3.4f, 0.6f}, Navy, Yellow),
+             Spot({room.min.x + 2.6f, 3.1f, room.max.z + 0.2f}, North));
     site.Put(Bench(), Spot(room.min.x + 2.4f, room.max.z + 0.6f, North));
     site.Put(WallPoster(4), Spot({room.max.x + 0.2f, 2.4f, room.Center().z}, East));
 
@@ -178,7 +190,8 @@ void PutCell(Site& site, const TerminalPlan::Cell& cell) {
     walls.Inlay(OnPlan(room.min), OnPlan(room.max), Steel, 3).Tiled(Surfaces::FloorTiles(), 1.5f);
     site.Put(walls);
     site.Put(Lid(room, Steel, Charcoal));
-    site.Put(Signboard("AIRPORT JAIL", {3.8f, 0.66f}, Red, Paper), Spot({room.Center().x, 3.52f, room.max.z + 0.2f}, North));
+    site.Put(Signboard("AIRPORT JAIL", {3.8f, 0.66f}, Red, Paper),
+             Spot({room.Center().x, 3.52f, room.max.z + 0.2f}, North));
     site.Put(Bunk(), Spot(room.min.x + 0.92f, room.Center().z + 0.6f, East));
     site.Put(Lavatory(), Spot(room.max.x - 0.9f, room.min.z + 0.7f, North));
 }
@@ -200,7 +213,17 @@ Piece WashroomDoors() {
         doors.Box({0.07f, 0.4f, 0.08f}, Silver).At(x - 0.55f, 1.2f, 0.08f).Glossy();
         doors.Disc(0.11f, Paper).At(x, 2.1f, 0.06f).Rotated(0, 180, 0);
         const float hem = x < 0 ? 0.11f : 0.24f;
-        doors.Extrude({{-0.13f, 1.95f}, {-hem, 1.55f}, {-0.08f, 1.55f}, {-0.08f, 1.3f}, {0.08f, 1.3f}, {0.08f, 1.55f}, {hem, 1.55f}, {0.13f, 1.95f}}, 0.01f, Paper).At(x, 0, 0.06f);
+        doors
+            .Extrude({{-0.13f, 1.95f},
+                      {-hem, 1.55f},
+                      {-0.08f, 1.55f},
+                      {-0.08f, 1.3f},
+                      {0.08f, 1.3f},
+                      {0.08f, 1.55f},
+                      {hem, 1.55f},
+                      {0.13f, 1.95f}},
+                     0.01f, Paper)
+            .At(x, 0, 0.06f);
     }
     doors.Add(Signboard("TOILETS", {2.6f, 0.6f})).At(0, 3.25f, 0.02f);
     return doors;

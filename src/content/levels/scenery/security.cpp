@@ -23,12 +23,17 @@ Piece Screen(const TerminalPlan& plan, const Theme& theme) {
     AddWall(wall, {{west, 0}, {glassWest, 0}}, FasciaBottom, theme.wall, theme.accent);
     AddWall(wall, {{glassEast, 0}, {east, 0}}, FasciaBottom, theme.wall, theme.accent);
     const WallLine glazed{{glassWest, 0}, {glassEast, 0}, holes};
-    AddCourses(wall, glazed, {{0, 1.05f, theme.structure}, {1.05f, 1.13f, Yellow, 0.36f}, {1.13f, FasciaBottom, Glass.WithAlpha(0.16f), 0.04f}});
+    AddCourses(wall, glazed,
+               {{0, 1.05f, theme.structure},
+                {1.05f, 1.13f, Yellow, 0.36f},
+                {1.13f, FasciaBottom, Glass.WithAlpha(0.16f), 0.04f}});
     AddGlazing(wall, glazed, 1.1f, FasciaBottom, 2.9f, Silver);
     Obstruct(wall, glazed, 0, FasciaBottom);
 
     const WallLine whole{{west, 0}, {east, 0}}, open{{west, 0}, {plan.attractions.mezzanine.min.x, 0}};
-    AddCourses(wall, whole, {{FasciaBottom, FasciaBottom + 0.14f, Yellow, 0.56f}, {FasciaBottom + 0.14f, FasciaTop, theme.structure, 0.5f}});
+    AddCourses(wall, whole,
+               {{FasciaBottom, FasciaBottom + 0.14f, Yellow, 0.56f},
+                {FasciaBottom + 0.14f, FasciaTop, theme.structure, 0.5f}});
     Obstruct(wall, whole, FasciaBottom, FasciaTop);
     // Netting from here to the roof keeps things from being thrown over.
     AddCourses(wall, open, {{7.4f, 7.46f, Silver, 0.06f}, {9.3f, 9.36f, Silver, 0.06f}});
@@ -60,7 +65,8 @@ void PutLane(Site& site, const TerminalPlan::Lane& lane, const Theme& theme) {
     for (const float side : {-1.1f, 1.1f}) floor.Inlay({x + side - 0.07f, tail}, {x + side + 0.07f, 8}, Yellow, 3);
     floor.Inlay({x - 1.03f, -1.2f}, {x + 1.03f, -0.8f}, White, 3).Tiled(Surfaces::HazardStripes(), 0.5f);
     for (const Vec3& place : lane.queue)
-        for (const float foot : {-0.16f, 0.16f}) floor.RoundInlay({x + foot, place.z}, 0.22f, Paper, 3).Scaled(0.48f, 1, 1);
+        for (const float foot : {-0.16f, 0.16f})
+            floor.RoundInlay({x + foot, place.z}, 0.22f, Paper, 3).Scaled(0.48f, 1, 1);
     for (const float z : {3.f, 6.f}) Words(floor, "↑", 1.1f, Paper).At(x, 3 * InlayStep, z).Rotated(-90, 180, 0);
     site.Put(floor);
 
@@ -72,7 +78,9 @@ void PutLane(Site& site, const TerminalPlan::Lane& lane, const Theme& theme) {
 Piece Podium(const Theme& theme) {
     Piece podium;
     podium.Mass({-1.2f, 0, -0.45f}, {1.2f, PodiumHeight, 0.45f}, Navy).Bevel(0.08f).Glossy(0.5f);
-    podium.Block({-1.26f, PodiumHeight - 0.08f, -0.5f}, {1.26f, PodiumHeight + 0.002f, 0.5f}, Silver).Bevel(0.03f).Glossy();
+    podium.Block({-1.26f, PodiumHeight - 0.08f, -0.5f}, {1.26f, PodiumHeight + 0.002f, 0.5f}, Silver)
+        .Bevel(0.03f)
+        .Glossy();
     podium.Extrude(StarOutline(6, 0.32f, 0.19f), 0.05f, Gold).At(0, 0.54f, -0.46f).Bevel(0.015f).Glossy();
     podium.Block({-1.21f, 0.06f, -0.46f}, {1.21f, 0.14f, 0.46f}, theme.accent);
     return podium;
@@ -83,7 +91,8 @@ void PutPost(Site& site, const TerminalPlan& plan, const Theme& theme) {
     const float x = plan.copSpawn.position.x;
     site.Put(Rug({6, 13.6f}, Navy, Yellow), Spot(x, 11.2f, North));
     site.Put(Podium(theme), Spot(x, post.intercom.position.z, North));
-    site.Put(WorkTable({4.6f, 1}, Silver, Navy), {Spot(x, post.toolSpots.front().position.z, North), Spot(x, post.toolSpots.back().position.z, North)});
+    site.Put(WorkTable({4.6f, 1}, Silver, Navy),
+             {Spot(x, post.toolSpots.front().position.z, North), Spot(x, post.toolSpots.back().position.z, North)});
 
     Piece badge;
     badge.castsShadow = false;

@@ -59,7 +59,8 @@ Piece Shelves(Wares wares, const Color& back) {
     for (int level = 0; level < 3; ++level) {
         const float y = 0.7f + 0.66f * float(level);
         shelves.Block({-1.2f, y + 0.61f, -0.3f}, {1.2f, y + 0.66f, 0.2f}, Wood);
-        for (int i = 0; i < 4; ++i) shelves.Add(Article(wares, i + 3 * level)).At(0.54f * float(i) - 0.81f, y, 0).Scaled(1.25f);
+        for (int i = 0; i < 4; ++i)
+            shelves.Add(Article(wares, i + 3 * level)).At(0.54f * float(i) - 0.81f, y, 0).Scaled(1.25f);
     }
     shelves.Obstruct({-1.2f, 0, -0.3f}, {1.2f, 2.7f, 0.3f});
     return shelves;
@@ -71,8 +72,14 @@ void AddAwning(Model& model, float width, const Color& color) {
     for (int i = 0; i < stripes; ++i) {
         const Color& paint = i % 2 ? Paper : color;
         const float x = stripe * (float(i) + 0.5f) - width / 2;
-        model.Extrude({{-stripe / 2, 0}, {stripe / 2, 0}, {stripe / 2, 1.2f}, {-stripe / 2, 1.2f}}, 0.02f, paint).At(x, 3.72f, 0.1f).Rotated(116, 0, 0).Glowing(0.25f);
-        model.Extrude(Arc({0, 0}, stripe / 2, 180, 360, 8), 0.02f, paint).At(x, 3.2f, 1.17f).Scaled(1, 0.65f, 1).Glowing(0.25f);
+        model.Extrude({{-stripe / 2, 0}, {stripe / 2, 0}, {stripe / 2, 1.2f}, {-stripe / 2, 1.2f}}, 0.02f, paint)
+            .At(x, 3.72f, 0.1f)
+            .Rotated(116, 0, 0)
+            .Glowing(0.25f);
+        model.Extrude(Arc({0, 0}, stripe / 2, 180, 360, 8), 0.02f, paint)
+            .At(x, 3.2f, 1.17f)
+            .Scaled(1, 0.65f, 1)
+            .Glowing(0.25f);
     }
 }
 
@@ -83,9 +90,12 @@ Piece ShopShell(const ShopFront& shop) {
     shell.Mass({-half, 0, -ShopDepth}, {half, ShopHeight, 0.3f - ShopDepth}, inside);
     for (const float side : {-1.f, 1.f}) {
         shell.Mass({side * half, 0, -ShopDepth}, {side * (half - 0.25f), ShopHeight, -0.1f}, inside);
-        shell.Mass({side * (half + 0.03f), 0, -0.35f}, {side * (half - 0.5f), 3.7f, 0.15f}, shop.color.Scaled(0.8f)).Bevel(0.06f);
+        shell.Mass({side * (half + 0.03f), 0, -0.35f}, {side * (half - 0.5f), 3.7f, 0.15f}, shop.color.Scaled(0.8f))
+            .Bevel(0.06f);
     }
-    shell.Block({-half - 0.06f, 3.65f, -0.4f}, {half + 0.06f, ShopHeight + 0.1f, 0.22f}, shop.color).Bevel(0.1f).Glowing(0.3f);
+    shell.Block({-half - 0.06f, 3.65f, -0.4f}, {half + 0.06f, ShopHeight + 0.1f, 0.22f}, shop.color)
+        .Bevel(0.1f)
+        .Glowing(0.3f);
     Words(shell, shop.name, 0.62f, shop.ink, shop.width - 1.2f).At(0, 4.42f, 0.24f);
     AddAwning(shell, shop.width - 1, shop.color);
     shell.Add(Article(shop.wares, 0)).At(half - 1.5f, ShopHeight + 0.1f, -0.8f).Scaled(6).Rotated(0, 12, 0);
@@ -115,7 +125,8 @@ Piece ShopCounter(const ShopFront& shop) {
     counter.Block({right - 0.06f, 1, -0.98f}, {left, 1.08f, 0}, Paper).Bevel(0.035f).Glossy();
     counter.Block({right - 0.01f, 0.62f, -0.5f}, {left, 0.74f, -0.085f}, shop.ink);
     counter.Add(DeskComputer()).At(right + 0.7f, 1.08f, -0.5f).Rotated(0, 180, 0);
-    for (int i = 0; i < 4; ++i) counter.Add(Article(shop.wares, i + 1)).At(left - 0.7f - 0.5f * float(i), 1.08f, -0.35f).NearOnly();
+    for (int i = 0; i < 4; ++i)
+        counter.Add(Article(shop.wares, i + 1)).At(left - 0.7f - 0.5f * float(i), 1.08f, -0.35f).NearOnly();
     return counter;
 }
 
@@ -144,8 +155,10 @@ void PutShop(Site& site, const Pose& pose, const ShopFront& shop) {
     site.Put(ShopShell(shop), pose);
     site.Put(ShopRoof(shop), pose);
     site.Put(ShopCounter(shop), pose);
-    site.Put(Shelves(shop.wares, Lerp(shop.color, Paper, 0.35f)), Row(Offset(pose, {0, 0, 0.62f - ShopDepth}), int(shop.width / 2.7f), 2.6f));
-    site.Put(WallPoster(int(shop.wares) + 1), {Offset(pose, {shop.width / 2 - 0.3f, 2, -3.4f}, West), Offset(pose, {0.3f - shop.width / 2, 2, -3.4f}, East)});
+    site.Put(Shelves(shop.wares, Lerp(shop.color, Paper, 0.35f)),
+             Row(Offset(pose, {0, 0, 0.62f - ShopDepth}), int(shop.width / 2.7f), 2.6f));
+    site.Put(WallPoster(int(shop.wares) + 1), {Offset(pose, {shop.width / 2 - 0.3f, 2, -3.4f}, West),
+                                               Offset(pose, {0.3f - shop.width / 2, 2, -3.4f}, East)});
 }
 
 void PutCheckIn(Site& site, const Pose& pose, int desks, float spacing, const Color& color) {
@@ -184,18 +197,38 @@ Piece InformationDesk() {
 Piece GlobeFountain() {
     Piece fountain;
     const Color water = Color::Hex(0x55C8E6);
-    fountain.Lathe({{3.3f, 0}, {3.3f, 0.45f}, {3.42f, 0.5f}, {3.42f, 0.62f}, {3.3f, 0.68f}, {2.9f, 0.68f}, {2.8f, 0.6f}, {2.8f, 0.3f}}, Paper).Glossy(0.5f);
+    fountain
+        .Lathe({{3.3f, 0},
+                {3.3f, 0.45f},
+                {3.42f, 0.5f},
+                {3.42f, 0.62f},
+                {3.3f, 0.68f},
+                {2.9f, 0.68f},
+                {2.8f, 0.6f},
+                {2.8f, 0.3f}},
+               Paper)
+        .Glossy(0.5f);
     fountain.Cylinder(3.33f, 0.16f, Teal).On(0, 0.14f, 0);
     fountain.Cylinder(2.88f, 0.04f, water).On(0, 0.42f, 0).Glossy().Glowing(0.3f);
-    fountain.Lathe({{0.9f, 0.4f}, {0.45f, 0.8f}, {0.4f, 1.2f}, {1.3f, 1.55f}, {1.4f, 1.75f}, {0, 1.75f}}, Paper).Glossy(0.5f);
-    fountain.Sphere(1.55f, White).At(0, 3.2f, 0).Rotated(0, 0, 18).Textured(Surfaces::WorldMap()).Glossy().Glowing(0.25f);
+    fountain.Lathe({{0.9f, 0.4f}, {0.45f, 0.8f}, {0.4f, 1.2f}, {1.3f, 1.55f}, {1.4f, 1.75f}, {0, 1.75f}}, Paper)
+        .Glossy(0.5f);
+    fountain.Sphere(1.55f, White)
+        .At(0, 3.2f, 0)
+        .Rotated(0, 0, 18)
+        .Textured(Surfaces::WorldMap())
+        .Glossy()
+        .Glowing(0.25f);
     fountain.Torus(2.05f, 0.06f, Gold).At(0, 3.2f, 0).Rotated(14, 0, -20).Glossy();
     for (int i = 0; i < 8; ++i) {
         const Quat turn = Euler(0, 45 * float(i), 0);
-        fountain.Tube({{0, 1.66f, 1.3f}, {0, 1.8f, 2}, {0, 0.45f, 2.25f}}, 0.05f, Lerp(water, White, 0.6f)).Bevel(0.7f).Rotated(turn).Glowing(0.5f);
+        fountain.Tube({{0, 1.66f, 1.3f}, {0, 1.8f, 2}, {0, 0.45f, 2.25f}}, 0.05f, Lerp(water, White, 0.6f))
+            .Bevel(0.7f)
+            .Rotated(turn)
+            .Glowing(0.5f);
         fountain.Dome(0.2f, White).At(turn * Vec3(0, 0.45f, 2.25f)).Scaled(1, 0.5f, 1).NearOnly();
     }
-    for (const float yaw : {0.f, 45.f, 90.f, 135.f}) fountain.solids.push_back({Spot({0, 0.34f, 0}, yaw), {6.4f, 0.68f, 2.65f}});
+    for (const float yaw : {0.f, 45.f, 90.f, 135.f})
+        fountain.solids.push_back({Spot({0, 0.34f, 0}, yaw), {6.4f, 0.68f, 2.65f}});
     fountain.Obstruct({-1.1f, 0, -1.1f}, {1.1f, 4.6f, 1.1f});
     return fountain;
 }

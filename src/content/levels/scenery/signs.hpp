@@ -13,7 +13,8 @@ Shape& Words(Model& model, std::string_view text, float height, const Color& col
 Shape& Print(Model& model, const TexturePtr& texture, Vec2 size, Rect uv = {{0, 0}, {1, 1}});
 
 /// A lit board with words on its +z face, centred on the origin.
-Piece Signboard(std::string_view text, Vec2 size, const Color& board = Palette::Yellow, const Color& ink = Palette::Ink);
+Piece Signboard(std::string_view text, Vec2 size, const Color& board = Palette::Yellow,
+                const Color& ink = Palette::Ink);
 /// A yellow sign with words on either face, on two wires of this length.
 Piece HangingSign(std::string_view front, std::string_view back, float width, float drop);
 /// A long flag on wires, with its top at the origin.

@@ -50,7 +50,8 @@ struct Terminal {
         const char* symbols[] = {"✈", "★", "♥"};
         int count = 0;
         for (const float z : places) {
-            site.Put(Banner(colors[count % 4], symbols[count % 3], DropTo({x, height, z})), Row(Spot({0, height, z}, North), 2, 2 * x));
+            site.Put(Banner(colors[count % 4], symbols[count % 3], DropTo({x, height, z})),
+                     Row(Spot({0, height, z}, North), 2, 2 * x));
             ++count;
         }
     }
@@ -73,15 +74,20 @@ struct Terminal {
         way.Inlay({-2.6f, plan.hall.min.z}, {2.6f, hub.y}, band).Glossy();
         way.RoundInlay(hub, radius, theme.accent, 2).Glossy();
         way.RoundInlay(hub, radius - 0.35f, band, 3).Glossy();
-        way.Extrude(StarOutline(8, radius - 0.6f, radius * 0.55f), 0.001f, Paper).Rotated(90, 0, 0).At(hub.x, 4 * InlayStep, hub.y).Glossy();
-        for (float z = plan.hall.min.z + 7; z < hub.y - radius - 1; z += 6) Words(way, "↑", 1.5f, Paper).At(0, 2 * InlayStep, z).Rotated(-90, 180, 0);
+        way.Extrude(StarOutline(8, radius - 0.6f, radius * 0.55f), 0.001f, Paper)
+            .Rotated(90, 0, 0)
+            .At(hub.x, 4 * InlayStep, hub.y)
+            .Glossy();
+        for (float z = plan.hall.min.z + 7; z < hub.y - radius - 1; z += 6)
+            Words(way, "↑", 1.5f, Paper).At(0, 2 * InlayStep, z).Rotated(-90, 180, 0);
         site.Put(way);
     }
 
     void Raise(World& world, Environment environment) const {
         Bounds hall = plan.hall;
         hall.max.y += theme.roofRise;
-        environment.interiors = {hall, plan.lobby.room, {plan.cabin.room.min - Vec3(0.3f, 0, 0.3f), plan.cabin.room.max + 0.3f}};
+        environment.interiors = {
+            hall, plan.lobby.room, {plan.cabin.room.min - Vec3(0.3f, 0, 0.3f), plan.cabin.room.max + 0.3f}};
         world.Service<RenderScene>().environment = environment;
         site.Raise(world);
     }
@@ -93,9 +99,11 @@ void FurnishMainLandside(Terminal& terminal) {
     PutShop(site, Spot(28.3f, -47, West), {"JET LAG CAFE", Wares::Coffee, Brown, Cream, 10});
     PutShop(site, Spot(28.3f, -36.9f, West), {"PAGE TURNER", Wares::Books, Blue, Paper, 10});
     PutShop(site, Spot(28.3f, -26.8f, West), {"LAST-MINUTE GIFTS", Wares::Toys, Pink, Plum, 10});
-    site.Put(CafeTable(Orange), {Spot(29.5f, -55, 20), Spot(32.5f, -58.5f, 70), Spot(27.5f, -60, -30), Spot(23.5f, -55.5f, 50)});
+    site.Put(CafeTable(Orange),
+             {Spot(29.5f, -55, 20), Spot(32.5f, -58.5f, 70), Spot(27.5f, -60, -30), Spot(23.5f, -55.5f, 50)});
     site.Put(Rug({12.5f, 10}, Brown, Sand), Spot(28, -57.8f, North));
-    site.Put(QueueBarrier(4.4f, Teal), {Spot(-23.6f, -51.5f, North), Spot(-23.6f, -46.5f, North), Spot(-23.6f, -41.5f, North)});
+    site.Put(QueueBarrier(4.4f, Teal),
+             {Spot(-23.6f, -51.5f, North), Spot(-23.6f, -46.5f, North), Spot(-23.6f, -41.5f, North)});
     site.Put(TrolleyRank(5), {Spot(-25, -60.6f, North), Spot(-26.2f, -60.6f, North), Spot(-27.4f, -60.6f, North)});
 
     terminal.PutWayIn({0, -30}, 7);
@@ -106,11 +114,13 @@ void FurnishMainLandside(Terminal& terminal) {
     site.Put(FlightScreens(), {Spot(-11.5f, -53, 20), Spot(11.5f, -45.5f, -20)});
     site.Put(PosterStand(0, 2), Spot(-13.5f, -19.5f, 20));
     site.Put(PosterStand(5, 1), Spot(14, -21, -20));
-    site.Put(PottedPalm(Paper), {Spot(-4.6f, -62.4f, 0), Spot(4.6f, -62.4f, 140), Spot(-19.6f, -62.4f, 70), Spot(19.6f, -62.4f, 200),
-                                 Spot(-33, -62, 0), Spot(-19.8f, -31, 90), Spot(-33, -16, 0), Spot(26.6f, -20.4f, 0)});
+    site.Put(PottedPalm(Paper),
+             {Spot(-4.6f, -62.4f, 0), Spot(4.6f, -62.4f, 140), Spot(-19.6f, -62.4f, 70), Spot(19.6f, -62.4f, 200),
+              Spot(-33, -62, 0), Spot(-19.8f, -31, 90), Spot(-33, -16, 0), Spot(26.6f, -20.4f, 0)});
     site.Put(PottedTree(Yellow), {Spot(-15, -42, 0), Spot(15.5f, -42, 60), Spot(-15, -32, 120), Spot(15.5f, -32, 200)});
     site.Put(FlowerBox(5, Paper), {Spot(-9.8f, -63, North), Spot(9.8f, -63, North), Spot(1, -1, North)});
-    site.Put(Bench(), {Spot(-34, -12, East), Spot(-34, -8, East), Spot(-28, -17.2f, North), Spot(34, -10, West), Spot(34, -6, West)});
+    site.Put(Bench(), {Spot(-34, -12, East), Spot(-34, -8, East), Spot(-28, -17.2f, North), Spot(34, -10, West),
+                       Spot(34, -6, West)});
     site.Put(Bins(), {Spot(-15, -0.6f, South), Spot(-33.8f, -34, East), Spot(33.9f, -19.5f, West)});
     site.Put(CashMachine(), Row(Spot(27, -0.6f, South), 2, 1.3f));
     site.Put(WashroomDoors(), Spot(-29, -0.2f, South));
@@ -126,14 +136,16 @@ void FurnishMainAirside(Terminal& terminal) {
     PutShop(site, Spot(-28.3f, 20.5f, East), {"DUTY FREE", Wares::Bottles, Purple, Paper, 11});
     PutShop(site, Spot(-28.3f, 31.6f, East), {"BURGER RUNWAY", Wares::Burgers, Orange, Coffee, 11});
     site.Put(Rug({11, 10.5f}, Brown, Sand), Spot(-28.8f, 43.5f, North));
-    site.Put(CafeTable(Teal), {Spot(-31.5f, 41, 20), Spot(-26.5f, 41.5f, 70), Spot(-31, 46, -30), Spot(-26, 46.2f, 10)});
+    site.Put(CafeTable(Teal),
+             {Spot(-31.5f, 41, 20), Spot(-26.5f, 41.5f, 70), Spot(-31, 46, -30), Spot(-26, 46.2f, 10)});
     terminal.PutSeating(Spot(-14, 39.5f, North), 2, 3, Orange);
     terminal.PutSeating(Spot(14, 39.5f, North), 2, 3, Yellow);
     site.Put(FlightScreens(), {Spot(-8.5f, 26, 15), Spot(8.5f, 26, -15)});
     site.Put(PosterStand(3, 5), Spot(-19, 22, 60));
     site.Put(PosterStand(1, 0), Spot(18, 20, -60));
     site.Put(FlowerBox(6, Paper), {Spot(-14, 31.6f, North), Spot(14, 31.6f, North)});
-    site.Put(PottedPalm(Paper), {Spot(-22, 48.4f, 0), Spot(22, 48.4f, 100), Spot(33, 48, 30), Spot(33, 33.5f, 200), Spot(-33.3f, 13.2f, 0)});
+    site.Put(PottedPalm(Paper), {Spot(-22, 48.4f, 0), Spot(22, 48.4f, 100), Spot(33, 48, 30), Spot(33, 33.5f, 200),
+                                 Spot(-33.3f, 13.2f, 0)});
     site.Put(PottedTree(Yellow), {Spot(-19, 31.6f, 0), Spot(19, 31.6f, 70), Spot(-9, 31.6f, 140), Spot(9, 31.6f, 210)});
     site.Put(SeatRow(5, Teal), Row(Spot(33.9f, 41, West), 2, 5));
     site.Put(Bins(), {Spot(14, 0.6f, North), Spot(-14, 49.2f, South), Spot(14, 49.2f, South)});
@@ -150,7 +162,8 @@ void HangMainDecorations(Terminal& terminal) {
     terminal.site.Put(HangingClock(terminal.DropTo({0, 11.5f, 0})), Pose{{0, 10.4f, -6}});
 
     Piece mobile = Airliner(Orange, Teal, false);
-    for (const Vec3& hook : {Vec3(0, 3, 12), Vec3(0, 3, -12)}) mobile.Beam(hook, hook + Vec3(-8, 40, -4), 0.25f, Slate).Essential();
+    for (const Vec3& hook : {Vec3(0, 3, 12), Vec3(0, 3, -12)})
+        mobile.Beam(hook, hook + Vec3(-8, 40, -4), 0.25f, Slate).Essential();
     terminal.site.Put(mobile, {Pose{{0, 10.4f, -30}, Euler(-8, 125, 12)}}, 0.2f);
 }
 
@@ -161,8 +174,10 @@ void PutLookout(Terminal& terminal) {
     const Bounds perch{{deck.min.x + 0.3f, deck.max.y, 8}, {deck.min.x + 3, 10.6f, deck.max.z - 0.3f}};
     Piece piece;
     piece.Mass({perch.min.x, perch.max.y - 0.3f, perch.min.z}, perch.max, terminal.theme.structure);
-    piece.Mass({perch.min.x - 2.4f, perch.max.y - 0.12f, 9.3f}, {perch.min.x, perch.max.y, 10.5f}, White).Tiled(Surfaces::HazardStripes(), 0.8f);
-    piece.Mass({perch.Center().x - 0.25f, perch.min.y, 9.6f}, {perch.Center().x + 0.25f, perch.max.y - 0.3f, 10.1f}, terminal.theme.accent);
+    piece.Mass({perch.min.x - 2.4f, perch.max.y - 0.12f, 9.3f}, {perch.min.x, perch.max.y, 10.5f}, White)
+        .Tiled(Surfaces::HazardStripes(), 0.8f);
+    piece.Mass({perch.Center().x - 0.25f, perch.min.y, 9.6f}, {perch.Center().x + 0.25f, perch.max.y - 0.3f, 10.1f},
+               terminal.theme.accent);
     for (const int side : {1, 3}) AddRailing(piece, SidesOf(perch)[side], perch.max.y, Wood);
     site.Put(piece);
     site.Put(Stairs(2.4f, 9, perch.Size().y, terminal.theme), Spot({perch.Center().x, deck.max.y, -1}, North));
@@ -172,7 +187,8 @@ void PutLookout(Terminal& terminal) {
 }
 
 Terminal MakeMainTerminal() {
-    Terminal terminal{MainTerminalPlan(), {.name = "ROVIRAZ INTERNATIONAL", .gateName = "GATE 1", .destination = "Palm Cay"}};
+    Terminal terminal{MainTerminalPlan(),
+                      {.name = "ROVIRAZ INTERNATIONAL", .gateName = "GATE 1", .destination = "Palm Cay"}};
     terminal.PutBuilding();
     PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({24, 5.6f, -12.2f}, East));
     PutLookout(terminal);
@@ -196,15 +212,19 @@ void FurnishIsland(Terminal& terminal) {
     Piece grove;
     grove.Cylinder(2, 0.6f, Wood).On(0, 0, 0).Bevel(0.12f);
     grove.Dome(1.8f, Sand).At(0, 0.55f, 0).Scaled(1, 0.25f, 1);
-    for (int i = 0; i < 3; ++i) grove.Add(Palm(4.2f + 1.1f * float(i))).At(Euler(0, 120 * float(i), 0) * Vec3(0.7f, 0.7f, 0)).Rotated(0, 120 * float(i), 0);
+    for (int i = 0; i < 3; ++i)
+        grove.Add(Palm(4.2f + 1.1f * float(i)))
+            .At(Euler(0, 120 * float(i), 0) * Vec3(0.7f, 0.7f, 0))
+            .Rotated(0, 120 * float(i), 0);
     for (const float yaw : {0.f, 45.f}) grove.solids.push_back({Spot({0, 0.5f, 0}, yaw), {3.1f, 1, 3.1f}});
     site.Put(grove, Spot(0, -23, North));
 
     site.Put(FlightScreens(), {Spot(9.5f, -29, -20), Spot(-7.5f, 21, 15)});
     site.Put(PosterStand(1, 3), Spot(-9.5f, -29, 20));
     site.Put(PosterStand(2, 5), Spot(9, 21, -20));
-    site.Put(PottedPalm(Coral), {Spot(-4, -44.6f, 0), Spot(4, -44.6f, 140), Spot(-12.4f, -44.6f, 70), Spot(16, -44.4f, 200),
-                                 Spot(-23.4f, -13.2f, 0), Spot(-23, 36, 0), Spot(23, 36, 90), Spot(23, 26.5f, 0), Spot(-23, 26.5f, 0)});
+    site.Put(PottedPalm(Coral),
+             {Spot(-4, -44.6f, 0), Spot(4, -44.6f, 140), Spot(-12.4f, -44.6f, 70), Spot(16, -44.4f, 200),
+              Spot(-23.4f, -13.2f, 0), Spot(-23, 36, 0), Spot(23, 36, 90), Spot(23, 26.5f, 0), Spot(-23, 26.5f, 0)});
     site.Put(CafeTable(Yellow), {Spot(-19.5f, -9.5f, 20), Spot(-21.5f, -5, 80), Spot(-22, 31, 80)});
     site.Put(TrolleyRank(4), {Spot(21, -43.6f, West), Spot(21, -44.8f, West)});
     site.Put(FlowerBox(5, Wood), {Spot(1, -1, North), Spot(-11.5f, 25.4f, North), Spot(11.5f, 25.4f, North)});
@@ -219,9 +239,16 @@ void FurnishIsland(Terminal& terminal) {
 
 Terminal MakeIslandTerminal() {
     Terminal terminal{IslandTerminalPlan(),
-                      {.name = "PALM CAY AIRFIELD", .gateName = "GATE 2", .destination = "New Yawn", .structure = DeepTeal,
-                       .accent = Coral, .trusses = Brown, .ceiling = Color::Hex(0xEFD3A0), .floor = Color::Hex(0xFFF4E4),
-                       .carpet = Teal, .roofRise = 5}};
+                      {.name = "PALM CAY AIRFIELD",
+                       .gateName = "GATE 2",
+                       .destination = "New Yawn",
+                       .structure = DeepTeal,
+                       .accent = Coral,
+                       .trusses = Brown,
+                       .ceiling = Color::Hex(0xEFD3A0),
+                       .floor = Color::Hex(0xFFF4E4),
+                       .carpet = Teal,
+                       .roofRise = 5}};
     terminal.PutBuilding();
     PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({23, 5.6f, -7}, North));
     PutOcean(terminal.site, terminal.plan);

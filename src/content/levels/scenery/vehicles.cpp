@@ -17,7 +17,13 @@ void AddAxle(Model& model, Vec3 wheel, float radius) {
 
 /// A tapering blade along +x, swept back toward -z.
 Shape& AddWing(Model& model, float span, float chord, float thickness, const Color& color) {
-    return model.Extrude({{0, chord / 2}, {0, -chord / 2}, {span, -chord * 0.72f}, {span * 1.03f, -chord * 0.55f}, {span, -chord * 0.36f}}, thickness, color)
+    return model
+        .Extrude({{0, chord / 2},
+                  {0, -chord / 2},
+                  {span, -chord * 0.72f},
+                  {span * 1.03f, -chord * 0.55f},
+                  {span, -chord * 0.36f}},
+                 thickness, color)
         .Bevel(thickness * 0.45f)
         .Glossy(0.5f);
 }
@@ -35,14 +41,22 @@ Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown) {
     plane.Box({2 * r + 0.16f, 0.8f, 30}, livery).At(0, -0.55f, 0);
     plane.Box({2 * r + 0.1f, 0.22f, 30}, trim).At(0, 0.05f, 0);
     for (int i = 0; i < 11; ++i)
-        plane.Disc(0.5f, Window).At(r - 0.02f, 1.05f, 12.5f - 2.5f * float(i)).Rotated(14, -90, 0).Scaled(0.85f, 1.1f, 1).Mirrored();
+        plane.Disc(0.5f, Window)
+            .At(r - 0.02f, 1.05f, 12.5f - 2.5f * float(i))
+            .Rotated(14, -90, 0)
+            .Scaled(0.85f, 1.1f, 1)
+            .Mirrored();
 
     AddWing(plane, 20, 9, 0.9f, Silver).Rotated(Euler(0, 0, 5) * Euler(90, 0, 0)).At(3, -2.6f, 1).Mirrored();
     AddWing(plane, 8, 4.5f, 0.5f, livery).Rotated(Euler(0, 0, 8) * Euler(90, 0, 0)).At(1, 0.8f, -22).Mirrored();
     AddWing(plane, 10.5f, 8.5f, 0.8f, livery).Rotated(Euler(0, 0, 90) * Euler(90, 0, 0)).At(0, 2, -19.5f);
     plane.Extrude(StarOutline(5, 1.9f, 0.9f), 0.95f, trim).Rotated(0, 90, 0).At(0, 7.6f, -22.6f);
 
-    plane.Lathe({{0, -2.9f}, {1, -2.2f}, {1.65f, 0}, {1.7f, 1.6f}, {1.45f, 2.1f}, {1.25f, 1.8f}}, livery).Rotated(90, 0, 0).At(10, -3.7f, 2.6f).Glossy().Mirrored();
+    plane.Lathe({{0, -2.9f}, {1, -2.2f}, {1.65f, 0}, {1.7f, 1.6f}, {1.45f, 2.1f}, {1.25f, 1.8f}}, livery)
+        .Rotated(90, 0, 0)
+        .At(10, -3.7f, 2.6f)
+        .Glossy()
+        .Mirrored();
     plane.Disc(1.35f, Ink).At(10, -3.7f, 4.42f).Rotated(0, 180, 0).Mirrored();
     plane.Cone(0.45f, 0, 0.8f, Silver).Rotated(90, 0, 0).At(10, -3.7f, 4.7f).Mirrored();
     if (!wheelsDown) return plane;
@@ -63,7 +77,8 @@ Piece Car(const Color& paint, bool isTaxi) {
     for (const float z : {-1.25f, 1.25f}) AddAxle(car, {0.86f, 0.38f, z}, 0.38f);
     if (!isTaxi) return car;
     car.Box({0.3f, 0.26f, 0.8f}, Paper).On(0, 1.7f, -0.25f).Bevel(0.06f).Glowing();
-    for (const float side : {-1.f, 1.f}) Words(car, "TAXI", 0.26f, Ink).At(0.96f * side, 0.68f, 0).Rotated(0, 90 * side, 0);
+    for (const float side : {-1.f, 1.f})
+        Words(car, "TAXI", 0.26f, Ink).At(0.96f * side, 0.68f, 0).Rotated(0, 90 * side, 0);
     return car;
 }
 
@@ -71,7 +86,8 @@ Piece Bus(const Color& paint) {
     Piece bus;
     bus.Box({2.7f, 2.8f, 10}, paint).On(0, 0.4f, 0).Bevel(0.4f).Glossy();
     bus.Box({2.2f, 1.1f, 10.04f}, Window).On(0, 1.65f, 0).Glossy();
-    for (int i = 0; i < 5; ++i) bus.Box({2.74f, 1, 1.5f}, Window).On(0, 1.7f, 1.75f * float(i - 2)).Bevel(0.05f).Glossy();
+    for (int i = 0; i < 5; ++i)
+        bus.Box({2.74f, 1, 1.5f}, Window).On(0, 1.7f, 1.75f * float(i - 2)).Bevel(0.05f).Glossy();
     bus.Box({2.73f, 0.25f, 9.2f}, Paper).On(0, 1.2f, 0);
     for (const float z : {-3.1f, 3.1f}) AddAxle(bus, {1.2f, 0.55f, z}, 0.55f);
     return bus;
@@ -89,7 +105,9 @@ Piece BaggageTrain() {
         train.Box({1.5f, 0.16f, 2.6f}, Steel).On(0, 0.45f, z);
         for (const float axle : {-0.8f, 0.8f}) AddAxle(train, {0.65f, 0.25f, z + axle}, 0.25f);
         for (int bag = 0; bag < 3; ++bag)
-            train.Add(Suitcase(colors[(cart * 2 + bag) % 5])).At(0, bag == 2 ? 1.13f : 0.61f, z + (bag == 2 ? 0 : float(bag) * 1.1f - 0.55f)).Scaled(1.7f);
+            train.Add(Suitcase(colors[(cart * 2 + bag) % 5]))
+                .At(0, bag == 2 ? 1.13f : 0.61f, z + (bag == 2 ? 0 : float(bag) * 1.1f - 0.55f))
+                .Scaled(1.7f);
     }
     return train;
 }

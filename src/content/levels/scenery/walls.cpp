@@ -5,7 +5,9 @@ namespace {
 
 using namespace Palette;
 
-int AxisOf(const WallLine& line) { return line.from.x == line.to.x ? 2 : 0; }
+int AxisOf(const WallLine& line) {
+    return line.from.x == line.to.x ? 2 : 0;
+}
 
 Bounds Slab(const WallLine& line, float bottom, float top, float thickness) {
     const Vec2 low = glm::min(line.from, line.to), high = glm::max(line.from, line.to);
@@ -40,9 +42,16 @@ std::vector<Bounds> Pierced(const WallLine& line, const Bounds& box) {
 
 void AddGleam(Model& model, Vec3 center, float yaw, float size) {
     for (const auto& [shift, width] : {std::pair(-0.16f, 0.2f), std::pair(0.16f, 0.07f)})
-        model.Extrude({{shift - 0.3f, -0.5f}, {shift - 0.3f + width, -0.5f}, {shift + 0.3f + width, 0.5f}, {shift + 0.3f, 0.5f}},
-                      0.0005f, White.WithAlpha(0.2f))
-            .At(center).Rotated(0, yaw, 0).Scaled(size).Glowing();
+        model
+            .Extrude({{shift - 0.3f, -0.5f},
+                      {shift - 0.3f + width, -0.5f},
+                      {shift + 0.3f + width, 0.5f},
+                      {shift + 0.3f, 0.5f}},
+                     0.0005f, White.WithAlpha(0.2f))
+            .At(center)
+            .Rotated(0, yaw, 0)
+            .Scaled(size)
+            .Glowing();
 }
 
 } // namespace
@@ -58,7 +67,11 @@ void Obstruct(Piece& piece, const WallLine& line, float bottom, float top, float
 }
 
 void AddWall(Piece& piece, const WallLine& line, float height, const Color& color, const Color& dado) {
-    AddCourses(piece, line, {{0, 0.16f, dado.Scaled(0.55f), 0.35f}, {0.16f, 1.05f, dado}, {1.05f, 1.13f, Paper, 0.36f}, {1.13f, height, color}});
+    AddCourses(piece, line,
+               {{0, 0.16f, dado.Scaled(0.55f), 0.35f},
+                {0.16f, 1.05f, dado},
+                {1.05f, 1.13f, Paper, 0.36f},
+                {1.13f, height, color}});
     Obstruct(piece, line, 0, height);
 }
 
@@ -66,7 +79,8 @@ void AddGlazing(Piece& piece, const WallLine& line, float bottom, float top, flo
     const int panes = std::max(1, RoundToInt(Length(line.to - line.from) / spacing));
     for (int i = 0; i <= panes; ++i) {
         const Vec2 post = Lerp(line.from, line.to, float(i) / float(panes));
-        for (const Bounds& part : Pierced(line, {{post.x - 0.08f, bottom, post.y - 0.08f}, {post.x + 0.08f, top, post.y + 0.08f}}))
+        for (const Bounds& part :
+             Pierced(line, {{post.x - 0.08f, bottom, post.y - 0.08f}, {post.x + 0.08f, top, post.y + 0.08f}}))
             piece.Block(part.min, part.max, frame).Essential();
 
         const Vec2 middle = Lerp(line.from, line.to, (float(i) + 0.5f) / float(panes));
@@ -107,10 +121,13 @@ Piece Stairs(float width, float run, float rise, const Theme& theme) {
     for (int i = 0; i < steps; ++i) {
         const Vec2 nose = step * Vec2(i, i + 1);
         stairs.Block({-half, nose.y - step.y, nose.x}, {half, nose.y, nose.x + step.x}, i % 2 ? Silver : Paper);
-        stairs.Block({-half, nose.y - 0.04f, nose.x - 0.01f}, {half, nose.y + 0.005f, nose.x + 0.07f}, Yellow).NearOnly();
+        stairs.Block({-half, nose.y - 0.04f, nose.x - 0.01f}, {half, nose.y + 0.005f, nose.x + 0.07f}, Yellow)
+            .NearOnly();
     }
     stairs.Extrude({{-0.2f, 0}, {1.2f, 0}, {run, rise - 0.6f}, {run, rise + 1}, {-0.2f, 1.1f}}, 0.16f, theme.accent)
-        .Rotated(0, -90, 0).At(half + 0.08f, 0, 0).Mirrored();
+        .Rotated(0, -90, 0)
+        .At(half + 0.08f, 0, 0)
+        .Mirrored();
     stairs.Beam({half + 0.08f, 1.14f, -0.25f}, {half + 0.08f, rise + 1.05f, run}, 0.2f, Wood).Bevel(0.06f).Mirrored();
 
     // People glide up a ramp that lies along the steps.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/levels/scenery/theme.hpp"
 #include "content/levels/scenery/piece.hpp"
+#include "content/levels/scenery/theme.hpp"
 #include "content/levels/terminal_plan.hpp"
 
 namespace Roviraz {
@@ -30,7 +30,8 @@ void AddWall(Piece& piece, const WallLine& line, float height, const Color& colo
 /// Posts about so far apart, and a gleam on some panes between them. It leaves the glass itself to the imagination.
 void AddGlazing(Piece& piece, const WallLine& line, float bottom, float top, float spacing, const Color& frame);
 /// A frame round a hole.
-void AddFrame(Piece& piece, const TerminalPlan::Opening& hole, const Color& color, float width = 0.22f, float depth = 0.5f);
+void AddFrame(Piece& piece, const TerminalPlan::Opening& hole, const Color& color, float width = 0.22f,
+              float depth = 0.5f);
 /// A glass balustrade on a floor of this height.
 void AddRailing(Piece& piece, const WallLine& line, float floor, const Color& rail);
 
