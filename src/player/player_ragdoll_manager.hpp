@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/core/singleton.hpp"
+#include "player/ragdoll_handler.hpp"
+#include "replication/replicated.hpp"
+
+namespace Roviraz {
+
+class AnimationRig;
+class CapsuleCollider;
+class OrbitalFollow;
+class PlayerModeManager;
+class PlayerRevealingActions;
+class PlayerTeleporter;
+class TovPlayerController;
+struct InputValue;
+
+/// Whether a player is standing, knocked down or hiding in a bag. The host decides; every peer shows the body, and the
+/// owner gives up its controls and camera. What the owner does while down (struggling, giving up, staying down for an
+/// arrest) is in player_ragdoll_manager_owner.cpp.
+class PlayerRagdollManager final : public NetComponent,
+                                   public RagdollOwner,
+                                   public Registry<PlayerRagdollManager>,
+                                   public LocalPlayerSingleton<PlayerRagdollManager> {
+public:
+    /// One of the player's two bodies.
+    struct Rig {
+        Ref<RagdollHandler> handler;
+        Ref<SceneObject> hips;
+        Ref<SceneObject> chest;
+        /// Carries the view camera while the follow camera has the screen.
+        Ref<SceneObject> cameraAnchor;
+    };
+
+    /// After the controller, and before held items are put in the hands.
+    static constexpr int ExecutionOrder = 120;
+    static constexpr float arrestHeldRecoveryExtensionSeconds = 0.2f;
+    /// A report of an arrest hold counts for this many seconds.
+    static constexpr float isHoldingStickyness = 0.2f;
+    static constexpr float giveUpSeconds = 0.5f;
+
+    /// Factors on the time spent down.
+    float drunkMultiplier = 0.5f;
+    float agentRagdollTimePercentage = 0.25f;
+    Color giveUpBarColor = Colors::Red;
+    Ref<SceneObject> dizzyStarsGo;
+    Ref<CapsuleCollider> mainCollider;
+    Rig smugglerRig;
+    Rig agentRig;
+    Ref<OrbitalFollow> ragdolledCamera;
+
+    Synced<bool> isDrunk{this};
+    Synced<bool> isRagdollActive{this, false, &PlayerRagdollManager::DeltaIsRagdollActive};
+    Synced<bool> isHiding{this, false, &PlayerRagdollManager::DeltaIsHiding};
+    /// In network time.
+    Synced<double> recoveryTime{this};
+    Synced<bool> isStrugglingBlocked{this, false, &PlayerRagdollManager::DeltaIsStrugglingBlocked};
+
+    Event<bool> OnRagdollStateChanged;
+    Event<bool> OnIsHidingStateChanged;
+
+    /// (impulse, ragdollSeconds, extraVelocity): the player knocks itself down.
+    Command<Vec3, float, Vec3> CmdBeginRagdoll{this, &PlayerRagdollManager::ServerKnockSelfDown};
+    Command<> CmdRecover{this, &PlayerRagdollManager::ServerRecover};
+    /// (byAtLeastSeconds, isRecoveryExtensionBecauseOfArrestHold)
+    Command<float, bool> CmdExtendRecoveryTimerByAtLeast{this, &PlayerRagdollManager::ServerExtendForOwner};
+    Command<> CmdRecoverImmediatelyIfShould{this, &PlayerRagdollManager::ServerRecoverIfOnlyHeld};
+    Command<float> CmdJumpedWhileRagdolled{this, &PlayerRagdollManager::ServerStruggle};
+    Command<NetRef<PlayerModeManager>, std::string> CmdGiveUp{this, &PlayerRagdollManager::ServerAnnounceGiveUp};
+    Command<NetRef<PlayerTeleporter>, std::string> CmdArrest{this, &PlayerRagdollManager::ServerJailForGivingUp};
+    /// (impulse, inheritedVelocity, ragdollAsAgent)
+    Broadcast<Vec3, Vec3, bool> RpcBeginRagdoll{this, &PlayerRagdollManager::BeginRagdoll};
+    Broadcast<Vec3> RpcForwardRagdollCollision{this, &PlayerRagdollManager::PlayCollision};
+
+    bool IsRagdollActive() const { return isRagdollActive; }
+    float TimeUntilRecovery() const;
+    bool LocalIsGivingUpAndDebounced() const { return localIsGivingUp && localGiveUpTimer > 0; }
+    RagdollHandler* GetCurrentRagdollHandler() const { return CurrentRig().handler; }
+    SceneObject* GetCurrentHipsTransform() const { return CurrentRig().hips; }
+    SceneObject* GetCurrentChestTransform() const { return CurrentRig().chest; }
+    SceneObject* GetCurrentRagdollCameraTransform() const { return CurrentRig().cameraAnchor; }
+    /// Where the player is: its hips while down, since the object itself stays where it fell.
+    SceneObject& GetTargetTransform() const;
+    PlayerModeManager* GetPlayerModeManager() const { return playerModeManager; }
+    PlayerRevealingActions* GetPlayerRevealingActions() const;
+
+    /// Knocks the player down, or hits the body again, which also stops a smuggler from struggling. Every bone takes
+    /// the whole `impulse`.
+    void ServerBeginRagdoll(Vec3 impulse, float ragdollSeconds, Vec3 extraVelocity = {}, bool instantStun = false,
+                            bool isTase = false);
+    void ServerExtendRecoveryTimerByAtLeast(float byAtLeastSeconds, bool becauseOfArrestHold);
+    /// Stands the player up at once.
+    void ServerRecover() { isRagdollActive = false; }
+    void ServerForwardRagdollCollision(Vec3 point) override { RpcForwardRagdollCollision(point); }
+
+private:
+    void OnCreate() override;
+    void OnStartClient() override { Register(); }
+    void OnStopClient() override { Unregister(); }
+    void OnStartLocalPlayer() override { ClaimLocalPlayerInstance(); }
+    void OnStopLocalPlayer() override;
+    void OnPhysicsStep() override;
+    void OnUpdate() override;
+
+    bool IsAgent() const;
+    const Rig& CurrentRig() const { return IsAgent() ? agentRig : smugglerRig; }
+    float StruggleStrength() const { return IsAgent() ? 120 : 60; }
+
+    void ServerKnockDown(Vec3 impulse, float seconds, Vec3 extraVelocity);
+    void ServerMeasureVelocity();
+    void ServerKnockSelfDown(Vec3 impulse, float ragdollSeconds, Vec3 extraVelocity);
+    void ServerExtendForOwner(float byAtLeastSeconds, bool becauseOfArrestHold);
+    void ServerRecoverIfOnlyHeld();
+    void ServerStruggle(float multiplier);
+    void ServerAnnounceGiveUp(NetRef<PlayerModeManager> pmm, const std::string& message);
+    void ServerJailForGivingUp(NetRef<PlayerTeleporter> teleporter, const std::string& message);
+
+    void BeginRagdoll(Vec3 impulse, Vec3 inheritedVelocity, bool ragdollAsAgent);
+    void PlayCollision(Vec3 point);
+    void DeltaIsRagdollActive();
+    void DeltaIsHiding();
+    void DeltaIsStrugglingBlocked();
+    void RefreshMainCollider();
+    void StandBodyUp();
+    Routine CoAwaitOwnersPosition(Vec3 standingAt);
+
+    void LocalGiveUpControls();
+    void LocalTakeControlsBack();
+    void UpdateRagdolledCameraState();
+    void OnJump(InputValue value);
+    void OnGiveUp(InputValue value);
+    void LocalUpdateGiveUp();
+    void LocalEndGiveUp();
+    Routine CoGiveUp();
+    void LocalFinishGiveUp();
+    void LocalUpdateArrestHold();
+
+    Ref<PlayerModeManager> playerModeManager;
+    Ref<TovPlayerController> controller;
+    std::vector<Ref<AnimationRig>> rigs;
+    float clientRagdolledButNotActiveTimer = 0;
+    Task standInRoutine;
+
+    Vec3 lastPosition;
+    Vec3 lastCharacterControllerVelocity;
+    bool isRecoveryExtensionBecauseOfArrestHold = false;
+
+    bool localIsHeldForArrest = false;
+    float localRecoveryExtensionTimer = 0;
+    Task giveUpRoutine;
+    bool localIsGiveUpPressed = false;
+    bool localIsGivingUp = false;
+    float localGiveUpTimer = 0;
+};
+
+} // namespace Roviraz
