@@ -23,7 +23,9 @@ public:
         }
     }
     /// -1 when there are none.
-    int GetRandomEmoteIndex() const { return emotes.empty() ? -1 : Random::RangeInt(0, static_cast<int>(emotes.size())); }
+    int GetRandomEmoteIndex() const {
+        return emotes.empty() ? -1 : Random::RangeInt(0, static_cast<int>(emotes.size()));
+    }
     void Emote() { PlayEmoteAtIndex(GetRandomEmoteIndex()); }
 };
 

@@ -23,7 +23,8 @@ void RagdollHandler::EnableRagdoll(bool isServer, Vec3 impulse, Vec3 linearVeloc
     if (isRagdoll) return DebugLog("EnableRagdoll called but already ragdolled.");
     FindBones();
     if (isServer && !std::exchange(didFirstRagdollOnServer, true))
-        for (Collider* collider : ragdollColliders) collider->Object().Add<RagdollImpactListener>(*this, impactThreshold);
+        for (Collider* collider : ragdollColliders)
+            collider->Object().Add<RagdollImpactListener>(*this, impactThreshold);
 
     isRagdoll = true;
     isOnServer = isServer;

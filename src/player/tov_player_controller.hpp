@@ -14,9 +14,9 @@ class PlayerRagdollManager;
 class SwipeTouchpad;
 struct InputValue;
 
-/// Moves the local player and carries the view camera. It is enabled only on its owner's peer, where it is `Instance()`.
-/// Others bend its motion through `blocker`, the two `Enqueue` calls and knockbacks. The view's half is in
-/// tov_player_controller_view.cpp.
+/// Moves the local player and carries the view camera. It is enabled only on its owner's peer, where it is
+/// `Instance()`. Others bend its motion through `blocker`, the two `Enqueue` calls and knockbacks. The view's half is
+/// in tov_player_controller_view.cpp.
 class TovPlayerController final : public Component, public Singleton<TovPlayerController> {
 public:
     enum class CameraMode { FirstPerson, ShoulderThirdPerson, BehindThirdPerson, LToggleThirdPerson };
