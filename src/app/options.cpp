@@ -91,7 +91,7 @@ void AddStatisticsOptions(OptionGroup group, Settings& settings) {
 }
 
 void AddDeveloperOptions(OptionGroup group, Settings& settings) {
-    group.Flag("editor", settings.editor, "Work as inside the editor: developer tools on, sessions by port");
+    group.Flag("editor", settings.editor, "Work as inside the editor: the developer tools are on");
     group.List("developers", settings.developers, "The developers' account ids, separated by commas");
     group.Value("app-version", settings.version, "The version to show to other peers");
     CLI::Option* file = group.Value("replay-file", settings.replayFile, "The file for --record and --replay");
