@@ -2,6 +2,7 @@
 
 #include "content/catalog.hpp"
 #include "content/game_world.hpp"
+#include "content/templates/start_up.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -22,11 +23,12 @@ uint64_t FreshSeed() {
 
 } // namespace
 
-void SetUpWorld(World& world, const Settings& settings) {
+void SetUpWorld(World& world, const Settings& settings, std::shared_ptr<Wire::Network> network) {
     world.Service<Settings>() = settings;
     if (!settings.dataFolder.empty()) world.Service<Preferences>().Open(settings.dataFolder);
     world.Service<Input>().isTouchScreen = settings.phone;
     PrepareGameWorld(world);
+    AddStartUp(world, std::move(network));
     world.LoadScene(FirstScene);
 }
 
@@ -39,7 +41,7 @@ void RunGame(const Options& options) {
 
     // The world goes first, and saves the preferences as it does.
     World world(FreshSeed());
-    SetUpWorld(world, options.settings);
+    SetUpWorld(world, options.settings, Wire::UdpNetwork());
     Input& input = world.Service<Input>();
     RenderScene& scene = world.Service<RenderScene>();
     window.Connect(input);
