@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/singleton.hpp"
+#include "helpers/activation.hpp"
 
 namespace Roviraz {
 
@@ -11,14 +12,5 @@ public:
     void OnEnable() override { this->ClaimInstance(); }
     void OnDisable() override { this->ReleaseInstance(); }
 };
-
-/// Shows or hides an object that may be missing.
-inline void SetShown(SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-inline bool IsShown(const SceneObject* object) {
-    return object && object->IsActive();
-}
 
 } // namespace Roviraz

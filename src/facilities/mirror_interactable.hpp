@@ -1,0 +1,19 @@
+#pragma once
+
+#include "player/interaction/interactable.hpp"
+
+namespace Roviraz {
+
+/// Gives a smuggler a new disguise with each look.
+class MirrorInteractable final : public Interactable {
+public:
+    Targeted<> TargetPlaySfx{this, &MirrorInteractable::PlaySfx};
+
+    bool CanInteract(Interactor& interactor) override;
+    void ServerInteract(Interactor& interactor) override;
+
+private:
+    void PlaySfx();
+};
+
+} // namespace Roviraz

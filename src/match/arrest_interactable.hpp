@@ -1,0 +1,70 @@
+#pragma once
+
+#include "player/interaction/interactable.hpp"
+
+namespace Roviraz {
+
+class PlayerInteractor;
+class PlayerRagdollManager;
+class PlayerTeleporter;
+
+/// Makes a downed player arrestable. The hold runs on the arrester's client, whose reports keep the body down.
+/// In a match only officers arrest, and only smugglers; in the lobby anybody may, and it only sends the victim back.
+class ArrestInteractable final : public Interactable {
+public:
+    /// Seconds.
+    float arrestHoldTime = 3;
+    Color arrestBarColor{1, 0.5f, 0};
+    /// An arrest with this item in hand uses it up, and shows the officer every smuggler for a while.
+    std::string interrogatorDisplayName = "Interrogator";
+    float interrogatorRevealSeconds = 5;
+    bool debugInterrogatorLogs = true;
+    /// Clips of the player's `NetworkedAudioSource`.
+    std::string normalArrestFinishSound = "ArrestFinish";
+    std::string interrogatorArrestFinishSound = "ArrestFinish_Interrogator";
+    float finishSfxVolume = 1;
+
+    Synced<double> lastIsHoldingNotifyTime{this, -100};
+    Targeted<NetRef<PlayerTeleporter>> TargetStartArrest{this, &ArrestInteractable::StartHold};
+    Command<> CmdNotifyIsHolding{this, &ArrestInteractable::ServerNoteHold, From::Anyone};
+    Command<float> CmdShowSpottedIcon{this, &ArrestInteractable::ServerShowSpottedIcon, From::Anyone};
+    Broadcast<float> RpcShowSpottedIcon{this, &ArrestInteractable::ShowSpottedIcon};
+    Command<NetRef<PlayerInteractor>> CmdDropAndDestroy{this, &ArrestInteractable::ServerUseUpInterrogator,
+                                                        From::Anyone};
+    /// (teleporter, usedInterrogator); the server jails this player whichever teleporter is named.
+    Command<NetRef<PlayerTeleporter>, bool> CmdArrest{this, &ArrestInteractable::ServerArrest, From::Anyone};
+
+    float TimeSinceLastHoldingNotify() const { return static_cast<float>(Network::Time() - lastIsHoldingNotifyTime); }
+    /// 0..1, on the arrester's client.
+    float LocalArrestProgress() const { return localArrestProgress; }
+
+    bool CanInteract(Interactor& interactor) override;
+    void ServerInteract(Interactor& interactor) override;
+    void CancelArrest();
+    void ServerArrestAndJail(const Connection& arrester, bool usedInterrogator);
+
+private:
+    void OnCreate() override;
+    void OnDisable() override { CancelArrest(); }
+
+    void StartHold(NetRef<PlayerTeleporter> teleporter);
+    Routine CoHold(NetRef<PlayerTeleporter> teleporter);
+    bool TryApplyInterrogatorBonus();
+    void ShowSpottedIcon(float seconds);
+
+    bool HoldsInterrogator(const PlayerInteractor* hands) const;
+    bool MayArrest(const Connection& sender);
+    void ServerNoteHold(Connection& sender);
+    void ServerShowSpottedIcon(Connection& sender, float seconds);
+    void ServerUseUpInterrogator(Connection& sender, NetRef<PlayerInteractor> hands);
+    void ServerArrest(Connection& sender, NetRef<PlayerTeleporter> teleporter, bool usedInterrogator);
+    void ServerLobbyArrest(const Connection& arrester, bool usedInterrogator);
+    void ServerPlayFinishSfx(bool usedInterrogator) const;
+    static std::string GetArresterRichText(const Connection& arrester);
+
+    Ref<PlayerRagdollManager> ragdollManager;
+    Task holdRoutine;
+    float localArrestProgress = 0;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,177 @@
+#include "match/player_teleporter.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "helpers/activation.hpp"
+#include "match/game_manager.hpp"
+#include "match/player_mode_manager.hpp"
+#include "player/player_ragdoll_manager.hpp"
+#include "player/tov_player_controller.hpp"
+#include "replication/network_manager.hpp"
+#include "ui/audio_singleton.hpp"
+#include "ui/ui_handler.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr float RepeatSeconds = 0.1f;
+constexpr float LateJoinSeconds = 1;
+constexpr float LowestHeight = -10;
+constexpr float HighestHeight = 200;
+/// For this long after a reset or a lobby return, what the host did a round trip earlier may still pull a player back.
+constexpr float StragglerSeconds = 1.5f;
+
+} // namespace
+
+void PlayerTeleporter::TeleportToLobby() {
+    const SceneObject* start = IsLocalPlayer() ? NetworkManager::Instance()->GetStartPosition() : nullptr;
+    if (!start) return;
+    isAwayFromLobby = false;
+    BeginTeleport(CoStandUpAndTeleport(start->Position(), RepeatSeconds, StragglerSeconds));
+}
+
+void PlayerTeleporter::Teleport(Vec3 position, float teleportDuration) {
+    if (!IsLocalPlayer()) return;
+    if (!cachedController) return Log::Warning("[PlayerTeleporter] Teleport failed - TovPlayerController missing.");
+    isAwayFromLobby = true;
+    BeginTeleport(CoStandUpAndTeleport(position, teleportDuration, 0));
+    DebugLog("Local teleport -> {0}", position);
+}
+
+void PlayerTeleporter::RequestOwnTeamSpawn() {
+    CmdTeleportToTeamSpawn(role.Get(), OwnTeamSpawn());
+}
+
+void PlayerTeleporter::OnCreate() {
+    role = Object().Get<PlayerModeManager>();
+    cachedController = Object().GetInChildren<TovPlayerController>();
+    cachedRagdollManager = Object().Get<PlayerRagdollManager>();
+}
+
+void PlayerTeleporter::OnStartLocalPlayer() {
+    ClaimLocalPlayerInstance();
+    DebugLog("LocalPlayer start. controller={}", cachedController ? cachedController->Object().name : "NULL");
+    joinedInstant = TovInstant::Time();
+    // Heard rather than polled, so that a reset and a restart that arrive together are both seen.
+    GameManager::OnGameEnd().Subscribe(this, [this] {
+        cachedGameStarted = false;
+        delayedGameStart.Stop();
+        resetInstant = TovInstant::Time();
+    });
+}
+
+void PlayerTeleporter::OnStopClient() {
+    ReleaseLocalPlayerInstance();
+    GameManager::OnGameEnd().Unsubscribe(this);
+}
+
+void PlayerTeleporter::OnUpdate() {
+    if (!IsLocalPlayer() || !GameManager::Instance()) return;
+    if (GameManager::IsMatchRunning()) {
+        if (!std::exchange(cachedGameStarted, true)) OnMatchStarted();
+    } else if (isAwayFromLobby && resetInstant.IsInsideCooldown(StragglerSeconds)) {
+        // Whoever joined after the end never heard it, and so has no countdown of their own.
+        TeleportToLobby();
+    }
+    RecoverFromOutOfWorld();
+}
+
+PlayerTeleporter::TeamSpawn PlayerTeleporter::OwnTeamSpawn() const {
+    return role->isAgent ? TeamSpawn::Cop : TeamSpawn::Bomber;
+}
+
+bool PlayerTeleporter::AreSmugglersAtLeastAsMany() const {
+    int lead = 0;
+    for (const PlayerModeManager* other : PlayerModeManager::Instances())
+        if (other != role) lead += other->isAgent ? -1 : 1;
+    return lead >= 0;
+}
+
+void PlayerTeleporter::OnZoneCrossed(const Collider& zone, bool entered) {
+    const std::string& tag = zone.Object().tag;
+    const bool isCopZone = tag == copZoneTag;
+    if (!IsLocalPlayer() || (!isCopZone && tag != bomberZoneTag)) return;
+    (isCopZone ? inCopZone : inBomberZone) = entered;
+    DebugLog("{} {}", entered ? "Entered" : "Exited", tag);
+    if (entered) CmdSetIsAgent(role.Get(), isCopZone);
+    ShowStartPrompt();
+}
+
+void PlayerTeleporter::ShowStartPrompt() const {
+    const UiHandler* hud = UiHandler::Instance();
+    if (!hud) return;
+    const bool shown = IsServer() && ResolveSpawnFromZones() != TeamSpawn::None;
+    SetShown(hud->startText, shown);
+    SetShown(hud->playButton, shown);
+}
+
+void PlayerTeleporter::OnMatchStarted() {
+    if (joinedInstant.IsOutsideCooldown(LateJoinSeconds)) return HandleGameStart();
+    if (AreSmugglersAtLeastAsMany()) CmdForceSetIsAgent(role.Get(), true);
+    delayedGameStart = After(LateJoinSeconds, [this] { HandleGameStart(); });
+}
+
+void PlayerTeleporter::HandleGameStart() {
+    if (UiHandler* hud = UiHandler::Instance()) {
+        hud->SetInstruction(role->isAgent ? "Seize Contraband and Apprehend Smugglers!!!"
+                                          : "Smuggle Contraband Past Security Using Bags!!!");
+        hud->ShowInstruction();
+    }
+    RequestOwnTeamSpawn();
+}
+
+void PlayerTeleporter::RecoverFromOutOfWorld() {
+    const float height = Object().Position().y;
+    if (height >= LowestHeight && height <= HighestHeight) return;
+    if (!GameManager::IsMatchRunning()) return CmdTeleportToLobby();
+    RequestOwnTeamSpawn();
+    DebugLog("Player fell below y=-10, teleporting to {0}", role->isAgent ? "Cop" : "Bomber");
+}
+
+void PlayerTeleporter::FollowServerTeleport(Vec3 position, const std::string& label) {
+    DebugLog("TargetTeleport -> {0} pos={1} controller={2}", label, position,
+             cachedController ? cachedController->Object().name : "NULL");
+    if (!cachedController)
+        return Log::Warning("[PlayerTeleporter] TargetTeleport: no TovPlayerController found on this player.");
+    inCopZone = inBomberZone = false;
+    isAwayFromLobby = true;
+    ShowStartPrompt();
+    BeginTeleport(CoTeleportRepeatedly(position, RepeatSeconds));
+}
+
+void PlayerTeleporter::PlayJailedSfx() {
+    AudioSingleton::PlayJailedSfx();
+}
+
+void PlayerTeleporter::BeginTeleport(Routine teleport) {
+    teleporting.Stop();
+    teleporting = Start(std::move(teleport));
+}
+
+bool PlayerTeleporter::IsOffItsFeet() const {
+    return cachedRagdollManager->IsRagdollActive() || cachedRagdollManager->isHiding;
+}
+
+Routine PlayerTeleporter::CoTeleportRepeatedly(Vec3 position, float seconds) {
+    // Standing up, which arrives just after the teleport, moves the player to the hips; a later frame must follow it.
+    cachedController->Teleport(position, true);
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+        co_await NextFrame();
+        cachedController->Teleport(position, true);
+    }
+}
+
+Routine PlayerTeleporter::CoStandUpAndTeleport(Vec3 position, float seconds, float guardSeconds) {
+    const TovInstant began = TovInstant::Time();
+    do {
+        // Teleporting also breaks any grip that would knock the body down again.
+        while (IsOffItsFeet() && began.IsInsideCooldown(2 * StragglerSeconds)) {
+            cachedController->Teleport(position, true);
+            cachedRagdollManager->CmdRecover();
+            co_await Seconds(RepeatSeconds);
+        }
+        co_await CoTeleportRepeatedly(position, seconds);
+        while (!IsOffItsFeet() && began.IsInsideCooldown(guardSeconds)) co_await NextFrame();
+    } while (began.IsInsideCooldown(guardSeconds));
+}
+
+} // namespace Roviraz

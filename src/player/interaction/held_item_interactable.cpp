@@ -1,0 +1,217 @@
+#include "player/interaction/held_item_interactable.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "helpers/activation.hpp"
+#include "helpers/ephemeral_rigidbody.hpp"
+#include "helpers/layers.hpp"
+#include "player/interaction/held_item_interactable_manager.hpp"
+#include "player/interaction/player_interactor.hpp"
+#include "player/tov_player_controller.hpp"
+#include "replication/net_object.hpp"
+#include "replication/network_transform.hpp"
+#include "ui/impact_sfx.hpp"
+
+namespace Roviraz {
+
+Interactor* HeldItemInteractable::Holder() const {
+    return holder;
+}
+
+PlayerInteractor* HeldItemInteractable::PlayerHolder() const {
+    return dynamic_cast<PlayerInteractor*>(Holder());
+}
+
+bool HeldItemInteractable::IsHeldBy(const Connection& sender) const {
+    return Holder() && Holder()->IsOwnedBy(sender);
+}
+
+bool HeldItemInteractable::IsPrimaryHeld() const {
+    const PlayerInteractor* player = PlayerHolder();
+    return player && player->CurrentHeldItem() == this;
+}
+
+bool HeldItemInteractable::IsHipItemWith(const Interactor& interactor) const {
+    const auto* player = dynamic_cast<const PlayerInteractor*>(&interactor);
+    return player && player->CurrentHipItem() == this;
+}
+
+bool HeldItemInteractable::IsHeldByOfficer() const {
+    const PlayerInteractor* player = PlayerHolder();
+    return player && player->IsOfficer();
+}
+
+uint32_t HeldItemInteractable::AssetId() const {
+    return Object().Source() ? Object().Source()->assetId : 0;
+}
+
+const SceneObject* HeldItemInteractable::GetHoldPointTransform() const {
+    return agentHoldPointTransform && IsHeldByOfficer() ? agentHoldPointTransform : holdPointTransform;
+}
+
+const SceneObject* HeldItemInteractable::GetIkTargetOffsetOverride() const {
+    return agentIkTargetOffsetOverride && IsHeldByOfficer() ? agentIkTargetOffsetOverride : ikTargetOffsetOverride;
+}
+
+void HeldItemInteractable::AddEphemeralRigidbodyBlocker(Component* blocker) {
+    ephemeralRigidbodyBlockers.Add(blocker);
+    SetPhysics(false);
+}
+
+void HeldItemInteractable::RemoveEphemeralRigidbodyBlocker(Component* blocker) {
+    ephemeralRigidbodyBlockers.Remove(blocker);
+    if (IsServer() && CanEnableEphemeralRigidbody()) SetPhysics(true);
+}
+
+bool HeldItemInteractable::CanInteract(Interactor& interactor) {
+    return !isInteractionDisabled && PlayerHolder() != &interactor && CanBePickedUpBy(interactor);
+}
+
+void HeldItemInteractable::ServerInteract(Interactor& interactor) {
+    if (!CanInteract(interactor) || isInteractionDisabled) return;
+    if (interactor.IsHoldingItem())
+        return DebugLog("Interactor {} is already holding another item", interactor.Object().name);
+    ServerRelease(Axis::Down);
+    DebugLog("Interact called by {}", interactor.Object().name);
+    interactor.ServerPickupItem(this);
+}
+
+void HeldItemInteractable::ServerOnPickedUp(Interactor& interactor) {
+    if (!RequireServer()) return;
+    holder = &interactor;
+    lastPosition = Object().Position();
+    SetPhysics(false);
+}
+
+void HeldItemInteractable::ServerOnDropped(Vec3 dropImpulse, Vec3 inheritedVelocity) {
+    if (!RequireServer()) return;
+    DebugLog("Server dropped → Re-enabling colliders & physics");
+    holder = nullptr;
+    SetPhysics(CanEnableEphemeralRigidbody());
+    Rigidbody* body = ephemeralRigidbody ? ephemeralRigidbody->Rigidbody() : nullptr;
+    if (!body) return;
+    body->SetVelocity(ClampLength(inheritedVelocity, MaxInheritedSpeed));
+    if (SqrLength(dropImpulse) > 0.001f) body->AddForce(dropImpulse * dropImpulseMultiplier, ForceMode::Impulse);
+    body->AddRelativeTorque(relativeTorqueOnThrow, ForceMode::VelocityChange);
+}
+
+void HeldItemInteractable::ServerRelease(Vec3 forward) {
+    Interactor* carrier = Holder();
+    if (!carrier) return;
+    if (IsHipItemWith(*carrier))
+        PlayerHolder()->ServerDropHipItem();
+    else if (carrier->CurrentHeldItem() == this)
+        carrier->ServerDropHeldItem(forward);
+}
+
+void HeldItemInteractable::ServerSpawnOnShoot() {
+    if (!RequireServer() || !spawnPrefab || !spawnPoint) return;
+    const SceneObject& shot = Network::Spawn(*spawnPrefab, spawnPoint->WorldPose());
+    DebugLog("Spawned {0} at {1}", shot.name, shot.Position());
+}
+
+void HeldItemInteractable::ClientOnLeftClick(bool isPressed) {
+    if (RequireClient()) ClientOnLeftClickChanged(isPressed);
+}
+
+void HeldItemInteractable::ClientOnTertiaryInteract(bool isPressed) {
+    if (RequireClient()) ClientOnTertiaryInteractChanged(isPressed);
+}
+
+void HeldItemInteractable::ClientOnRightClick(bool isPressed) {
+    if (RequireClient()) ClientOnRightClickChanged(isPressed);
+}
+
+void HeldItemInteractable::ClientAnimSetTrigger(const std::string& animName) {
+    if (!RequireClient() || !anim || !Holder()) return;
+    anim->SetTrigger(animName);
+    CmdAnimSetTrigger(animName);
+}
+
+void HeldItemInteractable::OnCreate() {
+    networkTransform = Object().Get<NetworkTransform>();
+}
+
+void HeldItemInteractable::OnStartServer() {
+    const bool isPlaced = Identity()->SceneId() != 0;
+    if (isPlaced) HeldItemInteractableManager::RecordResettable(*this);
+    SetPhysics(CanEnableEphemeralRigidbody() &&
+               (alwaysEnableRigidbody || !(isPlaced || serverIsInstantiatedResettable)));
+}
+
+void HeldItemInteractable::OnStartClient() {
+    if (!IsServer()) SetPhysics(false);
+    lastPosition = Object().Position();
+    Register();
+    const bool held = Holder();
+    DebugLog("Initial Held State → {}", held ? "HELD" : "NOT HELD");
+    ShowHeld(held);
+    (held ? onHeld : onNotHeld)();
+    CheckPrimaryHeld(true);
+}
+
+void HeldItemInteractable::OnUpdate() {
+    if (localHolderPlayerController && !IsHeldByOfficer())
+        localHolderPlayerController->EnqueueAdditionalSpeed(movementSpeedMultiplier);
+    if (!Holder()) return;
+    SyncPoseUnlessCarried();
+    CheckPrimaryHeld(false);
+}
+
+void HeldItemInteractable::OnPhysicsStep() {
+    const Vec3 position = Object().Position();
+    trackedVelocity = (position - std::exchange(lastPosition, position)) / Time::PhysicsDelta;
+}
+
+void HeldItemInteractable::DeltaHolder(NetRef<Interactor> before, NetRef<Interactor> now) {
+    const PlayerInteractor* player = PlayerHolder();
+    if (IsServer() && player && !player->IsOfficer()) hasBeenHandledBySmuggler = true;
+    const bool held = now.Get();
+    ShowHeld(held);
+    localHolderPlayerController =
+        player && player->IsLocalPlayer() ? player->Object().Get<TovPlayerController>() : nullptr;
+    lastPosition = Object().Position();
+    trackedVelocity = {};
+    DebugLog("Held State Changed → {}", held ? "HELD" : "NOT HELD");
+    (held ? onHeld : onNotHeld)();
+    CheckPrimaryHeld(false);
+    OnHolderChanged(before, now);
+    OnDeltaHolder(before, now);
+}
+
+void HeldItemInteractable::ShowHeld(bool held) {
+    SetAllActive(activeWhenHeld, held);
+    SetAllActive(inactiveWhenHeld, !held);
+    if (impactSfx) impactSfx->isDisabled = held;
+    if (ephemeralRigidbody) ephemeralRigidbody->SetCollidersLayer(held ? Layers::HeldItem : Layers::FreeItem);
+    SyncPoseUnlessCarried();
+}
+
+void HeldItemInteractable::CheckPrimaryHeld(bool force) {
+    const bool isPrimary = IsPrimaryHeld();
+    if (std::exchange(lastPrimaryHeldState, isPrimary) != isPrimary || force)
+        (isPrimary ? onPrimaryHeld : onPrimaryNotHeld)();
+}
+
+void HeldItemInteractable::SyncPoseUnlessCarried() {
+    // Every peer puts a carried item on its carrier itself. One on its way into a bag has a holder but no slot.
+    const Interactor* carrier = Holder();
+    if (networkTransform) networkTransform->SetEnabled(!carrier || !carrier->Carries(*this));
+}
+
+void HeldItemInteractable::SetPhysics(bool on) {
+    if (ephemeralRigidbody) ephemeralRigidbody->SetEnabled(on);
+}
+
+void HeldItemInteractable::ServerAnimSetTrigger(Connection& sender, const std::string& animName) {
+    constexpr size_t LongestName = 64;
+    if (!IsHeldBy(sender) || animName.size() > LongestName) return;
+    RpcAnimSetTrigger(animName);
+    ServerSpawnOnShoot();
+}
+
+void HeldItemInteractable::PlayOthersAnimation(const std::string& animName) {
+    if (anim && Holder() && !Holder()->IsLocalPlayer()) anim->SetTrigger(animName);
+}
+
+} // namespace Roviraz

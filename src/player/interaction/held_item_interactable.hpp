@@ -1,0 +1,152 @@
+#pragma once
+
+#include "engine/core/singleton.hpp"
+#include "player/interaction/interactable.hpp"
+
+namespace Roviraz {
+
+class Animator;
+class ImpactSfx;
+class NetworkTransform;
+class PlayerInteractor;
+class TovPlayerController;
+namespace Tovrin {
+class EphemeralRigidbody;
+}
+
+/// Anything that can be carried. It knows its holder, has physics only on the host and only while free, and passes the
+/// holder's clicks on to its companions.
+class HeldItemInteractable : public Interactable, public Registry<HeldItemInteractable> {
+public:
+    /// Metres a second.
+    static constexpr float MaxInheritedSpeed = 10;
+
+    /// For the event log: "a rubber duck", "rubber ducks".
+    std::vector<std::string> singularNames;
+    std::vector<std::string> pluralNames;
+    int itemContrabandStars = 0;
+    bool canPutInButt = true;
+    /// Comes out of body storage straight into an empty hand.
+    bool deboofsIntoHand = false;
+    /// Smugglers and travellers wear it on the back.
+    bool isBackpack = false;
+    /// The holder's body stays turned with the view.
+    bool requiresNoPivot = false;
+    /// For a smuggler who carries it.
+    float movementSpeedMultiplier = 1;
+    float dropImpulseMultiplier = 1;
+    /// Radians a second about its own axes.
+    Vec3 relativeTorqueOnThrow;
+
+    /// Without this, an item that is placed in the scene or put back by the reset hangs still until it is first
+    /// dropped.
+    bool alwaysEnableRigidbody = false;
+    bool alwaysSpawnAsResettable = false;
+    /// The chance that a placed item is back at a match's start; below 0 the usual one.
+    float overrideResettableSpawnChance = -1;
+    bool serverIsInstantiatedResettable = false;
+
+    /// Direct children: the grip that is laid on the hand or hip, and the offset for the arm. Officers fall back on the
+    /// plain ones.
+    Ref<SceneObject> holdPointTransform, agentHoldPointTransform, hipPointTransform;
+    Ref<SceneObject> ikTargetOffsetOverride, agentIkTargetOffsetOverride;
+    std::vector<Ref<SceneObject>> activeWhenHeld, inactiveWhenHeld;
+    Ref<Tovrin::EphemeralRigidbody> ephemeralRigidbody;
+    Ref<ImpactSfx> impactSfx;
+    Ref<Animator> anim;
+    /// Spawned at `spawnPoint` with each use animation.
+    const Template* spawnPrefab = nullptr;
+    Ref<SceneObject> spawnPoint;
+    /// Hints while it is in the hand. "NULL" is no hint.
+    std::string tutorialLeftClickText = "NULL";
+    std::string tutorialRightClickText = "NULL";
+    std::string tutorialHeldInteractText = "NULL";
+
+    /// On every peer.
+    Event<> onHeld, onNotHeld;
+    /// It has entered or left a player's hand, as opposed to the hip.
+    Event<> onPrimaryHeld, onPrimaryNotHeld;
+    /// (before, now)
+    Event<Interactor*, Interactor*> OnHolderChanged;
+    /// (isPressed), on the holder's client only.
+    Event<bool> ClientOnLeftClickChanged, ClientOnTertiaryInteractChanged, ClientOnRightClickChanged;
+
+    Synced<bool> hasBeenHandledBySmuggler{this};
+    /// In the hand or on the hip.
+    SyncedRef<Interactor> holder{this, &HeldItemInteractable::DeltaHolder};
+    /// Nobody can hover or take it.
+    Synced<bool> isInteractionDisabled{this};
+    Command<std::string> CmdAnimSetTrigger{this, &HeldItemInteractable::ServerAnimSetTrigger, From::Anyone};
+    Broadcast<std::string> RpcAnimSetTrigger{this, &HeldItemInteractable::PlayOthersAnimation};
+
+    Interactor* Holder() const;
+    /// Null when a traveller holds it.
+    PlayerInteractor* PlayerHolder() const;
+    /// The sender check of every command that only the holder may send.
+    bool IsHeldBy(const Connection& sender) const;
+    bool IsHeldByLocalPlayer() const { return localHolderPlayerController; }
+    /// In a player's hand.
+    bool IsPrimaryHeld() const;
+    bool IsHipItemWith(const Interactor& interactor) const;
+    TovPlayerController* LocalHolderPlayerController() const { return localHolderPlayerController; }
+    /// Measured from its movement, so it is known while it is carried too.
+    Vec3 LocalPlayerTrackedVelocity() const { return trackedVelocity; }
+    /// Of its template; 0 when it has none.
+    uint32_t AssetId() const;
+
+    virtual std::string TutorialLeftClickText() const { return tutorialLeftClickText; }
+    virtual std::string TutorialRightClickText() const { return tutorialRightClickText; }
+    virtual std::string TutorialHeldInteractText() const { return tutorialHeldInteractText; }
+    virtual bool UsesNormalHoldPoint() const { return !isBackpack || IsHeldByOfficer(); }
+    virtual const SceneObject* GetHoldPointTransform() const;
+    virtual const SceneObject* GetIkTargetOffsetOverride() const;
+
+    bool CanEnableEphemeralRigidbody() const { return ephemeralRigidbodyBlockers.IsEmpty() && !Holder(); }
+    void AddEphemeralRigidbodyBlocker(Component* blocker);
+    void RemoveEphemeralRigidbodyBlocker(Component* blocker);
+
+    bool CanInteract(Interactor& interactor) override;
+    virtual bool CanBePickedUpBy(Interactor&) { return true; }
+    /// Takes it, also out of somebody else's hand.
+    void ServerInteract(Interactor& interactor) override;
+    virtual void ServerOnPickedUp(Interactor& interactor);
+    virtual void ServerOnDropped(Vec3 dropImpulse, Vec3 inheritedVelocity);
+    /// Makes whoever carries it let go, from the hand or the hip.
+    void ServerRelease(Vec3 forward = {});
+    void ServerSpawnOnShoot();
+
+    virtual void ClientOnLeftClick(bool isPressed);
+    virtual void ClientOnTertiaryInteract(bool isPressed);
+    virtual void ClientOnRightClick(bool isPressed);
+    /// Plays a use animation here at once, and then on the other peers.
+    void ClientAnimSetTrigger(const std::string& animName);
+
+protected:
+    void OnCreate() override;
+    void OnStartServer() override;
+    void OnStartClient() override;
+    void OnStopClient() override { Unregister(); }
+    void OnUpdate() override;
+    void OnPhysicsStep() override;
+    virtual void OnDeltaHolder(Interactor* /*before*/, Interactor* /*now*/) {}
+
+    bool IsHeldByOfficer() const;
+
+private:
+    void DeltaHolder(NetRef<Interactor> before, NetRef<Interactor> now);
+    void ShowHeld(bool held);
+    void CheckPrimaryHeld(bool force);
+    void SyncPoseUnlessCarried();
+    void SetPhysics(bool on);
+    void ServerAnimSetTrigger(Connection& sender, const std::string& animName);
+    void PlayOthersAnimation(const std::string& animName);
+
+    RefList<Component> ephemeralRigidbodyBlockers;
+    Ref<TovPlayerController> localHolderPlayerController;
+    Ref<NetworkTransform> networkTransform;
+    std::optional<bool> lastPrimaryHeldState;
+    Vec3 lastPosition;
+    Vec3 trackedVelocity;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,143 @@
+#include "player/interaction/interactor.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/physics/physics.hpp"
+#include "helpers/layers.hpp"
+#include "player/interaction/held_item_interactable.hpp"
+#include "replication/connection.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr float holdLinearSpeed = 20;
+constexpr float holdAngularSpeed = 720;
+constexpr float MaxLerpDuration = 1;
+constexpr float ShortestLerpDuration = 0.01f;
+/// How far a thrower's idea of the item's place may be from the host's: an arm's swing, and a sprint during the lag.
+constexpr float ThrowSlack = 3;
+constexpr float FastestCarrier = 12;
+
+struct Started {
+    RefList<Interactor> interactors;
+};
+
+/// As far along the way as the building lets an item go.
+Vec3 StopAtWalls(Vec3 from, Vec3 to) {
+    constexpr float Clearance = 0.25f;
+    const auto hit = Physics::Current().Raycast(from, to - from, Distance(from, to) + Clearance, Layers::Walls);
+    return hit ? MoveTowards(from, to, std::max(hit->distance - Clearance, 0.f)) : to;
+}
+
+} // namespace
+
+const RefList<Interactor>& Interactor::InteractorInstances() {
+    return PerWorld<Started>().interactors;
+}
+
+bool Interactor::ActsFor(const Connection& sender) const {
+    return Owner() ? IsOwnedBy(sender) : sender.IsLocal();
+}
+
+HeldItemInteractable* Interactor::CurrentHeldItem() const {
+    return currentHeldItem;
+}
+
+bool Interactor::IsHoldingItemWithDisplayName(std::string_view displayName) const {
+    const HeldItemInteractable* item = CurrentHeldItem();
+    return item && item->displayName == displayName;
+}
+
+Pose Interactor::GetTargetPositionAndRotation(const HeldItemInteractable& item) const {
+    return PoseOnPoint(GetHoldPoint(item), item.GetHoldPointTransform());
+}
+
+void Interactor::ServerSetHeldItem(HeldItemInteractable* item) {
+    if (!RequireServer()) return;
+    currentHeldItem = item;
+    ResetItemLerping();
+}
+
+void Interactor::ServerPickupItem(HeldItemInteractable* item) {
+    if (!RequireServer() || !item) return;
+    ServerDropHeldItem(Axis::Down);
+    ServerSetHeldItem(item);
+    item->ServerOnPickedUp(*this);
+}
+
+void Interactor::ServerDropHeldItem(Vec3 forward, Vec3 inheritedVelocity) {
+    HeldItemInteractable* item = CurrentHeldItem();
+    if (!RequireServer() || !item) return;
+    ServerClearHeldItem();
+    item->ServerOnDropped(forward * dropImpulseStrength, inheritedVelocity);
+}
+
+HeldItemInteractable* Interactor::ServerTryDropHeldItem(Vec3 inheritedVelocity) {
+    if (!RequireServer()) return nullptr;
+    HeldItemInteractable* item = CurrentHeldItem();
+    ServerDropHeldItem(Object().Forward(), inheritedVelocity);
+    return item;
+}
+
+void Interactor::ServerDestroyHeldItem() {
+    HeldItemInteractable* item = CurrentHeldItem();
+    if (!RequireServer() || !item) return;
+    Network::Destroy(item->Object());
+    ServerClearHeldItem();
+}
+
+void Interactor::Easing::Move(SceneObject& item, const Pose& target) {
+    if (lerpDuration == 0) {
+        lerpStartPosition = item.Position();
+        lerpStartRotation = item.Rotation();
+        const float travel = Distance(lerpStartPosition, target.position) / holdLinearSpeed;
+        const float turn = Angle(lerpStartRotation, target.rotation) / holdAngularSpeed;
+        // An item that is in place already has arrived too: measuring again later would make it trail a runner.
+        lerpDuration = Clamp(std::max(travel, turn), ShortestLerpDuration, MaxLerpDuration);
+    }
+    lerpProgress = lerpDuration > ShortestLerpDuration ? Clamp01(lerpProgress + Time::Delta() / lerpDuration) : 1;
+    if (lerpProgress == 1) return item.SetPose(target);
+    const float eased = SmoothStep(lerpProgress);
+    item.SetPose({Lerp(lerpStartPosition, target.position, eased), Slerp(lerpStartRotation, target.rotation, eased)});
+}
+
+Pose Interactor::PoseOnPoint(const SceneObject& point, const SceneObject* grip) {
+    if (!grip) return point.WorldPose();
+    const Quat rotation = point.Rotation() * Inverse(grip->LocalRotation());
+    return {point.Position() - rotation * grip->LocalPosition(), rotation};
+}
+
+void Interactor::OnStartClient() {
+    PerWorld<Started>().interactors.Add(this);
+}
+void Interactor::OnStopClient() {
+    PerWorld<Started>().interactors.Remove(this);
+}
+
+void Interactor::OnLateUpdate() {
+    HeldItemInteractable* item = CurrentHeldItem();
+    const SceneObject* armOffset = item ? item->GetIkTargetOffsetOverride() : nullptr;
+    if (ikTargetOffset) ikTargetOffset->SetLocalPose(armOffset ? armOffset->LocalPose() : Pose{});
+    if (item) handEasing.Move(item->Object(), GetTargetPositionAndRotation(*item));
+}
+
+void Interactor::OnCurrentHeldItemChanged(NetRef<HeldItemInteractable> before, NetRef<HeldItemInteractable> now) {
+    ResetItemLerping();
+    DeltaOnCurrentHeldItemChanged(before, now);
+}
+
+void Interactor::ServerThrow(Connection& sender, Vec3 forward, Vec3 inheritedVelocity, Vec3 clientPosition,
+                             Quat clientRotation) {
+    if (!IsHoldingItem()) return;
+    SceneObject& item = CurrentHeldItem()->Object();
+    const Vec3 velocity = ClampLength(inheritedVelocity, HeldItemInteractable::MaxInheritedSpeed);
+    if (Distance(clientPosition, item.Position()) <= ThrowSlack + FastestCarrier * sender.LagSeconds()) {
+        const Vec3 ahead =
+            clientPosition + velocity * std::min(static_cast<float>(sender.RoundTripTime()), sender.LagSeconds());
+        // A hand can reach through a wall; what it lets go of must not end up behind it.
+        const Vec3 chest = Object().TransformPoint(Axis::Up);
+        item.SetPose({StopAtWalls(chest, ahead), Normalized(clientRotation)});
+    }
+    ServerDropHeldItem(ClampLength(forward, 1), velocity);
+}
+
+} // namespace Roviraz
