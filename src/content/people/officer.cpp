@@ -28,7 +28,7 @@ void Face(Model& head) {
 
 /// Whatever else an officer wears, the badge and the belt stay on.
 void BadgeAndBelt(Model& chest) {
-    Applique(chest, Physique, -0.17f, 0.24f, StarOutline(6, 0.075f, 0.045f), Yellow, 0.022f)
+    Applique(chest, Physique, -0.17f, 0.24f, StarOutline(5, 0.082f, 0.044f), Yellow, 0.022f)
         .Glossy()
         .Glowing(0.3f)
         .Essential();
@@ -55,7 +55,7 @@ BodyPart Hat(std::string name, const Describe& describe) {
 }
 
 void HatBadge(Model& hat, float y, float z) {
-    hat.Extrude(StarOutline(6, 0.062f, 0.038f), 0.03f, Yellow).At(0, y, z).Glossy().Glowing(0.3f);
+    hat.Extrude(StarOutline(5, 0.068f, 0.036f), 0.03f, Yellow).At(0, y, z).Glossy().Glowing(0.3f);
 }
 
 Describe PeakedCap(Color crown, Color band) {

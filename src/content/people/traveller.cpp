@@ -67,7 +67,7 @@ void SetFemaleParts(RandomNpcGenerator& looks) {
 void SetColors(RandomNpcGenerator& looks) {
     constexpr auto Hex = [](uint32_t rgb) { return Color::Hex(rgb); };
     looks.skinColors = {Hex(0xFFDCC0), Hex(0xF7C59B), Hex(0xE3A876), Hex(0xC68652), Hex(0x9C6540), Hex(0x774A30)};
-    looks.hairColors = {Hex(0x2B2630), Hex(0x3D2A22), Hex(0x6B4226), Hex(0x9A6234), Hex(0xF0C560),
+    looks.hairColors = {Hex(0x2B2630), Hex(0x3D2A22), Hex(0x6B4226), Hex(0x8E3B24), Hex(0xF0C560),
                         Hex(0xDB7030), Hex(0xA9A9B2), Hex(0xF0EDE8), Hex(0xD678B4)};
     looks.shirtColors = {Teal, Mint,   Green, Lime, Yellow,        Orange,       Coral,
                          Pink, Purple, Sky,   Sand, Hex(0xB5508A), Hex(0x7C9A5A)};
