@@ -5,6 +5,8 @@
 #include "helpers/activation.hpp"
 #include "helpers/ephemeral_rigidbody.hpp"
 #include "helpers/layers.hpp"
+#include "npc/npc_ai_controller.hpp"
+#include "npc/npc_interactor.hpp"
 #include "player/interaction/held_item_interactable_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/tov_player_controller.hpp"
@@ -154,6 +156,8 @@ void HeldItemInteractable::OnUpdate() {
     if (localHolderPlayerController && !IsHeldByOfficer())
         localHolderPlayerController->EnqueueAdditionalSpeed(movementSpeedMultiplier);
     if (!Holder()) return;
+    if (auto* traveller = IsServer() ? dynamic_cast<NpcInteractor*>(Holder()) : nullptr)
+        traveller->npcAiController->ServerNotifyHoldingItem(*this);
     SyncPoseUnlessCarried();
     CheckPrimaryHeld(false);
 }

@@ -1,0 +1,48 @@
+#include "npc/npc_interactor.hpp"
+
+#include "engine/animation/animation_rig.hpp"
+#include "engine/physics/collider.hpp"
+#include "npc/npc_ragdoll_manager.hpp"
+#include "player/interaction/held_item_interactable.hpp"
+
+namespace Roviraz {
+
+void NpcInteractor::OnStartServer() {
+    Interactor::OnStartServer();
+    sphereCollider->SetEnabled(true);
+}
+
+void NpcInteractor::OnStopServer() {
+    Interactor::OnStopServer();
+    sphereCollider->SetEnabled(false);
+}
+
+void NpcInteractor::OnUpdate() {
+    const HeldItemInteractable* item = CurrentHeldItem();
+    const float target = item && item->UsesNormalHoldPoint() ? 1 : 0;
+    smugglerRig->weight = MoveTowards(smugglerRig->weight, target, RigWeightRate * Time::Delta());
+}
+
+void NpcInteractor::OnTriggerStay(Collider& other) {
+    auto* bag = other.Object().Root().Get<HeldItemInteractable>();
+    if (bag && WantsABag() && bag->itemContrabandStars == 0) bag->ServerInteract(*this);
+}
+
+bool NpcInteractor::WantsABag() const {
+    if (!IsServer() || IsHoldingItem() || Time::Now() - lastBagPickupTime < bagPickupDelaySeconds) return false;
+    if (const auto* body = Object().Get<NpcRagdollManager>(); body && body->IsRagdolled()) return false;
+    return std::ranges::none_of(ifAnyActiveDoNotPickUp,
+                                [](const SceneObject* state) { return state && state->IsActiveInHierarchy(); });
+}
+
+void NpcInteractor::DeltaOnCurrentHeldItemChanged(HeldItemInteractable* oldItem, HeldItemInteractable* newItem) {
+    if (!IsServer() || newItem || !oldItem) return;
+    lastBagPickupTime = Time::Now();
+    bagPickupDelaySeconds = pickUpBagDelayRangeSeconds.Random();
+}
+
+const SceneObject& NpcInteractor::GetHoldPoint(const HeldItemInteractable& item) const {
+    return item.UsesNormalHoldPoint() ? *smugglerHoldPoint : *smugglerBackpackPoint;
+}
+
+} // namespace Roviraz
