@@ -95,6 +95,9 @@ public:
     void ServerForwardRagdollCollision(Vec3 point) override { RpcForwardRagdollCollision(point); }
 
 private:
+    static constexpr std::string_view GaveUpText = " gave up.";
+    static constexpr std::string_view GaveUpAndJailedText = " gave up and is jailed.";
+
     void OnCreate() override;
     void OnStartClient() override { Register(); }
     void OnStopClient() override { Unregister(); }
@@ -125,8 +128,9 @@ private:
     void StandBodyUp();
     Routine CoAwaitOwnersPosition(Vec3 standingAt);
 
+    void LocalBlockControls(bool blocked);
     void LocalGiveUpControls();
-    void LocalTakeControlsBack();
+    void LocalTakeControlsBack(Vec3 hips);
     void UpdateRagdolledCameraState();
     void OnJump(InputValue value);
     void OnGiveUp(InputValue value);

@@ -47,6 +47,7 @@ public:
     float stepOffset = 0.25f;
     float skinWidth = 0.0625f;
     float minMoveDistance = 0;
+    LayerMask sceneryLayers = LayerMask::All();
     Vec3 center{0, 1.0625f, 0};
     float radius = 0.5f;
     float height = 2;

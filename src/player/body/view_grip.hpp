@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/scene_object.hpp"
+
+namespace Roviraz {
+
+class TovPlayerController;
+
+/// The point that a player's item is held at. It is the hand, except through that player's own eyes: a short arm would
+/// hold the item out of sight and swing it with every step, so there it rides steadily in a corner of the view.
+class ViewGrip final : public Component {
+public:
+    /// After the animation, and before the item is put here.
+    static constexpr int ExecutionOrder = 400;
+
+    Ref<TovPlayerController> controller;
+    Ref<SceneObject> hand;
+    /// What the hand reaches for, and the pivot that pitches it.
+    Ref<SceneObject> armTarget;
+    Ref<SceneObject> armPivot;
+    /// From where the target lies about its pivot to where the item lies about the eye.
+    Vec3 viewOffset;
+
+private:
+    void OnLateUpdate() override;
+};
+
+} // namespace Roviraz

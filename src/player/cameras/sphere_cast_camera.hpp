@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/physics/layer_mask.hpp"
+
+namespace Roviraz {
+
+/// How a camera on a boom keeps out of walls: it is pulled in at once, and eases back out.
+struct CameraBoom {
+    LayerMask sphereCastLayerMask;
+    float sphereCastRadius = 0.5f;
+    /// Seconds.
+    float sphereCastEaseOut = 0.25f;
+
+    /// This frame's length for a boom that is `length` long now. It stops `standOff` short of what it hits.
+    float Fit(Vec3 origin, Vec3 direction, float length, float maxLength, float standOff) const;
+};
+
+/// Keeps its object at the offset from its parent that it was built with, or nearer when a wall is in between.
+class SphereCastCamera final : public Component, public CameraBoom {
+public:
+    static constexpr int ExecutionOrder = 3000;
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    Vec3 maxLocalPosition;
+    float currentDistance = 0;
+};
+
+} // namespace Roviraz
