@@ -93,7 +93,7 @@ void PlayerRagdollManager::LocalFinishGiveUp() {
     const bool isInMatch = GameManager::Instance() && GameManager::Instance()->gameStarted;
     if (isInMatch && !IsAgent()) return CmdArrest(teleporter, std::string(GaveUpAndJailedText));
 
-    if (isInMatch) teleporter->CmdTeleportToTeamSpawn(playerModeManager.Get(), TeamSpawn::Cop);
+    if (isInMatch) teleporter->CmdTeleportToTeamSpawn(playerModeManager.Get(), PlayerTeleporter::TeamSpawn::Cop);
     CmdGiveUp(playerModeManager.Get(), std::string(GaveUpText));
     if (!isInMatch) teleporter->TeleportToLobby();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.hpp"
 #include "match/log/log_manager.hpp"
-#include "net/steam_create_lobby_for_server.hpp"
+#include "net/lobbies/steam_create_lobby_for_server.hpp"
 #include "player/cameras/free_flight.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player.hpp"

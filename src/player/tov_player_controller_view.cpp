@@ -2,7 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "helpers/tov_camera.hpp"
-#include "net/networking_dev_menu.hpp"
+#include "net/developer/developer_gate.hpp"
 #include "player/body/child_skinned_mesh_renderer_toggle.hpp"
 #include "player/cameras/player_fly_camera.hpp"
 #include "player/player_ragdoll_manager.hpp"
@@ -108,7 +108,7 @@ void TovPlayerController::OnBehindCamToggle(InputValue value) {
 }
 
 void TovPlayerController::ReadDeveloperKeys() {
-    if (!NetworkingDevMenu::IsDeveloper()) return;
+    if (!DeveloperGate::IsDeveloper()) return;
     const Input& input = Input::Current();
     PlayerFlyCamera* fly = PlayerFlyCamera::Instance();
     if (fly && TovCamera::Instance() && input.WasPressed(Key::O)) {
