@@ -42,7 +42,8 @@ PlayerRevealingActions* PlayerRagdollManager::GetPlayerRevealingActions() const 
 void PlayerRagdollManager::ServerBeginRagdoll(Vec3 impulse, float ragdollSeconds, Vec3 extraVelocity, bool instantStun,
                                               [[maybe_unused]] bool isTase) {
     if (!RequireServer()) return;
-    const float seconds = ragdollSeconds * (IsAgent() ? agentRagdollTimePercentage : 1) * (isDrunk ? drunkMultiplier : 1);
+    const float seconds =
+        ragdollSeconds * (IsAgent() ? agentRagdollTimePercentage : 1) * (isDrunk ? drunkMultiplier : 1);
     isHiding = false;
     if (instantStun || isRagdollActive) isStrugglingBlocked = true;
 
@@ -126,7 +127,8 @@ void PlayerRagdollManager::ServerKnockSelfDown(Vec3 impulse, float ragdollSecond
 }
 
 void PlayerRagdollManager::ServerExtendForOwner(float byAtLeastSeconds, bool becauseOfArrestHold) {
-    ServerExtendRecoveryTimerByAtLeast(std::min(byAtLeastSeconds, arrestHeldRecoveryExtensionSeconds), becauseOfArrestHold);
+    ServerExtendRecoveryTimerByAtLeast(std::min(byAtLeastSeconds, arrestHeldRecoveryExtensionSeconds),
+                                       becauseOfArrestHold);
 }
 
 void PlayerRagdollManager::ServerRecoverIfOnlyHeld() {
@@ -134,7 +136,8 @@ void PlayerRagdollManager::ServerRecoverIfOnlyHeld() {
 }
 
 void PlayerRagdollManager::ServerStruggle(float multiplier) {
-    if (RagdollHandler* handler = GetCurrentRagdollHandler()) handler->ServerFishFlop(Clamp(multiplier, 0, StruggleStrength()));
+    if (RagdollHandler* handler = GetCurrentRagdollHandler())
+        handler->ServerFishFlop(Clamp(multiplier, 0, StruggleStrength()));
 }
 
 void PlayerRagdollManager::ServerAnnounceGiveUp(NetRef<PlayerModeManager> pmm, const std::string& message) {
@@ -185,7 +188,7 @@ void PlayerRagdollManager::DeltaIsHiding() {
 }
 
 void PlayerRagdollManager::DeltaIsStrugglingBlocked() {
-    if (dizzyStarsGo) dizzyStarsGo->SetActive(isStrugglingBlocked);
+    for (const Rig* rig : {&smugglerRig, &agentRig}) SetShown(rig->dizzyStarsGo, isStrugglingBlocked);
 }
 
 void PlayerRagdollManager::RefreshMainCollider() {
@@ -198,8 +201,8 @@ void PlayerRagdollManager::StandBodyUp() {
         if (handler && handler->IsActive()) handler->DisableRagdoll();
 }
 
-/// The player's object is still where it was knocked down, until its owner's teleport to the hips arrives. Meanwhile the
-/// body is shown at the hips, or it would flash up at the old place.
+/// The player's object is still where it was knocked down, until its owner's teleport to the hips arrives. Meanwhile
+/// the body is shown at the hips, or it would flash up at the old place.
 Routine PlayerRagdollManager::CoAwaitOwnersPosition(Vec3 standingAt) {
     constexpr double LongestWait = 1;
     const Vec3 fellAt = Object().Position();

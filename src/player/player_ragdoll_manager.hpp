@@ -31,6 +31,8 @@ public:
         Ref<SceneObject> chest;
         /// Carries the view camera while the follow camera has the screen.
         Ref<SceneObject> cameraAnchor;
+        /// Shown while the player cannot struggle.
+        Ref<SceneObject> dizzyStarsGo;
     };
 
     /// After the controller, and before held items are put in the hands.
@@ -44,7 +46,6 @@ public:
     float drunkMultiplier = 0.5f;
     float agentRagdollTimePercentage = 0.25f;
     Color giveUpBarColor = Colors::Red;
-    Ref<SceneObject> dizzyStarsGo;
     Ref<CapsuleCollider> mainCollider;
     Rig smugglerRig;
     Rig agentRig;

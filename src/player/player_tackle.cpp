@@ -81,7 +81,8 @@ void PlayerTackle::OnCreate() {
     pmm = Object().Get<PlayerModeManager>();
     prm = Object().Get<PlayerRagdollManager>();
     biteMode = Object().Get<BitePoliceDogMode>();
-    if (auto* receiver = Object().Get<InputReceiver>()) receiver->Listen(Actions::Tackle, this, &PlayerTackle::OnCrouch);
+    if (auto* receiver = Object().Get<InputReceiver>())
+        receiver->Listen(Actions::Tackle, this, &PlayerTackle::OnCrouch);
     if (auto* controller = Object().Get<TovPlayerController>())
         controller->OnControllerColliderHitOccurred.Subscribe(this, &PlayerTackle::OnControllerColliderHit);
 }
@@ -106,7 +107,8 @@ void PlayerTackle::OnUpdate() {
         LocalWatchCooldowns();
         LocalUpdateTackleBar();
     }
-    if (tackleRig) tackleRig->weight = MoveTowards(tackleRig->weight, IsHoldingSomeoneSynced() ? 1 : 0, ArmSpeed * Time::Delta());
+    if (tackleRig)
+        tackleRig->weight = MoveTowards(tackleRig->weight, IsHoldingSomeoneSynced() ? 1 : 0, ArmSpeed * Time::Delta());
 }
 
 void PlayerTackle::OnCrouch(InputValue value) {
@@ -214,7 +216,8 @@ void PlayerTackle::ClientCarryBody() {
     if (!joint) return;
     RagdollHandler* carried = nullptr;
     if (const NpcRagdollManager* npc = biteMode->bittenNpcSyncVar) carried = npc->GetRagdollHandler();
-    if (const PlayerRagdollManager* player = biteMode->bittenPlayerSyncVar) carried = player->GetCurrentRagdollHandler();
+    if (const PlayerRagdollManager* player = biteMode->bittenPlayerSyncVar)
+        carried = player->GetCurrentRagdollHandler();
     if (carried == targetRagdollHandler) return;
 
     if (targetRagdollHandler) targetRagdollHandler->SetForceDisableNetworkTransforms(false);
@@ -234,7 +237,8 @@ void PlayerTackle::ServerTacklePlayer(Connection& sender, NetRef<PlayerRagdollMa
     if (isGrab) {
         auto* arrest = target->Object().Get<ArrestInteractable>();
         auto* interactor = Object().Get<PlayerInteractor>();
-        if (!arrest || !interactor || !arrest->CanInteract(*interactor) || !IsWithinReach(sender, at, GrabReach)) return;
+        if (!arrest || !interactor || !arrest->CanInteract(*interactor) || !IsWithinReach(sender, at, GrabReach))
+            return;
     } else if (target->IsRagdollActive() || !IsWithinReach(sender, at, TouchingReach, DiveLength)) {
         return;
     }
@@ -254,7 +258,8 @@ void PlayerTackle::ServerTackleNpc(Connection& sender, NetRef<NpcRagdollManager>
         return biteMode->ServerBiteNpc(*target, true);
     }
 
-    if (auto* teleporter = Object().GetInChildren<PlayerTeleporter>()) teleporter->ServerCatchToPrisonThenReturnBomber("");
+    if (auto* teleporter = Object().GetInChildren<PlayerTeleporter>())
+        teleporter->ServerCatchToPrisonThenReturnBomber("");
     ServerLogCivilianAttack(" and is facing disciplinary action in jail.");
     lives->ResetLives();
     target->ServerBeginRagdoll({}, {}, false, false);
@@ -272,7 +277,8 @@ void PlayerTackle::ServerLogAttack(const PlayerRagdollManager& victim, const std
 void PlayerTackle::ServerLogCivilianAttack(const std::string& ending) {
     LogManager* log = LogManager::Instance();
     const auto* name = Object().Get<PlayerName>();
-    if (log && name) log->RpcAppendCivilianAttacked(name->playerName, true, ending, logMessageAttackVerb, log->RandomSeed());
+    if (log && name)
+        log->RpcAppendCivilianAttacked(name->playerName, true, ending, logMessageAttackVerb, log->RandomSeed());
 }
 
 } // namespace Roviraz

@@ -22,7 +22,8 @@ void TovPlayer::OnCreate() {
 
 void TovPlayer::OnStartClient() {
     if (auto* receiver = Object().Get<InputReceiver>()) receiver->SetEnabled(IsLocalPlayer());
-    if (!IsLocalPlayer() && capsuleCollider) capsuleCollider->Object().SetLayer(Tov::GetLayerIndex(remotePlayerLayerMask));
+    if (!IsLocalPlayer() && capsuleCollider)
+        capsuleCollider->Object().SetLayer(Tov::GetLayerIndex(remotePlayerLayerMask));
     Register();
 }
 
@@ -88,8 +89,10 @@ void TovPlayer::Jump() {
 
 void TovPlayer::Land(float, float impactSpeed, bool jumpedThisFrame) {
     if (landCameraShakeEnabled && TovCamera::Instance()) {
-        const float amplitude = landCameraShakeAmplitudeRange.Lerp(landCameraShakeImpactSpeedRange.InverseLerp(impactSpeed));
-        TovCamera::Instance()->AddEnvelope({.lifetime = 10, .maximumAmplitude = amplitude, .attackTime = 0.1f, .decayRate = 0.1f});
+        const float amplitude =
+            landCameraShakeAmplitudeRange.Lerp(landCameraShakeImpactSpeedRange.InverseLerp(impactSpeed));
+        TovCamera::Instance()->AddEnvelope(
+            {.lifetime = 10, .maximumAmplitude = amplitude, .attackTime = 0.1f, .decayRate = 0.1f});
     }
     CmdLand(impactSpeed, jumpedThisFrame);
     SharedLand(impactSpeed, jumpedThisFrame);

@@ -82,7 +82,8 @@ void TovPlayerController::OnEnable() {
     characterController->SetCenter(config->center);
     characterController->SetRadius(config->radius);
     characterController->SetHeight(config->height);
-    characterController->onHit.Subscribe(this, [this](const ControllerHit& hit) { OnControllerColliderHitOccurred(hit); });
+    characterController->onHit.Subscribe(this,
+                                         [this](const ControllerHit& hit) { OnControllerColliderHitOccurred(hit); });
 
     ResetState(true, true);
     RefreshCameraRig("OnEnable");

@@ -27,7 +27,8 @@ void TovPlayerRepulsion::OnUpdate() {
         if (&other->Object() == &controller->Object()) continue;
         const Vec3 away = center - other->WorldBounds().Center();
         // Two who were put on the very same spot need some way to part.
-        const Vec3 direction = Length(Flat(away)) > 0.002f ? Normalized(away) : Normalized(Flat(Random::OnUnitSphere()));
+        const Vec3 direction =
+            Length(Flat(away)) > 0.002f ? Normalized(away) : Normalized(Flat(Random::OnUnitSphere()));
         const float distance = std::max(Length(away), minDistance);
         controller->EnqueueAdditionalVelocity(direction * coefficient * CalculateRepulsionMultiplier(distance));
     }

@@ -27,7 +27,17 @@ constexpr Limits Hip{{-100, -20, -10}, {25, 20, 50}};
 constexpr Limits Knee{{0, -3, -3}, {120, 3, 3}};
 
 constexpr std::array<Limits, Bone::Count> JointLimits{{
-    {}, Waist, Neck, Shoulder.Mirrored(), Elbow, Shoulder, Elbow, Hip.Mirrored(), Knee, Hip, Knee,
+    {},
+    Waist,
+    Neck,
+    Shoulder.Mirrored(),
+    Elbow,
+    Shoulder,
+    Elbow,
+    Hip.Mirrored(),
+    Knee,
+    Hip,
+    Knee,
 }};
 
 void AddBody(SceneObject& bone, const BoneSpec& spec) {

@@ -9,7 +9,8 @@ using namespace Synth;
 
 Clips Variations(const std::string& name, std::initializer_list<float> values, std::vector<Layer> (*layersFor)(float)) {
     Clips clips;
-    for (const float value : values) clips.push_back(MakeSound(name + std::to_string(clips.size() + 1), layersFor(value)));
+    for (const float value : values)
+        clips.push_back(MakeSound(name + std::to_string(clips.size() + 1), layersFor(value)));
     return clips;
 }
 
@@ -39,8 +40,9 @@ std::vector<Layer> Rung(float hz) {
 
 std::vector<Layer> Raspberry(float seconds) {
     const float hz = 150 - 45 * std::min(seconds, 1.5f);
-    return {Saw(hz).SlideTo(hz * 0.6f).Vibrato(11, 2).Tremolo(27, 0.7f).LowPass(900, 400).For(seconds).Hold(seconds / 3),
-            Noise().BandPass(500, 250).Tremolo(31).For(seconds).Gain(0.5f)};
+    return {
+        Saw(hz).SlideTo(hz * 0.6f).Vibrato(11, 2).Tremolo(27, 0.7f).LowPass(900, 400).For(seconds).Hold(seconds / 3),
+        Noise().BandPass(500, 250).Tremolo(31).For(seconds).Gain(0.5f)};
 }
 
 } // namespace

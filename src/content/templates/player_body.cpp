@@ -82,7 +82,7 @@ PlayerRagdollManager::Rig AddRig(const PlayerParts& parts, const Person& body) {
     for (PlayerAnim* motion : parts.polar.FindChild("Lean")->GetAllInChildren<PlayerAnim>(Inactive::Include))
         handler.extraComponentsToDisable.emplace_back(motion);
     return {handler, body.bones[Bone::Hips], body.bones[Bone::Chest],
-            body.bones[Bone::Head]->AddChild("CameraAnchor", SkullPosition)};
+            body.bones[Bone::Head]->AddChild("CameraAnchor", SkullPosition), AddDizzyStars(body)};
 }
 
 OrbitalFollow& AddFollowCamera(SceneObject& root) {
@@ -109,7 +109,8 @@ PlayerParts AddPlayerBodies(SceneObject& root) {
     flip.Add<LocalFrontFlip>();
     SceneObject& feet = flip.AddChild("Bodies", -Waist);
 
-    PlayerParts parts{root, polar, AddTraveller(feet.AddChild("SmugglerShape")), AddOfficer(feet.AddChild("OfficerShape"))};
+    PlayerParts parts{root, polar, AddTraveller(feet.AddChild("SmugglerShape")),
+                      AddOfficer(feet.AddChild("OfficerShape"))};
     parts.officer.model->SetActive(false);
     root.Add<NetworkedNpc>();
     root.SetLayer(Layers::LocalPlayer);
@@ -125,7 +126,8 @@ void AddPlayerArms(PlayerParts& parts) {
     // Whoever gives the player weapons puts their animator here.
     SceneObject& recoil = pivot.AddChild("Recoil");
     parts.root.Add<WeaponAnimator>();
-    parts.ikTargetOffset = &recoil.AddChild("Aim", parts.smuggler.armTarget->LocalPosition() - Shoulders).AddChild("AimOffset");
+    parts.ikTargetOffset =
+        &recoil.AddChild("Aim", parts.smuggler.armTarget->LocalPosition() - Shoulders).AddChild("AimOffset");
 
     const auto addGrip = [&](const Person& body) {
         body.armRig->limbs.front().target = parts.ikTargetOffset;
@@ -159,11 +161,13 @@ void AddPlayerExpression(PlayerParts& parts) {
     root.Add<PlayerEmoterNetworking>().emoteAction = &Actions::Emote;
 
     SceneObject& rear = root.AddChild("Rear", {0, 0.7f, 0});
-    rear.Add<FartPlayer>().audioClipPlayer = rear.Add<Tovrin::AudioClipPlayer>(AddVoice(rear, nullptr, 0.8f), BodySounds::Farts());
+    rear.Add<FartPlayer>().audioClipPlayer =
+        rear.Add<Tovrin::AudioClipPlayer>(AddVoice(rear, nullptr, 0.8f), BodySounds::Farts());
     root.Add<PlayerFartManager>();
 
     auto& ladder = root.Add<PlayerLadderSfx>();
-    for (const AudioClipPtr& rung : BodySounds::LadderRungs()) ladder.climbAudio.emplace_back(AddVoice(rear, rung, 0.4f));
+    for (const AudioClipPtr& rung : BodySounds::LadderRungs())
+        ladder.climbAudio.emplace_back(AddVoice(rear, rung, 0.4f));
 }
 
 void AddPlayerRagdoll(PlayerParts& parts) {

@@ -71,7 +71,8 @@ void DogBiteEscape::ShowPrompt(bool shown) const {
 
 void DogBiteEscape::ServerRegisterEscapePress(uint32_t dogNetId) {
     if (dogNetId == 0) return;
-    if (dogNetId != bitingDogNetId) return DebugLog("Server reject: dogNetId mismatch {} != {}", dogNetId, bitingDogNetId.Get());
+    if (dogNetId != bitingDogNetId)
+        return DebugLog("Server reject: dogNetId mismatch {} != {}", dogNetId, bitingDogNetId.Get());
     if (!isBitten || Network::Time() < nextAllowedServerPressTime) return;
     nextAllowedServerPressTime = Network::Time() + PressInterval();
     IBiter* biter = VerifiedBiter();
@@ -98,7 +99,8 @@ IBiter* DogBiteEscape::VerifiedBiter() const {
     } else if (!joint) {
         DebugLog("Server reject: bite joint is null.");
     } else {
-        DebugLog("Server reject: biteJoint not connected to this victim. connected={}", bone ? bone->Object().name : "NULL");
+        DebugLog("Server reject: biteJoint not connected to this victim. connected={}",
+                 bone ? bone->Object().name : "NULL");
     }
     return nullptr;
 }

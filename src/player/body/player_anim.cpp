@@ -42,7 +42,8 @@ float PlayerAnim::Smooth(float from, float to, float& velocity) const {
 }
 
 void PlayerAnim::EaseHeight(float target, float lowest) {
-    const float height = Clamp(Smooth(2 * offsetTransform->LocalScale().y, target, currentVelocity), lowest, TallestHeight);
+    const float height =
+        Clamp(Smooth(2 * offsetTransform->LocalScale().y, target, currentVelocity), lowest, TallestHeight);
     const float width = 2 * std::sqrt(CylinderVolume / (height * Pi));
     offsetTransform->SetLocalScale({width, height / 2, width});
 }
@@ -65,9 +66,11 @@ void PlayerAnimTilt::OnUpdate() {
     constexpr float SteepestTilt = 60;
     if (!player->IsLocalPlayer() || !player->controller) return;
     const Vec3 velocity = Flat(MeasureVelocity());
-    const float tilt = Clamp(Length(velocity) / player->controller->NominalMaxHorizontalSpeed() * maxTiltDegrees, 0, SteepestTilt);
+    const float tilt =
+        Clamp(Length(velocity) / player->controller->NominalMaxHorizontalSpeed() * maxTiltDegrees, 0, SteepestTilt);
     const Vec3 heading = playerTransform->InverseTransformDirection(Normalized(velocity));
-    const Vec2 target{tilt * FactorOf(forwardBackwardStrength) * heading.z, -tilt * FactorOf(leftRightStrength) * heading.x};
+    const Vec2 target{tilt * FactorOf(forwardBackwardStrength) * heading.z,
+                      -tilt * FactorOf(leftRightStrength) * heading.x};
     for (int axis = 0; axis < 2; ++axis)
         currentRotation[axis] = Smooth(currentRotation[axis], target[axis], rotationCurrentVelocity[axis]);
     offsetTransform->SetLocalRotation(Euler(currentRotation.x, 0, currentRotation.y));

@@ -17,7 +17,8 @@ void TovPlayerFeetAudio::JumpSfx() {
 }
 
 void TovPlayerFeetAudio::LandSfx(float impactSpeed) {
-    if (Prepare(landPlayer)) landPlayer->PlayRandom(landVolumeRange.Lerp(InverseLerp(0, landSpeedCeiling, impactSpeed)));
+    if (Prepare(landPlayer))
+        landPlayer->PlayRandom(landVolumeRange.Lerp(InverseLerp(0, landSpeedCeiling, impactSpeed)));
 }
 
 bool TovPlayerFeetAudio::Prepare(Tovrin::AudioClipPlayer* clipPlayer) const {

@@ -6,7 +6,8 @@ namespace Roviraz {
 
 class Animator;
 
-/// Plays the arm's kick for the weapon in hand, on every peer. The animator has a state for each weapon's `displayName`.
+/// Plays the arm's kick for the weapon in hand, on every peer. The animator has a state for each weapon's
+/// `displayName`.
 class WeaponAnimator final : public NetComponent {
 public:
     Ref<Animator> weaponAnim;

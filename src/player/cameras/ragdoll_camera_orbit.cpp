@@ -24,8 +24,8 @@ void RagdollCameraOrbit::OnUpdate() {
 
 void RagdollCameraOrbit::OnLateUpdate() {
     if (!orbit || !orbit->followTarget) return;
-    orbit->radius = Fit(orbit->followTarget->Position() + SphereCastOffset, orbit->Heading() * Axis::Back, orbit->radius,
-                        sphereCastMaxDistance, 0);
+    orbit->radius = Fit(orbit->followTarget->Position() + SphereCastOffset, orbit->Heading() * Axis::Back,
+                        orbit->radius, sphereCastMaxDistance, 0);
 }
 
 void RagdollCameraLookGain::OnEnable() {
