@@ -23,35 +23,35 @@ void Tour(Studio& studio, void (*raise)(World&), std::initializer_list<Viewpoint
 
 const Screenshot landside("building-landside", [](Studio& studio) {
     Tour(studio, RaiseMainTerminal,
-         {{"entrance", {2, 1.7f, -58}, {0, 4, -20}},
-          {"check-in", {-17, 1.7f, -54}, {-30, 2.5f, -43}},
-          {"shops", {18, 1.7f, -52}, {30, 2.8f, -38}},
-          {"checkpoint", {4, 1.7f, -19}, {0, 3, 0}},
-          {"stash", {-24.5f, 1.7f, -29}, {-33, 1.3f, -22}},
+         {{"entrance", {2, 1.85f, -58}, {0, 4, -20}},
+          {"check-in", {-17, 1.85f, -54}, {-30, 2.5f, -43}},
+          {"shops", {18, 1.85f, -52}, {30, 2.8f, -38}},
+          {"checkpoint", {4, 1.85f, -19}, {0, 3, 0}},
+          {"stash", {-24.5f, 1.85f, -29}, {-33, 1.3f, -22}},
           {"deck", {25, 7.3f, -9}, {-5, 2, -40}}});
 });
 
 const Screenshot airside("building-airside", [](Studio& studio) {
     Tour(studio, RaiseMainTerminal,
-         {{"post", {3, 1.7f, 18}, {-6, 2, 0}},
-          {"cell", {-19, 1.7f, 16}, {-28, 2, 4}},
-          {"break-room", {-15, 1.7f, 7.2f}, {-20, 1.5f, 2}},
-          {"gate", {-4, 1.7f, 29}, {1, 3.5f, 50}},
-          {"casino", {8, 1.7f, 30}, {30, 4.5f, 14}},
-          {"cabin", {-2, 1.7f, 67.4f}, {10, 1.5f, 67.4f}}});
+         {{"post", {3, 1.85f, 18}, {-6, 2, 0}},
+          {"cell", {-19, 1.85f, 16}, {-28, 2, 4}},
+          {"break-room", {-15, 1.85f, 7.2f}, {-20, 1.5f, 2}},
+          {"gate", {-4, 1.85f, 29}, {1, 3.5f, 50}},
+          {"casino", {8, 1.85f, 30}, {30, 4.5f, 14}},
+          {"cabin", {-2, 1.85f, 67.4f}, {10, 1.5f, 67.4f}}});
 });
 
 const Screenshot lounge("building-lobby", [](Studio& studio) {
     Tour(studio, RaiseMainTerminal,
-         {{"ahead", {110, 1.7f, 31.5f}, {110, 2.6f, 48}}, {"behind", {104, 1.7f, 44}, {114, 2.4f, 27}}});
+         {{"ahead", {110, 1.85f, 31.5f}, {110, 2.6f, 48}}, {"behind", {104, 1.85f, 44}, {114, 2.4f, 27}}});
 });
 
 const Screenshot island("building-island", [](Studio& studio) {
     Tour(studio, RaiseIslandTerminal,
-         {{"entrance", {3, 1.7f, -42}, {0, 3.6f, -15}},
-          {"checkpoint", {-3, 1.7f, -17}, {8, 3, 0}},
-          {"post", {8, 1.7f, 18}, {-10, 2, 2}},
-          {"gate", {4, 1.7f, 20}, {-3, 3.5f, 38}}});
+         {{"entrance", {3, 1.85f, -42}, {0, 3.6f, -15}},
+          {"checkpoint", {-3, 1.85f, -17}, {8, 3, 0}},
+          {"post", {8, 1.85f, 18}, {-10, 2, 2}},
+          {"gate", {4, 1.85f, 20}, {-3, 3.5f, 38}}});
 });
 
 } // namespace

@@ -20,6 +20,8 @@ struct Surface {
     TexturePtr texture;
     Blend blend = Blend::Opaque;
     bool throughWalls = false;
+    /// Lies on an interior's floor, and so takes the shade that is painted there.
+    bool isFloor = false;
 
     bool operator==(const Surface&) const = default;
 };

@@ -5,8 +5,7 @@ namespace {
 
 constexpr float TexelsPerMetre = 10;
 constexpr int BakedLevel = 3;
-/// Carpets and markings lie lower than this, and shade nothing.
-constexpr float FlatHeight = 0.06f;
+constexpr float FlatHeight = StaticGeometry::FlatHeight;
 
 /// One channel of the map.
 class Coverage {
@@ -97,7 +96,7 @@ Image BakeFloorShade(std::span<const StaticGeometry::Piece> pieces, const Bounds
                 shadow.Cover({cast(a), cast(b), cast(c)}, 255, 0.15f);
             const bool isOverhead = lift > 2;
             if (facing.y < 0 && lift > -0.01f && lift < 7 && (piece.castsShadow || !isOverhead))
-                shut.Cover({below(a), below(b), below(c)}, Color32::Byte(isOverhead ? 0.3f : 1 - lift * 0.35f),
+                shut.Cover({below(a), below(b), below(c)}, Color32::Byte(isOverhead ? 0.16f : 1 - lift * 0.35f),
                            isOverhead ? 0 : std::min(1.8f, 8 * std::sqrt(-facing.y)));
         });
     }

@@ -17,10 +17,10 @@ class DrawList;
 struct Environment {
     /// The way that sunlight travels.
     Vec3 sunDirection{0.42f, -0.80f, 0.43f};
-    Color sunColor{0.33f, 0.29f, 0.21f, 1};
+    Color sunColor{0.25f, 0.22f, 0.15f, 1};
     /// Light from all round, as it falls on a surface facing up and on one facing down.
-    Color skyLight{0.68f, 0.71f, 0.77f, 1};
-    Color groundLight{0.70f, 0.66f, 0.62f, 1};
+    Color skyLight{0.78f, 0.80f, 0.85f, 1};
+    Color groundLight{0.80f, 0.75f, 0.70f, 1};
     Color zenithColor{0.25f, 0.55f, 0.92f, 1};
     /// Also the haze that far things fade into.
     Color horizonColor{0.80f, 0.90f, 0.97f, 1};

@@ -25,6 +25,8 @@ public:
     /// Draws the world's main camera and its interface over the whole window.
     void DrawFrame(World& world);
     void DrawToTexture(const Camera& camera) override;
+    /// Waits until the device has drawn all that it was given.
+    void Finish();
     /// The frame just drawn, before it is presented.
     Image ReadFrame() const;
 

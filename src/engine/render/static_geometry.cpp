@@ -13,6 +13,8 @@ void StaticGeometry::Follow(const RenderScene& scene) {
     followedVersion = scene.StaticVersion();
     pieces.clear();
     EmptyPool();
+    floorHeights.clear();
+    for (const Bounds& interior : scene.environment.interiors) floorHeights.push_back(interior.min.y);
     signature = 0;
     for (const MeshRenderer& renderer : scene.All<MeshRenderer>(Drawable::Kind::StaticMesh)) {
         if (!renderer.GetMesh()) continue;
@@ -46,15 +48,14 @@ bool StaticGeometry::TryGather(const View& view) {
     std::ranges::sort(seen);
 
     const auto take = [&](float distance, Piece& piece, bool wantsSolid) {
-        const Pooled* slots = InPool(piece, view.LevelAt(distance, piece.scale));
-        for (size_t slot = 0; slots && slot < slots->size(); ++slot) {
-            const Material& material = piece.materials[slot];
-            if ((material.blend == Blend::Opaque) != wantsSolid || (*slots)[slot].empty()) continue;
-            std::vector<uint32_t>& run =
-                (wantsSolid ? solid : clear).Any(view.isShadowPass ? Surface{} : SurfaceOf(material));
-            run.insert(run.end(), (*slots)[slot].begin(), (*slots)[slot].end());
+        const Pooled* pooled = InPool(piece, view.LevelAt(distance, piece.scale));
+        if (!pooled) return false;
+        for (const auto& [surface, indices] : *pooled) {
+            if ((surface.blend == Blend::Opaque) != wantsSolid) continue;
+            std::vector<uint32_t>& run = (wantsSolid ? solid : clear).Any(view.isShadowPass ? Surface{} : surface);
+            run.insert(run.end(), indices.begin(), indices.end());
         }
-        return slots != nullptr;
+        return true;
     };
     for (const auto& [distance, piece] : seen)
         if (!take(distance, *piece, true)) return false;
@@ -64,16 +65,34 @@ bool StaticGeometry::TryGather(const View& view) {
 }
 
 const StaticGeometry::Pooled* StaticGeometry::InPool(Piece& piece, int level) {
-    Pooled& pooled = piece.pooled[level];
-    if (!pooled.empty()) return &pooled;
+    std::optional<Pooled>& pooled = piece.pooled[level];
+    if (pooled) return &*pooled;
     const std::vector<MeshPart>& parts = piece.mesh->Level(level);
+    Runs runs;
     for (size_t slot = 0; slot < std::min(parts.size(), piece.materials.size()); ++slot) {
         const uint32_t base = newVerticesAt + uint32_t(newVertices.size());
         if (base + parts[slot].vertices.size() > PoolSize) return nullptr;
         AppendVertices(newVertices, parts[slot], piece.matrix, piece.materials[slot]);
-        AppendIndices(pooled.emplace_back(), parts[slot], piece.matrix, base);
+        std::vector<uint32_t> indices;
+        AppendIndices(indices, parts[slot], piece.matrix, base);
+        Surface surface = SurfaceOf(piece.materials[slot]);
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const std::span<const uint32_t> triangle(&indices[i], 3);
+            surface.isFloor = surface.blend == Blend::Opaque && LiesOnFloor(triangle);
+            std::vector<uint32_t>& run = runs.Any(surface);
+            run.insert(run.end(), triangle.begin(), triangle.end());
+        }
     }
-    return &pooled;
+    return &pooled.emplace(runs.All().begin(), runs.All().end());
+}
+
+bool StaticGeometry::LiesOnFloor(std::span<const uint32_t> triangle) const {
+    return std::ranges::any_of(floorHeights, [&](float floor) {
+        return std::ranges::all_of(triangle, [&](uint32_t index) {
+            const BatchVertex& vertex = newVertices[index - newVerticesAt];
+            return std::abs(vertex.position.y - floor) < FlatHeight && vertex.normal[1] > 100;
+        });
+    });
 }
 
 void StaticGeometry::EmptyPool() {

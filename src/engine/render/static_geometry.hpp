@@ -2,6 +2,8 @@
 
 #include "engine/render/batch.hpp"
 
+#include <optional>
+
 namespace Roviraz {
 
 class RenderScene;
@@ -12,9 +14,11 @@ class View;
 class StaticGeometry {
 public:
     static constexpr uint32_t PoolSize = 1 << 20;
+    /// Carpets and markings lie lower than this, and count as floor.
+    static constexpr float FlatHeight = 0.06f;
 
-    /// A level of a mesh in the pool: its indices for each material slot.
-    using Pooled = std::vector<std::vector<uint32_t>>;
+    /// A level of a mesh in the pool: its triangles, by surface.
+    using Pooled = std::vector<Runs::Run>;
 
     struct Piece {
         MeshPtr mesh;
@@ -25,7 +29,7 @@ public:
         int layer = 0;
         bool castsShadow = true;
         bool isVisible = true;
-        std::array<Pooled, Mesh::LevelCount> pooled;
+        std::array<std::optional<Pooled>, Mesh::LevelCount> pooled;
     };
 
     /// Starts afresh when the scene's static meshes have changed.
@@ -46,9 +50,11 @@ public:
 private:
     bool TryGather(const View& view);
     const Pooled* InPool(Piece& piece, int level);
+    bool LiesOnFloor(std::span<const uint32_t> triangle) const;
     void EmptyPool();
 
     std::vector<Piece> pieces;
+    std::vector<float> floorHeights;
     std::vector<std::pair<float, Piece*>> seen;
     const RenderScene* followed = nullptr;
     uint32_t followedVersion = 0;

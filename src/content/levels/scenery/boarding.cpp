@@ -27,7 +27,7 @@ Piece Portal(const TerminalPlan::Gate& gate, const Theme& theme) {
     portal.Box({7.6f, 1.4f, 0.1f}, Yellow).At(0, 6.2f, 0.76f).Bevel(0.04f).Glowing(0.85f);
     Words(portal, "✈ " + theme.gateName, 0.9f, Ink, 6.8f).At(0, 6.2f, 0.83f);
     Words(portal, "Flight RZ 404 to " + theme.destination, 0.34f, Paper, 7).At(0, 5, 0.77f);
-    portal.Inlay({-1.3f, 0}, {1.3f, 19.4f}, Lerp(theme.accent, Paper, 0.45f), 2).Glossy(0.6f);
+    portal.Inlay({-1.3f, 0}, {1.3f, 19.4f}, theme.paths, 2).Glossy(0.6f);
     for (const float x : {-1.3f, 1.3f}) portal.Inlay({x - 0.07f, 0}, {x + 0.07f, 19.4f}, Yellow, 3);
     for (const float z : {3.f, 9.f, 15.f}) Words(portal, "↑", 1.1f, Paper).At(0, 3 * InlayStep, z).Rotated(-90, 0, 0);
     return portal;
@@ -77,7 +77,7 @@ Piece CabinShell(const Bounds& room, const Theme& theme) {
     const float half = room.Size().z / 2, length = room.Size().x, top = room.max.y;
     cabin.Mass({-length / 2, -0.5f, -half}, {length / 2, 0, half}, Slate);
     cabin.Inlay({-length / 2, -0.95f}, {length / 2, 0.95f}, theme.carpet.Scaled(1.2f)).Tiled(Surfaces::Carpet(), 0.95f);
-    cabin.Mass({-length / 2, top, -2}, {length / 2, top + 0.2f, 2}, Paper).Glowing(0.4f);
+    cabin.Mass({-length / 2, top, -2}, {length / 2, top + 0.2f, 2}, Paper).Glowing(0.7f);
     cabin.Box({length, 0.05f, 0.5f}, Lamplight).At(0, top - 0.02f, 0).Glowing();
     for (const float side : {-1.f, 1.f}) {
         cabin.Mass({-length / 2, 0, side * half}, {length / 2, top, side * (half + 0.15f)}, Cream);

@@ -32,7 +32,7 @@ Piece Roof(const TerminalPlan& plan, const Theme& theme) {
             .Glowing(0.3f);
         const int fromCrown = std::abs(2 * strip + 1 - RoofStrips) / 2;
         if (fromCrown != 0 && fromCrown != 3)
-            roof.Box(size, theme.ceiling).At(pose.position).Rotated(pose.rotation).Glowing(0.55f);
+            roof.Box(size, theme.ceiling).At(pose.position).Rotated(pose.rotation).Glowing(0.8f);
     }
     return roof;
 }

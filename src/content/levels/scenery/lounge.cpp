@@ -22,13 +22,42 @@ Piece Shell(const Bounds& room, const Theme& theme) {
     for (const WallLine& side : sides)
         AddCourses(shell, side, {{top - 0.7f, top, theme.structure, 0.5f}, {top - 0.8f, top - 0.7f, Yellow, 0.42f}});
     shell.Mass({room.min.x - 1, top, room.min.z - 1}, {room.max.x + 1, top + 0.5f, room.max.z + 1}, theme.ceiling)
-        .Glowing(0.45f);
+        .Glowing(0.8f);
     for (const Pose& beam : Row(Spot({room.Center().x, top - 0.2f, room.Center().z}, North), 7, 3.5f)) {
         shell.Box({0.3f, 0.4f, room.Size().z}, Wood).At(beam.position).Glowing(0.3f);
         for (const float z : {-6.f, 0.f, 6.f})
             shell.Cylinder(0.5f, 0.1f, Color::Hex(0xFFF6D6)).At(beam.position + Vec3(1.75f, 0.16f, z)).Glowing();
     }
     return shell;
+}
+
+/// Wooden slats with a flight path across them.
+Piece FeatureWall(float height) {
+    Piece wall;
+    wall.castsShadow = false;
+    wall.Block({-6.6f, 0, 0}, {6.6f, height, 0.08f}, Wood.Scaled(1.2f)).Tiled(Surfaces::Planks(), 2.6f).Glowing(0.4f);
+    wall.Block({6.6f, 0, 0}, {6.75f, height, 0.14f}, Yellow).Glowing().Mirrored();
+    for (const Vec2& dash : Arc({0, -4.6f}, 7.8f, 58, 112, 16)) wall.Disc(0.07f, Paper).At({dash, 0.1f}).Rotated(0, 180, 0).Glowing();
+    wall.Sphere(0.75f, White).At(4.7f, 2.1f, 0.1f).Scaled(1, 1, 0.4f).Textured(Surfaces::WorldMap()).Glowing(0.5f);
+    Words(wall, "✈", 1.5f, Paper).At(-3.9f, 2.3f, 0.1f).Rotated(0, 0, 26);
+    return wall;
+}
+
+/// Clocks on a wall, none of which agree.
+Piece WorldClocks() {
+    Piece clocks;
+    clocks.castsShadow = false;
+    float x = 2.2f, hour = 2;
+    for (const char* place : {"PALM CAY", "NEW YAWN", "MT. BRRR"}) {
+        clocks.Cylinder(0.55f, 0.14f, Navy).Rotated(90, 0, 0).At(x, 0, 0).Bevel(0.04f);
+        clocks.Disc(0.47f, Paper).Rotated(0, 180, 0).At(x, 0, 0.075f).Glowing(0.8f);
+        clocks.Box({0.06f, 0.27f, 0.02f}, Ink).On(x, 0, 0.09f).Rotated(0, 0, hour * 30);
+        clocks.Box({0.04f, 0.4f, 0.02f}, Ink).On(x, 0, 0.09f).Rotated(0, 0, -hour * 17);
+        Words(clocks, place, 0.19f, Navy).At(x, -0.85f, 0);
+        x -= 2.2f;
+        hour += 3.4f;
+    }
+    return clocks;
 }
 
 Model OfficersEmblem() {
@@ -96,8 +125,9 @@ void PutLounge(Site& site, const TerminalPlan::Lobby& lobby, const Theme& theme)
     site.Put(markings, lobby.kiosk);
     site.Put(Rug({10, 6}, theme.carpet, Sand), at(0, -6.5f, North));
 
-    site.Put(Signboard(theme.name, {11, 1.5f}, theme.structure, Paper), at(0, -10.8f, North, 4.6f));
-    site.Put(Sofa(Orange), {at(-7.4f, -10.2f, North), at(-10.8f, -10.2f, North)});
+    site.Put(FeatureWall(room.max.y - 0.8f), at(0, -10.8f, North));
+    site.Put(Signboard(theme.name, {11, 1.5f}, theme.structure, Paper), at(0, -10.65f, North, 4.9f));
+    site.Put(Sofa(Orange), {at(-8.3f, -10.2f, North), at(-11.6f, -10.2f, North)});
     site.Put(WorkTable({4.9f, 1.1f}, Wood, Charcoal), at(8, -9.9f, North));
     site.Put(SeatRow(4, Yellow), at(13.3f, -6.5f, West));
     site.Put(SeatRow(5, theme.accent), at(0, 10.1f, South));
@@ -108,8 +138,9 @@ void PutLounge(Site& site, const TerminalPlan::Lobby& lobby, const Theme& theme)
         site.Put(WallPoster(i, 2.6f), at(-13.8f, 3 + 2.6f * float(i), East, 2.9f));
         site.Put(WallPoster(i + 3, 2.6f), at(13.8f, 3 + 2.6f * float(i), West, 2.9f));
     }
+    site.Put(WorldClocks(), {at(-13.8f, -4.5f, East, 5), at(13.8f, -4.5f, West, 5)});
     site.Put(WallPoster(0), at(-9.1f, -10.8f, North, 2.9f));
-    site.Put(WallPoster(5), at(8, -10.8f, North, 2.9f));
+    site.Put(WallPoster(5), at(9.1f, -10.8f, North, 2.9f));
 }
 
 } // namespace Roviraz

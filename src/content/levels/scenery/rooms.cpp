@@ -15,12 +15,13 @@ Vec2 OnPlan(Vec3 point) {
     return {point.x, point.z};
 }
 
-/// A flat roof with a lamp under it. It casts no shadow, which stands in for the lamp's light.
+/// A flat roof with lamps under it and vents on top.
 Piece Lid(const Bounds& room, const Color& ceiling, const Color& fascia) {
     Piece lid;
-    lid.castsShadow = false;
     const float top = room.max.y;
-    lid.Mass({room.min.x, top - 0.25f, room.min.z}, {room.max.x, top + 0.1f, room.max.z}, ceiling);
+    lid.Mass({room.min.x, top - 0.25f, room.min.z}, {room.max.x, top + 0.1f, room.max.z}, ceiling).Glowing(0.6f);
+    lid.Box({2.2f, 0.8f, 1.4f}, Silver).On(room.Center().x, top + 0.1f, room.Center().z).Bevel(0.1f);
+    for (const float x : {-0.5f, 0.5f}) lid.Cylinder(0.42f, 0.1f, Slate).On(room.Center().x + x, top + 0.9f, room.Center().z);
     for (const WallLine& side : SidesOf({room.min - 0.1f, room.max + 0.1f}))
         AddCourses(lid, side, {{top - 0.05f, top + 0.3f, fascia, 0.3f}});
     for (const Pose& lamp :
@@ -48,6 +49,26 @@ Piece LuggageShelf() {
                 .Rotated(0, float((i + layer) * 7 % 5 - 2) * 5, 0);
     for (const float x : {0.9f, 2.8f}) shelf.Beam({x, 1.7f, -0.4f}, {x, 2.18f, 0.3f}, 0.05f, Slate).Mirrored();
     return shelf;
+}
+
+/// The smugglers' plan, pinned to a cork board.
+Piece Plot() {
+    Piece board;
+    board.Box({6.6f, 2.1f, 0.1f}, Brown).Bevel(0.04f);
+    board.Box({6.3f, 1.8f, 0.12f}, Wood).Glowing(0.4f);
+    const char* steps[] = {"1\nGRAB\nGOODS", "2\nHIDE THEM\nIN A BAG", "3\nBLEND\nIN", "4\nBOARD\nTHE PLANE"};
+    const Color notes[] = {Yellow, Mint, Pink, Sky};
+    std::vector<Vec3> thread;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 place{2.3f - 1.53f * float(i), i % 2 ? -0.14f : 0.08f, 0.07f};
+        const float tilt = i % 2 ? 4 : -5;
+        board.Box({1.25f, 1.2f, 0.01f}, notes[i]).At(place).Rotated(0, 0, tilt).Glowing(0.6f);
+        Words(board, steps[i], 0.16f, Ink, 1.1f).At(place + Vec3(0, -0.04f, 0.015f)).Rotated(0, 0, tilt);
+        thread.push_back(place + Vec3(0, 0.52f, 0.04f));
+        board.Sphere(0.05f, Red).At(thread.back()).Glossy();
+    }
+    board.Tube(thread, 0.01f, Red);
+    return board;
 }
 
 Piece Crates() {
@@ -132,9 +153,12 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     std::array<WallLine, 4> sides = SidesOf({room.min + Vec3(0.3f, 0, 0), room.max});
     sides[3].holes = {stash.doorway};
     Piece walls;
-    for (const WallLine& side : sides) AddWall(walls, side, room.max.y, theme.wall, Purple);
+    for (const WallLine& side : sides) {
+        AddWall(walls, side, room.max.y, theme.wall, Purple);
+        AddCourses(walls, {side.from, side.to}, {{3.55f, 3.75f, Lerp(Purple, theme.wall, 0.5f), 0.32f}});
+    }
     AddFrame(walls, stash.doorway, Plum);
-    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Lerp(Steel, Sand, 0.4f), 3).Tiled(Surfaces::FloorTiles(), 2);
+    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Wood.Scaled(1.18f), 2).Tiled(Surfaces::Planks(), 3);
 
     // A screen just inside the doorway hides the room from the hall.
     const Vec3 screen = stash.doorway.pose.position + Axis::Left * 2.6f;
@@ -142,19 +166,21 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     Words(walls, "NOTHING TO\nSEE HERE", 0.3f, Plum).At(screen + Vec3(0.17f, 2.1f, 0)).Rotated(0, East, 0);
     Words(walls, "PACK A BAG.\nACT NATURAL.", 0.32f, Plum).At(screen + Vec3(-0.17f, 2.3f, 0)).Rotated(0, West, 0);
     site.Put(walls);
-    site.Put(Lid(room, Silver, Plum));
+    site.Put(Lid(room, Lerp(Purple, Paper, 0.75f), Plum));
+    site.Put(Plot(), Spot({room.min.x + 0.5f, 2.6f, room.Center().z}, East));
+    site.Put(Rug({5, 4.2f}, Purple, Yellow), Spot({room.Center().x - 1, 2 * InlayStep, room.Center().z}, North));
     site.Put(Signboard("LOST LUGGAGE", {4.6f, 0.8f}), Offset(stash.doorway.pose, {0, 3.75f, 0.22f}));
     site.Put(WallPoster(4), Offset(stash.doorway.pose, {3.6f, 2.4f, 0.2f}));
     site.Put(WallPoster(3), Offset(stash.doorway.pose, {-3.6f, 2.4f, 0.2f}));
 
     const std::span<const Pose> spots = stash.itemSpots;
-    for (const std::span<const Pose> row : {spots.first(8), spots.subspan(8, 6), spots.last(6)}) {
-        PutTableUnder(site, row, Wood, Charcoal);
+    PutTableUnder(site, spots.first(8), Paper, Plum);
+    for (const std::span<const Pose> row : {spots.subspan(8, 6), spots.last(6)}) {
+        PutTableUnder(site, row, Paper, Plum);
         site.Put(LuggageShelf(),
                  Offset({Flat(row.front().position + row.back().position) / 2.f, row.front().rotation}, {0, 0, -0.3f}));
     }
-    site.Put(Crates(),
-             {Spot(room.max.x - 1.1f, room.max.z - 1.1f, 235), Spot(room.max.x - 1.1f, room.min.z + 1.1f, 300)});
+    site.Put(Crates(), {Spot(room.min.x + 1.2f, room.max.z - 0.9f, 130), Spot(room.min.x + 1.2f, room.min.z + 0.9f, 50),Spot(room.max.x - 1.1f, room.max.z - 1.1f, 235), Spot(room.max.x - 1.1f, room.min.z + 1.1f, 300)});
 }
 
 void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& theme) {
@@ -164,8 +190,8 @@ void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& 
     Piece walls;
     for (const WallLine& side : std::span(sides).last(3)) AddWall(walls, side, room.max.y, theme.wall, Navy);
     AddFrame(walls, plan.door, Steel, 0.18f, 0.42f);
-    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Lerp(Blue, Steel, 0.6f), 3).Tiled(Surfaces::Carpet(), 1);
-    walls.Block({room.min.x + 0.15f, 1.14f, room.min.z}, {room.max.x - 0.15f, 3.1f, room.min.z + 0.2f}, Charcoal);
+    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Lerp(Sky, Steel, 0.4f), 3).Tiled(Surfaces::Carpet(), 1);
+    walls.Block({room.min.x + 0.15f, 1.14f, room.min.z}, {room.max.x - 0.15f, 3.1f, room.min.z + 0.2f}, Slate);
     Words(walls, "ALWAYS WATCHING", 0.26f, Navy).At(room.Center().x, 3.42f, room.min.z + 0.17f);
     site.Put(walls);
     site.Put(Lid(room, Paper, Navy));
@@ -177,6 +203,7 @@ void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& 
     PutTableUnder(site, plan.switches, Slate, Charcoal);
     PutTableUnder(site, plan.weaponSpots, Silver, Navy);
     site.Put(Signboard("ARMOURY", {2.2f, 0.5f}), Spot({room.min.x + 0.2f, 2.2f, room.Center().z + 0.9f}, East));
+    site.Put(WallPoster(0, 1.4f), Spot({room.max.x - 0.2f, 2.3f, room.Center().z - 0.6f}, West));
     site.Put(Kitchenette(), Spot(room.max.x - 0.55f, room.Center().z, West));
     site.Put(Lockers(3, Blue), Spot(room.min.x + 2.6f, room.max.z - 0.45f, South));
 }

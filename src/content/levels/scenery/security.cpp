@@ -61,7 +61,7 @@ void PutLane(Site& site, const TerminalPlan::Lane& lane, const Theme& theme) {
     const float x = lane.gate.pose.position.x, tail = lane.queue.back().z - 1.2f;
     Piece floor;
     floor.castsShadow = false;
-    floor.Inlay({x - 1.1f, tail}, {x + 1.1f, 8}, Lerp(theme.accent, Paper, 0.45f), 2).Glossy(0.6f);
+    floor.Inlay({x - 1.1f, tail}, {x + 1.1f, 8}, theme.paths, 2).Glossy(0.6f);
     for (const float side : {-1.1f, 1.1f}) floor.Inlay({x + side - 0.07f, tail}, {x + side + 0.07f, 8}, Yellow, 3);
     floor.Inlay({x - 1.03f, -1.2f}, {x + 1.03f, -0.8f}, White, 3).Tiled(Surfaces::HazardStripes(), 0.5f);
     for (const Vec3& place : lane.queue)
@@ -89,7 +89,7 @@ Piece Podium(const Theme& theme) {
 void PutPost(Site& site, const TerminalPlan& plan, const Theme& theme) {
     const TerminalPlan::OfficersPost& post = plan.post;
     const float x = plan.copSpawn.position.x;
-    site.Put(Rug({6, 13.6f}, Navy, Yellow), Spot(x, 11.2f, North));
+    site.Put(Rug({6, 13.6f}, Lerp(Navy, Blue, 0.4f), Yellow), Spot(x, 11.2f, North));
     site.Put(Podium(theme), Spot(x, post.intercom.position.z, North));
     site.Put(WorkTable({4.6f, 1}, Silver, Navy),
              {Spot(x, post.toolSpots.front().position.z, North), Spot(x, post.toolSpots.back().position.z, North)});

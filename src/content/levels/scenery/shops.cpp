@@ -86,10 +86,10 @@ void AddAwning(Model& model, float width, const Color& color) {
 Piece ShopShell(const ShopFront& shop) {
     Piece shell;
     const float half = shop.width / 2;
-    const Color inside = Lerp(shop.color, Paper, 0.68f);
-    shell.Mass({-half, 0, -ShopDepth}, {half, ShopHeight, 0.3f - ShopDepth}, inside);
+    const Color inside = Lerp(shop.color, Color::Hex(0xFFF3DC), 0.7f);
+    shell.Mass({-half, 0, -ShopDepth}, {half, ShopHeight, 0.3f - ShopDepth}, inside).Glowing(0.5f);
     for (const float side : {-1.f, 1.f}) {
-        shell.Mass({side * half, 0, -ShopDepth}, {side * (half - 0.25f), ShopHeight, -0.1f}, inside);
+        shell.Mass({side * half, 0, -ShopDepth}, {side * (half - 0.25f), ShopHeight, -0.1f}, inside).Glowing(0.35f);
         shell.Mass({side * (half + 0.03f), 0, -0.35f}, {side * (half - 0.5f), 3.7f, 0.15f}, shop.color.Scaled(0.8f))
             .Bevel(0.06f);
     }
@@ -103,12 +103,10 @@ Piece ShopShell(const ShopFront& shop) {
     return shell;
 }
 
-/// Daylight is let through the roof, to stand in for the shop's own lamps.
 Piece ShopRoof(const ShopFront& shop) {
     Piece roof;
-    roof.castsShadow = false;
     const float half = shop.width / 2 - 0.25f;
-    roof.Mass({-half, 3.9f, 0.3f - ShopDepth}, {half, ShopHeight - 0.05f, -0.4f}, Paper);
+    roof.Mass({-half, 3.9f, 0.3f - ShopDepth}, {half, ShopHeight - 0.05f, -0.4f}, Paper).Glowing(0.7f);
     for (const Pose& lamp : Row(Spot({0, 3.1f, -1.5f}, North), 3, shop.width / 3.5f)) {
         roof.Dome(0.3f, shop.color).At(lamp.position).Glossy();
         roof.Sphere(0.15f, Color::Hex(0xFFF4C8)).At(lamp.position).Glowing();
@@ -128,6 +126,17 @@ Piece ShopCounter(const ShopFront& shop) {
     for (int i = 0; i < 4; ++i)
         counter.Add(Article(shop.wares, i + 1)).At(left - 0.7f - 0.5f * float(i), 1.08f, -0.35f).NearOnly();
     return counter;
+}
+
+Piece DisplayTable(const ShopFront& shop) {
+    Piece table;
+    table.Cylinder(0.75f, 0.8f, Paper).On(0, 0, 0).Bevel(0.06f);
+    table.Cylinder(0.36f, 0.5f, shop.color).On(0, 0.8f, 0).Bevel(0.04f);
+    table.Add(Article(shop.wares, 3)).At(0, 1.3f, 0).Scaled(2.4f);
+    for (int i = 0; i < 6; ++i)
+        table.Add(Article(shop.wares, i)).At(Euler(0, 60 * float(i), 0) * Vec3(0, 0.8f, 0.55f)).Rotated(0, 60 * float(i), 0).NearOnly();
+    table.Obstruct({-0.62f, 0, -0.62f}, {0.62f, 1.3f, 0.62f});
+    return table;
 }
 
 Piece CheckInDesk(int number, const Color& color) {
@@ -157,6 +166,7 @@ void PutShop(Site& site, const Pose& pose, const ShopFront& shop) {
     site.Put(ShopCounter(shop), pose);
     site.Put(Shelves(shop.wares, Lerp(shop.color, Paper, 0.35f)),
              Row(Offset(pose, {0, 0, 0.62f - ShopDepth}), int(shop.width / 2.7f), 2.6f));
+    site.Put(DisplayTable(shop), Offset(pose, {0, 0, -3.4f}));
     site.Put(WallPoster(int(shop.wares) + 1), {Offset(pose, {shop.width / 2 - 0.3f, 2, -3.4f}, West),
                                                Offset(pose, {0.3f - shop.width / 2, 2, -3.4f}, East)});
 }

@@ -70,9 +70,9 @@ struct Terminal {
     void PutWayIn(Vec2 hub, float radius) {
         Piece way;
         way.castsShadow = false;
-        const Color band = Lerp(theme.accent, Paper, 0.62f);
+        const Color band = Lerp(theme.paths, Paper, 0.3f);
         way.Inlay({-2.6f, plan.hall.min.z}, {2.6f, hub.y}, band).Glossy();
-        way.RoundInlay(hub, radius, theme.accent, 2).Glossy();
+        way.RoundInlay(hub, radius, theme.carpet, 2).Glossy();
         way.RoundInlay(hub, radius - 0.35f, band, 3).Glossy();
         way.Extrude(StarOutline(8, radius - 0.6f, radius * 0.55f), 0.001f, Paper)
             .Rotated(90, 0, 0)
@@ -246,8 +246,8 @@ Terminal MakeIslandTerminal() {
                        .accent = Coral,
                        .trusses = Brown,
                        .ceiling = Color::Hex(0xEFD3A0),
-                       .floor = Color::Hex(0xFFF4E4),
-                       .carpet = Teal,
+                       .floor = Color::Hex(0xF0F4F0),
+                       .carpet = Teal, .paths = Color::Hex(0x8FDCD8),
                        .roofRise = 5}};
     terminal.PutBuilding();
     PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({23, 5.6f, -7}, North));
@@ -266,9 +266,9 @@ void RaiseMainTerminal(World& world) {
 void RaiseIslandTerminal(World& world) {
     static const Terminal terminal = MakeIslandTerminal();
     terminal.Raise(world, {.sunDirection = {-0.62f, -0.6f, 0.5f},
-                           .sunColor = {0.46f, 0.33f, 0.18f},
-                           .skyLight = {0.69f, 0.67f, 0.74f},
-                           .groundLight = {0.72f, 0.63f, 0.58f},
+                           .sunColor = {0.31f, 0.24f, 0.12f},
+                           .skyLight = {0.78f, 0.78f, 0.84f},
+                           .groundLight = {0.83f, 0.75f, 0.68f},
                            .zenithColor = Color::Hex(0x5E86D6),
                            .horizonColor = Color::Hex(0xFFD0A0)});
 }

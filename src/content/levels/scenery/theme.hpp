@@ -15,10 +15,12 @@ struct Theme {
     Color structure = Palette::Navy;
     Color accent = Palette::Teal;
     Color trusses = Palette::Teal;
-    Color wall = Palette::Cream;
+    Color wall = Color::Hex(0xFFF3DC);
     Color ceiling = Palette::Paper;
-    Color floor = Palette::White;
+    Color floor = Color::Hex(0xF3F2F2);
     Color carpet = Palette::DeepTeal;
+    /// The bands on the floor that show the way.
+    Color paths = Color::Hex(0x7CC6C2);
     /// How far the roof's crown stands above its eaves.
     float roofRise = 6.5f;
 };

@@ -38,8 +38,8 @@ Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown) {
     plane.Lathe(body, Paper).Rotated(90, 0, 0).Glossy().Glowing(0.15f);
     plane.Ellipsoid({1.75f, 1.75f, 1.2f}, livery).At(0, 0, 21.5f).Glossy();
     plane.Ellipsoid({3.05f, 1.05f, 2.3f}, Window).At(0, 1.85f, 18).Rotated(14, 0, 0).Glossy();
-    plane.Box({2 * r + 0.16f, 0.8f, 30}, livery).At(0, -0.55f, 0);
-    plane.Box({2 * r + 0.1f, 0.22f, 30}, trim).At(0, 0.05f, 0);
+    plane.Box({0.4f, 0.8f, 30}, livery).At(r - 0.12f, -0.55f, 0).Mirrored();
+    plane.Box({0.4f, 0.22f, 30}, trim).At(r - 0.12f, 0.05f, 0).Mirrored();
     for (int i = 0; i < 11; ++i)
         plane.Disc(0.5f, Window)
             .At(r - 0.02f, 1.05f, 12.5f - 2.5f * float(i))
@@ -47,10 +47,10 @@ Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown) {
             .Scaled(0.85f, 1.1f, 1)
             .Mirrored();
 
-    AddWing(plane, 20, 9, 0.9f, Silver).Rotated(Euler(0, 0, 5) * Euler(90, 0, 0)).At(3, -2.6f, 1).Mirrored();
+    AddWing(plane, 20, 9, 0.9f, Silver).Rotated(Euler(0, 0, 5) * Euler(90, 0, 0)).At(2.6f, -2.7f, 1).Mirrored();
     AddWing(plane, 8, 4.5f, 0.5f, livery).Rotated(Euler(0, 0, 8) * Euler(90, 0, 0)).At(1, 0.8f, -22).Mirrored();
-    AddWing(plane, 10.5f, 8.5f, 0.8f, livery).Rotated(Euler(0, 0, 90) * Euler(90, 0, 0)).At(0, 2, -19.5f);
-    plane.Extrude(StarOutline(5, 1.9f, 0.9f), 0.95f, trim).Rotated(0, 90, 0).At(0, 7.6f, -22.6f);
+    AddWing(plane, 10.5f, 8.5f, 0.8f, livery).Rotated(Euler(0, 0, 90) * Euler(90, 0, 0)).At(0, 2.3f, -19.8f);
+    plane.Extrude(StarOutline(5, 1.9f, 0.9f), 0.95f, trim).Rotated(0, 90, 0).At(0, 7.9f, -22.9f);
 
     plane.Lathe({{0, -2.9f}, {1, -2.2f}, {1.65f, 0}, {1.7f, 1.6f}, {1.45f, 2.1f}, {1.25f, 1.8f}}, livery)
         .Rotated(90, 0, 0)

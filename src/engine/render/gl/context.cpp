@@ -3,6 +3,7 @@
 #include "engine/render/texture.hpp"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 namespace Roviraz::Gl {
 
@@ -10,7 +11,15 @@ Context::Context(RenderTier wanted)
     : tier(wanted != RenderTier::Automatic ? wanted
            : IsSoftwareRasteriser()        ? RenderTier::Software
                                            : RenderTier::Full),
-      textures(tier) {}
+      textures(tier) {
+#ifdef __GLIBC__
+    // A software rasteriser takes and frees many megabytes a frame. Handed back to the system each time, they cost
+    // more in page faults than the drawing does.
+    if (!IsSoftwareRasteriser()) return;
+    mallopt(M_TRIM_THRESHOLD, 96 << 20);
+    mallopt(M_MMAP_THRESHOLD, 24 << 20);
+#endif
+}
 
 Program& Context::Use(std::string_view source, unsigned variant) {
     const std::pair key(source.data(), variant);
@@ -20,6 +29,7 @@ Program& Context::Use(std::string_view source, unsigned variant) {
         if (variant & Textured) defines += "#define TEXTURED\n";
         if (variant & DistanceField) defines += "#define DISTANCE_FIELD\n";
         if (variant & Lights) defines += "#define LIGHTS\n";
+        if (variant & Floor) defines += "#define FLOOR\n";
         if (variant & Distorted) defines += "#define DISTORTED\n";
         found = programs.try_emplace(key, source, defines).first;
     }

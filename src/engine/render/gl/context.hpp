@@ -8,7 +8,7 @@ namespace Roviraz::Gl {
 class Context {
 public:
     /// Switches of a program's source, to be combined with |.
-    enum Variant : unsigned { Plain = 0, Textured = 1, DistanceField = 2, Lights = 4, Distorted = 8 };
+    enum Variant : unsigned { Plain = 0, Textured = 1, DistanceField = 2, Lights = 4, Distorted = 8, Floor = 16 };
 
     explicit Context(RenderTier wanted);
 

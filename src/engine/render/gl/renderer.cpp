@@ -52,6 +52,10 @@ void Renderer::DrawToTexture(const Camera& camera) {
     passes->context.textures.Receive(camera.targetTexture, passes->snapshot);
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 Image Renderer::ReadFrame() const {
     Image image(passes->frameSize.x, passes->frameSize.y);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -10,7 +10,9 @@ uniform vec4 haze;
 uniform vec4 floorMapping;
 uniform float floorHeight;
 
+#if defined(FULL) || defined(LIGHTS) || defined(FLOOR)
 VARYING vec3 position;
+#endif
 #ifdef TEXTURED
 VARYING vec2 uv;
 #endif
@@ -20,7 +22,10 @@ VARYING vec4 normal, color;
 #ifdef FULL
 VARYING vec4 emission;
 #else
-VARYING vec4 ambient, direct;
+VARYING vec4 ambient;
+#if defined(LIGHTS) || defined(FLOOR)
+VARYING vec4 direct;
+#endif
 #endif
 
 // Splits a surface's colour into what the sun's shadow takes away and what it leaves.
@@ -29,13 +34,17 @@ void Illuminate(vec3 p, vec4 n, vec4 paint, vec4 glow, out vec4 shaded, out vec4
     float range = length(toEye);
     toEye /= range;
     float lit = 1.0 - glow.a, facing = dot(n.xyz, toSun);
-    vec3 around = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) * (0.97 + 0.09 * facing + 0.05 * n.x * n.x);
+    vec3 around = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) * (0.97 + 0.05 * facing + 0.06 * n.x * n.x);
     float shine = pow(max(dot(n.xyz, normalize(toEye + toSun)), 0.0), 36.0) * n.w * step(n.y, 0.99);
     float rim = pow(1.0 - min(abs(dot(n.xyz, toEye)), 1.0), 3.0) * n.w * step(n.y, 0.99);
     float clearness = exp(-max(range - 40.0, 0.0) * haze.a);
     shaded = vec4(mix(haze.rgb, paint.rgb * (around * lit + glow.a) + glow.rgb + 0.12 * rim, clearness), paint.a);
     sunlit = vec4((paint.rgb * smoothstep(-0.15, 0.9, facing) + 1.2 * shine) * sunColor * lit * clearness, lit);
 }
+
+// Darkens and cools a colour that some of the daylight cannot reach.
+vec3 Shut(vec3 open, float amount) { return open * (1.0 - amount * vec3(0.42, 0.40, 0.33)); }
+float Lowness(vec3 p) { return clamp(1.0 - 1.2 * abs(p.y - floorHeight), 0.0, 1.0); }
 
 #ifdef VERTEX
 layout(location = 0) in vec3 inPosition;
@@ -45,7 +54,9 @@ layout(location = 3) in vec4 inNormal;
 layout(location = 4) in vec4 inEmission;
 
 void main() {
+#if defined(FULL) || defined(LIGHTS) || defined(FLOOR)
     position = inPosition;
+#endif
     gl_Position = viewProjection * vec4(inPosition, 1.0);
 #ifdef TEXTURED
     uv = inUv;
@@ -57,7 +68,14 @@ void main() {
 #ifdef FULL
     emission = inEmission;
 #else
-    Illuminate(inPosition, inNormal, inColor, inEmission, ambient, direct);
+    vec4 sunlit;
+    Illuminate(inPosition, inNormal, inColor, inEmission, ambient, sunlit);
+#ifndef FLOOR
+    ambient.rgb = Shut(ambient.rgb + sunlit.rgb, 0.45 * Lowness(inPosition) * sunlit.a);
+#endif
+#if defined(LIGHTS) || defined(FLOOR)
+    direct = sunlit;
+#endif
 #endif
 }
 #else
@@ -107,17 +125,24 @@ vec3 Reflected() {
 #endif
 
 void main() {
-    float height = position.y - floorHeight;
+#if defined(FULL) || defined(FLOOR)
     vec2 shade = texture(floorShade, position.xz * floorMapping.xy + floorMapping.zw).rg;
-    float sun = 1.0 - shade.g * step(height, 0.06);
+#ifdef FLOOR
+    float sun = 1.0 - shade.g;
+#else
+    float sun = 1.0;
+    shade.r *= Lowness(position);
+#endif
 #ifdef FULL
     vec3 n = normalize(normal.xyz);
     vec4 ambient, direct;
     Illuminate(position, vec4(n, normal.w), color, emission, ambient, direct);
     sun = Sunlight(n, sun);
 #endif
-    float shut = shade.r * clamp(1.0 - height, 0.0, 1.0) * direct.a;
-    result = vec4((ambient.rgb + direct.rgb * sun) * (1.0 - shut * vec3(0.42, 0.40, 0.33)), ambient.a);
+    result = vec4(Shut(ambient.rgb + direct.rgb * sun, shade.r * direct.a), ambient.a);
+#else
+    result = ambient;
+#endif
 #ifdef LIGHTS
     // Daylight leaves little room above white, so a light also pulls the other channels down.
     vec3 added = PointLights() * direct.a;
@@ -129,8 +154,8 @@ void main() {
 #elif defined(TEXTURED)
     result *= texture(picture, uv, -0.6);
 #endif
-#ifdef FULL
-    if (reflectivity * normal.w > 0.0 && abs(height) < 0.06 && n.y > 0.99) {
+#if defined(FULL) && defined(FLOOR)
+    if (reflectivity * normal.w > 0.0) {
         float grazing = pow(1.0 - abs(normalize(eye - position).y), 3.0);
         result.rgb = mix(result.rgb, Reflected(), normal.w * (0.07 + 0.3 * grazing));
     }
@@ -217,6 +242,16 @@ float Edge(vec2 place) {
     return smoothstep(0.015, 0.08, bend / max(1.0 - here, 0.0005));
 }
 
+// Stands in for multisampling: it blurs along an edge, by as much as the edge stands out.
+vec3 Smoothed(vec2 place) {
+    ivec2 pixel = ivec2(place / pixelSize), last = textureSize(picture, 0) - 1;
+    float left = texelFetch(picture, max(pixel - ivec2(1, 0), 0), 0).g, right = texelFetch(picture, min(pixel + ivec2(1, 0), last), 0).g;
+    float below = texelFetch(picture, max(pixel - ivec2(0, 1), 0), 0).g, above = texelFetch(picture, min(pixel + ivec2(0, 1), last), 0).g;
+    vec2 along = vec2(below - above, right - left);
+    along *= pixelSize * 0.62 / (length(along) + 0.06);
+    return 0.5 * (textureLod(picture, place + along, 0.0).rgb + textureLod(picture, place - along, 0.0).rgb);
+}
+
 void main() {
     vec2 place = uv;
 #ifdef DISTORTED
@@ -224,6 +259,8 @@ void main() {
     vec2 apart = distortion.y * 0.018 * vec2(cos(time * 1.3), 0.6 * sin(time * 0.9));
     vec3 color = 0.5 * (texture(picture, place + apart).rgb + texture(picture, place - apart).rgb);
     color = mix(color, vec3(dot(color, vec3(0.3, 0.55, 0.15))), distortion.x);
+#elif !defined(FULL)
+    vec3 color = Smoothed(place);
 #else
     vec3 color = texture(picture, place).rgb;
 #endif

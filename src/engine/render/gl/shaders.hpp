@@ -7,7 +7,7 @@ namespace Roviraz::Gl::Shaders {
 
 inline constexpr int MaxLights = 8;
 
-/// Everything in the world. Variants: FULL, TEXTURED, DISTANCE_FIELD, LIGHTS.
+/// Everything in the world. Variants: FULL, TEXTURED, DISTANCE_FIELD, LIGHTS, FLOOR.
 extern const std::string_view Surface;
 extern const std::string_view Depth;
 extern const std::string_view Sky;
