@@ -7,10 +7,12 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
+#include "net/menu/main_menu_singleton.hpp"
 #include "platform/audio_device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/window.hpp"
 
+#include <iostream>
 #include <random>
 
 namespace Roviraz {
@@ -57,6 +59,10 @@ void RunGame(const Options& options) {
         const Clock::time_point now = Clock::now();
         world.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         window.Present(scene.frameCap);
+        if (options.quitAtMenu && MainMenuSingleton::Instance()) {
+            std::cout << "The menu is shown." << std::endl;
+            return;
+        }
     }
 }
 

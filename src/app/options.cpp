@@ -72,6 +72,7 @@ void AddWindowOptions(OptionGroup group, Options& options) {
     group.Value("graphics", options.tier, "By default high on a graphics card and low without one")
         ->transform(CLI::CheckedTransformer(tiers).description(""))
         ->type_name("low|high");
+    group.Flag("quit-at-menu", options.quitAtMenu, "Say so and quit once the menu is shown, to time the start");
 }
 
 void AddNetworkOptions(OptionGroup group, Settings& settings) {

@@ -16,6 +16,7 @@ struct Options {
     int height = 720;
     bool fullscreen = false;
     RenderTier tier = RenderTier::Automatic;
+    bool quitAtMenu = false;
     /// Set when the program has nothing more to do: after --help, --version or a bad option.
     std::optional<int> exitCode;
 };

@@ -40,7 +40,7 @@ protected:
 };
 
 /// The world's service that lists everything there is to draw: `world.Service<RenderScene>()`.
-class RenderScene {
+class RenderScene : public Referable {
 public:
     Environment environment;
     /// In pixels. It keeps this size when there is no window.

@@ -8,7 +8,7 @@
 namespace Roviraz {
 
 void StaticGeometry::Follow(const RenderScene& scene) {
-    if (followed == &scene && followedVersion == scene.StaticVersion()) return;
+    if (followed.Get() == &scene && followedVersion == scene.StaticVersion()) return;
     followed = &scene;
     followedVersion = scene.StaticVersion();
     pieces.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.hpp"
 #include "engine/render/batch.hpp"
 
 #include <optional>
@@ -56,7 +57,7 @@ private:
     std::vector<Piece> pieces;
     std::vector<float> floorHeights;
     std::vector<std::pair<float, Piece*>> seen;
-    const RenderScene* followed = nullptr;
+    Ref<const RenderScene> followed;
     uint32_t followedVersion = 0;
     uint64_t signature = 0;
 };

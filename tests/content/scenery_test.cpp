@@ -1,0 +1,89 @@
+#include "content/levels/placing.hpp"
+#include "content/levels/scenery/terminals.hpp"
+#include "content/levels/terminal_plan.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/physics.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Roviraz {
+namespace {
+
+constexpr float PlayerRadius = 0.57f;
+constexpr float PlayerHeight = 2.13f;
+
+/// The bare building of the main terminal, or of the island's.
+class Scenery : public testing::TestWithParam<bool> {
+protected:
+    Scenery() {
+        world.Build([&] { GetParam() ? RaiseIslandTerminal(world) : RaiseMainTerminal(world); });
+    }
+
+    bool RestsOnSomething(Vec3 point) {
+        const auto hit = physics.Raycast(point + Axis::Up * 0.1f, Axis::Down, 1);
+        return hit && std::abs(hit->distance - 0.1f) < 0.02f;
+    }
+
+    bool PlayerFits(Vec3 feet) {
+        std::vector<Collider*> found;
+        physics.OverlapCapsule(feet + Axis::Up * (PlayerRadius + 0.05f), feet + Axis::Up * (PlayerHeight - PlayerRadius), PlayerRadius, found);
+        return found.empty();
+    }
+
+    World world;
+    Physics& physics = world.Service<Physics>();
+    const TerminalPlan& plan = GetParam() ? IslandTerminalPlan() : MainTerminalPlan();
+};
+
+TEST_P(Scenery, APlayerCanStandWhereverThePlanPutsSomeone) {
+    std::vector<Pose> poses{plan.bomberSpawn, plan.copSpawn, plan.cell.prisonPoint, plan.cabin.winnersPoint, plan.cabin.losersPoint,
+                            plan.post.robot, plan.post.dogCage, plan.attractions.segway, plan.lobby.kiosk, {plan.stash.outside},
+                            {plan.gate.outside}, {plan.gate.exitTarget.center}, plan.stash.doorway.pose, plan.breakRoom.door.pose,
+                            plan.gate.door.pose};
+    for (const auto* more : {&plan.entrances, &plan.travellerStarts, &plan.shopTargets, &plan.propSpots, &plan.stash.bagSpots,
+                             &plan.lobby.startPositions, &plan.lobby.propSpots, &plan.attractions.casinoTables,
+                             &plan.attractions.vendingMachines})
+        Append(poses, *more);
+    for (const auto* queue : {&plan.lanes[0].queue, &plan.lanes[1].queue, &plan.gate.queue})
+        for (const Vec3& place : *queue) poses.push_back({place});
+    for (const Pose& pose : poses)
+        EXPECT_TRUE(RestsOnSomething(pose.position) && PlayerFits(pose.position)) << fmt::format("{}", pose.position);
+}
+
+TEST_P(Scenery, EverySpotForAThingHasFurnitureUnderIt) {
+    std::vector<Pose> spots{plan.post.lockdownButton, plan.post.intercom};
+    for (const auto* more : {&plan.stash.itemSpots, &plan.post.toolSpots, &plan.breakRoom.switches, &plan.breakRoom.weaponSpots, &plan.lobby.toySpots})
+        Append(spots, *more);
+    for (const Pose& spot : spots) EXPECT_TRUE(RestsOnSomething(spot.position)) << fmt::format("{}", spot.position);
+}
+
+TEST_P(Scenery, TheCheckpointLetsAPersonThroughOnlyAtItsGates) {
+    for (float x = plan.hall.min.x; x < plan.hall.max.x; x += 0.25f) {
+        const float offGate = std::abs(std::abs(x) - plan.lanes[1].gate.pose.position.x);
+        if (offGate > 0.3f && offGate < 1) continue;
+        EXPECT_EQ(PlayerFits({x, 0, 0}), offGate < 1) << x;
+    }
+}
+
+TEST_P(Scenery, NoOfficerSeesIntoTheStash) {
+    for (float x = -12; x <= plan.hall.max.x; x += 2)
+        for (const float z : {-30.f, plan.stash.doorway.pose.position.z, -2.f, 6.f})
+            for (const Pose& spot : plan.stash.itemSpots) {
+                const Vec3 eye{x, 1.9f, z}, sight = spot.position + Axis::Up * 0.2f - eye;
+                ASSERT_TRUE(physics.Raycast(eye, Normalized(sight), Length(sight))) << fmt::format("{} from {}", spot.position, eye);
+            }
+}
+
+TEST_P(Scenery, NothingThrownLeavesTheBuildings) {
+    for (const Vec3& from : {plan.enterTarget.center, plan.copSpawn.position, plan.gate.exitTarget.center,
+                             plan.lobby.kiosk.position, plan.cabin.losersPoint.position})
+        for (float pitch = -90; pitch <= 90; pitch += 7)
+            for (float yaw = 0; yaw < 360; yaw += 5)
+                ASSERT_TRUE(physics.Raycast(from + Axis::Up * 1.5f, Euler(pitch, yaw, 0) * Axis::Forward, 150))
+                    << fmt::format("from {} at {}, {}", from, pitch, yaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, Scenery, testing::Bool(), [](const auto& info) { return info.param ? "Island" : "Main"; });
+
+} // namespace
+} // namespace Roviraz
