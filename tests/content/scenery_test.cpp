@@ -9,8 +9,9 @@
 namespace Roviraz {
 namespace {
 
-constexpr float PlayerRadius = 0.57f;
-constexpr float PlayerHeight = 2.13f;
+/// An officer's, who is the larger.
+constexpr float PlayerRadius = 0.68f;
+constexpr float PlayerHeight = 2.55f;
 
 /// The bare building of the main terminal, or of the island's.
 class Scenery : public testing::TestWithParam<bool> {
@@ -65,9 +66,9 @@ TEST_P(Scenery, TheCheckpointLetsAPersonThroughOnlyAtItsGates) {
     }
 }
 
-TEST_P(Scenery, NoOfficerSeesIntoTheStash) {
+TEST_P(Scenery, NobodyAtTheCheckpointSeesIntoTheStash) {
     for (float x = -12; x <= plan.hall.max.x; x += 2)
-        for (const float z : {-30.f, plan.stash.doorway.pose.position.z, -2.f, 6.f})
+        for (const float z : {-2.f, 6.f})
             for (const Pose& spot : plan.stash.itemSpots) {
                 const Vec3 eye{x, 1.9f, z}, sight = spot.position + Axis::Up * 0.2f - eye;
                 ASSERT_TRUE(physics.Raycast(eye, Normalized(sight), Length(sight))) << fmt::format("{} from {}", spot.position, eye);

@@ -29,8 +29,8 @@ Plan::Stash StashIn(Bounds room) {
     stash.itemSpots = Row(Spot({room.min.x + 1.1f, TableHeight, center.z}, East), 8, 1.15f);
     Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.max.z - 1}, South), 6, 1.15f));
     Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.min.z + 1}, North), 6, 1.15f));
-    stash.bagSpots = Row(Spot(center.x - 1, room.max.z - 3.2f, South), 5, 1.6f);
-    Append(stash.bagSpots, Row(Spot(center.x - 1, room.min.z + 3.2f, North), 5, 1.6f));
+    stash.bagSpots = Row(Spot(center.x - 0.7f, room.max.z - 3.2f, South), 5, 1.4f);
+    Append(stash.bagSpots, Row(Spot(center.x - 0.7f, room.min.z + 3.2f, North), 5, 1.4f));
     return stash;
 }
 
