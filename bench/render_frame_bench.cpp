@@ -1,3 +1,4 @@
+#include "content/game_world.hpp"
 #include "content/people/person.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
@@ -5,7 +6,6 @@
 #include "npc/random_npc_generator.hpp"
 #include "platform/window.hpp"
 #include "support/party.hpp"
-#include "content/game_world.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +20,17 @@ void RenderFrame(benchmark::State& state) {
     world.LoadScene("Level 1");
     world.Step(0.02f);
     for (int i = 0; i < 100; ++i) {
-        SceneObject& root = world.Create("Traveller", {Random::Range(-20.f, 20.f), 0, Random::Range(-55.f, 10.f)}, Euler(0, Random::Range(0.f, 360.f), 0));
+        SceneObject& root = world.Create("Traveller", {Random::Range(-20.f, 20.f), 0, Random::Range(-55.f, 10.f)},
+                                         Euler(0, Random::Range(0.f, 360.f), 0));
         world.Build([&] { AddTraveller(root); });
         root.GetInChildren<RandomNpcGenerator>()->SetSeed(i + 1);
     }
     Camera& camera = world.Create("Camera", {2, 1.85f, -58}).Add<Camera>();
     camera.priority = 100;
-    for (int i = 0; i < 5; ++i) { world.Step(0.02f); renderer.DrawFrame(world); }
+    for (int i = 0; i < 5; ++i) {
+        world.Step(0.02f);
+        renderer.DrawFrame(world);
+    }
     (void)renderer.ReadFrame().SavePng("/tmp/r.png");
     for (auto _ : state) {
         renderer.DrawFrame(world);

@@ -27,7 +27,8 @@ protected:
 
     bool PlayerFits(Vec3 feet) {
         std::vector<Collider*> found;
-        physics.OverlapCapsule(feet + Axis::Up * (PlayerRadius + 0.05f), feet + Axis::Up * (PlayerHeight - PlayerRadius), PlayerRadius, found);
+        physics.OverlapCapsule(feet + Axis::Up * (PlayerRadius + 0.05f),
+                               feet + Axis::Up * (PlayerHeight - PlayerRadius), PlayerRadius, found);
         return found.empty();
     }
 
@@ -37,13 +38,17 @@ protected:
 };
 
 TEST_P(Scenery, APlayerCanStandWhereverThePlanPutsSomeone) {
-    std::vector<Pose> poses{plan.bomberSpawn, plan.copSpawn, plan.cell.prisonPoint, plan.cabin.winnersPoint, plan.cabin.losersPoint,
-                            plan.post.robot, plan.post.dogCage, plan.attractions.segway, plan.lobby.kiosk, {plan.stash.outside},
-                            {plan.gate.outside}, {plan.gate.exitTarget.center}, plan.stash.doorway.pose, plan.breakRoom.door.pose,
+    std::vector<Pose> poses{plan.bomberSpawn,        plan.copSpawn,
+                            plan.cell.prisonPoint,   plan.cabin.winnersPoint,
+                            plan.cabin.losersPoint,  plan.post.robot,
+                            plan.post.dogCage,       plan.attractions.segway,
+                            plan.lobby.kiosk,        {plan.stash.outside},
+                            {plan.gate.outside},     {plan.gate.exitTarget.center},
+                            plan.stash.doorway.pose, plan.breakRoom.door.pose,
                             plan.gate.door.pose};
-    for (const auto* more : {&plan.entrances, &plan.travellerStarts, &plan.shopTargets, &plan.propSpots, &plan.stash.bagSpots,
-                             &plan.lobby.startPositions, &plan.lobby.propSpots, &plan.attractions.casinoTables,
-                             &plan.attractions.vendingMachines})
+    for (const auto* more : {&plan.entrances, &plan.travellerStarts, &plan.shopTargets, &plan.propSpots,
+                             &plan.stash.bagSpots, &plan.lobby.startPositions, &plan.lobby.propSpots,
+                             &plan.attractions.casinoTables, &plan.attractions.vendingMachines})
         Append(poses, *more);
     for (const auto* queue : {&plan.lanes[0].queue, &plan.lanes[1].queue, &plan.gate.queue})
         for (const Vec3& place : *queue) poses.push_back({place});
@@ -53,7 +58,8 @@ TEST_P(Scenery, APlayerCanStandWhereverThePlanPutsSomeone) {
 
 TEST_P(Scenery, EverySpotForAThingHasFurnitureUnderIt) {
     std::vector<Pose> spots{plan.post.lockdownButton, plan.post.intercom};
-    for (const auto* more : {&plan.stash.itemSpots, &plan.post.toolSpots, &plan.breakRoom.switches, &plan.breakRoom.weaponSpots, &plan.lobby.toySpots})
+    for (const auto* more : {&plan.stash.itemSpots, &plan.post.toolSpots, &plan.breakRoom.switches,
+                             &plan.breakRoom.weaponSpots, &plan.lobby.toySpots})
         Append(spots, *more);
     for (const Pose& spot : spots) EXPECT_TRUE(RestsOnSomething(spot.position)) << fmt::format("{}", spot.position);
 }
@@ -71,7 +77,8 @@ TEST_P(Scenery, NobodyAtTheCheckpointSeesIntoTheStash) {
         for (const float z : {-2.f, 6.f})
             for (const Pose& spot : plan.stash.itemSpots) {
                 const Vec3 eye{x, 1.9f, z}, sight = spot.position + Axis::Up * 0.2f - eye;
-                ASSERT_TRUE(physics.Raycast(eye, Normalized(sight), Length(sight))) << fmt::format("{} from {}", spot.position, eye);
+                ASSERT_TRUE(physics.Raycast(eye, Normalized(sight), Length(sight)))
+                    << fmt::format("{} from {}", spot.position, eye);
             }
 }
 
@@ -84,7 +91,8 @@ TEST_P(Scenery, NothingThrownLeavesTheBuildings) {
                     << fmt::format("from {} at {}, {}", from, pitch, yaw);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, Scenery, testing::Bool(), [](const auto& info) { return info.param ? "Island" : "Main"; });
+INSTANTIATE_TEST_SUITE_P(Terminals, Scenery, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Island" : "Main"; });
 
 } // namespace
 } // namespace Roviraz

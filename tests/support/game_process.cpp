@@ -13,7 +13,11 @@
 namespace Roviraz {
 
 GameProcess::GameProcess(Display display, std::vector<std::string> arguments) {
-    std::vector<std::string> command{"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+    std::vector<std::string> command{"env",
+                                     "-uDISPLAY",
+                                     "-uWAYLAND_DISPLAY",
+                                     "-uSDL_VIDEODRIVER",
+                                     "SDL_AUDIODRIVER=dummy",
                                      "ROVIRAZ_LOBBY_ADDRESSES=127.255.255.255"};
     if (display == Display::Offscreen) command.push_back("SDL_VIDEODRIVER=offscreen");
     command.insert(command.end(), {ROVIRAZ_PROGRAM, "--data", data.path});
@@ -46,10 +50,13 @@ std::optional<std::string> GameProcess::ReadLine() {
     return std::nullopt;
 }
 
-void GameProcess::Interrupt() { kill(id, SIGINT); }
+void GameProcess::Interrupt() {
+    kill(id, SIGINT);
+}
 
 GameProcess::Ending GameProcess::Wait() {
-    while (ReadLine()) {}
+    while (ReadLine()) {
+    }
     int status = 0;
     rusage usage{};
     wait4(std::exchange(id, 0), &status, 0, &usage);

@@ -37,7 +37,8 @@ Piece FeatureWall(float height) {
     wall.castsShadow = false;
     wall.Block({-6.6f, 0, 0}, {6.6f, height, 0.08f}, Wood.Scaled(1.2f)).Tiled(Surfaces::Planks(), 2.6f).Glowing(0.4f);
     wall.Block({6.6f, 0, 0}, {6.75f, height, 0.14f}, Yellow).Glowing().Mirrored();
-    for (const Vec2& dash : Arc({0, -4.6f}, 7.8f, 58, 112, 16)) wall.Disc(0.07f, Paper).At({dash, 0.1f}).Rotated(0, 180, 0).Glowing();
+    for (const Vec2& dash : Arc({0, -4.6f}, 7.8f, 58, 112, 16))
+        wall.Disc(0.07f, Paper).At({dash, 0.1f}).Rotated(0, 180, 0).Glowing();
     wall.Sphere(0.75f, White).At(4.7f, 2.1f, 0.1f).Scaled(1, 1, 0.4f).Textured(Surfaces::WorldMap()).Glowing(0.5f);
     Words(wall, "✈", 1.5f, Paper).At(-3.9f, 2.3f, 0.1f).Rotated(0, 0, 26);
     return wall;

@@ -21,7 +21,8 @@ Piece Lid(const Bounds& room, const Color& ceiling, const Color& fascia) {
     const float top = room.max.y;
     lid.Mass({room.min.x, top - 0.25f, room.min.z}, {room.max.x, top + 0.1f, room.max.z}, ceiling).Glowing(0.6f);
     lid.Box({2.2f, 0.8f, 1.4f}, Silver).On(room.Center().x, top + 0.1f, room.Center().z).Bevel(0.1f);
-    for (const float x : {-0.5f, 0.5f}) lid.Cylinder(0.42f, 0.1f, Slate).On(room.Center().x + x, top + 0.9f, room.Center().z);
+    for (const float x : {-0.5f, 0.5f})
+        lid.Cylinder(0.42f, 0.1f, Slate).On(room.Center().x + x, top + 0.9f, room.Center().z);
     for (const WallLine& side : SidesOf({room.min - 0.1f, room.max + 0.1f}))
         AddCourses(lid, side, {{top - 0.05f, top + 0.3f, fascia, 0.3f}});
     for (const Pose& lamp :
@@ -180,7 +181,9 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
         site.Put(LuggageShelf(),
                  Offset({Flat(row.front().position + row.back().position) / 2.f, row.front().rotation}, {0, 0, -0.3f}));
     }
-    site.Put(Crates(), {Spot(room.min.x + 1.2f, room.max.z - 0.9f, 130), Spot(room.min.x + 1.2f, room.min.z + 0.9f, 50),Spot(room.max.x - 1.1f, room.max.z - 1.1f, 235), Spot(room.max.x - 1.1f, room.min.z + 1.1f, 300)});
+    site.Put(Crates(),
+             {Spot(room.min.x + 1.2f, room.max.z - 0.9f, 130), Spot(room.min.x + 1.2f, room.min.z + 0.9f, 50),
+              Spot(room.max.x - 1.1f, room.max.z - 1.1f, 235), Spot(room.max.x - 1.1f, room.min.z + 1.1f, 300)});
 }
 
 void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& theme) {

@@ -134,7 +134,10 @@ Piece DisplayTable(const ShopFront& shop) {
     table.Cylinder(0.36f, 0.5f, shop.color).On(0, 0.8f, 0).Bevel(0.04f);
     table.Add(Article(shop.wares, 3)).At(0, 1.3f, 0).Scaled(2.4f);
     for (int i = 0; i < 6; ++i)
-        table.Add(Article(shop.wares, i)).At(Euler(0, 60 * float(i), 0) * Vec3(0, 0.8f, 0.55f)).Rotated(0, 60 * float(i), 0).NearOnly();
+        table.Add(Article(shop.wares, i))
+            .At(Euler(0, 60 * float(i), 0) * Vec3(0, 0.8f, 0.55f))
+            .Rotated(0, 60 * float(i), 0)
+            .NearOnly();
     table.Obstruct({-0.62f, 0, -0.62f}, {0.62f, 1.3f, 0.62f});
     return table;
 }

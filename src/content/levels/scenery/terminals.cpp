@@ -247,7 +247,8 @@ Terminal MakeIslandTerminal() {
                        .trusses = Brown,
                        .ceiling = Color::Hex(0xEFD3A0),
                        .floor = Color::Hex(0xF0F4F0),
-                       .carpet = Teal, .paths = Color::Hex(0x8FDCD8),
+                       .carpet = Teal,
+                       .paths = Color::Hex(0x8FDCD8),
                        .roofRise = 5}};
     terminal.PutBuilding();
     PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({23, 5.6f, -7}, North));

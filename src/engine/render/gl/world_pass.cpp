@@ -154,7 +154,8 @@ void WorldPass::DrawScene(const View& view) {
 void WorldPass::DrawRun(Stream& stream, const Runs::Run& run, const View& view) {
     const bool takesLights = !lightPlaces.empty() && run.surface.blend == Blend::Opaque;
     Program& program = context.Use(Shaders::Surface, context.BindPicture(run.surface.texture) |
-                                                         (takesLights ? Context::Lights : Context::Plain) | (run.surface.isFloor ? Context::Floor : Context::Plain));
+                                                         (takesLights ? Context::Lights : Context::Plain) |
+                                                         (run.surface.isFloor ? Context::Floor : Context::Plain));
     const Environment& air = scene->environment;
     const Vec2 floorScale = 1.f / Vec2(shadedFloor.Size().x, shadedFloor.Size().z);
     program.Set("viewProjection", view.viewProjection);
