@@ -77,7 +77,7 @@ Piece CabinShell(const Bounds& room, const Theme& theme) {
     const float half = room.Size().z / 2, length = room.Size().x, top = room.max.y;
     cabin.Mass({-length / 2, -0.5f, -half}, {length / 2, 0, half}, Slate);
     cabin.Inlay({-length / 2, -0.95f}, {length / 2, 0.95f}, theme.carpet.Scaled(1.2f)).Tiled(Surfaces::Carpet(), 0.95f);
-    cabin.Mass({-length / 2, top, -2}, {length / 2, top + 0.2f, 2}, Paper).Glowing(0.7f);
+    cabin.Mass({-length / 2, top, -2.6f}, {length / 2, top + 0.2f, 2.6f}, Paper).Glowing(0.7f);
     cabin.Box({length, 0.05f, 0.5f}, Lamplight).At(0, top - 0.02f, 0).Glowing();
     for (const float side : {-1.f, 1.f}) {
         cabin.Mass({-length / 2, 0, side * half}, {length / 2, top, side * (half + 0.15f)}, Cream);

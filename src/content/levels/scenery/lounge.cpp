@@ -39,7 +39,7 @@ Piece FeatureWall(float height) {
     wall.Block({6.6f, 0, 0}, {6.75f, height, 0.14f}, Yellow).Glowing().Mirrored();
     for (const Vec2& dash : Arc({0, -4.6f}, 7.8f, 58, 112, 16))
         wall.Disc(0.07f, Paper).At({dash, 0.1f}).Rotated(0, 180, 0).Glowing();
-    wall.Sphere(0.75f, White).At(4.7f, 2.1f, 0.1f).Scaled(1, 1, 0.4f).Textured(Surfaces::WorldMap()).Glowing(0.5f);
+    wall.Sphere(0.75f, White).At(4.7f, 2.5f, 0.1f).Scaled(1, 1, 0.4f).Textured(Surfaces::WorldMap()).Glowing(0.5f);
     Words(wall, "✈", 1.5f, Paper).At(-3.9f, 2.3f, 0.1f).Rotated(0, 0, 26);
     return wall;
 }
@@ -134,7 +134,7 @@ void PutLounge(Site& site, const TerminalPlan::Lobby& lobby, const Theme& theme)
     site.Put(SeatRow(5, theme.accent), at(0, 10.1f, South));
     site.Put(FlowerBox(5, Paper), at(0, -10.3f, North));
     site.Put(PottedPalm(Paper), {at(-3.1f, 9.9f, North), at(3.1f, 9.9f, South), at(12.7f, -9.8f, West)});
-    site.Put(PottedTree(Yellow), {at(-4, -10, North), at(4, -10, East), at(-12.9f, -8.2f, East)});
+    site.Put(PottedTree(Yellow), {at(-6, -9.9f, North), at(-12.9f, -8.2f, East)});
     for (int i = 0; i < 3; ++i) {
         site.Put(WallPoster(i, 2.6f), at(-13.8f, 3 + 2.6f * float(i), East, 2.9f));
         site.Put(WallPoster(i + 3, 2.6f), at(13.8f, 3 + 2.6f * float(i), West, 2.9f));

@@ -162,8 +162,8 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     walls.Inlay(OnPlan(room.min), OnPlan(room.max), Wood.Scaled(1.18f), 2).Tiled(Surfaces::Planks(), 3);
 
     // A screen just inside the doorway hides the room from the hall.
-    const Vec3 screen = stash.doorway.pose.position + Axis::Left * 2.6f;
-    AddWall(walls, {{screen.x, screen.z - 2.6f}, {screen.x, screen.z + 2.6f}}, room.max.y - 0.25f, theme.wall, Purple);
+    const Vec3 screen = stash.doorway.pose.position + Axis::Left * 2.1f;
+    AddWall(walls, {{screen.x, screen.z - 3}, {screen.x, screen.z + 3}}, room.max.y - 0.25f, theme.wall, Purple);
     Words(walls, "NOTHING TO\nSEE HERE", 0.3f, Plum).At(screen + Vec3(0.17f, 2.1f, 0)).Rotated(0, East, 0);
     Words(walls, "PACK A BAG.\nACT NATURAL.", 0.32f, Plum).At(screen + Vec3(-0.17f, 2.3f, 0)).Rotated(0, West, 0);
     site.Put(walls);

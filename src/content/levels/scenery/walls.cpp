@@ -59,7 +59,7 @@ void AddGleam(Model& model, Vec3 center, float yaw, float size) {
 void AddCourses(Piece& piece, const WallLine& line, const std::vector<Course>& courses) {
     for (const Course& course : courses)
         for (const Bounds& part : Pierced(line, Slab(line, course.bottom, course.top, course.thickness)))
-            piece.Block(part.min, part.max, course.color);
+            piece.Block(part.min, part.max, course.color).Glowing(course.glow);
 }
 
 void Obstruct(Piece& piece, const WallLine& line, float bottom, float top, float thickness) {
@@ -71,7 +71,7 @@ void AddWall(Piece& piece, const WallLine& line, float height, const Color& colo
                {{0, 0.16f, dado.Scaled(0.55f), 0.35f},
                 {0.16f, 1.05f, dado},
                 {1.05f, 1.13f, Paper, 0.36f},
-                {1.13f, height, color}});
+                {1.13f, height, color, 0.3f, 0.3f}});
     Obstruct(piece, line, 0, height);
 }
 

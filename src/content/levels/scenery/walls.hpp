@@ -19,6 +19,7 @@ struct Course {
     float top;
     Color color;
     float thickness = 0.3f;
+    float glow = 0;
 };
 
 /// Draws the courses, less the holes.
