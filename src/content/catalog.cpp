@@ -1,7 +1,10 @@
 #include "content/catalog.hpp"
 
 #include "content/levels/terminal_scene.hpp"
+#include "content/templates/dynamite.hpp"
+#include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
+#include "content/templates/weapons.hpp"
 #include "engine/core/template.hpp"
 
 namespace Roviraz {
@@ -11,6 +14,9 @@ void FillCatalog(Catalog& catalog) {
     catalog.AddScene("Level 2", BuildIslandTerminal);
     catalog.Add(PlayerTemplate());
     catalog.Add(SpectatorTemplate());
+    AddMatchItems(catalog);
+    AddWeaponTemplates(catalog);
+    AddDynamiteTemplates(catalog);
 }
 
 } // namespace Roviraz

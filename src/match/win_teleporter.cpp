@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
+#include "gadgets/dynamite_interactable.hpp"
 #include "match/log/log_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "match/player_name.hpp"
@@ -79,7 +80,7 @@ int WinTeleporter::ServerTakeHeldItem(PlayerName& smuggler, uint64_t seed) {
 
 Routine WinTeleporter::CoSpawnDynamite(int stars) {
     for (int star = 0; star < stars; ++star) {
-        Network::Spawn(*dynamitePrefab, {Random::Inside(dynamiteSpawnPosition->WorldBounds())});
+        DynamiteInteractable::ServerBlastAt(*dynamitePrefab, {Random::Inside(dynamiteSpawnPosition->WorldBounds())});
         co_await Seconds(boomDelay);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/light.hpp"
+#include "gadgets/dynamite_interactable.hpp"
 #include "helpers/tov_timer.hpp"
 #include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
@@ -67,7 +68,7 @@ Routine WinTeleporterHandler::CoExplosionFinale(const Template* dynamite) {
     RpcStartFlashLights();
     for (const auto timer = TovTimer::SetForTime(explosionDuration); timer.IsRunning(); co_await Seconds(boomDelay)) {
         const Pose place = Random::Pick(dynamitePoints)->WorldPose();
-        Network::Spawn(*dynamite, place);
+        DynamiteInteractable::ServerBlastAt(*dynamite, place);
         Trace(fmt::format("BOOM at {0}", place.position));
     }
     RpcRestoreLights();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_rig.hpp"
 #include "engine/input/input_receiver.hpp"
+#include "gadgets/taser_ragdoll_utils.hpp"
 #include "match/log/log_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "match/player_revealing_actions.hpp"
@@ -40,7 +41,7 @@ PlayerRevealingActions* PlayerRagdollManager::GetPlayerRevealingActions() const 
 }
 
 void PlayerRagdollManager::ServerBeginRagdoll(Vec3 impulse, float ragdollSeconds, Vec3 extraVelocity, bool instantStun,
-                                              [[maybe_unused]] bool isTase) {
+                                              bool isTase) {
     if (!RequireServer()) return;
     const float seconds =
         ragdollSeconds * (IsAgent() ? agentRagdollTimePercentage : 1) * (isDrunk ? drunkMultiplier : 1);
@@ -54,6 +55,7 @@ void PlayerRagdollManager::ServerBeginRagdoll(Vec3 impulse, float ragdollSeconds
         handler->ServerApplyImpulse(impulse);
         ServerExtendRecoveryTimerByAtLeast(seconds, false);
     }
+    if (isTase) Start(TaserRagdollUtils::CoTaser(handler));
 }
 
 void PlayerRagdollManager::ServerExtendRecoveryTimerByAtLeast(float byAtLeastSeconds, bool becauseOfArrestHold) {

@@ -7,11 +7,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/widgets/picture.hpp"
 #include "match/arrest_interactable.hpp"
+#include "match/civilian_attacks.hpp"
 #include "match/log/log_manager.hpp"
-#include "match/officer_life_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "match/player_name.hpp"
-#include "match/player_teleporter.hpp"
 #include "npc/dog/bite_police_dog_mode.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
 #include "player/actions.hpp"
@@ -251,18 +250,11 @@ void PlayerTackle::ServerTackleNpc(Connection& sender, NetRef<NpcRagdollManager>
     if (!ServerMayAttack() || !target || target->IsRagdolled()) return;
     if (!IsWithinReach(sender, target->Object().Position(), TouchingReach, DiveLength)) return;
 
-    auto* lives = Object().GetInChildren<OfficerLifeManager>();
-    if (lives) lives->LoseLife(1);
-    if (!lives || !lives->IsOutOfLives()) {
-        if (lives) ServerLogCivilianAttack(".");
-        return biteMode->ServerBiteNpc(*target, true);
-    }
-
-    if (auto* teleporter = Object().GetInChildren<PlayerTeleporter>())
-        teleporter->ServerCatchToPrisonThenReturnBomber("");
-    ServerLogCivilianAttack(" and is facing disciplinary action in jail.");
-    lives->ResetLives();
-    target->ServerBeginRagdoll({}, {}, false, false);
+    // An officer who is off to jail cannot carry the traveller along.
+    if (ServerPunishCivilianAttack(Object(), logMessageAttackVerb))
+        target->ServerBeginRagdoll({}, {}, false, false);
+    else
+        biteMode->ServerBiteNpc(*target, true);
 }
 
 void PlayerTackle::ServerLogAttack(const PlayerRagdollManager& victim, const std::string& verb) {
@@ -272,13 +264,6 @@ void PlayerTackle::ServerLogAttack(const PlayerRagdollManager& victim, const std
     if (!LogManager::Instance() || !attackerName || !victimName || !victimRole) return;
     LogManager::Instance()->RpcAppendPlayerMessagePlayer(attackerName->playerName, IsAgent(), " " + verb + " ",
                                                          victimName->playerName, victimRole->isAgent);
-}
-
-void PlayerTackle::ServerLogCivilianAttack(const std::string& ending) {
-    LogManager* log = LogManager::Instance();
-    const auto* name = Object().Get<PlayerName>();
-    if (log && name)
-        log->RpcAppendCivilianAttacked(name->playerName, true, ending, logMessageAttackVerb, log->RandomSeed());
 }
 
 } // namespace Roviraz

@@ -94,7 +94,6 @@ private:
     void ServerTacklePlayer(Connection& sender, NetRef<PlayerRagdollManager> targetPrm, Vec3 velocity, bool isGrab);
     void ServerTackleNpc(Connection& sender, NetRef<NpcRagdollManager> targetNpc, Vec3 velocity);
     void ServerLogAttack(const PlayerRagdollManager& victim, const std::string& verb);
-    void ServerLogCivilianAttack(const std::string& ending);
     void ServerSetIsDiving(bool value) { RpcSetIsDiving(value); }
     void ServerPlaySfx(Sound sound) { RpcPlaySfx(sound); }
 

@@ -5,6 +5,7 @@
 #include "content/meshes/palette.hpp"
 #include "content/sounds/match_sounds.hpp"
 #include "content/sounds/mixer_groups.hpp"
+#include "content/templates/dynamite.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/collider.hpp"
@@ -99,6 +100,7 @@ void AddBoardingGate(World& world, const TerminalPlan& plan) {
     SceneObject& scoring = world.Create("Boarding");
     AddArea(scoring, withFloor(plan.gate.scoringBox));
     auto& gate = scoring.Add<WinTeleporter>();
+    gate.dynamitePrefab = &DynamiteTemplate();
     gate.dynamiteSpawnPosition = AddArea(scoring.AddChild("Blast area"), plan.cabin.blastArea);
     gate.teleportAudioSource = AddTannoy(scoring, 0.8f, Mixer::Interface);
     gate.teleportSound = GetMatchSounds().scored;
@@ -119,6 +121,8 @@ void AddFinale(World& world, const TerminalPlan& plan) {
         light.intensity = 3;
         finale.lightsToFlash.emplace_back(light);
     }
+    finale.copsExplosionPrefab = &OfficersFireworkTemplate();
+    finale.smugglersExplosionPrefab = &SmugglersFireworkTemplate();
     finale.musicSource = AddTannoy(stage, 0.8f, Mixer::Music);
     finale.victoryMusic = GetMatchSounds().victoryMusic;
 }

@@ -5,8 +5,13 @@
 #include "content/meshes/palette.hpp"
 #include "content/templates/item.hpp"
 #include "content/templates/match_items.hpp"
+#include "content/templates/weapons.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "facilities/kiosk_interactable.hpp"
 #include "facilities/mirror_interactable.hpp"
+#include "facilities/mirror_reflection.hpp"
 #include "player/interaction/resettable_item_spawner.hpp"
 #include "replication/network_manager.hpp"
 
@@ -32,17 +37,31 @@ void SculptKiosk(Model& kiosk) {
 void SculptMirror(Model& mirror) {
     mirror.Box({1.8f, 2.6f, 0.14f}, Wood).On(0, 0.1f, 0).Bevel(0.05f);
     mirror.Box({1.95f, 0.12f, 0.4f}, Brown).On(0, 0, 0.05f).Bevel(0.03f);
-    mirror.Box({1.4f, 2.2f, 0.02f}, Sky).At(0, 1.4f, 0.07f).FadeTo(Paper).Glossy().Glowing(0.4f);
     for (int bulb = 0; bulb < 5; ++bulb)
         mirror.Sphere(0.055f, Color::Hex(0xFFF3C4)).At(0.8f, 0.5f + 0.47f * float(bulb), 0.11f).Glowing().Mirrored();
     mirror.Add(Signboard("NEW DISGUISE", {1.6f, 0.34f}, Orange)).At(0, 2.9f, 0.03f);
+}
+
+void AddReflection(SceneObject& mirror) {
+    static const MeshPtr glassMesh = Sculpt([](Model& glass) {
+        glass.Panel({1.4f, 2.2f}, Color::Hex(0xEAF6FF), {1, 0}, {0, 1});
+    });
+    SceneObject& glass = mirror.AddChild("Glass", {0, 1.4f, 0.075f}, Euler(0, 180, 0));
+    auto& camera = mirror.AddChild("Reflection", {0, 1.4f, 0.1f}, Euler(8, 0, 0)).Add<Camera>();
+    camera.fieldOfView = 75;
+    camera.farClip = 40;
+    camera.targetTexture = std::make_shared<Texture>("Mirror", 280, 440, nullptr, Sampling{.mipmaps = false});
+    glass.Add<MeshRenderer>(glassMesh).materials = {
+        {.color = Color::Hex(0xEAF6FF), .texture = camera.targetTexture, .unlit = true}};
+    mirror.Add<MirrorReflection>().camera = camera;
 }
 
 void AddToys(World& world, const TerminalPlan::Lobby& lobby) {
     auto& toys = AddSpawner(world, "Lobby toys", lobby.toySpots);
     toys.shouldSpawnItemsWhenGameIsNotRunning = true;
     toys.randomizeYRotation = true;
-    toys.spawnableItems = {{&RubberDuckTemplate(), {2, 2}},
+    toys.spawnableItems = {{&RubberDuckTemplate(), {1, 1}},
+                           {&TaserTemplate(), {1, 1}},
                            {&FootballTemplate(), {1, 1}},
                            {&TeddyBearTemplate(), {1, 1}},
                            {&ToyPlaneTemplate(), {1, 1}}};
@@ -66,6 +85,7 @@ void AddLobby(World& world, const TerminalPlan& plan) {
     SceneObject& mirror = AddFixture(world, "Mirror", lobby.mirror, mirrorMesh);
     mirror.Add<MirrorInteractable>().tutorialHoveredInteractText = "Change Disguise";
     AddHoverOutline(mirror);
+    AddReflection(mirror);
 
     AddToys(world, lobby);
 }

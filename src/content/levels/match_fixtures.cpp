@@ -3,6 +3,7 @@
 #include "content/levels/terminal_plan.hpp"
 #include "content/sounds/match_sounds.hpp"
 #include "content/sounds/mixer_groups.hpp"
+#include "content/templates/player_match.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh.hpp"
@@ -44,6 +45,7 @@ void AddSpawn(World& world, const std::string& tag, const Pose& pose) {
 void AddMatch(World& world, const TerminalPlan& plan) {
     AddGameManager(world);
     world.Create("Event Log").Add<LogManager>();
+    AddSkinManager(world);
     world.Create("Playtime").Add<PlaytimeTracker>();
     AddSpawn(world, "CopSpawn", plan.copSpawn);
     AddSpawn(world, "BomberSpawn", plan.bomberSpawn);

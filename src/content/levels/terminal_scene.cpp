@@ -1,16 +1,20 @@
 #include "content/levels/terminal_scene.hpp"
 
+#include "content/levels/match_fixtures.hpp"
 #include "content/levels/scenery/terminals.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
+#include "content/templates/weapons.hpp"
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
 namespace {
 
 /// Everything in a terminal that has behaviour, in the order in which it hears of events.
-void Populate(World& world, [[maybe_unused]] const TerminalPlan& plan) {
+void Populate(World& world, const TerminalPlan& plan) {
     AddViewCameras(world);
+    AddMatch(world, plan);
+    AddArmoury(world, plan);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "content/templates/player.hpp"
 
+#include "content/templates/player_match.hpp"
 #include "content/templates/player_movement.hpp"
+#include "content/templates/weapons.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "helpers/layers.hpp"
 #include "player/cameras/free_flight.hpp"
@@ -18,6 +20,8 @@ void BuildPlayer(SceneObject& root) {
     AddPlayerExpression(parts);
     AddPlayerRagdoll(parts);
     AddPlayerTackle(parts);
+    AddMatchParts(parts);
+    AddWeaponParts(parts);
 }
 
 void BuildSpectator(SceneObject& root) {

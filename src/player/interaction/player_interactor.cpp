@@ -1,6 +1,7 @@
 #include "player/interaction/player_interactor.hpp"
 
 #include "engine/animation/animation_rig.hpp"
+#include "gadgets/raycast_weapon.hpp"
 #include "match/player_mode_manager.hpp"
 #include "match/player_revealing_actions.hpp"
 #include "player/interaction/held_item_interactable.hpp"
@@ -46,6 +47,10 @@ void PlayerInteractor::OnCreate() {
     ragdollManager = Object().Get<PlayerRagdollManager>();
     playerTackle = Object().Get<PlayerTackle>();
     serverRevealingActions = Object().Get<PlayerRevealingActions>();
+    for (RaycastWeapon* weapon : Object().GetAll<RaycastWeapon>()) {
+        weapon->SetEnabled(false);
+        weapons.emplace_back(weapon);
+    }
 }
 
 void PlayerInteractor::OnStopServer() {

@@ -13,6 +13,7 @@ class PlayerModeManager;
 class PlayerRagdollManager;
 class PlayerRevealingActions;
 class PlayerTackle;
+class RaycastWeapon;
 struct InputValue;
 
 /// A player's hands. On the local player it finds what the camera points at and turns input into commands; on the
@@ -85,6 +86,7 @@ private:
     void UpdateArmRigs();
 
     void UpdateLocalPlayer();
+    void UpdateWeapons();
     Interactable* FindHoverTarget();
     void Hover(Interactable* target);
     bool ShouldShowInteractionUI(Interactable& target);
@@ -103,6 +105,7 @@ private:
     Ref<PlayerRagdollManager> ragdollManager;
     Ref<PlayerTackle> playerTackle;
     Ref<PlayerRevealingActions> serverRevealingActions;
+    std::vector<Ref<RaycastWeapon>> weapons;
     Ref<Interactable> currentInteractable;
     Ref<Outline> currentOutline;
     Easing hipEasing;

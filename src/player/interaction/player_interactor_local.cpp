@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/widgets/text.hpp"
+#include "gadgets/raycast_weapon.hpp"
 #include "helpers/activation.hpp"
 #include "match/arrest_interactable.hpp"
 #include "player/actions.hpp"
@@ -85,6 +86,14 @@ void PlayerInteractor::OnStopLocalPlayer() {
 
 void PlayerInteractor::UpdateLocalPlayer() {
     Hover(FindHoverTarget());
+    UpdateWeapons();
+}
+
+void PlayerInteractor::UpdateWeapons() {
+    // The old one first: putting it away clears the bar that the new one may take up again.
+    for (RaycastWeapon* weapon : weapons)
+        if (!weapon->IsInHand()) weapon->SetEnabled(false);
+    for (RaycastWeapon* weapon : weapons) weapon->SetEnabled(weapon->IsInHand());
 }
 
 Interactable* PlayerInteractor::FindHoverTarget() {

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "content/templates/match_items.hpp"
+#include "engine/render/outline.hpp"
+#include "match/arrest_interactable.hpp"
+#include "match/player_mode_manager.hpp"
+#include "match/player_name.hpp"
+#include "npc/networked_npc.hpp"
+#include "player/interaction/player_interactor.hpp"
+#include "player/player_ragdoll_manager.hpp"
+#include "support/play.hpp"
+
+namespace Roviraz {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// Two guests over a 200 ms link, the smuggler down in front of the officer for another two seconds.
+class Arrest : public testing::Test {
+protected:
+    Party party{{.guests = 2, .delay = 0.1}};
+    Peer& officer = party.Guest(0);
+    Peer& smuggler = party.Guest(1);
+
+    void SetUp() override {
+        MakeOfficer(party, officer);
+        StartMatch(party);
+        PlaceAt(party, smuggler, QuietSpot);
+    }
+    void KnockSmugglerDown() {
+        party.Host().View<PlayerRagdollManager>(smuggler).ServerBeginRagdoll({}, 4.5f);
+        party.Step(2);
+        Approach(party, officer, ChestOf(officer, smuggler), 1.3f);
+    }
+    bool IsDown() { return party.Host().View<PlayerRagdollManager>(smuggler).IsRagdollActive(); }
+};
+
+TEST_F(Arrest, AThreeSecondHoldJailsAndReleasesWithANewLook) {
+    GiveItem(party, officer, InterrogatorTemplate());
+    const uint64_t look = smuggler.Local<NetworkedNpc>().skinSeed;
+    EXPECT_FALSE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
+    KnockSmugglerDown();
+    HoldFor(party, officer, Actions::Interact, 3.4);
+    party.Step(0.3);
+    EXPECT_LT(DistanceToTag(smuggler, "PrisonPoint"), 1);
+    EXPECT_THAT(EventLog(party.Host()), Contains(HasSubstr(" and is jailed.")));
+    EXPECT_EQ(officer.Local<PlayerName>().smugglersArrested, 1);
+    EXPECT_FALSE(officer.Local<PlayerInteractor>().IsHoldingItem());
+    EXPECT_TRUE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
+
+    party.Step(5.5);
+    EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), 1.5f);
+    EXPECT_NE(smuggler.Local<NetworkedNpc>().skinSeed, look);
+    EXPECT_FALSE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
+}
+
+TEST_F(Arrest, LettingGoEarlyFreesTheSmugglerAndAMereTapStartsNothing) {
+    KnockSmugglerDown();
+    HoldFor(party, officer, Actions::Interact);
+    party.Step(0.2);
+    EXPECT_EQ(officer.View<ArrestInteractable>(smuggler).LocalArrestProgress(), 0);
+
+    officer.Press(Actions::Interact);
+    party.Step(2.6);
+    EXPECT_TRUE(IsDown());
+    officer.Release(Actions::Interact);
+    party.Step(1);
+    EXPECT_FALSE(IsDown());
+    EXPECT_LT(Distance(smuggler.Player().Position(), QuietSpot), 3);
+}
+
+TEST_F(Arrest, IsRefusedFromAfarAndFromASmuggler) {
+    party.Host().View<PlayerRagdollManager>(smuggler).ServerBeginRagdoll({}, 10);
+    PlaceAt(party, party.Host(), QuietSpot + Axis::Back * 2.f);
+    for (Peer* sender : {&officer, &party.Host()}) sender->View<ArrestInteractable>(smuggler).CmdArrest({}, false);
+    party.Settle();
+    EXPECT_TRUE(IsDown());
+}
+
+} // namespace
+} // namespace Roviraz
