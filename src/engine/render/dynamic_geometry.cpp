@@ -1,6 +1,8 @@
 #include "engine/render/dynamic_geometry.hpp"
 
-#include "engine/core/scene_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
@@ -15,6 +17,7 @@ namespace Roviraz {
 namespace {
 
 constexpr float ContactShadowRange = 45;
+constexpr float ContactShadowDrop = 2.5f;
 /// Anything wider is a fixture or a group of things, not a body.
 constexpr float WidestBody = 3.2f;
 
@@ -24,6 +27,16 @@ const std::vector<MeshPart>* PartsInView(const MeshRenderer& renderer, const Bou
     const float distance = view.DistanceTo(bounds);
     if (view.IsSpeck(bounds, distance)) return nullptr;
     return &renderer.GetMesh()->Level(view.LevelAt(distance, LargestScale(renderer.Object().Scale())));
+}
+
+/// The floor for what stands on it, else whatever level scenery lies below.
+std::optional<Vec3> GroundUnder(const SceneObject& root, const Bounds& body, const View& view) {
+    const Vec3 foot{body.Center().x, body.min.y, body.Center().z};
+    const float floor = view.interior ? view.interior->min.y : 0;
+    if (std::abs(foot.y - floor) < 0.25f) return Vec3(foot.x, floor, foot.z);
+    const auto hit = root.GetWorld().Service<Physics>().Raycast(foot + Axis::Up * 0.2f, Axis::Down, ContactShadowDrop, LayerMask::Of(0));
+    if (!hit || hit->normal.y < 0.98f || hit->collider->Object().IsUnder(root)) return std::nullopt;
+    return hit->point;
 }
 
 } // namespace
@@ -80,16 +93,16 @@ void DynamicGeometry::AddPart(const MeshPart& part, const Mat4& matrix, const Ma
 
 void DynamicGeometry::AddContactShadows(const View& view) {
     for (const auto& [root, body] : bodies) {
-        const Vec3 size = body.Size();
+        const Vec3 size = body.Size(), half = size * 0.72f;
         const float distance = view.DistanceTo(body);
         if (std::max({size.x, size.y, size.z}) > WidestBody || distance > ContactShadowRange) continue;
-        const Vec3 half = size * 0.72f,
-                   spot{body.Center().x, view.interior ? view.interior->min.y : 0, body.Center().z};
-        const float strength = InverseLerp(2.5f, 0, std::abs(body.min.y - spot.y)) *
+        if (!view.Sees({body.min - Vec3(0.5f, ContactShadowDrop, 0.5f), body.max + 0.5f})) continue;
+        const std::optional<Vec3> spot = GroundUnder(*root, body, view);
+        if (!spot) continue;
+        const float strength = InverseLerp(ContactShadowDrop, 0, body.min.y - spot->y) *
                                InverseLerp(ContactShadowRange, ContactShadowRange - 10, distance);
-        if (strength > 0 && view.Sees({spot - half, spot + half}))
-            AddQuad(clear.Last({ParticleLooks(), Blend::Alpha}), spot + Axis::Up * 0.03f, {half.x, 0, 0},
-                    {0, 0, half.z}, ContactShadowUv(), Color{0.05f, 0.07f, 0.16f, 0.38f * strength});
+        AddQuad(clear.Last({ParticleLooks(), Blend::Alpha}), *spot + Axis::Up * 0.03f, {half.x, 0, 0}, {0, 0, half.z},
+                ContactShadowUv(), Color{0.05f, 0.07f, 0.16f, 0.4f * strength});
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/render/texture.hpp"
 #include "engine/widgets/text/lettering.hpp"
 
+#include <glm/gtc/noise.hpp>
+
 #include <random>
 
 namespace Roviraz::Surfaces {
@@ -215,12 +217,10 @@ const TexturePtr& WorldMap() {
                      [](Image& image) {
                          image.Shade([](Vec2 uv) {
                              const float around = uv.x * Tau, ring = std::sin(uv.y * Pi);
-                             const Vec2 place{4 + 1.5f * ring * std::cos(around) + 2.3f * uv.y,
-                                              9 + 1.5f * ring * std::sin(around) + 3.1f * uv.y};
-                             const float height =
-                                 PerlinNoise(place.x, place.y) + 0.22f * PerlinNoise(3 * place.y, 3 * place.x) - 0.66f;
-                             const Color ground =
-                                 Lerp(Lerp(Blue, Sky, 1 + height * 12), Lerp(Lime, Green, height * 8), height * 120);
+                             const Vec3 place = Vec3(ring * std::cos(around), std::cos(uv.y * Pi), ring * std::sin(around)) * 1.9f;
+const float height = glm::perlin(place + 3.3f) + 0.4f * glm::perlin(place * 2.7f) - 0.06f;
+const Color ground =
+                                 Lerp(Lerp(Blue, Sky, 1 + height * 9), Lerp(Lime, Green, height * 5), height * 40);
                              return Lerp(ground, White, (std::abs(uv.y - 0.5f) - 0.46f + height * 0.1f) * 150);
                          });
                      },
