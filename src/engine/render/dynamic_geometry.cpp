@@ -34,7 +34,8 @@ std::optional<Vec3> GroundUnder(const SceneObject& root, const Bounds& body, con
     const Vec3 foot{body.Center().x, body.min.y, body.Center().z};
     const float floor = view.interior ? view.interior->min.y : 0;
     if (std::abs(foot.y - floor) < 0.25f) return Vec3(foot.x, floor, foot.z);
-    const auto hit = root.GetWorld().Service<Physics>().Raycast(foot + Axis::Up * 0.2f, Axis::Down, ContactShadowDrop, LayerMask::Of(0));
+    const auto hit = root.GetWorld().Service<Physics>().Raycast(foot + Axis::Up * 0.2f, Axis::Down, ContactShadowDrop,
+                                                                LayerMask::Of(0));
     if (!hit || hit->normal.y < 0.98f || hit->collider->Object().IsUnder(root)) return std::nullopt;
     return hit->point;
 }

@@ -212,19 +212,18 @@ const TexturePtr& FlightList() {
 }
 
 const TexturePtr& WorldMap() {
-    static const TexturePtr texture =
-        PaintTexture("World map", 384, 192,
-                     [](Image& image) {
-                         image.Shade([](Vec2 uv) {
-                             const float around = uv.x * Tau, ring = std::sin(uv.y * Pi);
-                             const Vec3 place = Vec3(ring * std::cos(around), std::cos(uv.y * Pi), ring * std::sin(around)) * 1.9f;
-const float height = glm::perlin(place + 3.3f) + 0.4f * glm::perlin(place * 2.7f) - 0.06f;
-const Color ground =
-                                 Lerp(Lerp(Blue, Sky, 1 + height * 9), Lerp(Lime, Green, height * 5), height * 40);
-                             return Lerp(ground, White, (std::abs(uv.y - 0.5f) - 0.46f + height * 0.1f) * 150);
-                         });
-                     },
-                     {.repeat = true});
+    static const TexturePtr texture = PaintTexture(
+        "World map", 384, 192,
+        [](Image& image) {
+            image.Shade([](Vec2 uv) {
+                const float around = uv.x * Tau, ring = std::sin(uv.y * Pi);
+                const Vec3 place = Vec3(ring * std::cos(around), std::cos(uv.y * Pi), ring * std::sin(around)) * 1.9f;
+                const float height = glm::perlin(place + 3.3f) + 0.4f * glm::perlin(place * 2.7f) - 0.06f;
+                const Color ground = Lerp(Lerp(Blue, Sky, 1 + height * 9), Lerp(Lime, Green, height * 5), height * 40);
+                return Lerp(ground, White, (std::abs(uv.y - 0.5f) - 0.46f + height * 0.1f) * 150);
+            });
+        },
+        {.repeat = true});
     return texture;
 }
 
