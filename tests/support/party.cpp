@@ -5,6 +5,7 @@
 
 #include "content/game_world.hpp"
 #include "engine/input/input.hpp"
+#include "net/developer/developer_gate.hpp"
 #include "platform/settings.hpp"
 #include "replication/net_directory.hpp"
 #include "replication/network_manager.hpp"
@@ -134,6 +135,7 @@ Peer& Party::AddPeer() {
         auto& manager = session.Add<NetworkManager>();
         manager.transport = session.Add<MemoryTransport>(network);
         manager.playerPrefab = world.catalog.FindTemplate(options.playerTemplate);
+        manager.canSpectate = MaySpectate;
         manager.spectatorPrefab = world.catalog.FindTemplate("Spectator");
     });
     world.LoadScene(options.scene);

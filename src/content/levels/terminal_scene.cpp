@@ -1,5 +1,6 @@
 #include "content/levels/terminal_scene.hpp"
 
+#include "content/levels/developer_tools.hpp"
 #include "content/levels/match_fixtures.hpp"
 #include "content/levels/scenery/terminals.hpp"
 #include "content/levels/terminal_plan.hpp"
@@ -15,6 +16,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddViewCameras(world);
     AddMatch(world, plan);
     AddArmoury(world, plan);
+    AddDeveloperTools(world);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "net/lobbies/steam_create_lobby_for_server.hpp"
 
+#include "match/game_manager.hpp"
 #include "net/lobbies/lobby_statistics.hpp"
 #include "net/lobbies/ulong_aes.hpp"
 #include "platform/lobby/steam_client.hpp"
 #include "platform/lobby/steam_matchmaking.hpp"
 #include "platform/settings.hpp"
 #include "platform/web_request.hpp"
-#include "replication/network.hpp"
 #include "ui/settings_ui.hpp"
 
 namespace Roviraz {
@@ -61,7 +61,8 @@ void SteamCreateLobbyForServer::OnUpdate() {
 }
 
 void SteamCreateLobbyForServer::KeepLobbyWhileHosting() {
-    if (!Network::IsServerActive() || !Network::IsListening()) {
+    const GameManager* match = GameManager::Instance();
+    if (!Network::IsServerActive() || !Network::IsListening() || !match || !match->IsServer()) {
         // The delay is for requests that fail; the next session need not wait for its lobby.
         if (lobby != 0) lastCreateLobbyRequestInstant = {};
         LeaveLobby();

@@ -1,6 +1,8 @@
 #include "net/menu/main_menu_singleton.hpp"
 
+#include "match/game_manager.hpp"
 #include "net/networking_initializer.hpp"
+#include "player/tov_player_controller.hpp"
 #include "replication/network_manager.hpp"
 #include "replication/network_server.hpp"
 
@@ -43,9 +45,14 @@ void MainMenuSingleton::InitMainMenu() {
     manager->StartHost();
 }
 
-void MainMenuSingleton::StartGame() {}
+void MainMenuSingleton::StartGame() {
+    if (GameManager* match = GameManager::Instance()) match->CmdRequestStartGame();
+}
 
-void MainMenuSingleton::OnUpdate() {}
+void MainMenuSingleton::OnUpdate() {
+    if (auto* controller = TovPlayerController::Instance()) controller->blocker.InputBlockers.Add(this);
+    if (!isInitializing && !GameManager::IsMatchRunning()) GetWorld().LoadScene(MenuScene);
+}
 
 void MainMenuSingleton::OnDisable() {
     isInitializing = false;
@@ -57,6 +64,7 @@ void MainMenuSingleton::OnDisable() {
         manager->StopHost();
         PerWorld<NetworkServer>().listen = true;
     }
+    if (auto* controller = TovPlayerController::Instance()) controller->blocker.InputBlockers.Remove(this);
 }
 
 void MainMenuSingleton::SetGameInterfaceActive(bool active) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "replication/replicated.hpp"
+
+namespace Roviraz {
+
+/// Takes the whole session to the other level when a developer presses M and Y in the same frame.
+class NetworkedDevMapSwitch final : public NetComponent {
+public:
+    Command<> CmdSwitchMaps{this, &NetworkedDevMapSwitch::ServerSwitchMaps, From::Anyone};
+
+private:
+    void OnUpdate() override;
+    void ServerSwitchMaps(Connection& sender);
+};
+
+} // namespace Roviraz
