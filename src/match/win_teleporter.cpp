@@ -1,5 +1,7 @@
 #include "match/win_teleporter.hpp"
 
+#include "contraband/bag_interactable.hpp"
+#include "contraband/butt_storage.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
@@ -56,7 +58,8 @@ bool WinTeleporter::IsAtTheGate(const Connection& sender) const {
 
 void WinTeleporter::ServerScore(PlayerName& smuggler) {
     const uint64_t seed = rng.ULong();
-    const int stars = ServerTakeHeldItem(smuggler, seed);
+    int stars = ServerTakeHeldItem(smuggler, seed);
+    stars += ServerTakeBodyStorage(smuggler, seed);
     if (stars <= 0) {
         if (LogManager::Instance()) LogManager::Instance()->RpcAppendEscape(smuggler.playerName, seed);
         return;
@@ -71,10 +74,25 @@ int WinTeleporter::ServerTakeHeldItem(PlayerName& smuggler, uint64_t seed) {
     auto& hands = *smuggler.Object().Get<PlayerInteractor>();
     const HeldItemInteractable* item = hands.CurrentHeldItem();
     if (!item) return 0;
-    const int stars = item->itemContrabandStars;
-    if (const LogManager* log = LogManager::Instance())
+    const auto* bag = item->Object().Get<BagInteractable>();
+    const int stars = bag ? bag->GetBagHeldContrabandStars() : item->itemContrabandStars;
+    if (const LogManager* log = LogManager::Instance(); log && bag)
+        log->RpcAppendBagEscape(smuggler.playerName, bag->AssetId(), bag->GetContainedItemAssetIds(), stars, seed);
+    else if (log)
         log->RpcAppendItemEscape(smuggler.playerName, item->AssetId(), stars, seed);
     hands.ServerDestroyHeldItem();
+    return stars;
+}
+
+int WinTeleporter::ServerTakeBodyStorage(PlayerName& smuggler, uint64_t seed) {
+    auto* body = smuggler.Object().Get<ButtStorage>();
+    const int stars = body ? body->GetStoredStars() : 0;
+    if (stars <= 0) return 0;
+    DebugLog("Butt contraband detected: {0} stars.", stars);
+    if (const LogManager* log = LogManager::Instance())
+        for (const StoredButtItem& item : body->storedItems)
+            log->RpcAppendBoofEscape(smuggler.playerName, item.prefabAssetId, item.contrabandStars, seed);
+    body->ServerClearAllAssItems();
     return stars;
 }
 

@@ -36,6 +36,7 @@ private:
     void ServerScore(PlayerName& smuggler);
     /// Each logs what it finds, takes it away, and returns its stars.
     static int ServerTakeHeldItem(PlayerName& smuggler, uint64_t seed);
+    int ServerTakeBodyStorage(PlayerName& smuggler, uint64_t seed);
     Routine CoSpawnDynamite(int stars);
     void PlayScoreSound();
 

@@ -1,5 +1,6 @@
 #include "player/interaction/held_item_interactable.hpp"
 
+#include "contraband/contraband.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "helpers/activation.hpp"
@@ -45,6 +46,10 @@ bool HeldItemInteractable::IsHeldByOfficer() const {
 
 uint32_t HeldItemInteractable::AssetId() const {
     return Object().Source() ? Object().Source()->assetId : 0;
+}
+
+bool HeldItemInteractable::IsActuallyContraband() const {
+    return contraband && contraband->IsContraband();
 }
 
 const SceneObject* HeldItemInteractable::GetHoldPointTransform() const {
@@ -132,6 +137,7 @@ void HeldItemInteractable::ClientAnimSetTrigger(const std::string& animName) {
 
 void HeldItemInteractable::OnCreate() {
     networkTransform = Object().Get<NetworkTransform>();
+    contraband = Object().Get<Contraband>();
 }
 
 void HeldItemInteractable::OnStartServer() {
@@ -171,6 +177,8 @@ void HeldItemInteractable::DeltaHolder(NetRef<Interactor> before, NetRef<Interac
     const PlayerInteractor* player = PlayerHolder();
     if (IsServer() && player && !player->IsOfficer()) hasBeenHandledBySmuggler = true;
     const bool held = now.Get();
+    // It may be caught while it pops out of a bag, and its scale does not travel while it is carried.
+    if (held) Object().SetLocalScale(1);
     ShowHeld(held);
     localHolderPlayerController =
         player && player->IsLocalPlayer() ? player->Object().Get<TovPlayerController>() : nullptr;

@@ -6,6 +6,7 @@
 namespace Roviraz {
 
 class Animator;
+class Contraband;
 class ImpactSfx;
 class NetworkTransform;
 class PlayerInteractor;
@@ -93,6 +94,9 @@ public:
     Vec3 LocalPlayerTrackedVelocity() const { return trackedVelocity; }
     /// Of its template; 0 when it has none.
     uint32_t AssetId() const;
+    /// The one on its object, if it has one.
+    Contraband* GetContraband() const { return contraband; }
+    bool IsActuallyContraband() const;
 
     virtual std::string TutorialLeftClickText() const { return tutorialLeftClickText; }
     virtual std::string TutorialRightClickText() const { return tutorialRightClickText; }
@@ -144,6 +148,7 @@ private:
     RefList<Component> ephemeralRigidbodyBlockers;
     Ref<TovPlayerController> localHolderPlayerController;
     Ref<NetworkTransform> networkTransform;
+    Ref<Contraband> contraband;
     std::optional<bool> lastPrimaryHeldState;
     Vec3 lastPosition;
     Vec3 trackedVelocity;

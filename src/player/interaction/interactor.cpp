@@ -47,6 +47,11 @@ bool Interactor::IsHoldingItemWithDisplayName(std::string_view displayName) cons
     return item && item->displayName == displayName;
 }
 
+Contraband* Interactor::IsActuallyHoldingContraband() const {
+    const HeldItemInteractable* item = CurrentHeldItem();
+    return item && item->IsActuallyContraband() ? item->GetContraband() : nullptr;
+}
+
 Pose Interactor::GetTargetPositionAndRotation(const HeldItemInteractable& item) const {
     return PoseOnPoint(GetHoldPoint(item), item.GetHoldPointTransform());
 }

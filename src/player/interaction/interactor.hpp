@@ -5,6 +5,7 @@
 
 namespace Roviraz {
 
+class Contraband;
 class HeldItemInteractable;
 
 /// Whoever uses things and has a hand to carry one item in. The server fills and empties the hand; every peer eases the
@@ -30,10 +31,15 @@ public:
     HeldItemInteractable* CurrentHeldItem() const;
     bool IsHoldingItem() const { return CurrentHeldItem(); }
     bool IsHoldingItemWithDisplayName(std::string_view displayName) const;
+    /// The hand item's contraband component, when that item counts as contraband now.
+    Contraband* IsActuallyHoldingContraband() const;
     /// Whether the item is in any of this one's slots.
     virtual bool Carries(const HeldItemInteractable& item) const { return CurrentHeldItem() == &item; }
     /// The pose in which the item's grip lies on the hold point.
     Pose GetTargetPositionAndRotation(const HeldItemInteractable& item) const;
+
+    /// Lets what it carries ease to its place anew.
+    virtual void ResetItemLerping() { handEasing = {}; }
 
     /// These two change only the slot: the item still names its holder.
     void ServerSetHeldItem(HeldItemInteractable* item);
@@ -65,7 +71,6 @@ protected:
     void OnStartClient() override;
     void OnStopClient() override;
     void OnLateUpdate() override;
-    virtual void ResetItemLerping() { handEasing = {}; }
     virtual void DeltaOnCurrentHeldItemChanged(HeldItemInteractable* /*oldItem*/, HeldItemInteractable* /*newItem*/) {}
     virtual const SceneObject& GetHoldPoint(const HeldItemInteractable& item) const = 0;
 

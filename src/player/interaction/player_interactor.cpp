@@ -1,5 +1,6 @@
 #include "player/interaction/player_interactor.hpp"
 
+#include "contraband/bag_interactable.hpp"
 #include "engine/animation/animation_rig.hpp"
 #include "gadgets/raycast_weapon.hpp"
 #include "match/player_mode_manager.hpp"
@@ -100,6 +101,7 @@ void PlayerInteractor::OnCurrentHipItemChanged(NetRef<HeldItemInteractable> befo
 
 void PlayerInteractor::ServerSwapHipAndHand() {
     if (!IsOfficer()) return;
+    if (auto* bag = dynamic_cast<BagInteractable*>(CurrentHeldItem())) bag->isBlocking = false;
     HeldItemInteractable* fromHip = CurrentHipItem();
     currentHipItem = CurrentHeldItem();
     currentHeldItem = fromHip;
@@ -107,7 +109,8 @@ void PlayerInteractor::ServerSwapHipAndHand() {
 
 void PlayerInteractor::ServerKeepCarryingRules() {
     if (!IsOfficer()) ServerDropHipItem();
-    if (serverRevealingActions && IsHoldingItem()) serverRevealingActions->ServerOnRevealed();
+    const bool isConspicuous = IsHoldingItem() && !CurrentHeldItem()->Object().Get<BagInteractable>();
+    if (serverRevealingActions && isConspicuous) serverRevealingActions->ServerOnRevealed();
 }
 
 void PlayerInteractor::UpdateArmRigs() {

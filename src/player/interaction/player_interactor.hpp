@@ -7,6 +7,7 @@
 namespace Roviraz {
 
 class AnimationRig;
+class BagInteractable;
 class Interactable;
 class Outline;
 class PlayerModeManager;
@@ -62,6 +63,8 @@ public:
     /// What the camera points at.
     Interactable* Hovered() const { return currentInteractable; }
     bool IsInputAllowed() const;
+    /// The hovered bag, if it would take the hand item.
+    BagInteractable* IsHoveringBagAndCanPlaceHeldContrabandInBag() const;
     /// The hovered body, if an officer could pick it up now.
     PlayerRagdollManager* CanGrabBody();
     /// Each is empty when that key would do nothing worth saying.
@@ -92,6 +95,7 @@ private:
     bool ShouldShowInteractionUI(Interactable& target);
     void ShowHover(Interactable* shown);
     void ShowInstructions(const Interactable* shown) const;
+    void ShowStars() const;
     void CancelCurrentInteraction();
     bool TakesPress(InputValue input) const;
     void OnInteract(InputValue input);

@@ -1,5 +1,7 @@
 #include "player/interaction/player_interactor.hpp"
 
+#include "contraband/bag_interactable.hpp"
+#include "contraband/contraband_stars_manager.hpp"
 #include "engine/input/input_receiver.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
@@ -44,6 +46,11 @@ bool PlayerInteractor::IsInputAllowed() const {
     return !ragdollManager->isHiding && (!controller || controller->blocker.CanTakeInput());
 }
 
+BagInteractable* PlayerInteractor::IsHoveringBagAndCanPlaceHeldContrabandInBag() const {
+    auto* bag = dynamic_cast<BagInteractable*>(Hovered());
+    return bag && bag->CanStoreItemInsideBag(CurrentHeldItem()) ? bag : nullptr;
+}
+
 PlayerRagdollManager* PlayerInteractor::CanGrabBody() {
     if (!playerTackle || playerTackle->IsHoldingSomeoneSynced() || !IsOfficer() || ragdollManager->IsRagdollActive())
         return nullptr;
@@ -63,6 +70,7 @@ std::string PlayerInteractor::GetRightClickTutorialText() {
 }
 
 std::string PlayerInteractor::GetInteractTutorialText() {
+    if (IsHoveringBagAndCanPlaceHeldContrabandInBag()) return "Hide Contraband Inside";
     if (Interactable* target = Hovered(); target && !(IsHoldingItem() && AsItem(target)) && target->CanInteract(*this))
         if (std::string hint = Hint(target->tutorialHoveredInteractText); !hint.empty()) return hint;
     return IsHoldingItem() ? Hint(CurrentHeldItem()->TutorialHeldInteractText()) : "";
@@ -94,6 +102,7 @@ void PlayerInteractor::UpdateWeapons() {
     for (RaycastWeapon* weapon : weapons)
         if (!weapon->IsInHand()) weapon->SetEnabled(false);
     for (RaycastWeapon* weapon : weapons) weapon->SetEnabled(weapon->IsInHand());
+    ShowStars();
 }
 
 Interactable* PlayerInteractor::FindHoverTarget() {
@@ -124,6 +133,7 @@ void PlayerInteractor::Hover(Interactable* target) {
 
 bool PlayerInteractor::ShouldShowInteractionUI(Interactable& target) {
     if (SettingsUi::ExistsAndIsOpen()) return false;
+    if (IsHoveringBagAndCanPlaceHeldContrabandInBag()) return true;
     return !(IsHoldingItem() && AsItem(&target)) && !hoverWasRefused;
 }
 
@@ -148,6 +158,17 @@ void PlayerInteractor::ShowInstructions(const Interactable* shown) const {
     hud.interactText->text = instructions.value_or("");
     if (instructions && debugInstructionUi)
         Log::Info("[PlayerInteractor] InstructionUI ON -> '{}' (from {})", *instructions, shown->Object().name);
+}
+
+void PlayerInteractor::ShowStars() const {
+    ContrabandStarsManager* row = ContrabandStarsManager::Instance();
+    if (!row) return;
+    const HeldItemInteractable* item = hoverWasRefused ? nullptr : AsItem(Hovered());
+    const auto* bag = dynamic_cast<const BagInteractable*>(item);
+    if (bag && !IsOfficer())
+        row->Show(bag->GetBagHeldContrabandStars(), bag->contrabandCapacityInStars);
+    else
+        row->Show(item && !bag ? item->itemContrabandStars : 0, 0);
 }
 
 void PlayerInteractor::CancelCurrentInteraction() {
@@ -187,6 +208,8 @@ void PlayerInteractor::OnBlock(InputValue input) {
 }
 
 void PlayerInteractor::UseOrThrow() {
+    if (BagInteractable* bag = IsHoveringBagAndCanPlaceHeldContrabandInBag())
+        return bag->CmdStoreItemInsideBag(CurrentHeldItem(), this);
     const HeldItemInteractable* item = CurrentHeldItem();
     Interactable* target = Hovered();
     if (target && !(item && AsItem(target)) && target->CanInteract(*this)) return target->CmdInteract(this);
