@@ -24,12 +24,12 @@ bool IsAgent(const TovPlayer& player) {
 std::string AddUrl(std::string_view encryptedId, double sessionSeconds, int lobbyMode) {
     const int count = TovPlayer::Instances().Count(), agents = TovPlayer::Instances().CountIf(IsAgent);
     const GameManager* match = GameManager::Instance();
-    return fmt::format(
-        "{}?count={}&agentCount={}&smugglerCount={}&sessionSeconds={}&copWins={}&smugglerWins={}"
-        "&lobbyMode={}&cupcakeCommands={}&region={}&version={}",
-        Url("add", encryptedId), count, agents, count - agents, static_cast<int64_t>(sessionSeconds),
-        match ? match->ServerCopWinsThisSession : 0, match ? match->ServerSmugglerWinsThisSession : 0, lobbyMode,
-        match ? match->ServerTotalCupcakeCommands : 0, Desktop::RegionName(), PerWorld<Settings>().version);
+    return fmt::format("{}?count={}&agentCount={}&smugglerCount={}&sessionSeconds={}&copWins={}&smugglerWins={}"
+                       "&lobbyMode={}&cupcakeCommands={}&region={}&version={}",
+                       Url("add", encryptedId), count, agents, count - agents, static_cast<int64_t>(sessionSeconds),
+                       match ? match->ServerCopWinsThisSession : 0, match ? match->ServerSmugglerWinsThisSession : 0,
+                       lobbyMode, match ? match->ServerTotalCupcakeCommands : 0, Desktop::RegionName(),
+                       PerWorld<Settings>().version);
 }
 
 std::string RemoveUrl(std::string_view encryptedId) {
