@@ -8,6 +8,8 @@
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
 #include "net/menu/main_menu_singleton.hpp"
+#include "engine/widgets/localisation.hpp"
+#include "net/networking_initializer.hpp"
 #include "platform/audio_device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/window.hpp"
@@ -30,7 +32,10 @@ void SetUpWorld(World& world, const Settings& settings, std::shared_ptr<Wire::Ne
     if (!settings.dataFolder.empty()) world.Service<Preferences>().Open(settings.dataFolder);
     world.Service<Input>().isTouchScreen = settings.phone;
     PrepareGameWorld(world);
-    AddStartUp(world, std::move(network));
+    // Starting a session reloads the active scene, so none may start while that is still the splash.
+    world.sceneLoaded.Subscribe([&world, network] {
+        if (world.SceneName() != FirstScene && !NetworkingInitializer::Instance()) AddStartUp(world, network);
+    });
     world.LoadScene(FirstScene);
 }
 
@@ -44,6 +49,7 @@ void RunGame(const Options& options) {
     // The world goes first, and saves the preferences as it does.
     World world(FreshSeed());
     SetUpWorld(world, options.settings, Wire::UdpNetwork());
+    world.Service<Localisation>().deviceLocale = Localisation::LocaleOfEnvironment();
     Input& input = world.Service<Input>();
     RenderScene& scene = world.Service<RenderScene>();
     window.Connect(input);

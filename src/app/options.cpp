@@ -60,6 +60,7 @@ void AddGameOptions(OptionGroup group, Settings& settings) {
     group.Value("data", settings.dataFolder,
                 "The folder for preferences and accounts; by default $XDG_DATA_HOME/roviraz");
     group.Flag("phone", settings.phone, "Run as the phone build, with touch controls");
+    group.Value("community-page", settings.communityUrl, "The address that the menu's Community button opens");
     group.Value("developer-page", settings.developerPageUrl, "The address that the menu's More Games button opens");
 }
 

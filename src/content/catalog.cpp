@@ -5,11 +5,13 @@
 #include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
 #include "content/templates/weapons.hpp"
+#include "content/screens/screens.hpp"
 #include "engine/core/template.hpp"
 
 namespace Roviraz {
 
 void FillCatalog(Catalog& catalog) {
+    catalog.AddScene(FirstScene, BuildSplash);
     catalog.AddScene("Level 1", BuildMainTerminal);
     catalog.AddScene("Level 2", BuildIslandTerminal);
     catalog.Add(PlayerTemplate());

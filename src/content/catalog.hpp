@@ -5,7 +5,7 @@ namespace Roviraz {
 class Catalog;
 
 /// The scene that the program starts in.
-inline constexpr const char* FirstScene = "Level 1";
+inline constexpr const char* FirstScene = "Splash";
 
 /// Lists the game's scenes and every template that can be spawned over the network.
 void FillCatalog(Catalog& catalog);

@@ -19,8 +19,12 @@ std::string RegionName() {
     return name.empty() || name == "ISO" ? "Unknown" : name;
 }
 
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
 void OpenInBrowser(const std::string& url) {
-    if (!url.empty() && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
+    if (IsWebAddress(url) && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
 }
 
 } // namespace Roviraz::Desktop

@@ -48,6 +48,8 @@ struct Settings {
 
     /// The maker's page in the app store.
     std::string developerPageUrl;
+    /// The invitation to the players' community.
+    std::string communityUrl;
 };
 
 } // namespace Roviraz

@@ -4,7 +4,16 @@
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/widget_screen.hpp"
 #include "helpers/tov_audio.hpp"
+#include "engine/input/input.hpp"
+#include "match/game_manager.hpp"
+#include "net/lobbies/steam_create_lobby_for_server.hpp"
+#include "net/lobbies/steam_join_friends_through_overlay.hpp"
+#include "net/menu/main_menu_singleton.hpp"
+#include "platform/lobby/steam_client.hpp"
 #include "platform/preferences.hpp"
+#include "replication/network_manager.hpp"
+#include "replication/transport.hpp"
+#include "ui/tov_cursor_net_debug.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/dropdown_setting.hpp"
 #include "ui/slider_setting.hpp"
@@ -37,6 +46,21 @@ void Follow(SettingsUi& screen, const Ref<Control>& control, auto apply) {
     apply(control->Value());
 }
 
+bool HostsRunningMatch() {
+    return GameManager::IsMatchRunning() && Network::IsServerActive() && Network::IsListening();
+}
+
+/// What a friend types to join this session: its lobby, or without the lobby service its port. 0 when there is none.
+uint64_t JoinCode() {
+    if (SteamClient::Current().IsInitialized()) {
+        const auto* hosted = SteamCreateLobbyForServer::Instance();
+        const auto* joined = SteamJoinFriendsThroughOverlay::Instance();
+        return !hosted || !joined ? 0 : Network::IsServerActive() ? hosted->LobbyId() : joined->LobbyId();
+    }
+    const NetworkManager* manager = NetworkManager::Instance();
+    return manager && manager->transport ? manager->transport->Port().value_or(0) : 0;
+}
+
 } // namespace
 
 void SettingsUi::OnCreate() {
@@ -53,7 +77,9 @@ void SettingsUi::OnEnable() {
     Every(SecondsToFirstSave, SecondsBetweenSaves, [this] { Save(); });
 }
 
-void SettingsUi::OnUpdate() {}
+void SettingsUi::OnUpdate() {
+    SetShown(hostEndGameButton, HostsRunningMatch());
+}
 
 void SettingsUi::FollowVolume(const Volume& volume, float loudest) {
     Follow(*this, volume.setting, [&volume, loudest](int percent) {
@@ -94,8 +120,8 @@ void SettingsUi::SetIsOpen(bool open) {
 }
 
 void SettingsUi::DeltaIsOpen(bool open) {
-    SetShown(contentsGo, false);
-    SetShown(pauseContentsGo, open);
+    SetShown(contentsGo, open && MainMenuSingleton::Instance());
+    SetShown(pauseContentsGo, open && !MainMenuSingleton::Instance());
     if (!open) PerWorld<WidgetScreen>().Select(nullptr);
 }
 
@@ -105,6 +131,32 @@ void SettingsUi::ShowTab(SettingsUiTab tab) {
         SetShown(tabs[index].page, isShown);
         if (tabs[index].button) tabs[index].button->interactable = !isShown;
     }
+}
+
+void SettingsUi::HostEndGameEarly() {
+    if (!HostsRunningMatch()) return;
+    GameManager::Instance()->ServerEndGameNoWinners();
+    AudioSingleton::PlayClickSfx();
+}
+
+void SettingsUi::Disconnect() {
+    if (NetworkManager::Instance() && !MainMenuSingleton::Instance()) NetworkManager::Instance()->StopHost();
+    if (TovCursorNetDebug* menu = TovCursorNetDebug::Instance()) menu->escapeMenuOpen = false;
+    AudioSingleton::PlayClickSfx();
+}
+
+void SettingsUi::CopyCode() {
+    const uint64_t code = JoinCode();
+    if (code == 0) return;
+    Input::Current().SetClipboard(std::to_string(code));
+    AudioSingleton::PlayClickSfx();
+    OnCodeCopied();
+}
+
+void SettingsUi::Friends() {
+    if (!SteamClient::Current().IsInitialized()) return;
+    SteamClient::Current().ActivateGameOverlay("friends");
+    AudioSingleton::PlayClickSfx();
 }
 
 void SettingsUi::Save() {

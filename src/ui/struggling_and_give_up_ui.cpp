@@ -2,11 +2,18 @@
 
 #include "engine/core/random.hpp"
 #include "engine/widgets/tween.hpp"
+#include "player/player_ragdoll_manager.hpp"
 #include "ui/audio_singleton.hpp"
 
 namespace Roviraz {
 
-void StrugglingAndGiveUpUi::OnUpdate() {}
+void StrugglingAndGiveUpUi::OnUpdate() {
+    const PlayerRagdollManager* body = PlayerRagdollManager::LocalPlayerInstance();
+    const bool isDown = body && body->IsRagdollActive();
+    SetShown(struggleText, isDown && !body->LocalIsGivingUpAndDebounced() && !body->isStrugglingBlocked);
+    SetShown(giveUpText, isDown);
+    SetShown(escapeText, isDown && isLocalPlayerBitten);
+}
 
 void StrugglingAndGiveUpUi::OnDisable() {
     SceneSingleton::OnDisable();

@@ -5,6 +5,7 @@
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
 #include "engine/widgets/tween.hpp"
+#include "match/game_manager.hpp"
 
 namespace Roviraz {
 namespace {
@@ -31,11 +32,13 @@ void UiHandler::OnCreate() {
 }
 
 void UiHandler::OnEnable() {
+    GameManager::OnContrabandThrough().Subscribe(this, &UiHandler::HandleContrabandThrough);
     if (manualToggleAction)
         Input::Current().Action(*manualToggleAction).performed.Subscribe(this, &UiHandler::ToggleManual);
 }
 
 void UiHandler::OnDisable() {
+    GameManager::OnContrabandThrough().Unsubscribe(this);
     if (manualToggleAction) Input::Current().Action(*manualToggleAction).performed.Unsubscribe(this);
 
     // Deactivation ends the animations, which would otherwise come back frozen part of the way.

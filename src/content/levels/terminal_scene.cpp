@@ -6,6 +6,7 @@
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
 #include "content/templates/weapons.hpp"
+#include "content/screens/screens.hpp"
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
@@ -17,6 +18,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddMatch(world, plan);
     AddArmoury(world, plan);
     AddDeveloperTools(world);
+    AddInterface(world, plan.menuCamera);
 }
 
 } // namespace

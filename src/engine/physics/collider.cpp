@@ -134,10 +134,16 @@ void CapsuleCollider::Place(ColliderShape& placed) const {
 }
 
 MeshCollider::MeshCollider(std::span<const Vec3> vertices, std::span<const uint32_t> indices) : Collider({}) {
+    SetMesh(vertices, indices);
+}
+
+void MeshCollider::SetMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {
+    triangles.clear();
     for (size_t first = 0; first + 2 < indices.size(); first += 3)
         triangles.push_back({vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]});
     if (!vertices.empty()) localBounds = {vertices.front(), vertices.front()};
     for (const Vec3& vertex : vertices) localBounds.Include(vertex);
+    MarkChanged();
 }
 
 void MeshCollider::Place(ColliderShape& placed) const {

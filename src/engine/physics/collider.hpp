@@ -126,6 +126,8 @@ class MeshCollider final : public Collider {
 public:
     MeshCollider(std::span<const Vec3> vertices, std::span<const uint32_t> indices);
 
+    void SetMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices);
+
 private:
     void Place(ColliderShape& placed) const override;
 

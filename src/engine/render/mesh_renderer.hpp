@@ -47,4 +47,9 @@ private:
     MeshPtr mesh;
 };
 
+/// One of a renderer's materials; null when there is no renderer, or no such slot.
+inline Material* MaterialSlot(MeshRenderer* renderer, size_t slot) {
+    return renderer && slot < renderer->materials.size() ? &renderer->materials[slot] : nullptr;
+}
+
 } // namespace Roviraz

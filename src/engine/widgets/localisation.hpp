@@ -13,6 +13,8 @@ namespace Roviraz {
 struct StringTable {
     std::string_view code;
     std::string_view name;
+    /// Between the thousands of a number.
+    std::string_view digitSeparator = ",";
     std::unordered_map<std::string_view, std::string_view> entries;
 };
 

@@ -31,7 +31,7 @@ float Widget::WantedWidth() {
 }
 
 float Widget::WantedHeight(float width) {
-    return size.y > 0 && !Stretches(Y) ? size.y : ContentHeight(width);
+    return size.y > 0 && !Stretches(Y) ? size.y : std::min(ContentHeight(width), maxHeight);
 }
 
 float Widget::StackedLength(int axis) const {

@@ -58,8 +58,9 @@ public:
     Vec2 pivot = Anchor::Center;
     /// Added to the stretch. On an axis that does not stretch, 0 means as large as the content.
     Vec2 size;
-    /// Limits a width that comes from the content.
+    /// These limit a size that comes from the content.
     float maxWidth = Infinity;
+    float maxHeight = Infinity;
     /// Its share of the room that is left over along its parent's stack.
     float grow = 0;
     /// Goes by its anchors although its parent is a stack.
@@ -166,8 +167,9 @@ public:
         return This();
     }
 
-    /// So that a widget can be given wherever a parent is wanted.
+    /// So that a widget can be given wherever its object is wanted.
     operator SceneObject&() const { return Object(); }
+    operator Ref<SceneObject>() const { return Object(); }
 
 private:
     Self& This() { return static_cast<Self&>(*this); }

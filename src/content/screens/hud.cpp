@@ -1,0 +1,229 @@
+#include "content/screens/controls.hpp"
+#include "content/screens/icons.hpp"
+#include "content/screens/screens.hpp"
+#include "content/sounds/interface_sounds.hpp"
+#include "content/sounds/mixer_groups.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/input/input.hpp"
+#include "engine/widgets/tween.hpp"
+#include "player/actions.hpp"
+#include "ui/agent_ui_singleton.hpp"
+#include "ui/fx/text_rainbow.hpp"
+#include "ui/fx/ui_text_wobbler.hpp"
+#include "ui/hiding_in_bag_ui.hpp"
+#include "ui/local_announcement_text.hpp"
+#include "ui/money_ui.hpp"
+#include "ui/reticle_manager.hpp"
+#include "ui/set_amount.hpp"
+#include "ui/speaker_ui.hpp"
+#include "ui/stamina_bar_singleton.hpp"
+#include "ui/struggling_and_give_up_ui.hpp"
+#include "ui/ui_handler.hpp"
+#include "ui/ui_text_manager.hpp"
+#include "ui/you_cannot_enter_this_area.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// The widest that a line in the middle of the screen may be.
+constexpr float LineWidth = 1100;
+constexpr int OfficerLives = 3;
+
+Text& AddCenterLine(SceneObject& hud, float height, std::string text, float size, Color color = Style::Lettering) {
+    return AddHudText(hud, std::move(text), size, color).Pin(Anchor::Center, {0, height}).Sized(LineWidth, size * 1.3f).Shrinking(0.4f);
+}
+
+/// A key and what it does now.
+Picture& AddPrompt(SceneObject& parent, const std::string& key, std::string text, Color color = Style::Lettering) {
+    Picture& prompt = AddPlate(parent, Style::HudPanel).Row(12, {12, 10, 18, 10}).Hidden();
+    AddKeyCap(prompt, key, 38);
+    AddLabel(prompt, std::move(text), 26, color).Bold().Translated();
+    return prompt;
+}
+
+/// The dark inside of a bag, with a gap in the zip to peep through.
+void AddHidingOverlay(SceneObject& hud) {
+    constexpr int Teeth = 72;
+    WidgetGroup& overlay = AddGroup(hud, "Hiding").Stretch(-4).Hidden();
+    for (const float side : {0.f, 1.f}) {
+        Picture& cloth = AddPlate(overlay, Color::Hex(0x0B0F14, 0.96f), 0).Stretch();
+        cloth.anchorMin.y = side * 0.7f;
+        cloth.anchorMax.y = 0.3f + side * 0.7f;
+        cloth.shadowSize = 90;
+        for (int tooth = 0; tooth < Teeth; ++tooth) {
+            Picture& metal = AddPlate(cloth, Palette::Gold.Scaled(0.55f), 4).Sized(10, 22);
+            metal.anchorMin = metal.anchorMax = {(tooth + side / 2) / Teeth, 1 - side};
+        }
+    }
+    AddPrompt(overlay, "Space", "Climb out").Pin(Anchor::Bottom, {0, 120}).Object().SetActive(true);
+    hud.Add<HidingInBagUi>().uiObject = overlay;
+}
+
+void AddSights(SceneObject& hud, UiHandler& handler) {
+    Picture& reticle = AddIcon(hud, "reticle", 11);
+    handler.reticle = reticle;
+    hud.Add<ReticleManager>().image = reticle;
+
+    WidgetGroup& interact = AddGroup(hud, "Interact").Hidden();
+    AddIcon(interact, "ring", 30, Style::Accent);
+    AddIcon(interact, "reticle", 9);
+    AddKeyCap(interact, "E", 28).Pin(Anchor::Center, {54, 0});
+    handler.interact = interact;
+
+    Picture& card = AddPlate(hud, Style::HudPanel, 12).Pin(Anchor::Center, {0, -76}).Column(0, {16, 9}).Hidden();
+    card.pivot = Anchor::Top;
+    handler.interactionUI = card;
+    handler.interactText = AddLabel(card, "", 22).Wrapping();
+    handler.interactText->maxWidth = 460;
+
+    handler.tackleBar = AddIcon(hud, "ring", 62, Colors::Clear);
+    handler.tackleBar->fill = Picture::Fill::Clockwise;
+
+    for (Ref<Picture>* bar : {&handler.tazerBarGhost, &handler.tazerBar})
+        *bar = AddPlate(hud, Palette::Sky).Pin(Anchor::Center, {0, -54}).Sized(200, 14);
+    handler.tazerBarGhost->shadowSize = handler.tazerBar->shadowSize = 6;
+
+    handler.c4CountTxt = AddHudText(hud, "", 30, Style::Danger).Pin(Anchor::Center, {-84, 0}).Hidden();
+}
+
+void AddInstruction(SceneObject& hud, UiHandler& handler) {
+    static const AnimatorControllerPtr controller = [] {
+        const auto clip = std::make_shared<AnimationClip>("FadeInText", 6);
+        clip->Scale("", {{0, Vec3(0.85f)}, {0.06f, Vec3(1)}, {1, Vec3(1)}}).Mark(0.002f, "In").Mark(0.88f, "Out");
+        return AnimatorController::OneShots({clip});
+    }();
+
+    Text& line = AddCenterLine(hud, 170, "", 38).Sized(820, 100).Wrapping();
+    line.alpha = 0;
+    handler.InstructionText = line.Object().Add<Animator>(controller);
+    handler.InstructionText->onEvent.Subscribe(&line, [&line](std::string_view marker) {
+        const float from = line.alpha, to = marker == "In" ? 1 : 0;
+        line.StopAllRoutines();
+        line.Start(Tween(0.5f, [&line, from, to](float t) { line.alpha = Lerp(from, to, t); }));
+    });
+}
+
+void AddAlerts(SceneObject& hud, UiHandler& handler) {
+    handler.contrabandText = AddCenterLine(hud, 92, "", 56);
+    AddCenterLine(hud, 44, "", 40, Style::Accent).Object().Add<LocalAnnouncementText>();
+    AddCenterLine(hud, -150, "You cannot enter this area!", 38, Style::Danger).Translated().Object().Add<YouCannotEnterThisArea>();
+
+    Picture& spotted = AddPlate(hud, Style::HudPanel, 40).Pin(Anchor::Top, {190, -Style::Margin}).Sized(76, 76);
+    AddIcon(spotted, "eye", 42, Style::Danger);
+    handler.spottedIcon = spotted;
+    handler.spottedRadialBar = AddIcon(spotted, "ring", 74, Style::Danger);
+    handler.spottedRadialBar->fill = Picture::Fill::Clockwise;
+
+    const auto situation = [&](std::string text) -> SceneObject& {
+        Text& line = AddCenterLine(hud, -200, std::move(text), 32, Style::Accent).Sized(640, 44).Translated().Hidden();
+        line.Object().Add<UI_TextWobbler>();
+        return line;
+    };
+    UiTextManager& situations = hud.Add<UiTextManager>();
+    situations.yellToBoom = situation("Yell to go BOOM!");
+    situations.interragatorRevealed = situation("Your cover is blown!");
+    situations.jumpOrCrashToGoBoom = situation("Jump or crash to go BOOM!");
+}
+
+void AddStartPrompt(SceneObject& hud, UiHandler& handler) {
+    WidgetGroup& corner = AddGroup(hud, "Start").Pin(Anchor::Bottom, {0, 104}).Row(12);
+    Picture& prompt = AddPrompt(corner, "Enter", "Start the match", Style::Accent);
+    prompt.Object().GetAllInChildren<Text>().back()->Object().Add<UI_TextWobbler>().rotationAmount = 3;
+    handler.startText = prompt;
+
+    const auto play = AddButton(corner, "", "play", ButtonKind::Primary, 58);
+    play.OnClick(&handler, [] { Input::Current().Action(Actions::StartGame).Tap(); });
+    handler.playButton = play.box.Hidden();
+}
+
+void AddStruggle(SceneObject& hud) {
+    WidgetGroup& prompts = AddGroup(hud, "Struggle").Pin(Anchor::Bottom, {0, 170}).Column(8);
+    StrugglingAndGiveUpUi& panel = hud.Add<StrugglingAndGiveUpUi>();
+    panel.escapeText = AddPrompt(prompts, "Space", "Mash to break free!", Style::Danger);
+    panel.struggleText = AddPrompt(prompts, "Space", "Struggle", Style::Accent);
+    panel.giveUpText = AddPrompt(prompts, "G", "Hold to give up");
+}
+
+void AddStamina(SceneObject& hud) {
+    Picture& frame = AddPlate(hud, Style::HudPanel).Pin(Anchor::Bottom, {0, 72}).Sized(280, 26).Row(6, {8, 0, 10, 0});
+    frame.alpha = 0;
+    AddIcon(frame, "bolt", 18, Style::Accent);
+    Picture& track = AddPlate(frame, Style::Inset).Sized(0, 10).Grow();
+
+    TrailingBar& bar = frame.Object().Add<TrailingBar>();
+    bar.trailColor = Palette::Paper;
+    bar.fillColor = Style::Good;
+    bar.trail = AddPlate(track, bar.trailColor).Stretch();
+    bar.fill = AddPlate(track, bar.fillColor).Stretch();
+    hud.Add<StaminaBarSingleton>().staminaBar = bar;
+}
+
+/// Beside the clock, on the other side from the spotted icon.
+void AddLives(SceneObject& hud) {
+    WidgetGroup& row = AddGroup(hud, "Lives").Pin(Anchor::Top, {-105, -Style::Margin - 8}).Row(4);
+    row.pivot = Anchor::TopRight;
+    AgentUISingleton& lives = hud.Add<AgentUISingleton>();
+    for (int life = 0; life < OfficerLives; ++life) {
+        Picture& slot = AddPlate(row, Style::HudPanel, 12).Sized(40, 40).Hidden();
+        AddIcon(slot, "thumb_down", 24, Colors::White.WithAlpha(0.25f));
+        lives.bgThumbsDownImages.push_back(slot);
+        lives.thumbsDownImages.push_back(AddIcon(slot, "thumb_down", 26, Style::Danger).Hidden());
+    }
+}
+
+void AddMoney(SceneObject& hud) {
+    const auto figure = [&](float height, float size, Color color) -> Text& {
+        return AddHudText(hud, "", size, color).Pin(Anchor::Right, {-50, height}).Sized(240, 70).Shrinking(0.4f);
+    };
+    MoneyUI& money = hud.Add<MoneyUI>();
+    money.earnedText = figure(120, 52, Style::Accent);
+    money.totalText = figure(56, 52, Style::Lettering);
+    money.rainbowEffect = money.totalText->Object().Add<TextRainbow>();
+    money.flashColor = Style::Good;
+    money.audioSource = hud.Add<AudioSource>();
+    money.audioSource->spatialBlend = 0;
+    money.audioSource->group = Mixer::Interface;
+    money.tickSound = InterfaceSounds::MoneyTick();
+    money.completeSound = InterfaceSounds::MoneyComplete();
+    money.rainbowSound = InterfaceSounds::MoneyJackpot();
+    money.flashSound = InterfaceSounds::MoneyFlash();
+
+    hud.Add<SetAmount>().moneyText = figure(-10, 44, Style::Good);
+}
+
+void AddOwnSpeaker(SceneObject& hud) {
+    SpeakerUi& speaker = hud.Add<SpeakerUi>();
+    DressSpeakerIcon(speaker, AddIcon(hud, "speaker0", 36).Pin(Anchor::BottomLeft, {Style::Margin, 72}));
+}
+
+} // namespace
+
+void DressSpeakerIcon(SpeakerIcon& speaker, Picture& image) {
+    speaker.activeColor = Style::Good;
+    speaker.inactiveColor = Style::Muted.WithAlpha(0.5f);
+    speaker.speakerSprites = {Icon("speaker0"), Icon("speaker1"), Icon("speaker2"), Icon("speaker3")};
+    speaker.image = image;
+    speaker.SetIndex(-1, false);
+}
+
+void AddHud(SceneObject& screen) {
+    SceneObject& hud = AddGroup(screen, "HUD").Stretch();
+    UiHandler& handler = hud.Add<UiHandler>();
+    AddHidingOverlay(hud);
+    AddMatchDisplays(hud);
+    AddLives(hud);
+    AddControlHints(hud);
+    AddOwnSpeaker(hud);
+    AddStamina(hud);
+    AddSights(hud, handler);
+    AddStartPrompt(hud, handler);
+    AddStruggle(hud);
+    AddMoney(hud);
+    AddInstruction(hud, handler);
+    AddAlerts(hud, handler);
+    handler.manual = AddManual(hud);
+    handler.manualToggleAction = &Actions::Manual;
+}
+
+} // namespace Roviraz

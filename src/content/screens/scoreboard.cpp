@@ -1,0 +1,75 @@
+#include "content/screens/controls.hpp"
+#include "content/screens/screens.hpp"
+#include "ui/require_cursor.hpp"
+#include "ui/speaker_ui.hpp"
+#include "ui/tab_menu.hpp"
+#include "ui/tab_menu_player.hpp"
+
+namespace Roviraz {
+namespace {
+
+struct ScoreColumn {
+    std::string_view icon;
+    const char* title;
+    float width;
+    Ref<Text> TabMenuPlayer::*cell;
+};
+
+constexpr ScoreColumn ScoreColumns[]{{"cuffs", "Arrests", 84, &TabMenuPlayer::arrestsText},
+                                     {"star", "Stars", 84, &TabMenuPlayer::starsText},
+                                     {"trophy", "Wins", 84, &TabMenuPlayer::winsText},
+                                     {"coin", "Money", 120, &TabMenuPlayer::moneyText},
+                                     {"signal", "Ping", 60, &TabMenuPlayer::pingText}};
+constexpr float ColumnGap = 6;
+constexpr float RowInset = 14;
+constexpr float ButtonsWidth = 206;
+
+void BuildPlayerRow(SceneObject& object) {
+    Picture& plate = object.Add<Picture>().Sized(0, 44).Wide().Row(ColumnGap, {RowInset, 0, 5, 0});
+    plate.color = Style::Inset;
+    plate.cornerRadius = 11;
+
+    TabMenuPlayer& row = object.Add<TabMenuPlayer>();
+    row.agentColor = Style::Officer;
+    row.smugglerColor = Style::Smuggler;
+    row.nameText = AddLabel(plate, "", 22).Bold().Aligned(Align::Start).Shrinking(0.7f).Grow();
+    DressSpeakerIcon(object.Add<SpeakerUiInstanced>(), AddIcon(plate, "speaker0", 22));
+    for (const ScoreColumn& column : ScoreColumns) row.*column.cell = AddLabel(plate, "", 21).Sized(column.width).Shrinking();
+
+    WidgetGroup& buttons = AddGroup(plate).Sized(ButtonsWidth).Row(ColumnGap);
+    row.kickButton = AddButton(buttons, "Kick", {}, ButtonKind::Plain, 34).Grow().control;
+    row.banButton = AddButton(buttons, "Ban", {}, ButtonKind::Danger, 34).Grow().control;
+}
+
+void AddColumnTitles(SceneObject& table) {
+    WidgetGroup& titles = AddGroup(table).Wide().Row(ColumnGap, {RowInset, 0, 17, 0}, Align::Start, Align::End);
+    AddLabel(titles, "Name", 17, Style::Muted).Translated().Aligned(Align::Start).Grow();
+    for (const ScoreColumn& column : ScoreColumns) {
+        WidgetGroup& title = AddGroup(titles).Sized(column.width).Column(2);
+        AddIcon(title, column.icon, 22, column.icon == "star" ? Colors::White : Style::Muted);
+        AddLabel(title, column.title, 17, Style::Muted).Translated().Shrinking(0.75f).Wide();
+    }
+    AddGroup(titles).Sized(ButtonsWidth, 1);
+}
+
+} // namespace
+
+TabMenu& AddPlayerTable(SceneObject& owner, SceneObject& column) {
+    static const Template row("Scoreboard Row", BuildPlayerRow);
+    AddColumnTitles(column);
+    TabMenu& menu = owner.Add<TabMenu>();
+    menu.rowTemplate = &row;
+    menu.itemsParent = AddScrollingColumn(AddGroup(column, "Players").Wide().Grow(), 4);
+    return menu;
+}
+
+void AddScoreboard(SceneObject& screen) {
+    Picture& dialog = AddDialog(screen, "Players", "people", {1120, 580});
+    TabMenu& menu = AddPlayerTable(screen, dialog);
+    menu.contents = dialog.Object().Parent();
+    menu.contents->Add<RequireCursor>();
+    menu.contents->SetActive(false);
+    AddCloseButton(dialog).onClick.Subscribe(&menu, [&menu] { menu.SetIsOpen(false); });
+}
+
+} // namespace Roviraz

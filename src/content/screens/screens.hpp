@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Roviraz {
+
+class Picture;
+class SceneObject;
+class TabMenu;
+class World;
+struct Pose;
+struct SpeakerIcon;
+
+/// Everything of the interface that a level carries. It wires itself to the match and its log, so it comes after them.
+void AddInterface(World& world, const Pose& menuCamera);
+
+/// The first scene.
+void BuildSplash(World& world);
+
+// The screens that `AddInterface` is made of.
+void AddHud(SceneObject& screen);
+void AddMatchDisplays(SceneObject& hud);
+void AddControlHints(SceneObject& hud);
+SceneObject& AddManual(SceneObject& hud);
+void AddScoreboard(SceneObject& screen);
+/// The table of players alone, which fills what is left of `column` and is kept up to date by `owner`.
+TabMenu& AddPlayerTable(SceneObject& owner, SceneObject& column);
+void AddSettingsAndPause(SceneObject& screen);
+void AddMainMenu(World& world, const Pose& camera);
+
+/// Gives a speaker icon its sprites and colours, and hides it until somebody speaks.
+void DressSpeakerIcon(SpeakerIcon& speaker, Picture& image);
+
+} // namespace Roviraz

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+namespace Roviraz {
+
+/// Says, through the `Text` beside it, that the game is connecting, or why the host has turned it away.
+class ConnectingText final : public Component {
+public:
+    /// The message stays until this is next disabled.
+    void OverrideConnectingAndShowVersionAuthFailed(std::string_view hostVersion, std::string_view clientVersion);
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    Routine CoAnimate();
+
+    bool authFailedDirty = false;
+};
+
+} // namespace Roviraz

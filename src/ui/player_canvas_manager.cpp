@@ -1,0 +1,17 @@
+#include "ui/player_canvas_manager.hpp"
+
+#include "engine/widgets/canvas.hpp"
+#include "net/menu/main_menu_singleton.hpp"
+#include "replication/network_client.hpp"
+
+namespace Roviraz {
+
+void PlayerCanvasManager::OnEnable() {
+    constexpr double HoldSeconds = 0.9;
+    ScreenCanvas& canvas = *Object().Get<ScreenCanvas>();
+    CancelDelayedCalls();
+    canvas.SetEnabled(!MainMenuSingleton::Instance() && !PerWorld<NetworkClient>().IsConnected());
+    if (!canvas.IsEnabled()) After(HoldSeconds, [&canvas] { canvas.SetEnabled(true); });
+}
+
+} // namespace Roviraz
