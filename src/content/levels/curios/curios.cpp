@@ -1,0 +1,85 @@
+#include "content/levels/curios/curios.hpp"
+
+#include "content/levels/curios/parts.hpp"
+#include "content/levels/placing.hpp"
+#include "content/levels/scenery/signs.hpp"
+#include "content/levels/terminal_plan.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/light.hpp"
+#include "ui/fx/animate_material_emission.hpp"
+#include "ui/fx/interrogator.hpp"
+#include "ui/fx/material_swapper.hpp"
+#include "ui/fx/red_blue_light_flasher.hpp"
+
+namespace Roviraz {
+namespace {
+
+using namespace Palette;
+
+void BuildPoliceBeacon(SceneObject& root) {
+    AddSculpted(root, "Light bar", {}, [](Model& model) {
+        model.Box({1.3f, 0.1f, 0.34f}, Charcoal).On(0, 0, 0).Bevel(0.03f);
+        model.Box({0.55f, 0.2f, 0.28f}, Red).On(-0.32f, 0.1f, 0).Bevel(0.08f).Glowing(0.7f);
+        model.Box({0.55f, 0.2f, 0.28f}, Blue).On(0.32f, 0.1f, 0).Bevel(0.08f).Glowing(0.7f);
+    });
+    const auto lamp = [&](float x, Color color) -> Light& {
+        Light& light = root.AddChild("Lamp", {x, 0.1f, 1}).Add<Light>();
+        light.color = color;
+        light.range = 4;
+        return light;
+    };
+    RedBlueLightFlasher& flasher = root.Add<RedBlueLightFlasher>();
+    flasher.defaultIntensity = 2;
+    flasher.redLights = {lamp(-0.4f, Red)};
+    flasher.blueLights = {lamp(0.4f, Blue)};
+}
+
+/// A bare, failing bulb that hangs from its object.
+void BuildInterrogationLamp(SceneObject& root) {
+    root.Add<Interrogator>();
+    SceneObject& lamp = AddSculpted(root, "Lamp", {}, [](Model& model) {
+        model.Cylinder(0.012f, 0.6f, Ink).At(0, -0.3f, 0);
+        model.Cone(0.3f, 0.05f, 0.2f, DeepTeal).At(0, -0.68f, 0).Glossy();
+        model.Sphere(0.1f, Slate).At(0, -0.82f, 0).Slot("Lamp");
+    });
+    AnimateMaterialEmission& flicker = lamp.Add<AnimateMaterialEmission>();
+    flicker.targetRenderer = lamp.Get<MeshRenderer>();
+    flicker.perlinSpeed = 9;
+    flicker.endHdrColor = {1.4f, 1.2f, 0.6f};
+    flicker.disabledMaterial = LampGlass(Paper, false);
+}
+
+void BuildNeonSign(SceneObject& root) {
+    AddSculpted(root, "Board", {}, [](Model& model) {
+        model.Box({2.9f, 0.7f, 0.06f}, Ink).Bevel(0.025f);
+        Words(model, "NO QUESTIONS ASKED", 0.2f, Mint, 2.5f).At(0, 0, 0.045f);
+    });
+    MaterialSwapper& neon = AddSculpted(root, "Tube", {0, 0, 0.05f}, [](Model& model) {
+        model.Tube({{0, 0.28f, 0}, {1.38f, 0.28f, 0}, {1.38f, -0.28f, 0}, {0, -0.28f, 0}}, 0.025f, White).Bevel(0.1f).Mirrored().Essential();
+    }).Add<MaterialSwapper>();
+    neon.swapDelaySeconds = 0.8f;
+    neon.onMaterial = LampGlass(Pink, true);
+    neon.offMaterial = LampGlass(Pink, false);
+}
+
+} // namespace
+
+void AddCurios(World& world, const TerminalPlan& plan) {
+    const auto put = [&](std::string name, const Pose& pose, void (*build)(SceneObject&)) {
+        build(world.Create(std::move(name), pose.position, pose.rotation));
+    };
+    put("Toy table", plan.attractions.toyTable, BuildToyTable);
+    put("Advert screen", plan.attractions.advertScreen, BuildAdvertScreen);
+
+    const Pose lobby{Flat(plan.lobby.room.Center())};
+    put("Air dancer", Offset(lobby, {-3.3f, 0, 8.2f}, South), BuildAirDancer);
+    put("Shy luggage", Offset(lobby, {3.2f, 0, 8.2f}, South), BuildShyLuggage);
+
+    const Bounds &cell = plan.cell.room, &stash = plan.stash.room;
+    put("Police beacon", Spot({cell.Center().x, cell.max.y, cell.max.z - 0.2f}, North), BuildPoliceBeacon);
+    put("Interrogation lamp", Spot({cell.Center().x, cell.max.y - 0.2f, cell.Center().z}, North), BuildInterrogationLamp);
+    put("Neon sign", Spot({stash.min.x + 0.55f, 3.5f, stash.Center().z}, East), BuildNeonSign);
+    AddRoaches(world, stash, 6);
+}
+
+} // namespace Roviraz
