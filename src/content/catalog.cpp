@@ -1,11 +1,11 @@
 #include "content/catalog.hpp"
 
 #include "content/levels/terminal_scene.hpp"
+#include "content/screens/screens.hpp"
 #include "content/templates/dynamite.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
 #include "content/templates/weapons.hpp"
-#include "content/screens/screens.hpp"
 #include "engine/core/template.hpp"
 
 namespace Roviraz {

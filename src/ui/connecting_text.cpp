@@ -29,12 +29,14 @@ void ConnectingText::OnDisable() {
     authFailedDirty = false;
 }
 
-void ConnectingText::OverrideConnectingAndShowVersionAuthFailed(std::string_view hostVersion, std::string_view clientVersion) {
+void ConnectingText::OverrideConnectingAndShowVersionAuthFailed(std::string_view hostVersion,
+                                                                std::string_view clientVersion) {
     StopAllRoutines();
     authFailedDirty = true;
     Text& text = *Object().Get<Text>();
     text.SetEnabled(true);
-    text.text = fmt::format("Version Mismatch!\nHost: {}\nYou: {}", LiteralText(hostVersion), LiteralText(clientVersion));
+    text.text =
+        fmt::format("Version Mismatch!\nHost: {}\nYou: {}", LiteralText(hostVersion), LiteralText(clientVersion));
 }
 
 } // namespace Roviraz

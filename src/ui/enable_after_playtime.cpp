@@ -7,7 +7,8 @@ namespace Roviraz {
 
 Routine EnableAfterPlaytime::CoAwaitPlaytime() {
     constexpr double SecondsBetweenChecks = 10;
-    while (!PlaytimeTracker::Instance() || PlaytimeTracker::Instance()->TotalPlaytimeInSeconds() < requiredPlaytimeInSeconds)
+    while (!PlaytimeTracker::Instance() ||
+           PlaytimeTracker::Instance()->TotalPlaytimeInSeconds() < requiredPlaytimeInSeconds)
         co_await Seconds(SecondsBetweenChecks);
     for (SceneObject* object : gameObjects) SetShown(object, true);
 }

@@ -16,8 +16,12 @@ public:
         std::string_view code;
     };
 
-    static constexpr std::array<LocalePair, 6> Locales{
-        {{"English", "en"}, {"Español", "es"}, {"Français", "fr"}, {"Deutsch", "de"}, {"Português", "pt"}, {"Русский", "ru"}}};
+    static constexpr std::array<LocalePair, 6> Locales{{{"English", "en"},
+                                                        {"Español", "es"},
+                                                        {"Français", "fr"},
+                                                        {"Deutsch", "de"},
+                                                        {"Português", "pt"},
+                                                        {"Русский", "ru"}}};
     /// After `SettingsUi`, which loads the stored choice.
     static constexpr int ExecutionOrder = 10;
 

@@ -1,10 +1,10 @@
 #include "ui/settings_ui.hpp"
 
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/input/input.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/widget_screen.hpp"
 #include "helpers/tov_audio.hpp"
-#include "engine/input/input.hpp"
 #include "match/game_manager.hpp"
 #include "net/lobbies/steam_create_lobby_for_server.hpp"
 #include "net/lobbies/steam_join_friends_through_overlay.hpp"
@@ -13,10 +13,10 @@
 #include "platform/preferences.hpp"
 #include "replication/network_manager.hpp"
 #include "replication/transport.hpp"
-#include "ui/tov_cursor_net_debug.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/dropdown_setting.hpp"
 #include "ui/slider_setting.hpp"
+#include "ui/tov_cursor_net_debug.hpp"
 
 namespace Roviraz {
 namespace {

@@ -59,7 +59,8 @@ void TabMenuPlayer::OnBanButtonClicked() {
     const Connection* connection = playerName ? playerName->Owner() : nullptr;
     const std::optional<uint64_t> account = connection ? SteamIdOf(*connection) : std::nullopt;
     OnKickButtonClicked();
-    if (auto* transport = TovCache::Object<TovGlintSteamworks>(); transport && account) transport->blacklist.insert(*account);
+    if (auto* transport = TovCache::Object<TovGlintSteamworks>(); transport && account)
+        transport->blacklist.insert(*account);
 }
 
 } // namespace Roviraz

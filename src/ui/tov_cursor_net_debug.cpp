@@ -12,7 +12,8 @@ namespace Roviraz {
 void TovCursorNetDebug::OnUpdate() {
     // The key is read as well, because it presses no action while a control of the menu has the keyboard.
     Input& input = Input::Current();
-    if (input.Action(Actions::Pause).WasPressedThisFrame() || input.WasPressed(Key::Escape)) escapeMenuOpen = !escapeMenuOpen;
+    if (input.Action(Actions::Pause).WasPressedThisFrame() || input.WasPressed(Key::Escape))
+        escapeMenuOpen = !escapeMenuOpen;
 
     SettingsUi* settings = SettingsUi::Instance();
     if (!settings) escapeMenuOpen = false;

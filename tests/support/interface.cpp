@@ -108,7 +108,8 @@ struct Tour {
 
 void AddLobbyRows(JoinPublicLogic& browser) {
     const auto add = [&](std::string name, int players) -> JoinButtonPrefab& {
-        SceneObject& object = browser.GetWorld().Instantiate(*browser.joinButtonPrefab, {}, browser.lobbiesContentTransform);
+        SceneObject& object =
+            browser.GetWorld().Instantiate(*browser.joinButtonPrefab, {}, browser.lobbiesContentTransform);
         JoinButtonPrefab& row = *object.Get<JoinButtonPrefab>();
         row.SetLobbyName(name + "'s Roviraz");
         row.SetPlayerCount(players);
@@ -147,7 +148,8 @@ std::vector<Text*> VisibleTexts(World& world) {
     const World::Scope scope(world);
     std::vector<Text*> texts;
     for (const Canvas::Placed& placed : world.Service<WidgetScreen>().LayOut())
-        if (auto* text = dynamic_cast<Text*>(placed.widget); text && text->IsEnabled() && text->color.a > 0 && !text->text.empty())
+        if (auto* text = dynamic_cast<Text*>(placed.widget);
+            text && text->IsEnabled() && text->color.a > 0 && !text->text.empty())
             texts.push_back(text);
     return texts;
 }

@@ -145,7 +145,9 @@ Plan MakeMainTerminal() {
                               .casino = {{23, 0, 17}, {35, 4, 31}},
                               .casinoTables = Row(Spot(29.5f, 24, West), 3, 4.2f),
                               .segway = Spot(-19, 13, North),
-                              .mezzanine = {{24, 0, -14}, {35, 5.6f, 12}}}};
+                              .mezzanine = {{24, 0, -14}, {35, 5.6f, 12}},
+                              .toyTable = Spot(22, -23, West),
+                              .advertScreen = Spot(-8.5f, -42, 160)}};
     plan.cabin = CabinBehind(plan.gate);
     plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
     plan.post.robot = Spot(16, 7, West);
@@ -180,7 +182,9 @@ Plan MakeIslandTerminal() {
                               .casino = {{17, 0, 12}, {25, 4, 24}},
                               .casinoTables = Row(Spot(21.5f, 18, West), 3, 3.8f),
                               .segway = Spot(-15, 12, North),
-                              .mezzanine = {{19, 0, -7}, {25, 5.6f, 8}}}};
+                              .mezzanine = {{19, 0, -7}, {25, 5.6f, 8}},
+                              .toyTable = Spot(15, -13.5f, West),
+                              .advertScreen = Spot(0, -11, South)}};
     plan.cabin = CabinBehind(plan.gate);
     plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
     plan.post.robot = Spot(14.5f, 7, West);

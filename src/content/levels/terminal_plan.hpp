@@ -138,6 +138,8 @@ struct TerminalPlan {
         Pose segway;
         /// The deck from the floor up to its walking surface.
         Bounds mezzanine;
+        Pose toyTable;
+        Pose advertScreen;
     };
 
     /// The whole hall, from the floor to the eaves.

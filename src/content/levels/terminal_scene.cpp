@@ -1,12 +1,13 @@
 #include "content/levels/terminal_scene.hpp"
 
 #include "content/levels/developer_tools.hpp"
+#include "content/levels/curios/curios.hpp"
 #include "content/levels/match_fixtures.hpp"
 #include "content/levels/scenery/terminals.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
-#include "content/templates/weapons.hpp"
 #include "content/screens/screens.hpp"
+#include "content/templates/weapons.hpp"
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
@@ -18,6 +19,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddMatch(world, plan);
     AddArmoury(world, plan);
     AddDeveloperTools(world);
+    AddCurios(world, plan);
     AddInterface(world, plan.menuCamera);
 }
 

@@ -32,8 +32,11 @@ void AddControlHints(SceneObject& hud) {
     constexpr Padding Inside{22, 8, 14, 8};
     TutorialTextManager& manager = hud.Add<TutorialTextManager>();
 
-    WidgetGroup& corner = AddGroup(hud, "Hints").Pin(Anchor::BottomRight, {-Style::Margin, Style::Margin}).Column(6, {}, Align::End);
-    const auto column = [&]() -> Picture& { return AddPlate(corner, Style::HudPanel, 12).Column(6, Inside, Align::Start); };
+    WidgetGroup& corner =
+        AddGroup(hud, "Hints").Pin(Anchor::BottomRight, {-Style::Margin, Style::Margin}).Column(6, {}, Align::End);
+    const auto column = [&]() -> Picture& {
+        return AddPlate(corner, Style::HudPanel, 12).Column(6, Inside, Align::Start);
+    };
     TutorialTextRow& interaction = AddHintPlate(column(), manager);
     AddHint(interaction, Interact, "E");
     AddHint(interaction, SecondaryInteract, "Q");

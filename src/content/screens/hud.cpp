@@ -31,7 +31,10 @@ constexpr float LineWidth = 1100;
 constexpr int OfficerLives = 3;
 
 Text& AddCenterLine(SceneObject& hud, float height, std::string text, float size, Color color = Style::Lettering) {
-    return AddHudText(hud, std::move(text), size, color).Pin(Anchor::Center, {0, height}).Sized(LineWidth, size * 1.3f).Shrinking(0.4f);
+    return AddHudText(hud, std::move(text), size, color)
+        .Pin(Anchor::Center, {0, height})
+        .Sized(LineWidth, size * 1.3f)
+        .Shrinking(0.4f);
 }
 
 /// A key and what it does now.
@@ -107,7 +110,10 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
 void AddAlerts(SceneObject& hud, UiHandler& handler) {
     handler.contrabandText = AddCenterLine(hud, 92, "", 56);
     AddCenterLine(hud, 44, "", 40, Style::Accent).Object().Add<LocalAnnouncementText>();
-    AddCenterLine(hud, -150, "You cannot enter this area!", 38, Style::Danger).Translated().Object().Add<YouCannotEnterThisArea>();
+    AddCenterLine(hud, -150, "You cannot enter this area!", 38, Style::Danger)
+        .Translated()
+        .Object()
+        .Add<YouCannotEnterThisArea>();
 
     Picture& spotted = AddPlate(hud, Style::HudPanel, 40).Pin(Anchor::Top, {190, -Style::Margin}).Sized(76, 76);
     AddIcon(spotted, "eye", 42, Style::Danger);

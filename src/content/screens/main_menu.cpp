@@ -72,7 +72,13 @@ void FillHostDialog(SceneObject& dialog, MainMenuUI& menu) {
         AddButton(row, mode.name, mode.icon, mode.number == 0 ? ButtonKind::Primary : ButtonKind::Plain, 60)
             .Sized(280, 60)
             .OnClick(&menu, [&menu, number = mode.number] { menu.CreateGame(number); });
-        AddLabel(row, mode.meaning, 20, Style::Muted).Translated().Aligned(Align::Start).Wrapping().Shrinking().Grow().Tall();
+        AddLabel(row, mode.meaning, 20, Style::Muted)
+            .Translated()
+            .Aligned(Align::Start)
+            .Wrapping()
+            .Shrinking()
+            .Grow()
+            .Tall();
     }
 }
 
@@ -94,7 +100,12 @@ void BuildLobbyRow(SceneObject& object) {
 void FillBrowser(SceneObject& dialog) {
     static const Template row("Lobby Row", BuildLobbyRow);
     WidgetGroup& window = AddGroup(dialog, "Lobbies").Wide().Grow();
-    AddLabel(window, "No public games found yet.", 22, Style::Muted).Translated().Shrinking().Pin(Anchor::Top).Sized(0, 54).Wide();
+    AddLabel(window, "No public games found yet.", 22, Style::Muted)
+        .Translated()
+        .Shrinking()
+        .Pin(Anchor::Top)
+        .Sized(0, 54)
+        .Wide();
 
     JoinPublicLogic& browser = dialog.Add<JoinPublicLogic>();
     browser.joinButtonPrefab = &row;
@@ -128,7 +139,9 @@ void AddLinks(SceneObject& footer, MainMenuUI& menu) {
 
 /// A thank-you along the bottom, for those who have played for a while.
 void AddTicker(SceneObject& screen) {
-    Picture& band = AddPlate(screen, Style::HudPanel, 12).Pin(Anchor::Bottom, {SideWidth / 2 + Style::Margin / 2, Style::Margin}).Wide();
+    Picture& band = AddPlate(screen, Style::HudPanel, 12)
+                        .Pin(Anchor::Bottom, {SideWidth / 2 + Style::Margin / 2, Style::Margin})
+                        .Wide();
     band.Sized(-SideWidth - 3 * Style::Margin, 44).Hidden();
     WidgetGroup& mask = AddGroup(band).Stretch({10, 0});
     mask.clipsChildren = true;
@@ -144,7 +157,8 @@ void AddTicker(SceneObject& screen) {
 
 void AddMenuScreen(SceneObject& screen, MainMenuUI& menu) {
     AddTicker(screen);
-    Picture& side = AddPanel(screen).Pin(Anchor::Left, {Style::Margin, 0}).Sized(SideWidth, 680).Column(11, {30, 30, 30, 16});
+    Picture& side =
+        AddPanel(screen).Pin(Anchor::Left, {Style::Margin, 0}).Sized(SideWidth, 680).Column(11, {30, 30, 30, 16});
     AddLogo(side, 50);
     AddLabel(side, "Anything to declare?", 23, Style::Muted).Translated().Shrinking().Wide();
     AddGroup(side).Grow();

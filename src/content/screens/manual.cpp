@@ -24,7 +24,13 @@ void AddRole(SceneObject& parent, std::string name, std::string_view icon, Color
     for (Lesson& lesson : lessons) {
         WidgetGroup& row = AddGroup(card).Wide().Grow().Row(16, {4, 0});
         AddIcon(row, lesson.icon, 28, lesson.icon == "star" ? Colors::White : color);
-        AddLabel(row, std::move(lesson.text), 20).Translated().Aligned(Align::Start).Wrapping().Shrinking(0.8f).Grow().Tall();
+        AddLabel(row, std::move(lesson.text), 20)
+            .Translated()
+            .Aligned(Align::Start)
+            .Wrapping()
+            .Shrinking(0.8f)
+            .Grow()
+            .Tall();
     }
 }
 
@@ -61,9 +67,13 @@ SceneObject& AddManual(SceneObject& hud) {
 
     Picture& keys = AddPlate(page, Style::Inset).Wide().Row(12, {18, 12});
     AddKeyColumn(keys, {{{"W", "A", "S", "D"}, "Move"}, {{"Shift"}, "Sprint"}, {{"Space"}, "Jump"}, {{"C"}, "Tackle"}});
-    AddKeyColumn(keys, {{{"E"}, "Pick up, throw"}, {{"mouse_left"}, "Use, attack"}, {{"mouse_right"}, "Block, let go"}, {{"Q"}, "Swap hip item"}});
+    AddKeyColumn(keys, {{{"E"}, "Pick up, throw"},
+                        {{"mouse_left"}, "Use, attack"},
+                        {{"mouse_right"}, "Block, let go"},
+                        {{"Q"}, "Swap hip item"}});
     AddKeyColumn(keys, {{{"F"}, "Hide item in body"}, {{"R"}, "Climb into bag"}, {{"G"}, "Give up"}, {{"T"}, "Emote"}});
-    AddKeyColumn(keys, {{{"Z", "X"}, "View, look behind"}, {{"Tab"}, "Players"}, {{"Esc"}, "Pause"}, {{"H"}, "Close manual"}});
+    AddKeyColumn(
+        keys, {{{"Z", "X"}, "View, look behind"}, {{"Tab"}, "Players"}, {{"Esc"}, "Pause"}, {{"H"}, "Close manual"}});
 
     SceneObject& manual = *page.Object().Parent();
     manual.SetActive(false);

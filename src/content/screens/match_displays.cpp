@@ -32,7 +32,8 @@ void AddMeter(SceneObject& hud, GameManager& match) {
     const auto starsInARow = [](int count) { return MeterWidth / TextLayout::SpriteSize / (count + 0.01f); };
     match.contrabandStars = row.Object().Add<DisplayContrabandStars>();
     match.contrabandStars->text = row;
-    match.contrabandStars->fontSizes = {{0, starsInARow(10)}, {35, starsInARow(12)}, {50, starsInARow(13)}, {80, starsInARow(16)}};
+    match.contrabandStars->fontSizes = {
+        {0, starsInARow(10)}, {35, starsInARow(12)}, {50, starsInARow(13)}, {80, starsInARow(16)}};
 
     AddHudText(corner, "", 20, Style::Good).Object().Add<LocalMoneyCount>();
 }

@@ -34,7 +34,8 @@ void BuildPlayerRow(SceneObject& object) {
     row.smugglerColor = Style::Smuggler;
     row.nameText = AddLabel(plate, "", 22).Bold().Aligned(Align::Start).Shrinking(0.7f).Grow();
     DressSpeakerIcon(object.Add<SpeakerUiInstanced>(), AddIcon(plate, "speaker0", 22));
-    for (const ScoreColumn& column : ScoreColumns) row.*column.cell = AddLabel(plate, "", 21).Sized(column.width).Shrinking();
+    for (const ScoreColumn& column : ScoreColumns)
+        row.*column.cell = AddLabel(plate, "", 21).Sized(column.width).Shrinking();
 
     WidgetGroup& buttons = AddGroup(plate).Sized(ButtonsWidth).Row(ColumnGap);
     row.kickButton = AddButton(buttons, "Kick", {}, ButtonKind::Plain, 34).Grow().control;

@@ -77,14 +77,18 @@ void FillVoiceTab(SceneObject& page, SettingsUi& settings) {
     settings.voiceChatEchoTestSetting = AddChoiceRow(page, "Echo Test", {"Off", "On"});
     settings.voiceChatEchoTestSetting->isSavingDisabled = true;
     settings.voiceChatEchoTestSetting->SetValue("Off");
-    settings.voiceControlLanguageSetting = AddChoiceRow(page, "Voice Command Language", WithLanguages({"Auto", "Disabled"}));
+    settings.voiceControlLanguageSetting =
+        AddChoiceRow(page, "Voice Command Language", WithLanguages({"Auto", "Disabled"}));
 }
 
 void FillBansTab(SceneObject& page) {
     Picture& card = AddPlate(page, Style::Inset).Wide().Grow().Column(18, {120, 0}, Align::Center, Align::Center);
     AddIcon(card, "ban", 84, Style::Danger);
     AddLabel(card, "The host can kick or ban anyone from the list of players.", 26).Translated().Wrapping().Wide();
-    AddLabel(card, "A banned player cannot come back until the host restarts the game.", 22, Style::Muted).Translated().Wrapping().Wide();
+    AddLabel(card, "A banned player cannot come back until the host restarts the game.", 22, Style::Muted)
+        .Translated()
+        .Wrapping()
+        .Wide();
 }
 
 void AddSettingsDialog(SceneObject& screen, SettingsUi& settings) {
@@ -137,7 +141,8 @@ void AddPauseDialog(SceneObject& screen, SettingsUi& settings) {
     });
     AddCopyButton(dialog, settings);
     AddButton(dialog, "Friends", "people").Wide().OnClick(&settings, &SettingsUi::Friends);
-    settings.hostEndGameButton = AddButton(dialog, "End match", "flag").Wide().OnClick(&settings, &SettingsUi::HostEndGameEarly).box;
+    settings.hostEndGameButton =
+        AddButton(dialog, "End match", "flag").Wide().OnClick(&settings, &SettingsUi::HostEndGameEarly).box;
     AddButton(dialog, "Disconnect", "exit", ButtonKind::Danger).Wide().OnClick(&settings, &SettingsUi::Disconnect);
 }
 

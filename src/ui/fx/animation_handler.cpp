@@ -22,7 +22,8 @@ void AnimationHandler::OnUpdate() {
 
     if (!anim) return;
     anim->SetBool("isWalking", isWalking);
-    anim->speed = isWalking && anim->IsInState(speedScaledStateName) ? std::max(speed * speedMultiplier, SlowestWalk) : 1;
+    anim->speed =
+        isWalking && anim->IsInState(speedScaledStateName) ? std::max(speed * speedMultiplier, SlowestWalk) : 1;
 }
 
 void AnimationHandler::OnDisable() {

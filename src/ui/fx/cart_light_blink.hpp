@@ -9,7 +9,8 @@ namespace Roviraz {
 
 class Light;
 
-/// Blinks a lamp: one material slot of the `MeshRenderer` beside it, and a light. No two lamps keep quite the same time.
+/// Blinks a lamp: one material slot of the `MeshRenderer` beside it, and a light. No two lamps keep quite the same
+/// time.
 class CartLightBlink final : public Component {
 public:
     float blinkInterval = 0.5f;

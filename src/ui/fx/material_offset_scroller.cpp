@@ -21,8 +21,8 @@ void MaterialOffsetScroller::OnUpdate() {
     if (wrap01) offset = glm::fract(offset);
 
     if (Time::Frame() % FramesBetweenLogs == 0)
-        DebugLog("ST=({0}, {1}, {2}, {3}) (tiling ({0}, {1}), offset ({2}, {3}))", material->tiling.x, material->tiling.y,
-                 offset.x, offset.y);
+        DebugLog("ST=({0}, {1}, {2}, {3}) (tiling ({0}, {1}), offset ({2}, {3}))", material->tiling.x,
+                 material->tiling.y, offset.x, offset.y);
 }
 
 } // namespace Roviraz

@@ -45,7 +45,8 @@ void RoachController::StickToSurface(Pose& pose) {
     constexpr float SettleRate = 5;
     surfaceNormal.reset();
     for (const Vec3& side : {Axis::Down, Axis::Up, Axis::Forward, Axis::Back, Axis::Right, Axis::Left}) {
-        const auto hit = Physics::Current().Raycast(pose.position, pose.rotation * side, raycastDistance, surfaceLayerMask);
+        const auto hit =
+            Physics::Current().Raycast(pose.position, pose.rotation * side, raycastDistance, surfaceLayerMask);
         if (!hit) continue;
         surfaceNormal = hit->normal;
         pose.position = Lerp(pose.position, hit->point + hit->normal * stickDistance, SettleRate * Time::Delta());

@@ -20,7 +20,8 @@ TexturePtr Advert(std::string_view icon, std::string headline, std::string small
         image.Disc({128, 118}, 88, ink.WithAlpha(0.16f));
         PaintSprite(image, *Icon(icon), {128, 118}, 128, ink);
         PaintText(image, headline, {128, 266}, {.size = 38, .color = ink, .maxWidth = 228});
-        PaintText(image, smallPrint, {128, 342}, {.size = 19, .color = ink, .face = FontFace::Regular, .maxWidth = 228});
+        PaintText(image, smallPrint, {128, 342},
+                  {.size = 19, .color = ink, .face = FontFace::Regular, .maxWidth = 228});
     });
 }
 
@@ -35,14 +36,14 @@ const std::vector<TexturePtr>& Adverts() {
 }
 
 const TexturePtr& TickerTape() {
-    static const TexturePtr tape = PaintTexture(
-        "Ticker tape", 1024, 64,
-        [](Image& image) {
-            image.Fill(Ink);
-            PaintText(image, "PLEASE KEEP YOUR CONTRABAND WITH YOU  ✈", {512, 32},
-                      {.size = 44, .color = Orange, .face = FontFace::Mono, .maxWidth = 990});
-        },
-        {.repeat = true});
+    static const TexturePtr tape =
+        PaintTexture("Ticker tape", 1024, 64,
+                     [](Image& image) {
+                         image.Fill(Ink);
+                         PaintText(image, "PLEASE KEEP YOUR CONTRABAND WITH YOU  ✈", {512, 32},
+                                   {.size = 44, .color = Orange, .face = FontFace::Mono, .maxWidth = 990});
+                     },
+                     {.repeat = true});
     return tape;
 }
 
@@ -69,9 +70,12 @@ void BuildAdvertScreen(SceneObject& root) {
     front.maxSeconds = 7;
     AddPictureFace(root, 180).Add<RandomTextureApplier>().textures = Adverts();
 
-    AddSculpted(root, "Ticker", {0, 0.56f, 0.16f}, [](Model& model) {
-        Print(model, TickerTape(), {1.5f, 0.3f}, {{0, 0}, {0.32f, 1}}).Glowing();
-    }).Add<MaterialOffsetScroller>().offsetSpeed = {0.12f, 0};
+    AddSculpted(root, "Ticker", {0, 0.56f, 0.16f},
+                [](Model& model) {
+                    Print(model, TickerTape(), {1.5f, 0.3f}, {{0, 0}, {0.32f, 1}}).Glowing();
+                })
+        .Add<MaterialOffsetScroller>()
+        .offsetSpeed = {0.12f, 0};
 }
 
 } // namespace Roviraz

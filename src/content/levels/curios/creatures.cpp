@@ -26,8 +26,11 @@ void AddGooglyEyes(Model& model, Vec3 place, float radius) {
 }
 
 void BuildRoach(SceneObject& root) {
-    static const AudioClipPtr squish = Synth::MakeSound(
-        "Squish", {Synth::Noise().BandPass(2600, 500).Tremolo(60, 0.7f).For(0.16f), Synth::Sine(300).SlideTo(90).For(0.12f).Gain(0.6f)}, 0.5f);
+    static const AudioClipPtr squish =
+        Synth::MakeSound("Squish",
+                         {Synth::Noise().BandPass(2600, 500).Tremolo(60, 0.7f).For(0.16f),
+                          Synth::Sine(300).SlideTo(90).For(0.12f).Gain(0.6f)},
+                         0.5f);
 
     root.SetLayer(Layers::Debris);
     AddSculpted(root, "Roach", {0, 0.035f - RoachClearance, 0}, [](Model& model) {
@@ -76,7 +79,8 @@ void AddRoaches(World& world, const Bounds& room, int count) {
 }
 
 void BuildAirDancer(SceneObject& root) {
-    AddSculpted(root, "Blower", {}, [](Model& model) { model.Cylinder(0.42f, 0.45f, Charcoal).On(0, 0, 0).Bevel(0.06f); });
+    AddSculpted(root, "Blower", {},
+                [](Model& model) { model.Cylinder(0.42f, 0.45f, Charcoal).On(0, 0, 0).Bevel(0.06f); });
     root.Add<CapsuleCollider>(0.42f, 1.2f, Vec3(0, 0.4f, 0));
 
     SceneObject& dancer = root.AddChild("Dancer");
@@ -90,7 +94,8 @@ void BuildAirDancer(SceneObject& root) {
     AddSculpted(chest, "Face", {0, 0.66f, 0}, [](Model& model) {
         AddGooglyEyes(model, {0.1f, 0.05f, 0.19f}, 0.085f);
         model.Ellipsoid({0.11f, 0.06f, 0.04f}, Ink).At(0, -0.14f, 0.215f);
-        for (const float tilt : {-30, 0, 30}) model.Cone(0.05f, 0.01f, 0.3f, Yellow).At(tilt * -0.004f, 0.34f, 0).Rotated(0, 0, tilt);
+        for (const float tilt : {-30, 0, 30})
+            model.Cone(0.05f, 0.01f, 0.3f, Yellow).At(tilt * -0.004f, 0.34f, 0).Rotated(0, 0, tilt);
     });
     for (const float side : {-1, 1}) {
         SceneObject& arm = AddSculpted(chest, "Arm", {side * 0.2f, 0.2f, 0}, [](Model& model) {
@@ -112,7 +117,8 @@ void BuildShyLuggage(SceneObject& root) {
         SceneObject& suitcase = AddSculpted(root, "Suitcase", {0, height + CaseSize.y / 2, 0}, [](Model& model) {
             model.Box({1.1f, 0.42f, 0.75f}, White).Bevel(0.07f).Slot("Paint");
             model.Box({1.11f, 0.04f, 0.76f}, Charcoal).Bevel(0.015f);
-            model.Tube({{-0.14f, 0, 0.37f}, {-0.14f, 0, 0.46f}, {0.14f, 0, 0.46f}, {0.14f, 0, 0.37f}}, 0.02f, Charcoal).Bevel(0.04f);
+            model.Tube({{-0.14f, 0, 0.37f}, {-0.14f, 0, 0.46f}, {0.14f, 0, 0.46f}, {0.14f, 0, 0.37f}}, 0.02f, Charcoal)
+                .Bevel(0.04f);
         });
         suitcase.Get<MeshRenderer>()->FindMaterial("Paint")->color = paint;
         suitcase.SetLocalRotation(Euler(0, yaw, 0));
@@ -123,9 +129,9 @@ void BuildShyLuggage(SceneObject& root) {
     root.Add<SetChildRigidbodiesKinematic>().debugLogs = false;
 
     DualRayMoveToTarget& stowaway = AddSculpted(root, "Stowaway", {0, height + 0.06f, 0}, [](Model& model) {
-        model.Ellipsoid({0.22f, 0.15f, 0.18f}, Mint);
-        AddGooglyEyes(model, {0.08f, 0.07f, 0.12f}, 0.065f);
-    }).Add<DualRayMoveToTarget>();
+                                        model.Ellipsoid({0.22f, 0.15f, 0.18f}, Mint);
+                                        AddGooglyEyes(model, {0.08f, 0.07f, 0.12f}, 0.065f);
+                                    }).Add<DualRayMoveToTarget>();
     stowaway.closeCamPos = root.AddChild("Hiding place", {0, height - CaseSize.y / 2, 0});
     stowaway.rayDistance = 3;
     stowaway.moveSpeed = 1.2f;

@@ -54,9 +54,13 @@ void BuildNeonSign(SceneObject& root) {
         model.Box({2.9f, 0.7f, 0.06f}, Ink).Bevel(0.025f);
         Words(model, "NO QUESTIONS ASKED", 0.2f, Mint, 2.5f).At(0, 0, 0.045f);
     });
-    MaterialSwapper& neon = AddSculpted(root, "Tube", {0, 0, 0.05f}, [](Model& model) {
-        model.Tube({{0, 0.28f, 0}, {1.38f, 0.28f, 0}, {1.38f, -0.28f, 0}, {0, -0.28f, 0}}, 0.025f, White).Bevel(0.1f).Mirrored().Essential();
-    }).Add<MaterialSwapper>();
+    MaterialSwapper& neon =
+        AddSculpted(root, "Tube", {0, 0, 0.05f}, [](Model& model) {
+            model.Tube({{0, 0.28f, 0}, {1.38f, 0.28f, 0}, {1.38f, -0.28f, 0}, {0, -0.28f, 0}}, 0.025f, White)
+                .Bevel(0.1f)
+                .Mirrored()
+                .Essential();
+        }).Add<MaterialSwapper>();
     neon.swapDelaySeconds = 0.8f;
     neon.onMaterial = LampGlass(Pink, true);
     neon.offMaterial = LampGlass(Pink, false);
@@ -77,7 +81,8 @@ void AddCurios(World& world, const TerminalPlan& plan) {
 
     const Bounds &cell = plan.cell.room, &stash = plan.stash.room;
     put("Police beacon", Spot({cell.Center().x, cell.max.y, cell.max.z - 0.2f}, North), BuildPoliceBeacon);
-    put("Interrogation lamp", Spot({cell.Center().x, cell.max.y - 0.2f, cell.Center().z}, North), BuildInterrogationLamp);
+    put("Interrogation lamp", Spot({cell.Center().x, cell.max.y - 0.2f, cell.Center().z}, North),
+        BuildInterrogationLamp);
     put("Neon sign", Spot({stash.min.x + 0.55f, 3.5f, stash.Center().z}, East), BuildNeonSign);
     AddRoaches(world, stash, 6);
 }

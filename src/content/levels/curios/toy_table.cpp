@@ -42,23 +42,27 @@ void AddControlTower(SceneObject& top) {
     beacon.onMaterial = LampGlass(Orange, true);
     beacon.offMaterial = LampGlass(Orange, false);
 
-    AddSculpted(tower, "Radar", {0, 1.15f, 0}, [](Model& model) {
-        model.Cylinder(0.02f, 0.14f, Steel).On(0, 0, 0);
-        model.Ellipsoid({0.17f, 0.08f, 0.025f}, Silver).At(0, 0.18f, 0).Rotated(-20, 0, 0);
-    }).Add<RotateAboutVerticalAxis>().baseSpeed = 110;
+    AddSculpted(tower, "Radar", {0, 1.15f, 0},
+                [](Model& model) {
+                    model.Cylinder(0.02f, 0.14f, Steel).On(0, 0, 0);
+                    model.Ellipsoid({0.17f, 0.08f, 0.025f}, Silver).At(0, 0.18f, 0).Rotated(-20, 0, 0);
+                })
+        .Add<RotateAboutVerticalAxis>()
+        .baseSpeed = 110;
 
     FaceCamera& sign = AddSculpted(tower, "Sign", {0, 1.95f, 0}, [](Model& model) {
-        model.Extrude(StarOutline(12, 0.44f, 0.35f), 0.04f, Yellow).Glowing(0.5f);
-        model.Cylinder(0.008f, 0.4f, Steel).At(0, -0.55f, 0);
-        Words(model, "TOYS", 0.15f, Ink).At(0, 0, 0.03f);
-    }).Add<FaceCamera>();
+                           model.Extrude(StarOutline(12, 0.44f, 0.35f), 0.04f, Yellow).Glowing(0.5f);
+                           model.Cylinder(0.008f, 0.4f, Steel).At(0, -0.55f, 0);
+                           Words(model, "TOYS", 0.15f, Ink).At(0, 0, 0.03f);
+                       }).Add<FaceCamera>();
     sign.spinAboutYAxis = true;
 }
 
 void AddCirclingPlane(SceneObject& top) {
     SceneObject& plane = AddSculpted(top, "Plane", {0, 1.35f, 0}, [](Model& model) {
         model.Limb({0, 0, -0.2f}, {0, 0, 0.12f}, 0.03f, 0.07f, Teal).Glossy();
-        for (const float height : {-0.04f, 0.1f}) model.Box({0.5f, 0.018f, 0.12f}, Yellow).At(0, height, 0.06f).Bevel(0.008f);
+        for (const float height : {-0.04f, 0.1f})
+            model.Box({0.5f, 0.018f, 0.12f}, Yellow).At(0, height, 0.06f).Bevel(0.008f);
         model.Box({0.012f, 0.14f, 0.012f}, Paper).At(0.18f, 0.03f, 0.06f).Mirrored();
         model.Box({0.2f, 0.014f, 0.07f}, Yellow).At(0, 0.01f, -0.19f);
         model.Box({0.014f, 0.1f, 0.07f}, Orange).At(0, 0.06f, -0.19f);
@@ -68,16 +72,17 @@ void AddCirclingPlane(SceneObject& top) {
     flight.angularSpeed = 70;
 
     SpinWithRamp& propeller = AddSculpted(plane, "Propeller", {0, 0, 0.2f}, [](Model& model) {
-        model.Ellipsoid({0.11f, 0.018f, 0.008f}, Paper);
-    }).Add<SpinWithRamp>();
+                                  model.Ellipsoid({0.11f, 0.018f, 0.008f}, Paper);
+                              }).Add<SpinWithRamp>();
     propeller.debugLogs = false;
     propeller.axis = SpinWithRamp::Axis::Z;
     propeller.SetTargetSpeed(1100);
     propeller.StartSpin();
 
-    BootyGigglePhysics& pennant = AddSculpted(plane, "Pennant", {0, 0, -0.4f}, [](Model& model) {
-        model.Extrude({{-0.16f, 0.06f}, {0.18f, 0}, {-0.16f, -0.06f}}, 0.006f, Pink).Rotated(0, 90, 0);
-    }).Add<BootyGigglePhysics>();
+    BootyGigglePhysics& pennant =
+        AddSculpted(plane, "Pennant", {0, 0, -0.4f}, [](Model& model) {
+            model.Extrude({{-0.16f, 0.06f}, {0.18f, 0}, {-0.16f, -0.06f}}, 0.006f, Pink).Rotated(0, 90, 0);
+        }).Add<BootyGigglePhysics>();
     pennant.accelerationToOffsetScale = 0.01f;
 }
 
@@ -169,7 +174,8 @@ void LoadPopGun(BulletShooter& shooter, AnimHelper& helper) {
         puffs.gravity = -0.4f;
     });
     static const AudioClipPtr pop = Synth::MakeSound(
-        "ToyPop", {Synth::Sine(520).SlideTo(160).For(0.08f), Synth::Noise().BandPass(1500).For(0.04f).Gain(0.5f)}, 0.3f);
+        "ToyPop", {Synth::Sine(520).SlideTo(160).For(0.08f), Synth::Noise().BandPass(1500).For(0.04f).Gain(0.5f)},
+        0.3f);
 
     shooter.Muzzle = &flash;
     shooter.Bullet = &cork;
@@ -185,7 +191,9 @@ void LoadPopGun(BulletShooter& shooter, AnimHelper& helper) {
 void AddPopGun(SceneObject& top) {
     static const AnimatorControllerPtr controller = [] {
         const auto shot = std::make_shared<AnimationClip>("Shoot", 7, true);
-        shot->Scale("Barrel", {{0, Vec3(1)}, {0.8f, Vec3(1)}, {0.94f, {1.25f, 1.25f, 0.8f}}, {0.96f, {0.9f, 0.9f, 1.2f}}, {1, Vec3(1)}});
+        shot->Scale(
+            "Barrel",
+            {{0, Vec3(1)}, {0.8f, Vec3(1)}, {0.94f, {1.25f, 1.25f, 0.8f}}, {0.96f, {0.9f, 0.9f, 1.2f}}, {1, Vec3(1)}});
         shot->Mark(0.95f, "Fire");
         return AnimatorController::Playing(shot);
     }();
