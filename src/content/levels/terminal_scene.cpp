@@ -1,7 +1,7 @@
 #include "content/levels/terminal_scene.hpp"
 
-#include "content/levels/developer_tools.hpp"
 #include "content/levels/curios/curios.hpp"
+#include "content/levels/developer_tools.hpp"
 #include "content/levels/match_fixtures.hpp"
 #include "content/levels/scenery/terminals.hpp"
 #include "content/levels/terminal_plan.hpp"
