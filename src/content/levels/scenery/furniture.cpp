@@ -188,6 +188,22 @@ Piece FlowerBox(float length, const Color& box) {
     return planter;
 }
 
+Piece TreeSeat(const Color& planter) {
+    Piece seat;
+    seat.Cylinder(1.55f, 0.4f, planter.Scaled(0.8f)).On(0, 0, 0);
+    seat.Cylinder(1.75f, 0.1f, Wood).On(0, 0.4f, 0).Bevel(0.04f);
+    seat.Cone(1.15f, 1.05f, 0.55f, planter).On(0, 0.5f, 0).Bevel(0.08f);
+    seat.Dome(0.95f, Green).At(0, 1, 0).Scaled(1, 0.3f, 1);
+    seat.Cone(0.24f, 0.14f, 2.4f, Brown).On(0, 1, 0);
+    seat.Sphere(1.35f, Leaf).At(0, 4.3f, 0).FadeTo(Lime);
+    for (int i = 0; i < 3; ++i)
+        seat.Sphere(0.9f, Leaf).At(Euler(0, 120 * float(i), 0) * Vec3(1.1f, 3.6f + 0.15f * float(i), 0)).FadeTo(Green);
+    for (const float yaw : {0.f, 45.f}) seat.solids.push_back({Spot({0, 0.25f, 0}, yaw), {2.6f, 0.5f, 2.6f}});
+    seat.Obstruct({-0.85f, 0, -0.85f}, {0.85f, 1.1f, 0.85f});
+    seat.Obstruct({-0.2f, 0, -0.2f}, {0.2f, 3.4f, 0.2f});
+    return seat;
+}
+
 Piece Bins() {
     Piece bins;
     float x = -0.55f;

@@ -22,6 +22,9 @@ Piece FlowerBox(float length, const Color& box);
 /// A palm that grows from the origin.
 Model Palm(float height);
 
+/// A big tree in a round planter that is also a bench.
+Piece TreeSeat(const Color& planter);
+
 Piece Bins();
 /// Posts and belts along x, centred on the origin.
 Piece QueueBarrier(float length, const Color& belt);

@@ -75,6 +75,31 @@ void PutLane(Site& site, const TerminalPlan::Lane& lane, const Theme& theme) {
     site.Put(QueueBarrier(-tail - 3.4f, Blue), Spot(x - 1.7f, (tail - 1.4f) / 2, East));
 }
 
+/// A board of what may not be taken through, on two posts.
+Piece Prohibitions() {
+    Piece board;
+    board.Mass({-1.7f, 0.9f, -0.07f}, {1.7f, 2.7f, 0.07f}, Paper).Bevel(0.06f).Glowing(0.6f);
+    board.Box({3.42f, 0.5f, 0.16f}, Navy).At(0, 2.46f, 0).Bevel(0.06f);
+    Words(board, "PLEASE DO NOT BRING", 0.2f, Paper).At(0, 2.46f, 0.09f);
+    board.Box({0.1f, 0.9f, 0.1f}, Steel).On(1.4f, 0, 0).Mirrored();
+    board.Obstruct({-1.5f, 0, -0.07f}, {1.5f, 0.9f, 0.07f});
+
+    Model bomb, bottle, fish;
+    bomb.Cylinder(0.2f, 0.01f, Ink).Rotated(90, 0, 0);
+    bomb.Beam({0, 0, 0}, {-0.2f, 0.2f, 0}, 0.07f, Ink);
+    bottle.Extrude({{-0.11f, -0.27f}, {0.11f, -0.27f}, {0.11f, 0.07f}, {0.04f, 0.17f}, {0.04f, 0.28f}, {-0.04f, 0.28f}, {-0.04f, 0.17f}, {-0.11f, 0.07f}}, 0.01f, Ink);
+    fish.Ellipsoid({0.21f, 0.12f, 0.01f}, Ink).At(0.07f, 0, 0);
+    fish.Extrude({{-0.08f, 0}, {-0.28f, 0.13f}, {-0.28f, -0.13f}}, 0.01f, Ink);
+    float x = -1.08f;
+    for (const Model& thing : {bomb, bottle, fish}) {
+        board.Add(thing).At(x, 1.55f, 0.08f);
+        board.Torus(0.42f, 0.045f, Red).At(x, 1.55f, 0.08f).Rotated(90, 0, 0).Glowing(0.6f);
+        board.Box({0.82f, 0.07f, 0.02f}, Red).At(x, 1.55f, 0.12f).Rotated(0, 0, 45).Glowing(0.6f);
+        x += 1.08f;
+    }
+    return board;
+}
+
 Piece Podium(const Theme& theme) {
     Piece podium;
     podium.Mass({-1.2f, 0, -0.45f}, {1.2f, PodiumHeight, 0.45f}, Navy).Bevel(0.08f).Glossy(0.5f);
@@ -108,6 +133,7 @@ void PutCheckpoint(Site& site, const TerminalPlan& plan, const Theme& theme) {
     site.Put(Screen(plan, theme));
     site.Put(Heading(theme));
     for (const TerminalPlan::Lane& lane : plan.lanes) PutLane(site, lane, theme);
+    site.Put(Prohibitions(), Spot(plan.lanes.front().queue.back().x - 4.2f, plan.lanes.front().queue.back().z + 5, 160));
     PutPost(site, plan, theme);
 }
 

@@ -193,6 +193,30 @@ void PutCheckIn(Site& site, const Pose& pose, int desks, float spacing, const Co
     site.Put(wall, pose);
 }
 
+Piece VendorCart(const std::string& label, Wares wares, const Color& color) {
+    Piece cart;
+    cart.Block({-1.1f, 0.3f, -0.55f}, {1.1f, 1.1f, 0.55f}, color).Bevel(0.1f).Glossy(0.5f);
+    cart.Box({2.35f, 0.08f, 1.25f}, Paper).On(0, 1.1f, 0).Bevel(0.035f).Glossy();
+    cart.Cylinder(0.42f, 1.3f, Charcoal).At(0.72f, 0.42f, 0).Rotated(90, 0, 0).Bevel(0.05f);
+    cart.Cylinder(0.3f, 1.34f, Paper).At(0.72f, 0.42f, 0).Rotated(90, 0, 0);
+    cart.Box({0.1f, 0.3f, 0.9f}, Charcoal).On(-0.85f, 0, 0);
+    for (const float side : {-1.f, 1.f})
+        Words(cart, label, 0.22f, Paper, 1.2f).At(-0.38f, 0.74f, 0.56f * side).Rotated(0, side > 0 ? 0 : 180, 0);
+    for (int i = 0; i < 4; ++i) cart.Add(Article(wares, i)).At(0.52f * float(i) - 0.78f, 1.18f, 0.25f).NearOnly();
+
+    cart.Cylinder(0.04f, 2.2f, Silver).On(0, 1.1f, -0.2f).Essential();
+    cart.Cone(1.75f, 1.75f, 0.16f, Paper).On(0, 2.8f, -0.2f).Facets(8).Glowing(0.4f);
+    cart.Cone(1.75f, 0.7f, 0.45f, color).On(0, 2.96f, -0.2f).Facets(8);
+    cart.Cone(0.7f, 0, 0.3f, Paper).On(0, 3.41f, -0.2f).Facets(8);
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 balloon{-1.95f - 0.35f * float(i % 2), 2.7f + 0.4f * float(i), 0.35f * float(i - 1)};
+        cart.Ellipsoid({0.28f, 0.34f, 0.28f}, Stock[2 * i + 1]).At(balloon).Glossy();
+        cart.Rod({-1.1f, 1.1f, 0}, balloon, 0.008f, Paper);
+    }
+    cart.Obstruct({-1.15f, 0, -0.65f}, {1.15f, 1.18f, 0.65f});
+    return cart;
+}
+
 Piece InformationDesk() {
     Piece desk;
     desk.Cone(1.75f, 1.95f, 1.02f, Blue).On(0, 0, 0).Glossy(0.5f);

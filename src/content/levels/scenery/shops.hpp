@@ -23,6 +23,8 @@ inline constexpr float ShopDepth = 6.5f;
 void PutShop(Site& site, const Pose& pose, const ShopFront& shop);
 /// Desks side by side on the origin, with their bag belt and back wall behind them.
 void PutCheckIn(Site& site, const Pose& pose, int desks, float spacing, const Color& color);
+/// A barrow under a parasol, with balloons tied to it.
+Piece VendorCart(const std::string& label, Wares wares, const Color& color);
 Piece InformationDesk();
 Piece GlobeFountain();
 

@@ -110,6 +110,10 @@ void FurnishMainLandside(Terminal& terminal) {
     site.Put(GlobeFountain(), Spot(0, -30, North));
     terminal.PutSeating(Spot(-15, -37, East), 1, 2, Orange);
     terminal.PutSeating(Spot(15.5f, -37, East), 1, 2, Yellow);
+    site.Put(Rug({6.4f, 9}, terminal.theme.carpet, Sand), Spot(0, -12, North));
+    site.Put(SeatIsland(7, Orange), Spot(0, -12, East));
+    site.Put(TreeSeat(Paper), {Spot(17, -54, 0), Spot(-18, -55.5f, 50), Spot(18.5f, -6, 20)});
+    site.Put(VendorCart("COCOA", Wares::Coffee, Coral), Spot(22, -23, 240));
     site.Put(InformationDesk(), Spot(-20.5f, -9, North));
     site.Put(FlightScreens(), {Spot(-11.5f, -53, 20), Spot(11.5f, -45.5f, -20)});
     site.Put(PosterStand(0, 2), Spot(-13.5f, -19.5f, 20));
@@ -141,8 +145,10 @@ void FurnishMainAirside(Terminal& terminal) {
     terminal.PutSeating(Spot(-14, 39.5f, North), 2, 3, Orange);
     terminal.PutSeating(Spot(14, 39.5f, North), 2, 3, Yellow);
     site.Put(FlightScreens(), {Spot(-8.5f, 26, 15), Spot(8.5f, 26, -15)});
+    site.Put(TreeSeat(Paper), {Spot(-12.5f, 17, 0), Spot(12.5f, 17, 70)});
+    site.Put(VendorCart("TEDDIES", Wares::Toys, Blue), Spot(17.5f, 26, 250));
     site.Put(PosterStand(3, 5), Spot(-19, 22, 60));
-    site.Put(PosterStand(1, 0), Spot(18, 20, -60));
+    site.Put(PosterStand(1, 0), Spot(19.5f, 16, -60));
     site.Put(FlowerBox(6, Paper), {Spot(-14, 31.6f, North), Spot(14, 31.6f, North)});
     site.Put(PottedPalm(Paper), {Spot(-22, 48.4f, 0), Spot(22, 48.4f, 100), Spot(33, 48, 30), Spot(33, 33.5f, 200),
                                  Spot(-33.3f, 13.2f, 0)});
@@ -220,6 +226,7 @@ void FurnishIsland(Terminal& terminal) {
     site.Put(grove, Spot(0, -23, North));
 
     site.Put(FlightScreens(), {Spot(9.5f, -29, -20), Spot(-7.5f, 21, 15)});
+    site.Put(VendorCart("SNACKS", Wares::Burgers, Orange), Spot(13.5f, -10, 230));
     site.Put(PosterStand(1, 3), Spot(-9.5f, -29, 20));
     site.Put(PosterStand(2, 5), Spot(9, 21, -20));
     site.Put(PottedPalm(Coral),
