@@ -87,7 +87,15 @@ Piece Prohibitions() {
     Model bomb, bottle, fish;
     bomb.Cylinder(0.2f, 0.01f, Ink).Rotated(90, 0, 0);
     bomb.Beam({0, 0, 0}, {-0.2f, 0.2f, 0}, 0.07f, Ink);
-    bottle.Extrude({{-0.11f, -0.27f}, {0.11f, -0.27f}, {0.11f, 0.07f}, {0.04f, 0.17f}, {0.04f, 0.28f}, {-0.04f, 0.28f}, {-0.04f, 0.17f}, {-0.11f, 0.07f}}, 0.01f, Ink);
+    bottle.Extrude({{-0.11f, -0.27f},
+                    {0.11f, -0.27f},
+                    {0.11f, 0.07f},
+                    {0.04f, 0.17f},
+                    {0.04f, 0.28f},
+                    {-0.04f, 0.28f},
+                    {-0.04f, 0.17f},
+                    {-0.11f, 0.07f}},
+                   0.01f, Ink);
     fish.Ellipsoid({0.21f, 0.12f, 0.01f}, Ink).At(0.07f, 0, 0);
     fish.Extrude({{-0.08f, 0}, {-0.28f, 0.13f}, {-0.28f, -0.13f}}, 0.01f, Ink);
     float x = -1.08f;
@@ -133,7 +141,8 @@ void PutCheckpoint(Site& site, const TerminalPlan& plan, const Theme& theme) {
     site.Put(Screen(plan, theme));
     site.Put(Heading(theme));
     for (const TerminalPlan::Lane& lane : plan.lanes) PutLane(site, lane, theme);
-    site.Put(Prohibitions(), Spot(plan.lanes.front().queue.back().x - 4.2f, plan.lanes.front().queue.back().z + 5, 160));
+    site.Put(Prohibitions(),
+             Spot(plan.lanes.front().queue.back().x - 4.2f, plan.lanes.front().queue.back().z + 5, 160));
     PutPost(site, plan, theme);
 }
 
