@@ -121,7 +121,7 @@ void ExcludeWorkplaces(Plan& plan) {
 
 Plan MakeMainTerminal() {
     Plan plan{.hall = {{-35, 0, -64}, {35, 12, 50}},
-              .menuCamera = {{17, 4.6f, -55}, Euler(7, -24, 0)},
+              .menuCamera = {{-4.5f, 3, -52}, Euler(0, 1, 0)},
               .bomberSpawn = Spot(-27, -25, West),
               .copSpawn = Spot(0.6f, 16, South),
               .entrances = {Spot(-15, -62, North), Spot(0, -62, North), Spot(15, -62, North)},
@@ -160,7 +160,7 @@ Plan MakeMainTerminal() {
 
 Plan MakeIslandTerminal() {
     Plan plan{.hall = {{-25, 0, -46}, {25, 9.5f, 38}},
-              .menuCamera = {{12, 4.2f, -41}, Euler(7, -22, 0)},
+              .menuCamera = {{-4, 2.9f, -37}, Euler(0, 3, 0)},
               .bomberSpawn = Spot(-19, -21, West),
               .copSpawn = Spot(0.9f, 15.5f, South),
               .entrances = {Spot(-8, -44, North), Spot(0, -44, North), Spot(8, -44, North)},
