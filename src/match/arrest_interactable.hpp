@@ -34,7 +34,10 @@ public:
     /// (teleporter, usedInterrogator); the server jails this player whichever teleporter is named.
     Command<NetRef<PlayerTeleporter>, bool> CmdArrest{this, &ArrestInteractable::ServerArrest, From::Anyone};
 
-    float TimeSinceLastHoldingNotify() const { return static_cast<float>(Network::Time() - lastIsHoldingNotifyTime); }
+    /// Not counting the report's way from the host, which over a slow link would make a steady hold look broken.
+    float TimeSinceLastHoldingNotify() const {
+        return static_cast<float>(Network::Time() - Network::RoundTripTime() / 2 - lastIsHoldingNotifyTime);
+    }
     /// 0..1, on the arrester's client.
     float LocalArrestProgress() const { return localArrestProgress; }
 

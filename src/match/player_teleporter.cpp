@@ -133,9 +133,11 @@ void PlayerTeleporter::FollowServerTeleport(Vec3 position, const std::string& la
     if (!cachedController)
         return Log::Warning("[PlayerTeleporter] TargetTeleport: no TovPlayerController found on this player.");
     inCopZone = inBomberZone = false;
-    isAwayFromLobby = true;
+    // This ends a return to the lobby. The finale's longer teleport runs on and wins: the boarding that fills the meter
+    // also sends its smuggler to the spawn.
+    if (!std::exchange(isAwayFromLobby, true)) teleporting.Stop();
     ShowStartPrompt();
-    BeginTeleport(CoTeleportRepeatedly(position, RepeatSeconds));
+    Start(CoTeleportRepeatedly(position, RepeatSeconds));
 }
 
 void PlayerTeleporter::PlayJailedSfx() {

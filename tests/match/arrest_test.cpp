@@ -61,6 +61,7 @@ TEST_F(Arrest, LettingGoEarlyFreesTheSmugglerAndAMereTapStartsNothing) {
     party.Step(0.2);
     EXPECT_EQ(officer.View<ArrestInteractable>(smuggler).LocalArrestProgress(), 0);
 
+    LookAt(party, officer, ChestOf(officer, smuggler));
     officer.Press(Actions::Interact);
     party.Step(2.6);
     EXPECT_TRUE(IsDown());

@@ -93,7 +93,11 @@ void Party::Leave(Peer& guest) {
 void Party::StepFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         network->now += options.frameSeconds;
-        for (Peer& peer : peers) peer.world.Step(options.frameSeconds);
+        for (Peer& peer : peers) {
+            const auto start = std::chrono::steady_clock::now();
+            peer.world.Step(options.frameSeconds);
+            peer.lastFrameTook = std::chrono::steady_clock::now() - start;
+        }
         ThrowOnErrors();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <list>
 
 #include "engine/core/world.hpp"
@@ -21,6 +22,8 @@ public:
     };
 
     std::vector<LogLine> log;
+    /// In real time; for benchmarks, never for tests.
+    std::chrono::steady_clock::duration lastFrameTook{};
 
     explicit Peer(uint64_t seed) : world(seed) {}
 

@@ -82,7 +82,6 @@ void SculptBookingDesk(Model& desk) {
     desk.Extrude(StarOutline(5, 0.28f, 0.12f), 0.04f, Gold).At(0, 0.55f, 0.3f).Glossy();
     desk.Torus(0.075f, 0.014f, Silver).On(0.1f, 1.07f, 0.08f).Glossy().Mirrored();
     desk.Box({0.3f, 0.03f, 0.38f}, Paper).On(0.45f, 1.07f, 0).Rotated(0, 12, 0);
-    desk.Dome(0.08f, Gold).At(-0.45f, 1.07f, 0.1f).Glossy();
     desk.Cylinder(0.025f, 0.8f, Steel).On(0.55f, 1.05f, -0.25f).Mirrored();
     desk.Add(Signboard("BOOKING", {1.4f, 0.42f})).At(0, 2, -0.25f);
 }
@@ -179,8 +178,14 @@ void AddBreakRoomDoor(World& world, const TerminalPlan::BreakRoom& room) {
 void AddBookingDesk(World& world, const Pose& pose) {
     static const MeshPtr mesh = Sculpt(SculptBookingDesk);
     SceneObject& desk = AddFixture(world, "Booking desk", pose, mesh);
+    desk.Get<BoxCollider>()->SetCenter({0, 1.5f, -0.25f});
+    desk.Get<BoxCollider>()->SetSize({1.4f, 1.5f, 0.1f});
+    desk.Add<BoxCollider>(Vec3(1.45f, 1.07f, 0.72f), Vec3(0, 0.535f, 0));
     AddHoverOutline(desk);
     desk.Add<JailInteractableFix>().tutorialHoveredInteractText = "Jail Suspect";
+
+    SceneObject& lamp = world.Instantiate(InterrogatorTemplate(), Offset(pose, {-0.5f, 1.07f, 0.1f}, 30));
+    lamp.Get<HeldItemInteractable>()->alwaysSpawnAsResettable = true;
 }
 
 } // namespace
@@ -189,10 +194,6 @@ void AddSecurityFixtures(World& world, const TerminalPlan& plan) {
     AddLockdown(world, plan.post);
     AddBreakRoomDoor(world, plan.breakRoom);
     AddBookingDesk(world, plan.cell.jailFixture);
-
-    const Pose deskTop{plan.cell.jailFixture.position + plan.cell.jailFixture.rotation * Vec3(1.2f, 0, 0),
-                       plan.cell.jailFixture.rotation};
-    world.Instantiate(InterrogatorTemplate(), deskTop).Get<HeldItemInteractable>()->alwaysSpawnAsResettable = true;
 }
 
 } // namespace Roviraz

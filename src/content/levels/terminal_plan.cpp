@@ -59,7 +59,7 @@ Plan::BreakRoom BreakRoomIn(Bounds room, int cameraCount) {
 
 Plan::Cell CellIn(Bounds room) {
     const Vec3 center = room.Center();
-    return {room, Spot(center.x, center.z + 0.5f, North), Spot(center.x, center.z - 1.5f, North)};
+    return {room, Spot(center.x, center.z + 0.5f, North), Spot(center.x - 1, room.max.z + 0.7f, North)};
 }
 
 Plan::Gate GateAt(float z) {

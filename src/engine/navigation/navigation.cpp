@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.hpp"
 
+#include "engine/core/library_time.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
@@ -74,7 +75,7 @@ void Navigation::Step() {
     const int steps = CeilToInt(seconds / LongestStepSeconds);
     for (int step = 0; step < steps; ++step) {
         for (NavMeshAgent* agent : agents) agent->Steer();
-        mesh->crowd.update(seconds / float(steps), nullptr);
+        LibraryTime::Count([&] { mesh->crowd.update(seconds / float(steps), nullptr); });
     }
     for (NavMeshAgent* agent : agents) agent->MoveObject(seconds);
 }

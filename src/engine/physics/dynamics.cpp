@@ -1,5 +1,6 @@
 #include "engine/physics/dynamics.hpp"
 
+#include "engine/core/library_time.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/bullet_proxies.hpp"
 #include "engine/physics/collider_index.hpp"
@@ -117,7 +118,7 @@ void Dynamics::Step(ContactReporter& reporter) {
     for (const auto& grab : grabs) Pull(*grab);
     std::erase_if(grabs, [](const auto& grab) { return !grab->hand.getBroadphaseHandle(); });
 
-    solver->Step();
+    LibraryTime::Count([this] { solver->Step(); });
 
     Report(reporter);
     for (const auto& body : bodies) Store(*body);

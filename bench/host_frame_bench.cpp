@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+
+#include "content/templates/dynamite.hpp"
+#include "engine/core/library_time.hpp"
+#include "gadgets/dynamite_interactable.hpp"
+#include "match/game_manager.hpp"
+#include "npc/npc_ragdoll_manager.hpp"
+#include "support/bot.hpp"
+#include "support/play.hpp"
+
+namespace Roviraz {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double SecondsToFillTheHall = 100;
+
+/// Steps the party once for each iteration, and reports what the host's frames took.
+void TimeHostFrames(benchmark::State& state, Party& party, const std::function<void()>& beforeFrame) {
+    auto& library = party.Host().Service<LibraryTime>();
+    library = {};
+    std::vector<double> frames;
+    for (auto _ : state) {
+        beforeFrame();
+        party.StepFrames();
+        frames.push_back(Milliseconds(party.Host().lastFrameTook).count());
+        state.SetIterationTime(frames.back() / 1000);
+    }
+    std::ranges::sort(frames);
+    const auto count = static_cast<double>(frames.size());
+    state.counters["p50_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["mean_ms"] = std::reduce(frames.begin(), frames.end()) / count;
+    state.counters["library_ms"] = Milliseconds(library.total).count() / count;
+}
+
+/// The host's frame at 60 Hz in mid-match, with that many bots and the whole crowd.
+void HostFrame(benchmark::State& state) {
+    Party party({.guests = 0, .delay = 0.02});
+    StartMatch(party, true);
+    party.Step(SecondsToFillTheHall);
+    std::list<Bot> bots{{party.Host(), 0}};
+    while (std::ssize(bots) < state.range(0)) bots.emplace_back(party.Join(), bots.size());
+    const auto think = [&] { std::ranges::for_each(bots, &Bot::Think); };
+    party.Step(1.5);
+    std::ignore = party.StepUntil([&] { return think(), false; }, 8);
+
+    MemoryTransport& wire = party.Guest().Wire();
+    wire.bytesSent = wire.bytesReceived = 0;
+    TimeHostFrames(state, party, think);
+    const double kiloSeconds = 1000 * static_cast<double>(state.iterations()) / 60;
+    state.counters["down_kBps"] = static_cast<double>(wire.bytesReceived) / kiloSeconds;
+    state.counters["up_kBps"] = static_cast<double>(wire.bytesSent) / kiloSeconds;
+    state.counters["travellers"] = static_cast<double>(party.Host().FindAll<NpcRagdollManager>().size());
+}
+BENCHMARK(HostFrame)->Arg(16)->Arg(64)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A chain of dynamite laid through the thick of the crowd, until it has downed thirty.
+void Blast(benchmark::State& state) {
+    constexpr int Victims = 30;
+    Party party({.guests = 1});
+    StartMatch(party, true);
+    party.Step(SecondsToFillTheHall);
+
+    const auto crowd = party.Host().FindAll<NpcRagdollManager>();
+    const auto countDown = [&] {
+        return NpcRagdollManager::Instances().CountIf(std::mem_fn(&NpcRagdollManager::IsRagdolled));
+    };
+    std::vector<Vec3> chain;
+    const auto isReached = [&](const NpcRagdollManager* traveller) {
+        return std::ranges::any_of(chain,
+                                   [&](Vec3 stick) { return Distance(stick, traveller->Object().Position()) < 10; });
+    };
+    for (float z = -48; z < 0 && std::ranges::count_if(crowd, isReached) < Victims + 3; z += 4)
+        chain.emplace_back(0, 0.2f, z);
+    for (const Vec3& place : chain) Network::Spawn(DynamiteTemplate(), {place});
+    party.StepFrames();
+    for (DynamiteInteractable* stick : party.Host().FindAll<DynamiteInteractable>())
+        if (const float along = stick->Object().Position().z - chain.front().z;
+            std::abs(stick->Object().Position().x) < 1)
+            stick->ServerDoChainReact(along / 16);
+
+    int mostDown = 0;
+    TimeHostFrames(state, party, [&] { mostDown = std::max(mostDown, countDown()); });
+    state.counters["downed"] = mostDown;
+}
+BENCHMARK(Blast)->Iterations(480)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Roviraz

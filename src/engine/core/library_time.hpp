@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/core/world.hpp"
+
+namespace Roviraz {
+
+/// The real time that a world has spent in the physics and crowd solvers, for telling their cost from the game's own.
+struct LibraryTime {
+    std::chrono::steady_clock::duration total{};
+
+    static void Count(auto&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        PerWorld<LibraryTime>().total += std::chrono::steady_clock::now() - start;
+    }
+};
+
+} // namespace Roviraz
