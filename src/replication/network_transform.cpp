@@ -30,7 +30,11 @@ void NetworkTransform::Teleport() {
 
 void NetworkTransform::OnEnable() {
     GetWorld().Service<PoseStream>().transforms.Add(this);
-    if (IsDriver()) Teleport();
+    if (IsDriver()) return Teleport();
+    // A pose that came in late, after this was last switched off, would show for a moment before the new ones.
+    constexpr double Stale = 1;
+    if (const Link* source = snapshots.empty() ? nullptr : Source())
+        std::erase_if(snapshots, [&](const Snapshot& kept) { return kept.time < source->RemoteTime() - Stale; });
 }
 
 void NetworkTransform::OnDisable() {

@@ -64,11 +64,7 @@ void AddBody(HeldItemInteractable& item, const ItemDesign& design) {
     // Items shrink into bags and bounce out of them.
     root.Add<NetworkTransform>().syncScale = true;
 
-    auto& impact = root.Add<ImpactSfx>();
-    impact.impactSpeedRange = {1, 9};
-    impact.clipPlayer =
-        root.Add<Tovrin::AudioClipPlayer>(root.AddChild("Knock").Add<AudioSource>(), KnockSounds(design.knock));
-    item.impactSfx = impact;
+    item.impactSfx = AddImpactSound(root, design.knock);
 }
 
 } // namespace
@@ -90,6 +86,13 @@ void EquipItem(HeldItemInteractable& item, const ItemDesign& design) {
     item.itemContrabandStars = design.stars;
     item.tutorialHoveredInteractText = "Pick Up " + root.name;
     item.tutorialHeldInteractText = "Throw";
+}
+
+ImpactSfx& AddImpactSound(SceneObject& root, Knock knock) {
+    auto& impact = root.Add<ImpactSfx>();
+    impact.impactSpeedRange = {1, 9};
+    impact.clipPlayer = root.Add<Tovrin::AudioClipPlayer>(root.AddChild("Knock").Add<AudioSource>(), KnockSounds(knock));
+    return impact;
 }
 
 Outline& AddHoverOutline(SceneObject& object) {

@@ -5,6 +5,7 @@
 
 namespace Roviraz {
 
+class ImpactSfx;
 class ResettableItemSpawner;
 
 /// What an item sounds like when it lands.
@@ -36,6 +37,9 @@ T& MakeItem(SceneObject& root, const ItemDesign& design) {
     EquipItem(item, design);
     return item;
 }
+
+/// Makes a body heard when it lands or is run into.
+ImpactSfx& AddImpactSound(SceneObject& root, Knock knock);
 
 /// The line that shows while the object is hovered; it starts switched off.
 Outline& AddHoverOutline(SceneObject& object);
