@@ -88,6 +88,7 @@ void PlayerRagdollManager::OnPhysicsStep() {
 }
 
 void PlayerRagdollManager::OnUpdate() {
+    EndStandInOnceMoved();
     if (IsServer()) {
         ServerMeasureVelocity();
         if (isRagdollActive && Network::Time() >= recoveryTime) ServerRecover();
@@ -175,8 +176,8 @@ void PlayerRagdollManager::DeltaIsRagdollActive() {
     const Vec3 hips = CurrentRig().hips ? CurrentRig().hips->Position() : Object().Position();
     if (IsLocalPlayer()) {
         isDown ? LocalGiveUpControls() : LocalTakeControlsBack(hips);
-    } else if (!isDown && controller && !standInRoutine.IsRunning()) {
-        standInRoutine = Start(CoAwaitOwnersPosition(hips));
+    } else if (!isDown && controller) {
+        StandIn(hips);
     }
     if (!isDown) StandBodyUp();
     UpdateRagdolledCameraState();
@@ -205,14 +206,16 @@ void PlayerRagdollManager::StandBodyUp() {
 
 /// The player's object is still where it was knocked down, until its owner's teleport to the hips arrives. Meanwhile
 /// the body is shown at the hips, or it would flash up at the old place.
-Routine PlayerRagdollManager::CoAwaitOwnersPosition(Vec3 standingAt) {
+void PlayerRagdollManager::StandIn(Vec3 hips) {
+    controller->polarTransform->SetPosition(hips);
+    standIn = {Object().Position(), TovInstant::Time()};
+}
+
+void PlayerRagdollManager::EndStandInOnceMoved() {
     constexpr double LongestWait = 1;
-    const Vec3 fellAt = Object().Position();
-    const Ref<SceneObject> body = controller->polarTransform;
-    body->SetPosition(standingAt);
-    for (const auto since = TovInstant::Time(); since.IsInsideCooldown(LongestWait) && Object().Position() == fellAt;)
-        co_await NextFrame();
-    body->SetLocalPosition({});
+    if (!standIn || (Object().Position() == standIn->fellAt && standIn->since.IsInsideCooldown(LongestWait))) return;
+    controller->polarTransform->SetLocalPosition({});
+    standIn.reset();
 }
 
 } // namespace Roviraz

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/singleton.hpp"
+#include "helpers/tov_instant.hpp"
 #include "player/ragdoll_handler.hpp"
 #include "replication/replicated.hpp"
 
@@ -96,6 +97,11 @@ public:
     void ServerForwardRagdollCollision(Vec3 point) override { RpcForwardRagdollCollision(point); }
 
 private:
+    struct PendingMove {
+        Vec3 fellAt;
+        TovInstant since;
+    };
+
     static constexpr std::string_view GaveUpText = " gave up.";
     static constexpr std::string_view GaveUpAndJailedText = " gave up and is jailed.";
 
@@ -127,7 +133,8 @@ private:
     void DeltaIsStrugglingBlocked();
     void RefreshMainCollider();
     void StandBodyUp();
-    Routine CoAwaitOwnersPosition(Vec3 standingAt);
+    void StandIn(Vec3 hips);
+    void EndStandInOnceMoved();
 
     void LocalBlockControls(bool blocked);
     void LocalGiveUpControls();
@@ -145,7 +152,7 @@ private:
     Ref<TovPlayerController> controller;
     std::vector<Ref<AnimationRig>> rigs;
     float clientRagdolledButNotActiveTimer = 0;
-    Task standInRoutine;
+    std::optional<PendingMove> standIn;
 
     Vec3 lastPosition;
     Vec3 lastCharacterControllerVelocity;

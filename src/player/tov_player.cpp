@@ -1,5 +1,6 @@
 #include "player/tov_player.hpp"
 
+#include "contraband/butt_storage.hpp"
 #include "engine/input/input_receiver.hpp"
 #include "helpers/layers.hpp"
 #include "helpers/tov_camera.hpp"
@@ -78,7 +79,9 @@ float TovPlayer::StepRate() const {
     const float targetSpeed = controller->GetTargetSpeed();
     const float ratio = targetSpeed > 0 ? controller->CurrentHorizontalSpeed() / targetSpeed : 0;
     const auto [slowest, fastest] = controller->Config().additionalSpeedMultiplierRange;
-    return Clamp(ratio, slowest, fastest);
+    const auto* buttStorage = Object().Get<ButtStorage>();
+    const auto stars = static_cast<float>(buttStorage ? buttStorage->GetStoredStars() : 0);
+    return Clamp(ratio * Clamp(1 - speedPenaltyPerStar * stars, minSpeedMultiplier, 1), slowest, fastest);
 }
 
 void TovPlayer::Jump() {

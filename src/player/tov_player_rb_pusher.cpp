@@ -1,5 +1,6 @@
 #include "player/tov_player_rb_pusher.hpp"
 
+#include "contraband/screening/conveyor_mover.hpp"
 #include "player/reach.hpp"
 #include "player/tov_player_controller.hpp"
 
@@ -24,7 +25,22 @@ void TovPlayerRbPusher::OnCreate() {
         playerController->OnControllerColliderHitOccurred.Subscribe(this, &TovPlayerRbPusher::OnControllerColliderHit);
 }
 
+void TovPlayerRbPusher::OnLateUpdate() {
+    const auto grip = [&](const ConveyorContact& contact) {
+        const auto since = static_cast<float>(Time::Now() - contact.lastTouchTime);
+        return since > 0 ? 1 - since / conveyorReleaseLerpDuration : 1;
+    };
+    std::erase_if(conveyorContacts, [&](const ConveyorContact& contact) { return grip(contact) <= 0; });
+    for (const ConveyorContact& contact : conveyorContacts)
+        playerController->EnqueueAdditionalVelocity(contact.velocity * grip(contact));
+}
+
 void TovPlayerRbPusher::OnControllerColliderHit(const ControllerHit& hit) {
+    if (const Ref belt = hit.collider->Object().Get<ConveyorMover>()) {
+        std::erase_if(conveyorContacts, [&](const ConveyorContact& contact) { return contact.belt == belt; });
+        return conveyorContacts.push_back({belt, belt->PushVelocity(), Time::Now()});
+    }
+
     TovPlayerPushable* pushable = TovPlayerPushable::Around(hit.collider->Object());
     const Vec3 direction = NeverDownward(hit.moveDirection);
     if (!pushable || direction == Vec3()) return;

@@ -169,14 +169,18 @@ TEST(View, TheCameraChangesModeAndStaysOutOfWalls) {
     Party party({.guests = 0});
     Peer& host = party.Host();
     EnterLane(party, host);
-    const auto cameraBack = [&] { return -Dot(host.Find<CameraBrain>().Object().Position() - LaneStart, LaneDirection); };
+    const auto cameraBack = [&] {
+        return -Dot(host.Find<CameraBrain>().Object().Position() - LaneStart, LaneDirection);
+    };
     const auto& body = host.Local<ChildSkinnedMeshRendererToggle>();
     EXPECT_TRUE(body.hideMeshButKeepShadows);
 
     HoldFor(party, host, Actions::ThirdPersonToggle, 0.5);
     EXPECT_FALSE(body.hideMeshButKeepShadows);
     EXPECT_NEAR(cameraBack(), 2.9f, 0.05f);
-    host.GetWorld().Create("Wall", LaneStart - LaneDirection * 2.f, LookRotation(LaneDirection)).Add<BoxCollider>(Vec3(8, 8, 1));
+    host.GetWorld()
+        .Create("Wall", LaneStart - LaneDirection * 2.f, LookRotation(LaneDirection))
+        .Add<BoxCollider>(Vec3(8, 8, 1));
     party.StepFrames();
     EXPECT_NEAR(cameraBack(), 1.2f, 0.05f);
 
@@ -191,7 +195,8 @@ TEST(View, TheCameraChangesModeAndStaysOutOfWalls) {
 
 TEST(View, OnlyADeveloperCanFlyAndThePlayerWaitsMeanwhile) {
     for (const bool isDeveloper : {false, true}) {
-        Party party({.guests = 0, .prepare = [&](World& world, int) { world.Service<Settings>().editor = isDeveloper; }});
+        Party party(
+            {.guests = 0, .prepare = [&](World& world, int) { world.Service<Settings>().editor = isDeveloper; }});
         Peer& host = party.Host();
         EnterLane(party, host);
         host.Service<Input>().FeedKey(Key::O, true);

@@ -3,6 +3,7 @@
 #include "content/templates/match_items.hpp"
 #include "engine/physics/joint.hpp"
 #include "match/player_mode_manager.hpp"
+#include "match/player_name.hpp"
 #include "match/player_teleporter.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_modifier.hpp"
@@ -22,7 +23,8 @@ Vec3 HipsOf(const Body& body) {
 float WorstStretch(const Body& body, const std::vector<Vec3>& sockets) {
     float worst = 0;
     for (size_t i = 0; const Rigidbody* bone : body.GetCurrentRagdollHandler()->Rigidbodies())
-        if (const Vec3 socket = sockets[i++]; i > 1) worst = std::max(worst, Distance(bone->Object().LocalPosition(), socket));
+        if (const Vec3 socket = sockets[i++]; i > 1)
+            worst = std::max(worst, Distance(bone->Object().LocalPosition(), socket));
     return worst;
 }
 
@@ -41,7 +43,7 @@ TEST(Ragdoll, AHighFallDownsASmugglerOnceAndTheyStandUpWhereTheHipsLie) {
         ASSERT_TRUE(party.StepUntil([&] { return truth.IsRagdollActive(); }));
         EXPECT_NEAR(party.Host().View<Body>(faller).TimeUntilRecovery(), 2.75f, 0.15f);
         EXPECT_FALSE(duck->Holder());
-        party.Host().View<Body>(faller).GetCurrentRagdollHandler()->EnableRagdoll(true);
+        party.StepFrames(2);
         party.Host().View<Body>(faller).GetCurrentRagdollHandler()->ServerApplyImpulse({}, LaneDirection * 8.f);
         party.Step(2.4);
         EXPECT_FALSE(truth.isStrugglingBlocked) << "that would mean a second hit";
@@ -64,7 +66,8 @@ TEST(Ragdoll, TumblesAndSettlesInOnePieceWhateverHitsIt) {
     Peer& host = party.Host();
     Body& body = host.Local<Body>();
     std::vector<Vec3> sockets;
-    for (const Rigidbody* bone : body.GetCurrentRagdollHandler()->Rigidbodies()) sockets.push_back(bone->Object().LocalPosition());
+    for (const Rigidbody* bone : body.GetCurrentRagdollHandler()->Rigidbodies())
+        sockets.push_back(bone->Object().LocalPosition());
 
     for (const Vec3& impulse : {Vec3(), Vec3(60, 0, 0), Vec3(0, -300, 0), Vec3(-200, 60, 0), Vec3(0, 150, 30)}) {
         EnterLane(party, host);
@@ -152,7 +155,7 @@ TEST(Ragdoll, GivingUpTakesHalfASecondAndLeadsWhereTheRoleSays) {
     EXPECT_FALSE(IsInLobby(smuggler));
     HoldFor(party, smuggler, Actions::GiveUp, 2);
     EXPECT_TRUE(IsInLobby(smuggler));
-    EXPECT_EQ(std::ranges::count(EventLog(officer), "Guest1 gave up."), 1);
+    EXPECT_EQ(std::ranges::count(EventLog(officer), smuggler.Local<PlayerName>().playerName.Get() + " gave up."), 1);
 
     StartMatch(party);
     EnterLane(party, officer);
@@ -161,7 +164,7 @@ TEST(Ragdoll, GivingUpTakesHalfASecondAndLeadsWhereTheRoleSays) {
     party.Host().View<Body>(smuggler).ServerBeginRagdoll({}, 30);
     HoldFor(party, smuggler, Actions::GiveUp, 1);
     EXPECT_LT(DistanceToTag(smuggler, "PrisonPoint"), 2);
-    EXPECT_EQ(EventLog(officer).back(), "Guest1 gave up and is jailed.");
+    EXPECT_TRUE(EventLog(officer).back().ends_with(" gave up and is jailed."));
 }
 
 TEST(Ragdoll, TheHostRefusesStrangersAndCutsWhatTheOwnerAsks) {

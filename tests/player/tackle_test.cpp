@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/player_name.hpp"
 #include "npc/dog/dog_bite_escape.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_tackle.hpp"
@@ -26,6 +27,10 @@ protected:
         const Vec3 hips = viewer.View<Body>(smuggler).GetCurrentHipsTransform()->Position();
         return Length(Flat(hips - viewer.View<Body>(officer).Object().Position()));
     }
+    std::string Line(const std::string& verb) {
+        return officer.Local<PlayerName>().playerName.Get() + verb + smuggler.Local<PlayerName>().playerName.Get() +
+               ".";
+    }
     void Dive() { HoldFor(party, officer, Actions::Tackle, 1); }
 
     Party party{{.guests = 2, .delay = 0.1}};
@@ -36,7 +41,7 @@ protected:
 TEST_P(Tackling, TheOfficerCarriesTheBodyDropsItAndPicksItUpAgain) {
     Dive();
     ASSERT_TRUE(IsHeld());
-    EXPECT_TRUE(EventLog(smuggler).back().ends_with(" tackled Guest1.")) << EventLog(smuggler).back();
+    EXPECT_EQ(EventLog(smuggler).back(), Line(" tackled "));
     EXPECT_TRUE(smuggler.Local<Body>().isStrugglingBlocked);
 
     officer.Hold(Actions::Move, {0, 1});
@@ -54,7 +59,7 @@ TEST_P(Tackling, TheOfficerCarriesTheBodyDropsItAndPicksItUpAgain) {
     LookAt(party, officer, ChestOf(officer, smuggler));
     HoldFor(party, officer, Actions::Block);
     EXPECT_TRUE(IsHeld());
-    EXPECT_TRUE(EventLog(smuggler).back().ends_with(" grabbed Guest1."));
+    EXPECT_EQ(EventLog(smuggler).back(), Line(" grabbed "));
 
     party.Host().View<Body>(officer).ServerBeginRagdoll({}, 1);
     party.Step(2.6);
@@ -65,7 +70,7 @@ TEST_P(Tackling, TheOfficerCarriesTheBodyDropsItAndPicksItUpAgain) {
 TEST_P(Tackling, TheVictimMashesFreeNoFasterThanFourPressesASecond) {
     Dive();
     const int needed = smuggler.Local<DogBiteEscape>().pressesRequired;
-    EXPECT_TRUE(Shows(smuggler, "Break free"));
+    EXPECT_TRUE(Shows(smuggler, "break free"));
     double seconds = 0;
     for (; IsHeld() && seconds < 12; seconds += 0.1) {
         smuggler.Tap(Actions::Escape);

@@ -6,7 +6,7 @@
 namespace Roviraz {
 
 /// The start of 45 m of clear floor on the landside of "Level 1".
-inline constexpr Vec3 LaneStart{-26, 0, -20};
+inline constexpr Vec3 LaneStart{-21, 0, -49};
 inline constexpr Vec3 LaneDirection = Axis::Right;
 
 /// Stands the player that far from the lane's start, looking down it.

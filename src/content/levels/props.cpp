@@ -29,7 +29,9 @@ void LuggageTrolley(Model& trolley) {
     for (const float z : {-0.42f, 0.45f})
         trolley.Cylinder(0.09f, 0.06f, Charcoal).At(0.3f, 0.09f, z).Rotated(0, 0, 90).Bevel(0.02f).Mirrored();
     trolley.Box({0.66f, 0.05f, 1.1f}, Steel).On(0, 0.18f, 0.03f).Bevel(0.02f).Glossy();
-    trolley.Tube({{-0.3f, 0.2f, -0.48f}, {-0.3f, 1.1f, -0.62f}, {0.3f, 1.1f, -0.62f}, {0.3f, 0.2f, -0.48f}}, 0.025f, Silver)
+    trolley
+        .Tube({{-0.3f, 0.2f, -0.48f}, {-0.3f, 1.1f, -0.62f}, {0.3f, 1.1f, -0.62f}, {0.3f, 0.2f, -0.48f}}, 0.025f,
+              Silver)
         .Bevel(0.08f)
         .Glossy();
     trolley.Rod({-0.22f, 1.1f, -0.62f}, {0.22f, 1.1f, -0.62f}, 0.04f, Yellow);
@@ -38,7 +40,8 @@ void LuggageTrolley(Model& trolley) {
     const auto suitcase = [&](Vec3 size, float y, float yaw, const Color& color) {
         Model piece;
         piece.Box(size, color).Bevel(0.06f);
-        for (const float z : {-0.25f, 0.25f}) piece.Box({size.x + 0.012f, size.y + 0.012f, 0.05f}, Coffee).At(0, 0, z * size.z).Bevel(0.055f);
+        for (const float z : {-0.25f, 0.25f})
+            piece.Box({size.x + 0.012f, size.y + 0.012f, 0.05f}, Coffee).At(0, 0, z * size.z).Bevel(0.055f);
         piece.Box({0.04f, 0.04f, 0.2f}, Charcoal).At(size.x / 2 + 0.02f, 0, 0).Bevel(0.015f);
         trolley.Add(std::move(piece)).On(0, y, 0.05f).Rotated(0, yaw, 0);
     };
@@ -70,7 +73,10 @@ void BeachBall(Model& ball) {
     // Barely different ellipsoids, each standing proud of the others along one stripe.
     ball.Sphere(BallRadius * 0.985f, Paper).At(0, BallRadius, 0).Glossy();
     for (float yaw = 0; const Color& stripe : {Coral, Yellow, Sky})
-        ball.Ellipsoid({BallRadius * 0.7f, BallRadius, BallRadius}, stripe).At(0, BallRadius, 0).Rotated(0, yaw += 60, 0).Glossy();
+        ball.Ellipsoid({BallRadius * 0.7f, BallRadius, BallRadius}, stripe)
+            .At(0, BallRadius, 0)
+            .Rotated(0, yaw += 60, 0)
+            .Glossy();
 }
 
 void AddProp(World& world, const PropDesign& design, const Pose& spot) {
@@ -96,13 +102,19 @@ void AddProp(World& world, const PropDesign& design, const Pose& spot) {
 
 void AddProps(World& world, const TerminalPlan& plan) {
     constexpr AxisLocks Upright = AxisLocks::RotationX | AxisLocks::RotationZ;
-    static const PropDesign trolley{"Luggage Trolley", Sculpt(LuggageTrolley),
-                                    {.mass = 6, .drag = 0.6f, .angularDrag = 3, .friction = 0.05f, .constraints = Upright},
-                                    Knock::Metal};
+    static const PropDesign trolley{
+        "Luggage Trolley",
+        Sculpt(LuggageTrolley),
+        {.mass = 6, .drag = 0.6f, .angularDrag = 3, .friction = 0.05f, .constraints = Upright},
+        Knock::Metal};
     static const PropDesign sign{"Wet Floor Sign", Sculpt(WetFloorSign), {.mass = 2, .angularDrag = 0.5f}, Knock::Hard};
-    static const PropDesign bin{"Wheelie Bin", Sculpt(WheelieBin), {.mass = 5, .angularDrag = 0.5f, .friction = 0.4f}, Knock::Soft};
-    static const PropDesign ball{"Beach Ball", Sculpt(BeachBall),
-                                 {.mass = 0.6f, .drag = 0.35f, .angularDrag = 0.2f, .bounciness = 0.75f}, Knock::Squeak, true};
+    static const PropDesign bin{
+        "Wheelie Bin", Sculpt(WheelieBin), {.mass = 5, .angularDrag = 0.5f, .friction = 0.4f}, Knock::Soft};
+    static const PropDesign ball{"Beach Ball",
+                                 Sculpt(BeachBall),
+                                 {.mass = 0.6f, .drag = 0.35f, .angularDrag = 0.2f, .bounciness = 0.75f},
+                                 Knock::Squeak,
+                                 true};
 
     const auto scatter = [&](const std::vector<Pose>& spots, std::initializer_list<const PropDesign*> designs) {
         for (size_t i = 0; i < spots.size(); ++i) AddProp(world, *designs.begin()[i % designs.size()], spots[i]);

@@ -3,6 +3,7 @@
 #include "content/levels/curios/curios.hpp"
 #include "content/levels/developer_tools.hpp"
 #include "content/levels/match_fixtures.hpp"
+#include "content/levels/props.hpp"
 #include "content/levels/scenery/terminals.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
@@ -18,6 +19,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddViewCameras(world);
     AddMatch(world, plan);
     AddArmoury(world, plan);
+    AddProps(world, plan);
     AddDeveloperTools(world);
     AddCurios(world, plan);
     AddInterface(world, plan.menuCamera);

@@ -1,5 +1,7 @@
 #include "content/screens/screens.hpp"
 #include "content/screens/style.hpp"
+#include "engine/core/world.hpp"
+#include "platform/settings.hpp"
 #include "ui/preferred_size_text.hpp"
 #include "ui/tutorial_text_manager.hpp"
 
@@ -57,6 +59,10 @@ void AddControlHints(SceneObject& hud) {
     manager.bOrCText = AddHint(keys, PttGlobal, "C").Object().GetInChildren<Text>();
 
     manager.rows = {mouse, interaction, keys};
+    if (!hud.GetWorld().Service<Settings>().phone) return;
+    // The touch controls take both corners, and carry their own captions.
+    corner.SetAnchoredPosition({-Style::Margin, 296});
+    strip.alpha = 0;
 }
 
 } // namespace Roviraz

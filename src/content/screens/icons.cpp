@@ -43,6 +43,13 @@ Figure Speaker(int waves) {
     return speaker;
 }
 
+Figure Hand() {
+    Figure hand = F::Box({0.1f, -0.38f}, {1.14f, 1}, 0.42f) + F::Line({{-0.3f, -0.52f}, {-0.76f, 0}}, 0.26f);
+    for (const Vec2& tip : {Vec2(-0.35f, 0.62f), Vec2(-0.05f, 0.78f), Vec2(0.25f, 0.7f), Vec2(0.55f, 0.45f)})
+        hand = hand + F::Line({{tip.x, -0.3f}, tip}, 0.23f);
+    return hand;
+}
+
 Sprite Mouse(std::string name, float side) {
     const Figure body = F::Box({}, {1.3f, 1.84f}, 0.62f), buttons = F::Box({0, 0.6f}, {2, 1.1f});
     const Figure seams = F::Line({{0, 1}, {0, 0.05f}}, 0.12f) + F::Line({{-1, 0.05f}, {1, 0.05f}}, 0.12f);
@@ -94,6 +101,13 @@ Sprites ControlIcons() {
         {"speaker1", {{Speaker(1)}}},
         {"speaker2", {{Speaker(2)}}},
         {"speaker3", {{Speaker(3)}}},
+        {"jump",
+         {{F::Line({{0.55f, 0.25f}, {0, 0.78f}, {0, -0.3f}}, 0.28f).Mirrored() +
+           F::Line({{-0.6f, -0.78f}, {0.6f, -0.78f}}, Pen)}}},
+        {"dive",
+         {{F::Line({{-0.8f, -0.5f}, {-0.4f, 0.3f}, {0.1f, 0.4f}, {0.7f, -0.4f}}, 0.26f) +
+           F::Line({{0.78f, 0.15f}, {0.76f, -0.48f}, {0.15f, -0.42f}}, 0.26f)}}},
+        {"hand", {{Hand()}}},
         Mouse("mouse_left", -1),
         Mouse("mouse_right", 1),
     };

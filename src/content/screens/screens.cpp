@@ -5,6 +5,7 @@
 #include "content/sounds/mixer_groups.hpp"
 #include "content/text/string_tables.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "platform/settings.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/connecting_text.hpp"
 #include "ui/fx/damage_flash_volume_manager.hpp"
@@ -87,6 +88,7 @@ void AddInterface(World& world, const Pose& menuCamera) {
     SceneObject& player = AddScreen(root, "Player UI", ScreenOrder::Hud);
     player.tag = "PlayerUi";
     player.Add<PlayerCanvasManager>();
+    if (world.Service<Settings>().phone) AddTouchControls(player);
     AddHud(player);
     SceneObject& game = AddScreen(root, "Game UI", ScreenOrder::Scoreboard);
     game.tag = "GameUi";

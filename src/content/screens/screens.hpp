@@ -16,6 +16,7 @@ void AddInterface(World& world, const Pose& menuCamera);
 void BuildSplash(World& world);
 
 // The screens that `AddInterface` is made of.
+void AddTouchControls(SceneObject& screen);
 void AddHud(SceneObject& screen);
 void AddMatchDisplays(SceneObject& hud);
 void AddControlHints(SceneObject& hud);

@@ -1,6 +1,8 @@
 #include "content/screens/style.hpp"
 
 #include "content/screens/icons.hpp"
+#include "engine/core/world.hpp"
+#include "platform/settings.hpp"
 
 namespace Roviraz {
 namespace {
@@ -59,6 +61,12 @@ Text& AddHudText(SceneObject& parent, std::string text, float size, Color color)
 }
 
 Picture& AddKeyCap(SceneObject& parent, const std::string& key, float height) {
+    // A phone has no keys, so it shows the icon of the touch button that does the same.
+    static const std::map<std::string, std::string_view> touchIcons{
+        {"E", "hand"}, {"Q", "reset"},    {"F", "lock"},          {"R", "suitcase"},
+        {"G", "flag"}, {"Space", "jump"}, {"mouse_left", "bolt"}, {"mouse_right", "badge"}};
+    if (parent.GetWorld().Service<Settings>().phone && touchIcons.contains(key))
+        return AddIcon(parent, touchIcons.at(key), height * 0.85f);
     if (key.starts_with("mouse_")) return AddIcon(parent, key, height, Colors::White);
 
     const float radius = height * 0.24f, depth = height * 0.11f;

@@ -39,12 +39,16 @@ void AddStick(SceneObject& screen) {
 
 /// Under the right thumb.
 void AddActionButtons(SceneObject& screen) {
-    const auto add = [&](const ActionBinding& action, std::string caption, std::string_view icon, float side, Vec2 at) -> Picture& {
+    const auto add = [&](const ActionBinding& action, std::string caption, std::string_view icon, float side,
+                         Vec2 at) -> Picture& {
         Picture& button = AddTouchButton(screen, action, std::move(caption), icon, side).Pin(Anchor::BottomRight, at);
         button.pivot = Anchor::Center;
         return button;
     };
-    add(Actions::Jump, "Jump", "jump", Large, {-90, 90}).Object().Get<TouchButton>()->actions.push_back(&Actions::Escape);
+    add(Actions::Jump, "Jump", "jump", Large, {-90, 90})
+        .Object()
+        .Get<TouchButton>()
+        ->actions.push_back(&Actions::Escape);
     add(Actions::Interact, "Interact", "hand", Large, {-222, 110});
     add(Actions::Attack, "Use", "bolt", Medium, {-176, 224});
     add(Actions::Block, "Block", "badge", Medium, {-72, 208});
@@ -70,9 +74,15 @@ void AddSideButtons(SceneObject& screen) {
 }
 
 void AddDeveloperKeys(SceneObject& screen) {
-    constexpr std::pair<Key, const char*> Keys[]{{Key::Slash, "/"},       {Key::U, "U"},      {Key::O, "O"},
-                                                 {Key::L, "L"},           {Key::Equals, "="}, {Key::LeftBracket, "["},
-                                                 {Key::RightBracket, "]"}, {Key::M, "M"},      {Key::Y, "Y"}};
+    constexpr std::pair<Key, const char*> Keys[]{{Key::Slash, "/"},
+                                                 {Key::U, "U"},
+                                                 {Key::O, "O"},
+                                                 {Key::L, "L"},
+                                                 {Key::Equals, "="},
+                                                 {Key::LeftBracket, "["},
+                                                 {Key::RightBracket, "]"},
+                                                 {Key::M, "M"},
+                                                 {Key::Y, "Y"}};
     WidgetGroup& row = AddGroup(screen).Pin(Anchor::Bottom, {0, 8}).Row(6);
     for (const auto& [key, name] : Keys) AddKeyCap(row, name, 44).Object().Add<TouchButton>().key = key;
 }

@@ -91,7 +91,8 @@ void EquipItem(HeldItemInteractable& item, const ItemDesign& design) {
 ImpactSfx& AddImpactSound(SceneObject& root, Knock knock) {
     auto& impact = root.Add<ImpactSfx>();
     impact.impactSpeedRange = {1, 9};
-    impact.clipPlayer = root.Add<Tovrin::AudioClipPlayer>(root.AddChild("Knock").Add<AudioSource>(), KnockSounds(knock));
+    impact.clipPlayer =
+        root.Add<Tovrin::AudioClipPlayer>(root.AddChild("Knock").Add<AudioSource>(), KnockSounds(knock));
     return impact;
 }
 
