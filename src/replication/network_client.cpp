@@ -7,7 +7,7 @@ namespace Roviraz {
 namespace {
 
 constexpr size_t LargestHostFrame = 16 << 20;
-constexpr size_t MostSpawnedObjects = 20'000;
+constexpr size_t MostSpawnedObjects = 5000;
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "content/levels/terminal_plan.hpp"
 #include "content/templates/match_items.hpp"
 #include "engine/render/outline.hpp"
 #include "match/arrest_interactable.hpp"
+#include "match/jail_interactable_fix.hpp"
 #include "match/player_mode_manager.hpp"
 #include "match/player_name.hpp"
 #include "npc/networked_npc.hpp"
@@ -69,6 +71,23 @@ TEST_F(Arrest, LettingGoEarlyFreesTheSmugglerAndAMereTapStartsNothing) {
     party.Step(1);
     EXPECT_FALSE(IsDown());
     EXPECT_LT(Distance(smuggler.Player().Position(), QuietSpot), 3);
+}
+
+TEST_F(Arrest, ABodyCarriedToTheBookingDeskIsJailedAtOnce) {
+    const Vec3 desk = MainTerminalPlan().cell.jailFixture.position;
+    PlaceAt(party, smuggler, desk + Vec3(2.5f, 0, 5));
+    KnockSmugglerDown();
+    HoldFor(party, officer, Actions::Block);
+    LookAt(party, officer, desk + Axis::Up * 1.9f);
+    officer.Hold(Actions::Move, {0, 1});
+    ASSERT_TRUE(party.StepUntil(
+        [&] { return dynamic_cast<JailInteractableFix*>(officer.Local<PlayerInteractor>().Hovered()); }, 3));
+    officer.Release(Actions::Move);
+    HoldFor(party, officer, Actions::Interact);
+    party.Step(1);
+    EXPECT_LT(DistanceToTag(smuggler, "PrisonPoint"), 1);
+    EXPECT_FALSE(IsDown());
+    EXPECT_EQ(officer.Local<PlayerName>().smugglersArrested, 1);
 }
 
 TEST_F(Arrest, IsRefusedFromAfarAndFromASmuggler) {

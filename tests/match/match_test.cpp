@@ -3,11 +3,13 @@
 #include "content/levels/terminal_plan.hpp"
 #include "content/templates/match_items.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "facilities/break_room_controls_interactable.hpp"
 #include "facilities/break_room_door.hpp"
 #include "match/lockdown_button_interactable.hpp"
 #include "match/player_mode_manager.hpp"
 #include "match/player_name.hpp"
 #include "match/win_teleporter.hpp"
+#include "npc/networked_npc.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
 #include "player/interaction/player_interactor.hpp"
@@ -206,6 +208,28 @@ TEST(Lockdown, StopsBothClocksAndAJoinerSeesTheSameMatch) {
     party.Step(11);
     EXPECT_THAT(EventLog(joiner), Contains("LOCKDOWN TERMINATED. ALL IS SAFE."));
     EXPECT_LT(match.syncedTimerRemaining, clock);
+}
+
+TEST(Fixtures, TheBreakRoomOpensOnlyForOfficersAndTheMirrorServesOnlySmugglers) {
+    Party party;
+    Peer &smuggler = party.Host(), &officer = party.Guest();
+    MakeOfficer(party, officer);
+    const auto use = [&](Peer& peer, const Pose& fixture) {
+        PlaceAt(party, peer, Flat(fixture.position + fixture.rotation * Axis::Forward * 1.5f));
+        LookAt(party, peer, Flat(fixture.position) + Axis::Up * 1.4f);
+        HoldFor(party, peer, Actions::Interact);
+        PlaceAt(party, peer, QuietSpot);
+    };
+    const BreakRoomDoor& door = *officer.Find<BreakRoomControlsInteractable>().door;
+    for (Peer* peer : {&smuggler, &officer}) {
+        const uint64_t look = peer->Local<NetworkedNpc>().skinSeed;
+        use(*peer, Plan().lobby.mirror);
+        EXPECT_EQ(peer->Local<NetworkedNpc>().skinSeed != look, peer == &smuggler);
+        use(*peer, Plan().breakRoom.outsideControl);
+        EXPECT_EQ(door.IsOpen(), peer == &officer);
+    }
+    party.Step(3);
+    EXPECT_FALSE(door.IsOpen());
 }
 
 TEST(Match, SomeoneWhoJoinsDuringTheFinaleEndsUpInTheLobby) {

@@ -51,26 +51,29 @@ void AddSmoke(SceneObject& blast) {
     ParticleSystem& smoke = AddBurst(blast, "Smoke", 12, Look::Puff);
     smoke.radius = 0.8f;
     smoke.lifetime = {1.2f, 2.4f};
-    smoke.speed = {2, 6};
+    smoke.speed = {5, 9};
     smoke.drag = 2.2f;
     smoke.gravity = -1.6f;
     smoke.size = {0.9f, 1.5f};
     smoke.endSize = 2;
-    smoke.startColor = Slate.WithAlpha(0.8f);
+    smoke.startColor = Slate.WithAlpha(0.55f);
     smoke.endColor = Silver.WithAlpha(0);
 }
 
 ParticleSystem& AddBlast(SceneObject& center) {
-    ParticleSystem& fire = AddBurst(center, "Blast", 16, Look::Puff);
-    fire.radius = 0.4f;
-    fire.lifetime = {0.35f, 0.7f};
-    fire.speed = {4, 11};
+    ParticleSystem& fire = AddBurst(center, "Blast", 22, Look::Puff);
+    fire.radius = 0.6f;
+    fire.coneDegrees = 80;
+    fire.lifetime = {0.6f, 1.1f};
+    fire.speed = {5, 16};
     fire.drag = 5;
-    fire.size = {1, 1.7f};
-    fire.endSize = 1.7f;
-    fire.startColor = Flame;
-    fire.endColor = Red.WithAlpha(0);
-    fire.colors = {White, Color::Hex(0xFFC890)};
+    fire.gravity = -4;
+    fire.size = {1.6f, 2.6f};
+    fire.endSize = 1.4f;
+    // Past full opacity, so that it stays solid for the first half of its life.
+    fire.startColor = Flame.WithAlpha(2);
+    fire.endColor = Color::Hex(0xF2541E, 0);
+    fire.colors = {White, Color::Hex(0xFFB060)};
 
     AddSmoke(fire.Object());
     ParticleSystem& embers = AddBurst(fire.Object(), "Embers", 36, Look::Star);
@@ -79,7 +82,7 @@ ParticleSystem& AddBlast(SceneObject& center) {
     embers.speed = {7, 17};
     embers.drag = 1.5f;
     embers.gravity = 9;
-    embers.size = {0.15f, 0.32f};
+    embers.size = {0.3f, 0.6f};
     embers.startColor = Yellow;
     embers.endColor = Orange.WithAlpha(0);
     return fire;
