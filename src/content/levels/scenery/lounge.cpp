@@ -82,7 +82,7 @@ Model OfficersEmblem() {
 
 Model SmugglersEmblem() {
     Model emblem;
-    emblem.Box({1.9f, 1.3f, 0.3f}, Orange).At(0, -0.2f, 0).Bevel(0.14f).Glossy().Glowing(0.3f);
+    emblem.Box({1.9f, 1.3f, 0.3f}, Yellow).At(0, -0.2f, 0).Bevel(0.14f).Glossy().Glowing(0.3f);
     emblem.Tube({{-0.35f, 0.4f, 0}, {-0.35f, 0.8f, 0}, {0.35f, 0.8f, 0}, {0.35f, 0.4f, 0}}, 0.08f, Coffee).Bevel(0.2f);
     emblem.Ellipsoid({0.48f, 0.3f, 0.2f}, Ink).At(0.38f, -0.12f, 0.04f).Rotated(0, 0, 12).Mirrored();
     emblem.Ellipsoid({0.2f, 0.12f, 0.05f}, Paper).At(0.38f, -0.12f, 0.22f).Rotated(0, 0, 12).Mirrored();
@@ -101,7 +101,7 @@ void PutZone(Site& site, const Bounds& zone, const char* title, const char* mott
         arch.Mass({side * half - 0.22f, 0, -0.22f}, {side * half + 0.22f, 3.4f, 0.22f}, color).Bevel(0.1f).Glossy(0.5f);
     arch.Box({size.x, 1.7f, 0.55f}, color).On(0, 3.2f, 0).Bevel(0.22f).Glowing(0.4f);
     Words(arch, title, 0.66f, Paper, size.x - 1).At(0, 4.3f, 0.29f);
-    Words(arch, motto, 0.24f, Yellow, size.x - 1).At(0, 3.58f, 0.29f);
+    Words(arch, motto, 0.24f, Paper, size.x - 1).At(0, 3.58f, 0.29f);
     arch.Add(emblem).At(0, 5.6f, 0.1f).Scaled(0.85f);
     Words(arch, "STAND HERE", 0.62f, Paper).At(0, 3 * InlayStep, size.z / 2 + 1).Rotated(-90, 0, 0);
     site.Put(arch, Spot(center.x, zone.max.z - 0.3f, South));
@@ -116,7 +116,7 @@ void PutLounge(Site& site, const TerminalPlan::Lobby& lobby, const Theme& theme)
     PutFloor(site, room, theme.floor);
     site.Put(Shell(room, theme));
     PutZone(site, lobby.copZone, "OFFICERS", "Scan. Tase. Arrest.", Color::Hex(0x2A55B0), OfficersEmblem());
-    PutZone(site, lobby.bomberZone, "SMUGGLERS", "Pack. Blend in. Board.", Color::Hex(0x7A45B5), SmugglersEmblem());
+    PutZone(site, lobby.bomberZone, "SMUGGLERS", "Pack. Blend in. Board.", Color::Hex(0xE56F14), SmugglersEmblem());
     site.Put(HangingSign("←  PICK A SIDE  →", "HAVE A NICE FLIGHT", 6, 1.6f), at(0, 7, South, 4.8f));
 
     Piece markings;

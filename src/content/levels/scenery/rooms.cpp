@@ -155,29 +155,29 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     sides[3].holes = {stash.doorway};
     Piece walls;
     for (const WallLine& side : sides) {
-        AddWall(walls, side, room.max.y, theme.wall, Purple);
-        AddCourses(walls, {side.from, side.to}, {{3.55f, 3.75f, Lerp(Purple, theme.wall, 0.5f), 0.32f}});
+        AddWall(walls, side, room.max.y, theme.wall, Orange);
+        AddCourses(walls, {side.from, side.to}, {{3.55f, 3.75f, Lerp(Orange, theme.wall, 0.5f), 0.32f}});
     }
-    AddFrame(walls, stash.doorway, Plum);
+    AddFrame(walls, stash.doorway, Coffee);
     walls.Inlay(OnPlan(room.min), OnPlan(room.max), Wood.Scaled(1.18f), 2).Tiled(Surfaces::Planks(), 3);
 
     // A screen just inside the doorway hides the room from the hall.
     const Vec3 screen = stash.doorway.pose.position + Axis::Left * 2.1f;
-    AddWall(walls, {{screen.x, screen.z - 3}, {screen.x, screen.z + 3}}, room.max.y - 0.25f, theme.wall, Purple);
-    Words(walls, "NOTHING TO\nSEE HERE", 0.3f, Plum).At(screen + Vec3(0.17f, 2.1f, 0)).Rotated(0, East, 0);
-    Words(walls, "PACK A BAG.\nACT NATURAL.", 0.32f, Plum).At(screen + Vec3(-0.17f, 2.3f, 0)).Rotated(0, West, 0);
+    AddWall(walls, {{screen.x, screen.z - 3}, {screen.x, screen.z + 3}}, room.max.y - 0.25f, theme.wall, Orange);
+    Words(walls, "NOTHING TO\nSEE HERE", 0.3f, Coffee).At(screen + Vec3(0.17f, 2.1f, 0)).Rotated(0, East, 0);
+    Words(walls, "PACK A BAG.\nACT NATURAL.", 0.32f, Coffee).At(screen + Vec3(-0.17f, 2.3f, 0)).Rotated(0, West, 0);
     site.Put(walls);
-    site.Put(Lid(room, Lerp(Purple, Paper, 0.75f), Plum));
+    site.Put(Lid(room, Cream, Coffee));
     site.Put(Plot(), Spot({room.min.x + 0.5f, 2.6f, room.Center().z}, East));
-    site.Put(Rug({5, 4.2f}, Purple, Yellow), Spot({room.Center().x - 1, 2 * InlayStep, room.Center().z}, North));
+    site.Put(Rug({5, 4.2f}, Orange, Yellow), Spot({room.Center().x - 1, 2 * InlayStep, room.Center().z}, North));
     site.Put(Signboard("LOST LUGGAGE", {4.6f, 0.8f}), Offset(stash.doorway.pose, {0, 3.75f, 0.22f}));
     site.Put(WallPoster(4), Offset(stash.doorway.pose, {3.6f, 2.4f, 0.2f}));
     site.Put(WallPoster(3), Offset(stash.doorway.pose, {-3.6f, 2.4f, 0.2f}));
 
     const std::span<const Pose> spots = stash.itemSpots;
-    PutTableUnder(site, spots.first(8), Paper, Plum);
+    PutTableUnder(site, spots.first(8), Paper, Coffee);
     for (const std::span<const Pose> row : {spots.subspan(8, 6), spots.last(6)}) {
-        PutTableUnder(site, row, Paper, Plum);
+        PutTableUnder(site, row, Paper, Coffee);
         site.Put(LuggageShelf(),
                  Offset({Flat(row.front().position + row.back().position) / 2.f, row.front().rotation}, {0, 0, -0.3f}));
     }

@@ -16,6 +16,7 @@ public:
     Program& Use(std::string_view source, unsigned variant = Plain);
     /// Binds the texture, if there is one, and says which variant reads it.
     unsigned BindPicture(const TexturePtr& texture);
+    /// What is blended also lowers the target's alpha, which so tells how much of the solid world still shows.
     void SetBlend(Blend blend);
 
     const RenderTier tier;

@@ -23,7 +23,9 @@ void ScreenPass::Draw(const RenderScene& scene, const Target* picture, float tim
         DrawPicture(scene, *picture, time);
     else
         glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(true, true, true, false);
     DrawInterface(scene);
+    glColorMask(true, true, true, true);
 }
 
 void ScreenPass::DrawPicture(const RenderScene& scene, const Target& picture, float time) {

@@ -245,10 +245,14 @@ float Edge(vec2 place) {
 // Stands in for multisampling: it blurs along an edge, by as much as the edge stands out.
 vec3 Smoothed(vec2 place) {
     ivec2 pixel = ivec2(place / pixelSize), last = textureSize(picture, 0) - 1;
-    float left = texelFetch(picture, max(pixel - ivec2(1, 0), 0), 0).g, right = texelFetch(picture, min(pixel + ivec2(1, 0), last), 0).g;
-    float below = texelFetch(picture, max(pixel - ivec2(0, 1), 0), 0).g, above = texelFetch(picture, min(pixel + ivec2(0, 1), last), 0).g;
-    vec2 along = vec2(below - above, right - left);
-    along *= pixelSize * 0.62 / (length(along) + 0.06);
+    vec2 left = texelFetch(picture, max(pixel - ivec2(1, 0), 0), 0).ga;
+    vec2 right = texelFetch(picture, min(pixel + ivec2(1, 0), last), 0).ga;
+    vec2 below = texelFetch(picture, max(pixel - ivec2(0, 1), 0), 0).ga;
+    vec2 above = texelFetch(picture, min(pixel + ivec2(0, 1), last), 0).ga;
+    vec2 along = vec2(below.x - above.x, right.x - left.x);
+    // Lettering is blended, and smooth already.
+    float solid = min(min(left.y, right.y), min(below.y, above.y));
+    along *= pixelSize * 0.75 * solid / (length(along) + 0.06);
     return 0.5 * (textureLod(picture, place + along, 0.0).rgb + textureLod(picture, place - along, 0.0).rgb);
 }
 
@@ -265,7 +269,7 @@ void main() {
     vec3 color = texture(picture, place).rgb;
 #endif
 #ifdef FULL
-    color = mix(color, color * edgeColor.rgb, edgeColor.a * Edge(place));
+    color = mix(color, color * edgeColor.rgb, edgeColor.a * Edge(place) * texture(picture, place).a);
 #endif
     color = mix(color, vignette.rgb, vignette.a * smoothstep(0.03, 0.42, dot(uv - 0.5, uv - 0.5)));
     result = vec4(mix(color, wash.rgb, wash.a), 1.0);

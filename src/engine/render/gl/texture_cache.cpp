@@ -42,6 +42,7 @@ Handle TextureCache::Create(const Texture& texture) const {
 
 void TextureCache::Receive(const TexturePtr& texture, const Target& picture) {
     const unsigned name = Bind(texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
     const Handle framebuffer = MakeFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
