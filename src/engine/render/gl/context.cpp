@@ -46,7 +46,8 @@ unsigned Context::BindPicture(const TexturePtr& texture) {
 void Context::SetBlend(Blend blend) {
     if (blend == Blend::Opaque) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                        GL_ONE_MINUS_SRC_ALPHA);
 }
 
 } // namespace Roviraz::Gl
