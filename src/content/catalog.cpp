@@ -5,6 +5,7 @@
 #include "content/templates/dynamite.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
+#include "content/templates/traveller.hpp"
 #include "content/templates/weapons.hpp"
 #include "engine/core/template.hpp"
 
@@ -16,6 +17,7 @@ void FillCatalog(Catalog& catalog) {
     catalog.AddScene("Level 2", BuildIslandTerminal);
     catalog.Add(PlayerTemplate());
     catalog.Add(SpectatorTemplate());
+    catalog.Add(TravellerTemplate());
     AddMatchItems(catalog);
     AddWeaponTemplates(catalog);
     AddDynamiteTemplates(catalog);

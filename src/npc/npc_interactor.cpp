@@ -1,9 +1,9 @@
 #include "npc/npc_interactor.hpp"
 
+#include "contraband/bag_interactable.hpp"
 #include "engine/animation/animation_rig.hpp"
 #include "engine/physics/collider.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
-#include "player/interaction/held_item_interactable.hpp"
 
 namespace Roviraz {
 
@@ -24,8 +24,8 @@ void NpcInteractor::OnUpdate() {
 }
 
 void NpcInteractor::OnTriggerStay(Collider& other) {
-    auto* bag = other.Object().Root().Get<HeldItemInteractable>();
-    if (bag && WantsABag() && bag->itemContrabandStars == 0) bag->ServerInteract(*this);
+    auto* bag = other.Object().Root().Get<BagInteractable>();
+    if (bag && WantsABag() && !bag->IsActuallyContraband()) bag->ServerInteract(*this);
 }
 
 bool NpcInteractor::WantsABag() const {
@@ -36,7 +36,7 @@ bool NpcInteractor::WantsABag() const {
 }
 
 void NpcInteractor::DeltaOnCurrentHeldItemChanged(HeldItemInteractable* oldItem, HeldItemInteractable* newItem) {
-    if (!IsServer() || newItem || !oldItem) return;
+    if (!IsServer() || newItem || !dynamic_cast<BagInteractable*>(oldItem)) return;
     lastBagPickupTime = Time::Now();
     bagPickupDelaySeconds = pickUpBagDelayRangeSeconds.Random();
 }

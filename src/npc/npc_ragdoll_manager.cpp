@@ -3,16 +3,18 @@
 #include "engine/animation/animation_rig.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/physics/collider.hpp"
+#include "gadgets/taser_ragdoll_utils.hpp"
 #include "helpers/tov_timer.hpp"
 #include "npc/npc_interactor.hpp"
 #include "player/interaction/held_item_interactable.hpp"
 
 namespace Roviraz {
 
-void NpcRagdollManager::ServerBeginRagdoll(Vec3 impulse, Vec3 extraVelocity, bool instantStun, bool) {
+void NpcRagdollManager::ServerBeginRagdoll(Vec3 impulse, Vec3 extraVelocity, bool instantStun, bool isTase) {
     if (!RequireServer()) return;
     if (instantStun) isStrugglingBlocked = true;
     isRagdolled ? ServerHitAgain(impulse) : ServerKnockDown(impulse, extraVelocity);
+    if (isTase) Start(TaserRagdollUtils::CoTaser(ragdollHandler));
 }
 
 void NpcRagdollManager::ServerBeginRagdollIfNot() {
@@ -62,7 +64,7 @@ void NpcRagdollManager::ScheduleRemoval() {
 
 Routine NpcRagdollManager::CoDestroyAfterDelayIfNotHeld(Ref<HeldItemInteractable> item) {
     const TovTimer grace = TovTimer::SetForTime(timeBeforeDestroy);
-    while (item && item->IsSpawned() && !item->Holder()) {
+    while (item && item->IsSpawned() && !item->Holder() && !item->IsActuallyContraband()) {
         if (grace.HasElapsed()) co_return Network::Destroy(item->Object());
         co_await NextFrame();
     }

@@ -7,6 +7,7 @@
 #include "match/game_manager.hpp"
 #include "match/log/log_entry.hpp"
 #include "match/player_mode_manager.hpp"
+#include "npc/npc_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player_controller.hpp"
@@ -28,7 +29,8 @@ void MakeOfficer(Party& party, Peer& peer) {
     party.Settle();
 }
 
-void StartMatch(Party& party, [[maybe_unused]] bool crowd) {
+void StartMatch(Party& party, bool crowd) {
+    if (!crowd) party.Host().Find<NpcManager>().maxConcurrentNpcs = 0;
     // Whoever has been there for under a second counts as a late joiner, and may be made an officer.
     party.Step(1.1);
     party.Host().Find<GameManager>().CmdRequestStartGame();

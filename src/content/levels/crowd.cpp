@@ -1,5 +1,6 @@
 #include "content/levels/crowd.hpp"
 
+#include "content/levels/placing.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/templates/traveller.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
@@ -15,7 +16,8 @@ namespace {
 /// The hall and the jet bridge, up to head height: travellers stay on the ground floor.
 void AddNavigationMesh(World& world, const TerminalPlan& plan) {
     const Bounds area{{plan.hall.min.x, -0.5f, plan.hall.min.z}, {plan.hall.max.x, 2.4f, plan.gate.bridge.max.z}};
-    world.Create("NavMesh").Add<NavMeshSurface>(NavBakeSettings{.area = area, .layers = Layers::Walls});
+    world.Create("NavMesh").Add<NavMeshSurface>(
+        NavBakeSettings{.area = area, .layers = Layers::Walls, .stepHeight = 0.1f, .steepestDegrees = 10});
 }
 
 void AddTargets(World& world, const TerminalPlan& plan) {
@@ -24,7 +26,10 @@ void AddTargets(World& world, const TerminalPlan& plan) {
         plan.gate.exitTarget.radius;
 
     auto& shops = world.Create("NpcShoppingTargets").Add<NpcShoppingTargets>();
-    for (const Pose& counter : plan.shopTargets) shops.shoppingTargets.push_back(counter.position);
+    shops.shoppingTargets = plan.meetingPoints;
+    // A quarter of the crowd is shopping at any time, so each counter serves two abreast.
+    for (const Pose& counter : plan.shopTargets)
+        for (const Pose& place : Row(counter, 2, 1.5f)) shops.shoppingTargets.push_back(place.position);
 
     auto& zone = world.Create("SecureZone").Add<SecureZoneManager>();
     zone.secureZoneCollider = plan.secureZone;

@@ -105,6 +105,13 @@ Plan::CameraMount CameraAt(Vec3 position, float yaw, float range) {
     return {Spot(position, yaw), range};
 }
 
+std::vector<Vec3> RingAround(Vec3 center, float radius, int count) {
+    std::vector<Vec3> ring;
+    for (int i = 0; i < count; ++i)
+        ring.push_back(center + Euler(0, 360 * float(i) / float(count), 0) * Axis::Forward * radius);
+    return ring;
+}
+
 /// The lanes, the post and the rooms; each plan adds its own shops and seats.
 void ExcludeWorkplaces(Plan& plan) {
     const auto padded = [](Bounds room) { return Bounds{room.min - 1.f, room.max + 1.f}; };
@@ -148,6 +155,11 @@ Plan MakeMainTerminal() {
                               .mezzanine = {{24, 0, -14}, {35, 5.6f, 12}},
                               .toyTable = Spot(22, -23, West),
                               .advertScreen = Spot(-8.5f, -42, 160)}};
+    plan.meetingPoints = RingAround({0, 0, -30}, 4.8f, 8);
+    Append(plan.meetingPoints, RingAround({-16, 0, -17}, 1.1f, 3));
+    Append(plan.meetingPoints, RingAround({0, 0, -19}, 1.1f, 3));
+    Append(plan.meetingPoints, RingAround({14, 0, -24}, 1.1f, 3));
+    Append(plan.meetingPoints, RingAround({-14, 0, -27}, 1.1f, 3));
     plan.cabin = CabinBehind(plan.gate);
     plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
     plan.post.robot = Spot(16, 7, West);
@@ -185,6 +197,9 @@ Plan MakeIslandTerminal() {
                               .mezzanine = {{19, 0, -7}, {25, 5.6f, 8}},
                               .toyTable = Spot(15, -13.5f, West),
                               .advertScreen = Spot(0, -11, South)}};
+    plan.meetingPoints = RingAround({0, 0, -23}, 3.8f, 8);
+    Append(plan.meetingPoints, RingAround({-9.5f, 0, -21}, 1.1f, 3));
+    Append(plan.meetingPoints, RingAround({11, 0, -19}, 1.1f, 3));
     plan.cabin = CabinBehind(plan.gate);
     plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
     plan.post.robot = Spot(14.5f, 7, West);

@@ -154,6 +154,8 @@ struct TerminalPlan {
     std::vector<Pose> travellerStarts;
     /// Where a shopper stands, facing the counter.
     std::vector<Pose> shopTargets;
+    /// Where people stand about in the middle of the landside, so that a smuggler has company on the way to a queue.
+    std::vector<Vec3> meetingPoints;
     Bounds secureZone;
     /// The parts of the secure zone that are no place to stroll to: lanes, rooms, shops and seats.
     std::vector<Bounds> secureZoneExclusions;

@@ -1,5 +1,6 @@
 #include "content/levels/terminal_scene.hpp"
 
+#include "content/levels/crowd.hpp"
 #include "content/levels/curios/curios.hpp"
 #include "content/levels/developer_tools.hpp"
 #include "content/levels/match_fixtures.hpp"
@@ -20,6 +21,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddMatch(world, plan);
     AddArmoury(world, plan);
     AddProps(world, plan);
+    AddCrowd(world, plan);
     AddDeveloperTools(world);
     AddCurios(world, plan);
     AddInterface(world, plan.menuCamera);

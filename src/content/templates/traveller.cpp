@@ -1,7 +1,9 @@
 #include "content/templates/traveller.hpp"
 
+#include "content/people/footsteps.hpp"
 #include "content/people/head_effects.hpp"
 #include "content/people/people_clips.hpp"
+#include "content/people/ragdoll.hpp"
 #include "content/sounds/mumbles.hpp"
 #include "engine/animation/animation_rig.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
@@ -35,6 +37,7 @@ void AddBody(SceneObject& root, const Person& person) {
     body.mainCollider = root.Add<CapsuleCollider>(0.42f, 1.95f, Vec3(0, 0.98f, 0));
     body.hipsTransform = person.bones[Bone::Hips];
     body.chestTransform = person.bones[Bone::Chest];
+    AddRagdoll(person);
     body.dizzyStarsGo = AddDizzyStars(person);
     body.sleepyStarsGo = AddSleepyStars(person);
 
@@ -111,9 +114,10 @@ void AddLandsideStates(NpcAiController& brain, NpcAi& airside) {
     loiter.nextStates = {{4, queue}, {3, shop}, {3, wander}};
     shop.loiterState = loiter;
     wander.loiterState = loiter;
-    // The drift away from the checkpoint keeps wanderers from slipping through it.
+    // The drift away from the checkpoint keeps wanderers from slipping through it. A stronger one would line them up
+    // along the entrance wall.
     wander.wanderRadius = 10;
-    wander.planarWanderOffset = {0, 0, -4};
+    wander.planarWanderOffset = {0, 0, -2};
     queue.lineIdentifiers = {"ScanA", "ScanB"};
     queue.rejectedFromJoiningLineState = wander;
     queue.lineCompleteNextState = fetchBag;
@@ -139,6 +143,7 @@ void BuildTraveller(SceneObject& root) {
     const Person person = AddTraveller(root);
     AddBody(root, person);
     AddVoice(root, person);
+    SoundFootfalls(person, AddFeet(root));
     AddBrain(root, AddHand(root, person));
 }
 

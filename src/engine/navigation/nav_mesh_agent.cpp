@@ -7,6 +7,7 @@ namespace Roviraz {
 namespace {
 
 constexpr float FarthestSnap = 3;
+constexpr float PatienceSeconds = 1;
 constexpr float SlowestTurningSpeed = 0.5f;
 constexpr unsigned char WalkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
 
@@ -29,6 +30,7 @@ void NavMeshAgent::SetPath(const NavPath& path) {
     const bool isKnown = HasPath() && FlatDistance(self->targetPos, &path.destination.x) < 0.01f;
     if (isKnown && path.status == PathStatus::Complete && Status() == PathStatus::Complete) return;
 
+    if (FlatDistance(self->targetPos, &path.destination.x) > 2 * radius) waitSeconds = 0;
     self->corridor.setCorridor(&path.end.x, path.polygons.data(), int(path.polygons.size()));
     self->boundary.reset();
     self->partial = path.status == PathStatus::Partial;
@@ -108,19 +110,41 @@ bool NavMeshAgent::HasArrived(const dtCrowdAgent& self) const {
            });
 }
 
-void NavMeshAgent::Steer() {
+// Steering alone leaves an agent treading on the spot when others fill its way. Near its goal it had better wait for
+// them to leave; anywhere else, such as face to face in an aisle, it breathes in and pushes past.
+void NavMeshAgent::NoticeBeingHeldUp(const dtCrowdAgent& self, float seconds) {
+    waitSeconds -= seconds;
+    squeezeSeconds -= seconds;
+    heldUpSeconds += seconds;
+    const bool isTrying = self.params.maxSpeed > 0;
+    if (!isTrying || FlatDistance(self.npos, &foothold.x) > 2 * radius) {
+        foothold = ToVec3(self.npos);
+        heldUpSeconds = 0;
+    }
+    if (heldUpSeconds < PatienceSeconds) return;
+    heldUpSeconds = 0;
+    if (FlatDistance(self.npos, self.corridor.getTarget()) < 5 * radius) {
+        waitSeconds = 4 * PatienceSeconds;
+    } else {
+        squeezeSeconds = PatienceSeconds;
+    }
+}
+
+void NavMeshAgent::Steer(float seconds) {
     dtCrowdAgent* self = Member();
     if (!self || self->state == DT_CROWDAGENT_STATE_INVALID || SqrDistance(Object().Position(), placed) > 1e-4f) {
         LeaveCrowd();
         return JoinCrowd();
     }
+    NoticeBeingHeldUp(*self, seconds);
     isResting = HasArrived(*self);
     // The crowd's own braking starts too late for a brisk walk, which would overshoot and circle.
     const float left = FlatDistance(self->npos, self->corridor.getTarget());
-    self->params.maxSpeed = isResting ? 0 : std::min(speed, std::sqrt(1.4f * acceleration * left));
+    self->params.maxSpeed = isResting || waitSeconds > 0 ? 0 : std::min(speed, std::sqrt(1.4f * acceleration * left));
     self->params.maxAcceleration = acceleration;
+    self->params.radius = squeezeSeconds > 0 ? 0.3f * radius : radius;
     // Dodging whoever stands at the end of the path would mean hovering just short of it.
-    self->params.updateFlags = self->params.maxSpeed > 0 && left > 4 * radius ? WalkingFlags : 0;
+    self->params.updateFlags = self->params.maxSpeed > 0 && left > 4 * radius && squeezeSeconds <= 0 ? WalkingFlags : 0;
 }
 
 void NavMeshAgent::MoveObject(float seconds) {

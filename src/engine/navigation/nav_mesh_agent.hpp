@@ -46,7 +46,8 @@ private:
     void JoinCrowd();
     void LeaveCrowd();
     bool HasArrived(const dtCrowdAgent& self) const;
-    void Steer();
+    void NoticeBeingHeldUp(const dtCrowdAgent& self, float seconds);
+    void Steer(float seconds);
     void MoveObject(float seconds);
 
     Ref<NavMesh> mesh;
@@ -55,6 +56,12 @@ private:
     /// Where it last put its object.
     Vec3 placed;
     bool isResting = false;
+    /// Where it last got to, and how long it has been trying to get on from there.
+    Vec3 foothold;
+    float heldUpSeconds = 0;
+    /// What is left of the time for which it waits, or squeezes through.
+    float waitSeconds = 0;
+    float squeezeSeconds = 0;
 };
 
 } // namespace Roviraz

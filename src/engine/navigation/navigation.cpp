@@ -74,7 +74,7 @@ void Navigation::Step() {
 
     const int steps = CeilToInt(seconds / LongestStepSeconds);
     for (int step = 0; step < steps; ++step) {
-        for (NavMeshAgent* agent : agents) agent->Steer();
+        for (NavMeshAgent* agent : agents) agent->Steer(seconds / float(steps));
         LibraryTime::Count([&] { mesh->crowd.update(seconds / float(steps), nullptr); });
     }
     for (NavMeshAgent* agent : agents) agent->MoveObject(seconds);

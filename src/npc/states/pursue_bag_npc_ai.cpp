@@ -1,14 +1,16 @@
 #include "npc/states/pursue_bag_npc_ai.hpp"
 
+#include "contraband/bag_interactable.hpp"
+#include "contraband/contraband.hpp"
 #include "npc/npc_interactor.hpp"
 #include "npc/secure_zone_manager.hpp"
-#include "player/interaction/held_item_interactable.hpp"
 
 namespace Roviraz {
 namespace {
 
 bool IsFreeAndClean(const HeldItemInteractable* bag) {
-    return bag && bag->IsSpawned() && bag->itemContrabandStars == 0 && !bag->Holder();
+    const Contraband* contraband = bag && bag->IsSpawned() ? bag->Object().Get<Contraband>() : nullptr;
+    return contraband && !contraband->IsContraband() && !bag->Holder();
 }
 
 } // namespace
@@ -83,7 +85,7 @@ HeldItemInteractable* PursueBagNpcAi::FindUnattendedBag(float range) const {
     return HeldItemInteractable::Instances().FindIf([&](const HeldItemInteractable& item) {
         const Vec3 position = item.Object().Position();
         return Distance(Position(), position) <= range && zone->IsPointInSecureZone(position) &&
-               IsFreeAndClean(&item) && !failedBags.Contains(&item);
+               dynamic_cast<const BagInteractable*>(&item) && IsFreeAndClean(&item) && !failedBags.Contains(&item);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "npc/states/scan_line_npc_ai.hpp"
 
+#include "contraband/screening/conveyor_interactable.hpp"
 #include "npc/npc_interactor.hpp"
 #include "npc/npc_manager.hpp"
 #include "npc/states/pursue_bag_npc_ai.hpp"
@@ -72,6 +73,11 @@ void ScanLineNpcAi::HandleBag(const NpcLine::Slot& slot) {
 }
 
 void ScanLineNpcAi::TryPlaceBag() {
+    ConveyorInteractable* belt = npcLine->conveyorInteractable;
+    if (!belt) return SetBagPlaceState(BagPlaceState::Done);
+    if (Time::Now() - belt->ServerLastDropTimeAsDouble() <= minBagSeperationTime) return;
+    lineCompleteNextState->bagToPursue = Hand().CurrentHeldItem();
+    belt->ServerInteract(Hand());
     SetBagPlaceState(BagPlaceState::WaitingAfterPlaceBag);
 }
 
