@@ -33,8 +33,10 @@ ParticleSystem& AddFuseSparks(SceneObject& root, Vec3 position, float vigour) {
     sparks.size = {0.025f, 0.05f};
     sparks.gravity = 4;
     sparks.streakSeconds = 0.03f;
+    sparks.look = Look::Disc;
+    sparks.shrinkShare = 0.5f;
     sparks.startColor = Flame;
-    sparks.endColor = Orange.WithAlpha(0.3f);
+    sparks.endColor = Orange;
     return sparks;
 }
 
@@ -47,44 +49,75 @@ ParticleSystem& AddBurst(SceneObject& parent, std::string name, int count, Look 
     return burst;
 }
 
-void AddSmoke(SceneObject& blast) {
-    ParticleSystem& smoke = AddBurst(blast, "Smoke", 12, Look::Puff);
-    smoke.radius = 0.8f;
-    smoke.lifetime = {1.2f, 2.4f};
-    smoke.speed = {5, 9};
-    smoke.drag = 2.2f;
-    smoke.gravity = -1.6f;
-    smoke.size = {0.9f, 1.5f};
-    smoke.endSize = 2;
-    smoke.startColor = Slate.WithAlpha(0.55f);
-    smoke.endColor = Silver.WithAlpha(0);
+/// Solid puffs that billow out and shrink away.
+ParticleSystem& AddBillow(SceneObject& parent, std::string name, int count, float reach, int order) {
+    ParticleSystem& billow = AddBurst(parent, std::move(name), count, Look::Puff);
+    billow.coneDegrees = 85;
+    billow.speed = {2 * reach, 6 * reach};
+    billow.drag = 6;
+    billow.gravity = -9;
+    billow.size = {0.22f * reach, 0.36f * reach};
+    billow.endSize = 2.4f;
+    billow.shrinkShare = 0.55f;
+    billow.spin = {-40, 40};
+    billow.order = order;
+    return billow;
 }
 
-ParticleSystem& AddBlast(SceneObject& center) {
-    ParticleSystem& fire = AddBurst(center, "Blast", 22, Look::Puff);
-    fire.radius = 0.6f;
-    fire.coneDegrees = 80;
-    fire.lifetime = {0.6f, 1.1f};
-    fire.speed = {5, 16};
-    fire.drag = 5;
-    fire.gravity = -4;
-    fire.size = {1.6f, 2.6f};
-    fire.endSize = 1.4f;
-    // Past full opacity, so that it stays solid for the first half of its life.
-    fire.startColor = Flame.WithAlpha(2);
-    fire.endColor = Color::Hex(0xF2541E, 0);
-    fire.colors = {White, Color::Hex(0xFFB060)};
+void AddShockRing(SceneObject& blast) {
+    ParticleSystem& ring = AddBurst(blast, "Shock ring", 1, Look::Ring);
+    ring.liesFlat = true;
+    ring.lifetime = {0.55f, 0.55f};
+    ring.speed = {0, 0};
+    ring.size = {2, 2};
+    ring.endSize = 7;
+    ring.startColor = Flame;
+    ring.order = -3;
+}
 
-    AddSmoke(fire.Object());
-    ParticleSystem& embers = AddBurst(fire.Object(), "Embers", 36, Look::Star);
-    embers.coneDegrees = 180;
-    embers.lifetime = {0.5f, 1.1f};
-    embers.speed = {7, 17};
-    embers.drag = 1.5f;
-    embers.gravity = 9;
-    embers.size = {0.3f, 0.6f};
-    embers.startColor = Yellow;
-    embers.endColor = Orange.WithAlpha(0);
+void AddEmbers(SceneObject& blast) {
+    ParticleSystem& embers = AddBurst(blast, "Embers", 34, Look::Disc);
+    embers.coneDegrees = 85;
+    embers.lifetime = {0.5f, 1.2f};
+    embers.speed = {10, 24};
+    embers.drag = 2;
+    embers.gravity = 12;
+    embers.size = {0.09f, 0.18f};
+    embers.shrinkShare = 0.5f;
+    embers.streakSeconds = 0.06f;
+    embers.startColor = Flame;
+    embers.endColor = Orange;
+    embers.order = 2;
+}
+
+/// From the back to the front: smoke, fire, a white-hot heart and a flash.
+ParticleSystem& AddBlast(SceneObject& center) {
+    ParticleSystem& fire = AddBillow(center, "Blast", 14, 2.9f, 0);
+    fire.lifetime = {0.55f, 0.95f};
+    fire.startColor = Color::Hex(0xFFB52E);
+    fire.endColor = Color::Hex(0xE8341A);
+
+    ParticleSystem& smoke = AddBillow(fire.Object(), "Smoke", 12, 3.5f, -2);
+    smoke.lifetime = {1.1f, 1.9f};
+    smoke.startColor = Color::Hex(0x4A4252);
+    smoke.endColor = Silver;
+
+    ParticleSystem& heart = AddBillow(fire.Object(), "Heart", 7, 1.9f, 1);
+    heart.lifetime = {0.4f, 0.6f};
+    heart.startColor = Color::Hex(0xFFFFE0);
+    heart.endColor = Color::Hex(0xFFC81E);
+
+    ParticleSystem& flash = AddBurst(fire.Object(), "Flash", 2, Look::Star);
+    flash.lifetime = {0.14f, 0.2f};
+    flash.speed = {5, 5};
+    flash.size = {3, 4};
+    flash.endSize = 2;
+    flash.shrinkShare = 0.5f;
+    flash.endColor = Flame;
+    flash.order = 3;
+
+    AddShockRing(fire.Object());
+    AddEmbers(fire.Object());
     return fire;
 }
 
@@ -149,6 +182,7 @@ void MakeFirework(SceneObject& root, std::vector<Color> colors) {
     confetti.size = {0.08f, 0.14f};
     confetti.spin = {-500, 500};
     confetti.endColor = White;
+    confetti.order = 2;
     confetti.colors = std::move(colors);
 }
 

@@ -18,6 +18,7 @@
 #include "player/body/player_anim.hpp"
 #include "player/body/polar_rotation_gate.hpp"
 #include "player/body/tov_player_feet_audio.hpp"
+#include "player/body/view_arm.hpp"
 #include "player/body/view_grip.hpp"
 #include "player/body/weapon_animator.hpp"
 #include "player/cameras/ragdoll_camera_orbit.hpp"
@@ -38,6 +39,19 @@ namespace {
 
 constexpr Vec3 Shoulders{0, 1.17f, 0};
 constexpr Vec3 Waist{0, 1, 0};
+
+/// It reaches in from the lower right, slimmed so as not to hide what it holds.
+void AddViewArm(const Person& body, ViewGrip& grip) {
+    constexpr Vec3 Slimming{0.62f, 0.8f, 0.62f};
+    const Quat reach = Euler(-112, -24, 0);
+    SceneObject& elbow = grip.Object().AddChild("ViewArm", reach * (-HandPosition * Slimming), reach);
+    elbow.SetLocalScale(Slimming);
+    auto& arm = elbow.Add<ViewArm>();
+    arm.grip = grip;
+    arm.rig = body.armRig;
+    arm.upperArm = body.bones[Bone::RightArm];
+    arm.forearm = body.bones[Bone::RightForearm];
+}
 
 template <class Motion>
 Motion& AddMotion(const PlayerParts& parts, SceneObject& moved) {
@@ -138,6 +152,7 @@ void AddPlayerArms(PlayerParts& parts) {
         grip.armTarget = parts.ikTargetOffset;
         grip.armPivot = pivot;
         grip.viewOffset = {-0.14f, -0.16f, 0.12f};
+        AddViewArm(body, grip);
         return &point;
     };
     parts.smugglerGrip = addGrip(parts.smuggler);

@@ -31,7 +31,8 @@ ParticleSystem& AddPuff(SceneObject& parent, int count, Look look, Color start, 
     puff.burst = count;
     puff.look = look;
     puff.startColor = start;
-    puff.endColor = end.WithAlpha(0);
+    puff.endColor = end;
+    puff.shrinkShare = 0.6f;
     return puff;
 }
 
@@ -39,15 +40,15 @@ ParticleSystem& AddPuff(SceneObject& parent, int count, Look look, Color start, 
 
 const Template& HitSparksTemplate() {
     static const Template sparks("Hit Sparks", [](SceneObject& root) {
-        ParticleSystem& streaks = AddPuff(root, 14, Look::Disc, White, Blue);
+        ParticleSystem& streaks = AddPuff(root, 14, Look::Disc, White, White);
         streaks.coneDegrees = 180;
         streaks.lifetime = {0.15f, 0.4f};
         streaks.speed = {2, 5.5f};
         streaks.size = {0.025f, 0.045f};
         streaks.gravity = 6;
         streaks.streakSeconds = 0.05f;
-        streaks.colors = {Sky, Yellow, Blue};
-        ParticleSystem& flash = AddPuff(root, 2, Look::Star, Sky, White);
+        streaks.colors = {Color::Hex(0x3FD8FF), Yellow, Color::Hex(0x2F9BFF)};
+        ParticleSystem& flash = AddPuff(root, 2, Look::Star, White, Color::Hex(0x3FD8FF));
         flash.lifetime = {0.15f, 0.25f};
         flash.speed = {0, 0};
         flash.size = {0.3f, 0.45f};
@@ -60,7 +61,7 @@ const Template& HitSparksTemplate() {
 const Template& MuzzleBlastTemplate() {
     static const Template blast("Muzzle Blast", [](SceneObject& root) {
         root.Add<Projectile>();
-        ParticleSystem& smoke = AddPuff(root, 10, Look::Puff, Yellow, Silver);
+        ParticleSystem& smoke = AddPuff(root, 10, Look::Puff, Yellow, Paper);
         smoke.coneDegrees = 14;
         smoke.lifetime = {0.25f, 0.6f};
         smoke.speed = {3, 12};

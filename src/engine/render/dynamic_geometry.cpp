@@ -108,10 +108,10 @@ void DynamicGeometry::AddContactShadows(const View& view) {
 }
 
 void DynamicGeometry::DeferEffects(const RenderScene& scene, const View& view) {
-    const auto defer = [&](const auto& effect, const Bounds& bounds, auto add) {
+    const auto defer = [&](const auto& effect, const Bounds& bounds, auto add, std::optional<float> distance = {}) {
         if (view.SeesLayer(effect.Object().Layer()) && view.Sees(bounds))
-            deferred.push_back(
-                {Distance(bounds.Center(), view.eye), [this, &effect, &view, add] { (this->*add)(effect, view); }});
+            deferred.push_back({distance.value_or(Distance(bounds.Center(), view.eye)),
+                                [this, &effect, &view, add] { (this->*add)(effect, view); }});
     };
     for (const WorldDrawing& drawing : scene.All<WorldDrawing>()) {
         const Vec3 position = drawing.Object().Position();
@@ -124,7 +124,8 @@ void DynamicGeometry::DeferEffects(const RenderScene& scene, const View& view) {
         Bounds bounds{system.Particles().front().position, system.Particles().front().position};
         for (const ParticleSystem::Particle& particle : system.Particles()) bounds.Include(particle.position);
         const float reach = system.size.max * std::max(1.f, system.endSize);
-        defer(system, {bounds.min - reach, bounds.max + reach}, &DynamicGeometry::AddParticles);
+        defer(system, {bounds.min - reach, bounds.max + reach}, &DynamicGeometry::AddParticles,
+              Distance(system.Object().Position(), view.eye) - 0.001f * float(system.order));
     }
     for (const LineRenderer& line : scene.All<LineRenderer>()) {
         if (line.points.size() < 2) continue;
@@ -140,14 +141,18 @@ void DynamicGeometry::AddParticles(const ParticleSystem& system, const View& vie
                                              system.blend == Blend::Additive ? system.blend : Blend::Alpha});
     const Rect uv = system.texture ? Rect{{0, 0}, {1, 1}} : ParticleLookUv(system.look);
     for (const ParticleSystem::Particle& particle : system.Particles()) {
-        const float life = particle.age / particle.lifetime, half = particle.size * Lerp(1, system.endSize, life) / 2;
+        const float life = particle.age / particle.lifetime, left = 1 - life;
+        float half = particle.size * Lerp(system.endSize, 1, left * left * left) / 2;
+        if (left < system.shrinkShare) half *= std::sqrt(left / system.shrinkShare);
         Color color = Lerp(system.startColor, system.endColor, life);
         if (!system.colors.empty()) color = color * system.colors[particle.variant % system.colors.size()];
         // A particle that the camera is inside would paint the whole screen, and at great cost.
-        color.a *= InverseLerp(half, 2 * half, Distance(particle.position, view.eye));
+        if (!system.liesFlat)
+            color.a = Clamp01(color.a) * InverseLerp(half, 2 * half, Distance(particle.position, view.eye));
         if (color.a < 0.01f) continue;
 
-        const Quat facing = view.rotation * AngleAxis(particle.angle, Axis::Forward);
+        const Quat facing =
+            (system.liesFlat ? Euler(90, 0, 0) : view.rotation) * AngleAxis(particle.angle, Axis::Forward);
         Vec3 right = facing * Axis::Right * half, up = facing * Axis::Up * half;
         if (const Vec3 side = Normalized(Cross(particle.velocity, particle.position - view.eye));
             system.streakSeconds > 0 && side != Vec3(0)) {

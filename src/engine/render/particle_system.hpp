@@ -23,7 +23,7 @@ public:
     };
 
     /// The picture of a particle that has no texture.
-    enum class Look { Glow, Puff, Disc, Star, Square };
+    enum class Look { Glow, Puff, Disc, Star, Square, Ring };
 
     struct Particle {
         Vec3 position;
@@ -55,8 +55,10 @@ public:
     Spread size{0.1f, 0.2f};
     /// In degrees a second.
     Spread spin{0, 0};
-    /// The size at the end of a life, as a multiple of that at its start.
+    /// The size at the end of a life, as a multiple of that at its start. Most of the change comes early.
     float endSize = 1;
+    /// The last share of a life, in which the particle shrinks to nothing: how cartoon smoke goes.
+    float shrinkShare = 0;
     /// Downward, in m/s²; negative rises.
     float gravity = 0;
     /// The rate at which speed dies away, per second.
@@ -71,6 +73,10 @@ public:
     Blend blend = Blend::Alpha;
     /// Draws each particle as a streak as long as its travel in this many seconds.
     float streakSeconds = 0;
+    /// Lays each particle level, like a ripple, instead of turning it to the camera.
+    bool liesFlat = false;
+    /// Among the systems of one effect, a higher order is drawn in front.
+    int order = 0;
 
     void Play();
     /// Ends the emission; particles in the air live on.

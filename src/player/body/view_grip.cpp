@@ -4,8 +4,12 @@
 
 namespace Roviraz {
 
+bool ViewGrip::IsInView() const {
+    return controller->IsEnabled() && !controller->IsBodyVisible();
+}
+
 void ViewGrip::OnLateUpdate() {
-    if (!controller->IsEnabled() || controller->IsBodyVisible()) return Object().SetPose(hand->WorldPose());
+    if (!IsInView()) return Object().SetPose(hand->WorldPose());
     const SceneObject& eye = *controller->cameraTransform;
     const Quat view = controller->blocker.CanPivot() ? eye.Rotation() : controller->polarTransform->Rotation();
     const Vec3 reach = armPivot->InverseTransformPoint(armTarget->Position()) + viewOffset;

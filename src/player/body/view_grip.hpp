@@ -21,6 +21,9 @@ public:
     /// From where the target lies about its pivot to where the item lies about the eye.
     Vec3 viewOffset;
 
+    /// Whether it has left the hand for the corner of the view.
+    bool IsInView() const;
+
 private:
     void OnLateUpdate() override;
 };
