@@ -39,7 +39,9 @@ void PlayerRagdollManager::LocalTakeControlsBack(Vec3 hips) {
     if (auto* arrest = Object().Get<ArrestInteractable>()) arrest->CancelArrest();
     if (!controller) return;
     LocalBlockControls(false);
-    controller->Teleport(hips, true);
+    // A body can lie where nobody can stand: under a stair, or behind a bench.
+    const CharacterController* capsule = controller->GetCharacterController();
+    controller->Teleport(capsule ? capsule->FindRoomNear(hips).value_or(Object().Position()) : hips, true);
     controller->SetCameraParent();
 }
 

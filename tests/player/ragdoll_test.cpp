@@ -69,7 +69,7 @@ TEST(Ragdoll, TumblesAndSettlesInOnePieceWhateverHitsIt) {
     for (const Rigidbody* bone : body.GetCurrentRagdollHandler()->Rigidbodies())
         sockets.push_back(bone->Object().LocalPosition());
 
-    for (const Vec3& impulse : {Vec3(), Vec3(60, 0, 0), Vec3(0, -300, 0), Vec3(-200, 60, 0), Vec3(0, 150, 30)}) {
+    for (const Vec3& impulse : {Vec3(), Vec3(60, 0, 0), Vec3(0, -300, 0), Vec3(200, 60, 0), Vec3(0, 150, 30)}) {
         EnterLane(party, host);
         host.Local<Body>().ServerBeginRagdoll(impulse, 30);
         for (int frame = 0; frame < 600; ++frame) {

@@ -19,11 +19,11 @@ struct Limits {
     constexpr Limits Mirrored() const { return {{min.x, -max.y, -max.z}, {max.x, -min.y, -min.z}}; }
 };
 
-constexpr Limits Waist{{-25, -25, -20}, {45, 25, 20}};
+constexpr Limits Waist{{-25, -25, -20}, {32, 25, 20}};
 constexpr Limits Neck{{-30, -40, -25}, {30, 40, 25}};
 constexpr Limits Shoulder{{-140, -30, -10}, {55, 30, 85}};
 constexpr Limits Elbow{{-120, -5, -10}, {0, 5, 10}};
-constexpr Limits Hip{{-100, -20, -10}, {25, 20, 50}};
+constexpr Limits Hip{{-80, -20, -10}, {25, 20, 50}};
 constexpr Limits Knee{{0, -3, -3}, {120, 3, 3}};
 
 constexpr std::array<Limits, Bone::Count> JointLimits{{

@@ -62,15 +62,15 @@ void AddSideButtons(SceneObject& screen) {
     WidgetGroup& left = AddGroup(screen).Pin(Anchor::BottomLeft, {Style::Margin, 330}).Row(8);
     AddTouchButton(left, Actions::ThirdPersonToggle, "View", "person", Small);
     AddTouchButton(left, Actions::BehindCamToggle, "Behind", "eye", Small);
-    AddTouchButton(left, Actions::Emote, "Emote", "star_gray", Small);
+    AddTouchButton(left, Actions::Emote, "Emote", "star", Small);
     AddTouchButton(left, Actions::PushToTalk, "Talk", "microphone", Small);
     AddTouchButton(left, Actions::Beep, "Beep", "speaker2", Small);
 
-    WidgetGroup& right = AddGroup(screen).Pin(Anchor::TopRight, {-Style::Margin, -130}).Row(8);
-    AddTouchButton(right, Actions::GiveUp, "Give Up", "flag", Small);
-    AddTouchButton(right, Actions::Manual, "Manual", "book", Small);
-    AddTouchButton(right, Actions::Scoreboard, "Players", "people", Small);
-    AddTouchButton(right, Actions::Pause, "Pause", "pause", Small);
+    WidgetGroup& bottom = AddGroup(screen).Pin(Anchor::Bottom, {0, 4}).Row(8);
+    AddTouchButton(bottom, Actions::GiveUp, "Give Up", "flag", Small);
+    AddTouchButton(bottom, Actions::Manual, "Manual", "book", Small);
+    AddTouchButton(bottom, Actions::Scoreboard, "Players", "people", Small);
+    AddTouchButton(bottom, Actions::Pause, "Pause", "pause", Small);
 }
 
 void AddDeveloperKeys(SceneObject& screen) {
@@ -83,7 +83,7 @@ void AddDeveloperKeys(SceneObject& screen) {
                                                  {Key::RightBracket, "]"},
                                                  {Key::M, "M"},
                                                  {Key::Y, "Y"}};
-    WidgetGroup& row = AddGroup(screen).Pin(Anchor::Bottom, {0, 8}).Row(6);
+    WidgetGroup& row = AddGroup(screen).Pin(Anchor::Top, {0, -120}).Row(6);
     for (const auto& [key, name] : Keys) AddKeyCap(row, name, 44).Object().Add<TouchButton>().key = key;
 }
 

@@ -151,7 +151,8 @@ void AddPlayerArms(PlayerParts& parts) {
         grip.hand = body.holdPoint;
         grip.armTarget = parts.ikTargetOffset;
         grip.armPivot = pivot;
-        grip.viewOffset = {-0.14f, -0.16f, 0.12f};
+        grip.viewOffset = {-0.07f, -0.22f, 0.28f};
+        grip.wallLayers = Layers::Walls;
         AddViewArm(body, grip);
         return &point;
     };
@@ -199,7 +200,10 @@ void AddPlayerTackle(PlayerParts& parts) {
     SceneObject& root = parts.root;
     auto& bite = root.Add<BitePoliceDogMode>();
     bite.doCupcakeLogs = false;
-    bite.biteJoint = parts.polar.AddChild("Arms", {0, 0.95f, 0.85f}).Add<GrabJoint>();
+    // Across the arms and face up, where the body stays below the carrier's eyes.
+    bite.biteJoint =
+        parts.polar.AddChild("Arms", {0.15f, 1.1f, 0.8f}, LookRotation(Axis::Up, Axis::Left)).Add<GrabJoint>();
+    bite.biteJoint->maxTorque = 400;
     root.Add<DogBiteEscape>().escapeAction = &Actions::Escape;
 
     auto& tackle = root.Add<PlayerTackle>();

@@ -59,7 +59,7 @@ struct Dynamics::Grab {
     Body* held = nullptr;
     btEmptyShape nothing;
     btRigidBody hand{0, nullptr, &nothing};
-    std::unique_ptr<btPoint2PointConstraint> link;
+    std::unique_ptr<btTypedConstraint> link;
 };
 
 /// The collider of `object` that a contact's child index names; null for a body without any.

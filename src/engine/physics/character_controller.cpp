@@ -47,6 +47,30 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     return result;
 }
 
+std::optional<Vec3> CharacterController::FindRoomNear(Vec3 point) const {
+    constexpr float RingSpacing = 0.3f;
+    constexpr int Rings = 12;
+    Physics& physics = GetWorld().Service<Physics>();
+    const Geometry::Capsule atOrigin = Shape().AsCapsule().Moved(-Object().Position());
+    std::vector<Collider*> touched;
+    const auto fits = [&](Vec3 place) {
+        physics.OverlapCapsule(place + atOrigin.a, place + atOrigin.b, atOrigin.radius, touched, sceneryLayers);
+        return touched.empty() && !physics.Raycast(point, place - point, Distance(place, point), sceneryLayers);
+    };
+
+    for (int ring = 0; ring <= Rings; ++ring) {
+        const int places = std::max(1, 6 * ring);
+        // The higher ones are for getting onto whatever it lies beside.
+        for (const float rise : {0.f, 0.5f, 1.f})
+            for (int i = 0; i < places; ++i) {
+                const Vec3 offset =
+                    Euler(0, 360.f * float(i) / float(places), 0) * Vec3(0, rise, RingSpacing * float(ring));
+                if (fits(point + offset)) return point + offset;
+            }
+    }
+    return std::nullopt;
+}
+
 void CharacterController::OnEnable() {
     CapsuleCollider::OnEnable();
     velocity = {};

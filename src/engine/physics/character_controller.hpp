@@ -46,6 +46,10 @@ public:
     /// How far the last move really went, per second, leaving out being carried or pushed out of things.
     Vec3 Velocity() const { return velocity; }
 
+    /// The nearest place for its object, within a few metres of `point` and in sight of it, where the capsule is clear
+    /// of the scenery. Being pushed out of a tight spot instead could take it out on the far side of a wall.
+    std::optional<Vec3> FindRoomNear(Vec3 point) const;
+
     void OnEnable() override;
 
 private:

@@ -54,6 +54,19 @@ const btManifoldPoint* FirmestPoint(const btPersistentManifold& manifold) {
     return firmest;
 }
 
+/// A motor on each of the six axes, which gives the body the hand's velocity as far as its strength allows.
+std::unique_ptr<btTypedConstraint> FollowingJoint(btRigidBody& body, btRigidBody& hand, const GrabJoint& joint) {
+    auto link = std::make_unique<btGeneric6DofSpring2Constraint>(body, hand, btTransform::getIdentity(),
+                                                                 btTransform::getIdentity());
+    for (int axis = 0; axis < 6; ++axis) {
+        // A lower limit above the upper one means none.
+        link->setLimit(axis, 1, -1);
+        link->enableMotor(axis, true);
+        link->setMaxMotorForce(axis, axis < 3 ? joint.maxForce : joint.maxTorque);
+    }
+    return link;
+}
+
 } // namespace
 
 Dynamics::Dynamics(Physics& owner, ColliderIndex& colliders)
@@ -263,16 +276,16 @@ void Dynamics::Pull(Grab& grab) {
 
     if (!grab.held) {
         grab.held = wanted;
-        grab.link =
-            std::make_unique<btPoint2PointConstraint>(wanted->proxy, grab.hand, btVector3(0, 0, 0), btVector3(0, 0, 0));
-        grab.link->m_setting.m_impulseClamp = grab.joint->maxForce * Time::PhysicsDelta;
+        grab.link = FollowingJoint(wanted->proxy, grab.hand, *grab.joint);
         solver->world.addConstraint(grab.link.get());
     }
     // Closing only a part of the gap in each step smooths over a hand that is moved once a frame, not once a step.
     constexpr float Eagerness = 0.5f / Time::PhysicsDelta;
     const btVector3 at = wanted->proxy.getCenterOfMassPosition();
     const Vec3 velocity = (grab.joint->Object().Position() - FromBullet(at)) * Eagerness;
-    grab.hand.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+    const Quat turn = grab.joint->Object().Rotation() * Inverse(wanted->rigidbody.pose.rotation);
+    grab.hand.setWorldTransform(wanted->proxy.getWorldTransform());
+    grab.hand.setAngularVelocity(ToBullet(Vec3(turn.x, turn.y, turn.z) * Sign(turn.w) * Eagerness / 2.f));
     grab.hand.setLinearVelocity(ToBullet(ClampLength(velocity, grab.joint->maxSpeed)));
     wanted->proxy.activate();
 }

@@ -27,13 +27,15 @@ private:
     Quat restRotation;
 };
 
-/// Drags a body along at its object's position, leaving it free to swing. It can be linked to another body at any time
+/// Drags a body along at its object's position. It can be linked to another body at any time
 /// and reels that in from wherever it lies. Nothing pulls back on the object, which needs no body of its own.
 class GrabJoint final : public Component {
 public:
     /// In metres a second and in newtons. The limit on force keeps a body that is stuck behind a wall out of the wall.
     float maxSpeed = 22;
     float maxForce = 12000;
+    /// Newton metres with which it turns the body the way of its own object; with none the body swings freely.
+    float maxTorque = 0;
 
     Rigidbody* ConnectedBody() const { return connectedBody; }
     void SetConnectedBody(Rigidbody* body);

@@ -1,5 +1,6 @@
 #include "player/body/view_grip.hpp"
 
+#include "engine/physics/physics.hpp"
 #include "player/tov_player_controller.hpp"
 
 namespace Roviraz {
@@ -12,9 +13,12 @@ void ViewGrip::OnLateUpdate() {
     if (!IsInView()) return Object().SetPose(hand->WorldPose());
     const SceneObject& eye = *controller->cameraTransform;
     const Quat view = controller->blocker.CanPivot() ? eye.Rotation() : controller->polarTransform->Rotation();
-    const Vec3 reach = armPivot->InverseTransformPoint(armTarget->Position()) + viewOffset;
-    Object().SetPose({eye.Position() + view * reach * controller->Object().Scale().y,
-                      view * Inverse(armPivot->Rotation()) * armTarget->Rotation()});
+    Vec3 reach =
+        view * (armPivot->InverseTransformPoint(armTarget->Position()) + viewOffset) * controller->Object().Scale().y;
+    constexpr float Clearance = 0.15f;
+    if (const auto wall = Physics::Current().SphereCast(eye.Position(), Clearance, reach, Length(reach), wallLayers))
+        reach = ClampLength(reach, wall->distance);
+    Object().SetPose({eye.Position() + reach, view * Inverse(armPivot->Rotation()) * armTarget->Rotation()});
 }
 
 } // namespace Roviraz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/scene_object.hpp"
+#include "engine/physics/layer_mask.hpp"
 
 namespace Roviraz {
 
@@ -20,6 +21,8 @@ public:
     Ref<SceneObject> armPivot;
     /// From where the target lies about its pivot to where the item lies about the eye.
     Vec3 viewOffset;
+    /// These push the item back toward the eye, so that it can be neither lost in them nor thrown from beyond them.
+    LayerMask wallLayers;
 
     /// Whether it has left the hand for the corner of the view.
     bool IsInView() const;

@@ -90,6 +90,13 @@ TEST_P(Walking, RidesAPlatformAndIsPushedOutOfScenery) {
     EXPECT_AT(walker.Position(), 2, 1.4f, 0, 0.08f);
 }
 
+TEST_P(Walking, FindsRoomBesideACrawlSpaceAndNeverBeyondAWall) {
+    Block({0.5f, 2, 0}, {0.1f, 4, 20});
+    Block({-0.5f, 2.3f, 0}, {2, 3.4f, 20});
+    EXPECT_AT(*controller.FindRoomNear({-5, 0.25f, 0}), -5, 0.25f, 0, 1e-4f);
+    EXPECT_AT(*controller.FindRoomNear({0, 0.25f, 0}), -2.1f, 0.25f, 0, 0.7f);
+}
+
 INSTANTIATE_TEST_SUITE_P(AtFrameRate, Walking, testing::Values(30, 60, 240));
 
 } // namespace
