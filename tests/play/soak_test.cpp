@@ -118,6 +118,16 @@ protected:
         ExpectEverybodyFreeInTheLobby();
     }
 
+    /// The least over a while, since effects come and go.
+    size_t CountLastingObjects() {
+        size_t least = SIZE_MAX;
+        for (int sample = 0; sample < 40; ++sample) {
+            party.Step(0.3);
+            least = std::min(least, CountObjects());
+        }
+        return least;
+    }
+
     /// The host's, less what may rightly vary: people, whose looks take a varying number, and darts.
     size_t CountObjects() {
         return std::ranges::count_if(party.Host().GetWorld().GetScene().Objects(), [](const auto& object) {
@@ -134,12 +144,13 @@ TEST_F(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
         SCOPED_TRACE(fmt::format("match {}", match));
         PlayAMatch();
         for (Peer& peer : party.Everyone()) peer.log = {};
-        std::puts(fmt::format("match {}: {} objects, {} MB", match, CountObjects(), HeapBytes() >> 20).c_str());
+        const size_t objects = CountLastingObjects();
+        std::puts(fmt::format("match {}: {} objects, {} MB", match, objects, HeapBytes() >> 20).c_str());
         if (match == 0) {
-            firstObjects = CountObjects();
+            firstObjects = objects;
             firstHeap = HeapBytes();
         }
-        EXPECT_LE(CountObjects(), firstObjects);
+        EXPECT_LE(objects, firstObjects);
         // Pools and caches fill over the first matches, with whatever each one happens to need.
         EXPECT_LT(HeapBytes(), firstHeap + (24 << 20));
     }
