@@ -2,6 +2,7 @@
 
 #include "content/levels/terminal_scene.hpp"
 #include "content/screens/screens.hpp"
+#include "content/templates/contraband_items.hpp"
 #include "content/templates/dynamite.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
@@ -21,6 +22,7 @@ void FillCatalog(Catalog& catalog) {
     AddMatchItems(catalog);
     AddWeaponTemplates(catalog);
     AddDynamiteTemplates(catalog);
+    AddContrabandTemplates(catalog);
 }
 
 } // namespace Roviraz

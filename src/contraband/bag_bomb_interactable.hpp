@@ -21,6 +21,7 @@ public:
     void ServerArmFromBagDump();
 
 private:
+    void OnStartServer() override;
     void ServerArmNow();
 
     bool serverArmedFromBag = false;

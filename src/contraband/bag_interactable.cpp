@@ -3,6 +3,7 @@
 #include "contraband/bag_bomb_interactable.hpp"
 #include "contraband/contraband.hpp"
 #include "facilities/networked_random_looks.hpp"
+#include "gadgets/dynamite_interactable.hpp"
 #include "helpers/coroutine_singleton.hpp"
 #include "match/player_revealing_actions.hpp"
 #include "player/interaction/player_interactor.hpp"
@@ -24,7 +25,10 @@ void ServerSpawnPrefab(const StoredBagItem& record, Vec3 center, float radius, b
     if (Synced<int>* look = LookOf(*instance)) *look = record.index;
     ServerSpawnDumped(*instance);
     if (!liteDynamite) return;
-    if (auto* bomb = instance->Get<BagBombInteractable>()) bomb->ServerArmFromBagDump();
+    if (auto* bomb = instance->Get<BagBombInteractable>())
+        bomb->ServerArmFromBagDump();
+    else if (auto* stick = instance->Get<DynamiteInteractable>())
+        stick->ServerDoChainReact();
 }
 
 } // namespace

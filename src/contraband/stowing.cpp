@@ -3,6 +3,7 @@
 #include "contraband/bag_interactable.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
+#include "gadgets/dynamite_interactable.hpp"
 #include "helpers/coroutine_singleton.hpp"
 #include "helpers/layers.hpp"
 #include "helpers/tov_easings.hpp"
@@ -39,6 +40,8 @@ Routine ServerCoBounceIn(Ref<SceneObject> instance) {
 } // namespace
 
 bool CanBeStowed(const HeldItemInteractable& item) {
+    const auto* stick = item.Object().Get<DynamiteInteractable>();
+    if (stick && stick->dynamiteState != DynamiteState::Unlit) return false;
     return item.canBePutInBags && !item.isInteractionDisabled && item.Holder() && !item.Object().Get<BagInteractable>();
 }
 

@@ -1,5 +1,6 @@
 #include "gadgets/raycast_weapon.hpp"
 
+#include "contraband/screening/wand_scanner_interactable.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -27,6 +28,10 @@ constexpr float Negligible = 0.01f;
 
 void CancelBar() {
     if (UiHandler* hud = UiHandler::Instance()) hud->CancelBar();
+}
+
+WandScannerInteractable* WandOf(const PlayerInteractor& hands) {
+    return dynamic_cast<WandScannerInteractable*>(hands.CurrentHeldItem());
 }
 
 } // namespace
@@ -85,9 +90,11 @@ void RaycastWeapon::OnTaserCanceled() {
 void RaycastWeapon::CancelChargeUIOnly() {
     chargeRoutine.Stop();
     CancelBar();
+    if (auto* wand = WandOf(*playerInteractor); wand && isScannerWand && IsLocalPlayer()) wand->ClientCancelScan();
 }
 
 Routine RaycastWeapon::ChargeThenFireRoutine() {
+    if (auto* wand = WandOf(*playerInteractor)) wand->ClientBeginScan();
     if (chargeSeconds > Negligible) {
         if (UiHandler* hud = UiHandler::Instance()) hud->StartChargeBar(chargeSeconds, chargeBarColor);
         for (float charged = 0; charged < chargeSeconds; co_await NextFrame()) {
@@ -158,6 +165,8 @@ void RaycastWeapon::ResolveHit(SceneObject& victim, const RayHit& hit) {
         CmdSpawnStickyImpact(victimId, path, hit.point, hit.normal);
         DebugLog("StickyImpact spawned on '{}' path='{}'", victim.name, path);
     }
+    if (auto* wand = WandOf(*playerInteractor); wand && victim.Get<HeldItemInteractable>())
+        return wand->ClientInteractedWithBag(victim.Get<HeldItemInteractable>());
     if (isScannerWand) return;
     if (isTranqWeapon) {
         DebugLog("Tranq hit -> notify victim '{0}' netId={1}", victim.name, victimId);

@@ -3,6 +3,7 @@
 #include "platform/settings.hpp"
 #include "replication/network_client.hpp"
 #include "replication/network_server.hpp"
+#include "ui/connecting_text.hpp"
 
 namespace Roviraz {
 namespace {
@@ -72,7 +73,8 @@ void VersionAuthFailedNotifier::OnDisable() {
 }
 
 void VersionAuthFailedNotifier::HandleAuthFailed(const std::string& hostVersion, const std::string& clientVersion) {
-    Log::Warning("The host has version {}, not {}.", hostVersion, clientVersion);
+    if (auto* text = GetWorld().Find<ConnectingText>(Inactive::Include))
+        text->OverrideConnectingAndShowVersionAuthFailed(hostVersion, clientVersion);
 }
 
 } // namespace Roviraz

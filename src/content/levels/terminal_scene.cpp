@@ -6,6 +6,7 @@
 #include "content/levels/match_fixtures.hpp"
 #include "content/levels/props.hpp"
 #include "content/levels/scenery/terminals.hpp"
+#include "content/levels/screening.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
 #include "content/screens/screens.hpp"
@@ -20,6 +21,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddViewCameras(world);
     AddMatch(world, plan);
     AddArmoury(world, plan);
+    AddScreening(world, plan);
     AddProps(world, plan);
     AddCrowd(world, plan);
     AddDeveloperTools(world);

@@ -3,6 +3,8 @@
 #include "content/screens/screens.hpp"
 #include "content/sounds/interface_sounds.hpp"
 #include "content/sounds/mixer_groups.hpp"
+#include "contraband/contraband_stars_manager.hpp"
+#include "contraband/screening/cannot_toss_unscanned_text.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -88,6 +90,18 @@ void AddSights(SceneObject& hud, UiHandler& handler) {
     handler.tazerBarGhost->shadowSize = handler.tazerBar->shadowSize = 6;
 
     handler.c4CountTxt = AddHudText(hud, "", 30, Style::Danger).Pin(Anchor::Center, {-84, 0}).Hidden();
+}
+
+/// Over the sights: the worth of what the player looks at.
+void AddWorth(SceneObject& hud) {
+    constexpr int FullBag = 10;
+    WidgetGroup& row = AddGroup(hud, "Worth").Pin(Anchor::Center, {0, 46}).Row(2);
+    ContrabandStarsManager& stars = hud.Add<ContrabandStarsManager>();
+    stars.starOnSprite = Icon("star");
+    stars.starOffSprite = Icon("star_gray");
+    for (int slot = 0; slot < FullBag; ++slot) stars.images.emplace_back(AddIcon(row, "star", 30, Colors::White));
+
+    AddCenterLine(hud, -150, "Scan it first!", 32, Style::Danger).Object().Add<CannotTossUnscannedText>();
 }
 
 void AddInstruction(SceneObject& hud, UiHandler& handler) {
@@ -223,6 +237,7 @@ void AddHud(SceneObject& screen) {
     AddOwnSpeaker(hud);
     AddStamina(hud);
     AddSights(hud, handler);
+    AddWorth(hud);
     AddStartPrompt(hud, handler);
     AddStruggle(hud);
     AddMoney(hud);

@@ -3,6 +3,7 @@
 #include "content/meshes/palette.hpp"
 #include "content/sounds/mixer_groups.hpp"
 #include "content/sounds/weapon_sounds.hpp"
+#include "content/templates/contraband_items.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -190,6 +191,7 @@ void MakeFirework(SceneObject& root, std::vector<Color> colors) {
 
 DynamiteInteractable& MakeDynamite(SceneObject& root, const ItemDesign& design, Vec3 fuseTip) {
     auto& stick = MakeItem<DynamiteInteractable>(root, design);
+    AddContraband(root);
     stick.tutorialLeftClickText = "Light Fuse";
     stick.ignitionProbability = 0.8f;
     stick.fizzleProbability = 0.1f;

@@ -1,5 +1,6 @@
 #include "content/templates/player.hpp"
 
+#include "content/templates/contraband_items.hpp"
 #include "content/templates/player_match.hpp"
 #include "content/templates/player_movement.hpp"
 #include "content/templates/weapons.hpp"
@@ -22,6 +23,7 @@ void BuildPlayer(SceneObject& root) {
     AddPlayerTackle(parts);
     AddMatchParts(parts);
     AddWeaponParts(parts);
+    AddContrabandParts(parts);
 }
 
 void BuildSpectator(SceneObject& root) {

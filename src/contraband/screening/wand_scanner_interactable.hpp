@@ -14,7 +14,6 @@ class WandScannerInteractable final : public HeldItemInteractable {
 public:
     enum class LightState { Off, Scanning, Safe, Danger };
 
-    static constexpr const char* DisplayName = "Scanner Wand";
     static constexpr const char* AlarmClipName = "WAND FOUND CONTRABAND";
     /// Seconds for which a verdict stays lit, and a scan without one.
     static constexpr float BlinkDuration = 1;

@@ -11,6 +11,7 @@
 #include "platform/lobby/steam_client.hpp"
 #include "platform/settings.hpp"
 #include "ui/audio_singleton.hpp"
+#include "ui/tov_cursor_net_debug.hpp"
 
 namespace Roviraz {
 namespace {
@@ -18,14 +19,20 @@ namespace {
 /// Well over the twenty digits of the largest code, so that what is cut could not have been one.
 constexpr size_t MostPastedDigits = 32;
 
+void CloseEscapeMenu() {
+    if (auto* escapeMenu = TovCursorNetDebug::Instance()) escapeMenu->escapeMenuOpen = false;
+}
+
 } // namespace
 
 void MainMenuUI::OnEnable() {
     if (auto* cursor = TovCursor::Instance()) cursor->CursorUsers.Add(this);
+    CloseEscapeMenu();
 }
 
 void MainMenuUI::OnDisable() {
     if (auto* cursor = TovCursor::Instance()) cursor->CursorUsers.Remove(this);
+    CloseEscapeMenu();
 }
 
 void MainMenuUI::CreateGame(int mode) {
@@ -66,6 +73,9 @@ void MainMenuUI::JoinByPort() {
 }
 
 void MainMenuUI::OpenSettings() {
+    auto* escapeMenu = TovCursorNetDebug::Instance();
+    if (!escapeMenu) return;
+    escapeMenu->escapeMenuOpen = true;
     AudioSingleton::PlayClickSfx();
 }
 

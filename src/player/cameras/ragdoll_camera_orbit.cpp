@@ -30,12 +30,12 @@ void RagdollCameraOrbit::OnLateUpdate() {
 
 void RagdollCameraLookGain::OnEnable() {
     // The controller has applied the sensitivity, and reads the mouse or the touchpad even while it is blocked.
-    if (auto* controller = Object().GetInParent<TovPlayerController>())
+    if (auto* controller = TovPlayerController::Instance())
         controller->OnLookChanged.Subscribe(this, &RagdollCameraLookGain::Turn);
 }
 
 void RagdollCameraLookGain::OnDisable() {
-    if (auto* controller = Object().GetInParent<TovPlayerController>()) controller->OnLookChanged.Unsubscribe(this);
+    if (auto* controller = TovPlayerController::Instance()) controller->OnLookChanged.Unsubscribe(this);
 }
 
 void RagdollCameraLookGain::Turn(float yaw, float pitch) {

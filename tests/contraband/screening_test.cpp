@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+
+#include "content/levels/terminal_plan.hpp"
+#include "content/templates/dynamite.hpp"
+#include "content/templates/screening_tools.hpp"
+#include "contraband/cctv/camera_disabler.hpp"
+#include "contraband/cctv/cctv_camera.hpp"
+#include "contraband/cctv/cctv_monitor_interactable.hpp"
+#include "contraband/contraband.hpp"
+#include "contraband/screening/brumley_robot_interactable.hpp"
+#include "contraband/screening/contraband_proximity_detector.hpp"
+#include "contraband/screening/contraband_screen.hpp"
+#include "contraband/screening/wand_scanner_interactable.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/outline.hpp"
+#include "engine/render/render_scene.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/widgets/text.hpp"
+#include "facilities/networked_transform_randomizer.hpp"
+#include "gadgets/dynamite_interactable.hpp"
+#include "match/game_manager.hpp"
+#include "match/player_mode_manager.hpp"
+#include "player/interaction/player_interactor.hpp"
+#include "support/smuggling.hpp"
+
+namespace Roviraz {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using Light = WandScannerInteractable::LightState;
+using Verdict = ContrabandScreen::ScreenState;
+
+struct Screening : testing::Test {
+    Screening() {
+        MakeOfficer(party, officer);
+        MakeOfficer(party, host);
+    }
+
+    Party party{{.guests = 2, .delay = 0.03}};
+    Peer& host = party.Host();
+    Peer& smuggler = party.Guest(0);
+    Peer& officer = party.Guest(1);
+    const TerminalPlan& plan = MainTerminalPlan();
+    const TerminalPlan::Lane& lane = plan.lanes.front();
+    const Template& cash = ContrabandTemplate("Undeclared Cash");
+};
+
+TEST_F(Screening, TheWandSpillsALoadedBagLitAndClearsAnEmptyOne) {
+    BagInteractable& bag = SpawnBag(party, SuitcaseTemplate(), QuietSpot);
+    auto& wand = dynamic_cast<WandScannerInteractable&>(GiveItem(party, officer, WandTemplate()));
+    const Outline& outline = *officer.Copy(bag)->GetContraband()->contrabandRedOutline;
+    const auto scan = [&] {
+        Approach(party, officer, bag.centerOfBagTransform->Position());
+        officer.Press(Actions::Attack);
+        party.Step(0.4);
+        EXPECT_EQ(smuggler.Copy(wand)->lightState, Light::Scanning);
+        HoldFor(party, officer, Actions::Attack, 0.4);
+    };
+
+    scan();
+    EXPECT_EQ(smuggler.Copy(wand)->lightState, Light::Safe);
+    EXPECT_TRUE(outline.IsEnabled() && outline.color.WithAlpha(1) == Colors::Green);
+    HideInBag(party, smuggler, cash, bag);
+    HideInBag(party, smuggler, DynamiteTemplate(), bag);
+    EXPECT_FALSE(outline.IsEnabled());
+    EXPECT_EQ(wand.lightState, Light::Off);
+
+    PlaceAt(party, smuggler, QuietSpot + Axis::Right * 9.f);
+    scan();
+    EXPECT_EQ(smuggler.Copy(wand)->lightState, Light::Danger);
+    EXPECT_TRUE(outline.IsEnabled() && outline.color.WithAlpha(1) == Colors::Red);
+    EXPECT_THAT(ItemsOf(smuggler, cash), SizeIs(1));
+    EXPECT_EQ(host.Find<DynamiteInteractable>().dynamiteState, DynamiteState::ChainReacting);
+}
+
+TEST_F(Screening, AScanFromAfarOrWithoutTheWandCountsForNothing) {
+    BagInteractable& bag = SpawnBag(party, SuitcaseTemplate(), QuietSpot);
+    auto& wand = dynamic_cast<WandScannerInteractable&>(GiveItem(party, officer, WandTemplate()));
+    Approach(party, smuggler, QuietSpot);
+    for (Peer* peer : {&smuggler, &officer}) peer->Copy(wand)->CmdScannedContraband(peer->Copy(bag));
+    party.Settle();
+    EXPECT_FALSE(bag.GetContraband()->Scanned());
+}
+
+TEST_F(Screening, TheGateIsRedForSmugglersAndForWhateverAnOfficerCarriesOrHides) {
+    const auto walkThrough = [&](Peer& peer) {
+        party.Step(2);
+        Approach(party, peer, lane.gate.pose.position + Axis::Up * 1.5f, 2.5f);
+        peer.Hold(Actions::Move, {0, 1});
+        EXPECT_TRUE(party.StepUntil([&] { return peer.Player().Position().z > 1.5f; }, 4));
+        peer.Release(Actions::Move);
+        party.Settle();
+        const Verdict verdict = smuggler.Find<ContrabandScreen>().Showing();
+        PlaceAt(party, peer, QuietSpot + Axis::Right * (&peer == &officer ? 3.f : 0));
+        return verdict;
+    };
+
+    GiveItem(party, smuggler, SuitcaseTemplate());
+    EXPECT_EQ(walkThrough(smuggler), Verdict::Red);
+    EXPECT_EQ(walkThrough(officer), Verdict::Green);
+    GiveItem(party, officer, cash);
+    EXPECT_EQ(walkThrough(officer), Verdict::Red);
+    HoldFor(party, officer, Actions::Boof, 1.7);
+    EXPECT_EQ(walkThrough(officer), Verdict::Red);
+    party.Step(2);
+    EXPECT_EQ(smuggler.Find<ContrabandScreen>().Showing(), Verdict::Off);
+
+    GiveItem(party, smuggler, cash);
+    Approach(party, smuggler, lane.gate.pose.position + Axis::Up * 2.f, 3);
+    HoldFor(party, smuggler, Actions::Interact);
+    party.Step(1);
+    EXPECT_THAT(ItemsOf(officer, cash), IsEmpty());
+}
+
+TEST_F(Screening, EveryBagRidesTheBeltThroughTheWallAndFallsOffItsEnd) {
+    for (const Template* kind : {&SuitcaseTemplate(), &BackpackTemplate(), &HandbagTemplate(), &DuffleTemplate()}) {
+        SCOPED_TRACE(kind->name);
+        const SceneObject& bag = officer.Copy(GiveItem(party, smuggler, *kind))->Object();
+        Approach(party, smuggler, {lane.placePoint.x, 0.6f, lane.belt.min.z});
+        HoldFor(party, smuggler, Actions::Interact);
+        party.Step(1);
+        const float start = bag.Position().z;
+        party.Step(3);
+        EXPECT_NEAR((bag.Position().z - start) / 3, 2, 0.15);
+        party.Step(4);
+        EXPECT_GT(bag.Position().z, lane.belt.max.z - 0.3f);
+    }
+}
+
+TEST_F(Screening, TheBeeperArmsOnceHeldAndStillAndIgnoresWhatOfficersCarry) {
+    const auto beeperOf = [](Peer & peer) -> auto& {
+        return peer.Find<ContrabandProximityDetector>();
+    };
+    HeldItemInteractable& beeper = SpawnItem(party, BeeperTemplate(), QuietSpot);
+    party.Step(4);
+    EXPECT_FALSE(beeperOf(officer).IsArmed());
+
+    UseItem(party, officer, beeper);
+    PlaceAt(party, host, QuietSpot + Axis::Right * 2.f);
+    GiveItem(party, host, cash);
+    party.Step(4);
+    EXPECT_TRUE(beeperOf(officer).IsArmed());
+    EXPECT_FALSE(beeperOf(officer).HasFoundSomething());
+
+    PlaceAt(party, smuggler, QuietSpot + Axis::Right * 4.5f);
+    party.Step(0.3);
+    for (Peer& peer : party.Everyone()) EXPECT_TRUE(beeperOf(peer).HasFoundSomething());
+    officer.Hold(Actions::Move, {0, 1});
+    party.Step(0.3);
+    EXPECT_FALSE(beeperOf(officer).IsArmed() || beeperOf(officer).HasFoundSomething());
+}
+
+TEST_F(Screening, TheRobotEatsAnythingButOnlyWhatSmugglersTouchedFillsItsBar) {
+    auto& robot = officer.Find<BrumleyRobotInteractable>();
+    const auto feed = [&] {
+        Approach(party, officer, plan.post.robot.position + Axis::Up);
+        HoldFor(party, officer, Actions::Interact);
+    };
+    feed();
+    EXPECT_TRUE(Shows(officer, "You Have No Item!"));
+    GiveItem(party, officer, cash);
+    feed();
+    EXPECT_TRUE(Shows(officer, "No Smuggler Has Touched This Item!"));
+    EXPECT_THAT(ItemsOf(smuggler, cash), IsEmpty());
+    EXPECT_EQ(robot.currentStars, 0);
+
+    GiveItem(party, officer, cash).hasBeenHandledBySmuggler = true;
+    feed();
+    EXPECT_EQ(robot.currentStars, 3);
+    auto& bag = dynamic_cast<BagInteractable&>(GiveItem(party, officer, SuitcaseTemplate()));
+    bag.hasBeenHandledBySmuggler = true;
+    bag.storedItems.Add({{cash.assetId, 5}});
+    feed();
+    EXPECT_EQ(robot.currentStars, 0);
+    EXPECT_TRUE(officer.Local<PlayerModeManager>().IsLocalAgentVisionActive());
+    EXPECT_TRUE(robot.animator->GetBool("Detect"));
+
+    GiveItem(party, officer, cash);
+    feed();
+    EXPECT_FALSE(robot.animator->GetBool("Detect"));
+}
+
+struct Cctv : Screening, CameraOutput {
+    Cctv() { officer.Service<RenderScene>().output = this; }
+    ~Cctv() override { officer.Service<RenderScene>().output = nullptr; }
+
+    void DrawToTexture(const Camera& taker) override { pictures += &taker == camera.cctvCamera; }
+    void Use(const Pose& fixture) {
+        PlaceAt(party, officer, Flat(fixture.position) + Axis::Forward * 2.f);
+        LookAt(party, officer, fixture.position + Axis::Up * 0.1f);
+        HoldFor(party, officer, Actions::Interact);
+    }
+
+    /// The officer's copy of the one over the airside of the checkpoint, and a place that only it sees.
+    CctvCamera& camera = *officer.FindAll<CctvCamera>().at(2);
+    const Vec3 inView{-5, 0, 14};
+    int pictures = 0;
+};
+
+TEST_F(Cctv, PhotographsASmugglerSoonerWhenTheyGiveThemselfAwayAndNeverAnOfficer) {
+    PlaceAt(party, host, inView + Axis::Forward * 3.f);
+    party.Step(1);
+    EXPECT_FALSE(camera.target);
+
+    PlaceAt(party, smuggler, inView);
+    party.Step(6);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_TRUE(camera.wantedText->IsEnabled());
+    officer.GetWorld();
+    const Vec3 inPicture = camera.cctvCamera->WorldToViewportPoint(ChestOf(officer, smuggler));
+    EXPECT_LT(Length(Vec2(inPicture) - 0.5f), 0.2f);
+    GiveItem(party, smuggler, cash);
+    party.Step(5);
+    EXPECT_EQ(pictures, 4);
+}
+
+TEST_F(Cctv, TheSwitchGivesStaticOnEveryPeerUntilTheNextMatch) {
+    const auto showsStatic = [&](Peer& peer) {
+        const auto& monitor = *peer.Copy(*camera.cctvMonitor);
+        return monitor.Object().Get<MeshRenderer>()->materials.back().texture->Name() == "Static";
+    };
+    party.Step(2);
+    for (int attempt = 0; attempt < 2; ++attempt) Use(plan.breakRoom.monitors[2]);
+    party.Step(0.3);
+    EXPECT_EQ(pictures, 1);
+
+    Use(plan.breakRoom.switches[2]);
+    PlaceAt(party, smuggler, inView);
+    party.Step(2);
+    Use(plan.breakRoom.monitors[2]);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_LT(camera.pivotTransform->Forward().y, -0.9f);
+    party.Join();
+    for (Peer& peer : party.Everyone()) EXPECT_TRUE(showsStatic(peer));
+    StartMatch(party);
+    for (Peer& peer : party.Everyone()) EXPECT_FALSE(showsStatic(peer));
+}
+
+TEST(Stash, EveryLevelStocksEnoughToWinAndTheOfficersTools) {
+    for (const auto& [scene, plan] :
+         {std::pair("Level 1", &MainTerminalPlan()), std::pair("Level 2", &IslandTerminalPlan())}) {
+        SCOPED_TRACE(scene);
+        Party party({.guests = 3, .scene = scene});
+        MakeOfficer(party, party.Host());
+        StartMatch(party);
+        party.Step(4);
+        int stars = 0;
+        for (const HeldItemInteractable* item : party.Guest().FindAll<HeldItemInteractable>())
+            if (plan->stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f))
+                stars += item->itemContrabandStars;
+        EXPECT_GT(stars, party.Guest().Find<GameManager>().WinContraband() * 3 / 2);
+        for (const Template* needed : {&WandTemplate(), &BeeperTemplate(), &DuffleTemplate(), &BagBombTemplate()})
+            EXPECT_THAT(ItemsOf(party.Guest(), *needed), Not(IsEmpty())) << needed->name;
+    }
+}
+
+TEST(RandomPlacement, EveryPeerAgreesAndAWeightOfZeroIsNeverDrawn) {
+    Party party;
+    auto& crate = party.Host().Find<NetworkedTransformRandomizer>();
+    crate.randomizedTransforms.resize(3);
+    for (size_t index = 0; const float weight : {0, 1, 3}) crate.randomizedTransforms[index++].weight = weight;
+    std::array<int, 3> draws{};
+    for (int draw = 0; draw < 400; ++draw) {
+        crate.ServerSelectRandom();
+        ++draws.at(crate.selectedIndex);
+    }
+    EXPECT_EQ(draws[0], 0);
+    EXPECT_NEAR(draws[2], 300, 35);
+    const Vec3 place = crate.ServerSelectIndex(0);
+    party.Settle();
+    EXPECT_EQ(party.Guest().Copy(crate)->Object().Position(), place);
+}
+
+} // namespace
+} // namespace Roviraz
