@@ -2,7 +2,9 @@
 
 #include "content/levels/placing.hpp"
 #include "content/levels/terminal_plan.hpp"
+#include "content/templates/bags.hpp"
 #include "content/templates/traveller.hpp"
+#include "contraband/screening/conveyor_interactable.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
 #include "helpers/layers.hpp"
 #include "npc/npc_line.hpp"
@@ -51,6 +53,8 @@ NpcLine& AddLine(World& world, const std::string& name, const std::vector<Vec3>&
 void AddLines(World& world, const TerminalPlan& plan) {
     for (const TerminalPlan::Lane& lane : plan.lanes) {
         NpcLine& line = AddLine(world, lane.name, lane.queue);
+        line.conveyorInteractable =
+            world.FindByName("Belt " + lane.name, Inactive::Include)->Get<ConveyorInteractable>();
         // A traveller walks to the very point that it draws, so that has to be on the floor.
         line.bagPlacementZone = Bounds{Flat(lane.bagPlacement.min), Flat(lane.bagPlacement.max)};
     }
@@ -68,6 +72,7 @@ void AddCrowd(World& world, const TerminalPlan& plan) {
     manager.periodicSpawnLocations = plan.entrances;
     manager.gameStartSpawnLocations = plan.travellerStarts;
     manager.npcPrefab = &TravellerTemplate();
+    manager.bagPrefabs = TravellerBagTemplates();
 }
 
 } // namespace Roviraz
