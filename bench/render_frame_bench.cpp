@@ -1,44 +1,42 @@
-#include "content/game_world.hpp"
-#include "content/people/person.hpp"
-#include "engine/core/random.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/renderer.hpp"
-#include "npc/random_npc_generator.hpp"
-#include "platform/window.hpp"
-#include "support/party.hpp"
-
 #include <benchmark/benchmark.h>
+
+#include "engine/render/renderer.hpp"
+#include "npc/npc_manager.hpp"
+#include "platform/window.hpp"
+#include "support/play.hpp"
 
 namespace Roviraz {
 namespace {
 
+/// A host's whole frame, HUD included, looking from the entrance through a full crowd and up the length of the hall.
 void RenderFrame(benchmark::State& state) {
-    Window window({1280, 720}, Window::Mode::Offscreen);
+    const Window window({1280, 720}, Window::Mode::Offscreen);
     Renderer renderer(RenderTier::Software);
-    World world;
-    PrepareGameWorld(world);
-    world.LoadScene("Level 1");
-    world.Step(0.02f);
-    for (int i = 0; i < 100; ++i) {
-        SceneObject& root = world.Create("Traveller", {Random::Range(-20.f, 20.f), 0, Random::Range(-55.f, 10.f)},
-                                         Euler(0, Random::Range(0.f, 360.f), 0));
-        world.Build([&] { AddTraveller(root); });
-        root.GetInChildren<RandomNpcGenerator>()->SetSeed(i + 1);
-    }
-    Camera& camera = world.Create("Camera", {2, 1.85f, -58}).Add<Camera>();
-    camera.priority = 100;
-    for (int i = 0; i < 5; ++i) {
-        world.Step(0.02f);
-        renderer.DrawFrame(world);
-    }
-    (void)renderer.ReadFrame().SavePng("/tmp/r.png");
-    for (auto _ : state) {
-        renderer.DrawFrame(world);
+    Party party({.guests = 0, .frameSeconds = 1 / 30.f});
+    Peer& host = party.Host();
+    StartMatch(party, true);
+    if (!party.StepUntil([&] { return host.Find<NpcManager>().ServerNpcs().Count() == 100; }, 150))
+        return state.SkipWithError("The terminal never filled.");
+    PlaceAt(party, host, {3, 0, -58});
+    LookAt(party, host, {0, 2, 0});
+
+    host.Service<RenderScene>().output = &renderer;
+    const auto frame = [&] {
+        party.StepFrames();
+        renderer.DrawFrame(host.GetWorld());
         renderer.Finish();
+    };
+    for (int warmUp = 0; warmUp < 10; ++warmUp) frame();
+
+    RenderStatistics most;
+    for (auto _ : state) {
+        frame();
+        most.drawCalls = std::max(most.drawCalls, renderer.Statistics().drawCalls);
+        most.triangles = std::max(most.triangles, renderer.Statistics().triangles);
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = renderer.Statistics().drawCalls;
-    state.counters["triangles"] = renderer.Statistics().triangles;
+    state.counters["draw_calls"] = most.drawCalls;
+    state.counters["triangles"] = most.triangles;
 }
 BENCHMARK(RenderFrame)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
 

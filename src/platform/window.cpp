@@ -2,6 +2,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/render/render_scene.hpp"
+#include "platform/heap.hpp"
 
 #include <SDL.h>
 
@@ -77,6 +78,7 @@ void StartVideo(Window::Mode mode) {
 } // namespace
 
 Window::Window(glm::ivec2 size, Mode mode) {
+    PrepareHeapForDrawing();
     StartVideo(mode);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

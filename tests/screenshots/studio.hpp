@@ -15,6 +15,7 @@ public:
     Studio(Renderer& renderer, Vec2 size, std::string pathWithoutSuffix)
         : renderer(renderer), size(size), path(std::move(pathWithoutSuffix)) {}
 
+    Vec2 Size() const { return size; }
     /// Gives the world the picture's size, and lets its cameras take pictures. Do it before the steps that lay the
     /// interface out or fill a monitor.
     void Attach(World& world);

@@ -71,7 +71,7 @@ const StaticGeometry::Pooled* StaticGeometry::InPool(Piece& piece, int level) {
     Runs runs;
     for (size_t slot = 0; slot < std::min(parts.size(), piece.materials.size()); ++slot) {
         const uint32_t base = newVerticesAt + uint32_t(newVertices.size());
-        if (base + parts[slot].vertices.size() > PoolSize) return nullptr;
+        if (base + parts[slot].vertices.size() > poolSize) return nullptr;
         AppendVertices(newVertices, parts[slot], piece.matrix, piece.materials[slot]);
         std::vector<uint32_t> indices;
         AppendIndices(indices, parts[slot], piece.matrix, base);

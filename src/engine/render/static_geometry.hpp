@@ -14,7 +14,6 @@ class View;
 /// is first seen at that level; after that, drawing it only takes its indices.
 class StaticGeometry {
 public:
-    static constexpr uint32_t PoolSize = 1 << 20;
     /// Carpets and markings lie lower than this, and count as floor.
     static constexpr float FlatHeight = 0.06f;
 
@@ -33,6 +32,9 @@ public:
         std::array<std::optional<Pooled>, Mesh::LevelCount> pooled;
     };
 
+    /// The pool holds so many vertices, and is emptied when it is full.
+    explicit StaticGeometry(uint32_t poolSize) : poolSize(poolSize) {}
+
     /// Starts afresh when the scene's static meshes have changed.
     void Follow(const RenderScene& scene);
     /// Lists what the view sees, the solid from front to back and the see-through from back to front.
@@ -42,6 +44,7 @@ public:
     /// The same for any two scenes with the same meshes in the same places.
     uint64_t Signature() const { return signature; }
 
+    const uint32_t poolSize;
     Runs solid;
     Runs clear;
     /// What the last `Gather` added to the pool, and where it goes.

@@ -3,7 +3,6 @@
 #include "engine/render/texture.hpp"
 
 #include <epoxy/gl.h>
-#include <malloc.h>
 
 namespace Roviraz::Gl {
 
@@ -11,15 +10,7 @@ Context::Context(RenderTier wanted)
     : tier(wanted != RenderTier::Automatic ? wanted
            : IsSoftwareRasteriser()        ? RenderTier::Software
                                            : RenderTier::Full),
-      textures(tier) {
-#ifdef __GLIBC__
-    // A software rasteriser takes and frees many megabytes a frame. Handed back to the system each time, they cost
-    // more in page faults than the drawing does.
-    if (!IsSoftwareRasteriser()) return;
-    mallopt(M_TRIM_THRESHOLD, 96 << 20);
-    mallopt(M_MMAP_THRESHOLD, 24 << 20);
-#endif
-}
+      textures(tier) {}
 
 Program& Context::Use(std::string_view source, unsigned variant) {
     const std::pair key(source.data(), variant);

@@ -18,14 +18,17 @@ constexpr int ShadowTexels = 4096;
 constexpr float ShadowMetres = 80;
 constexpr float FullErrorPixels = 0.45f;
 constexpr float SoftwareErrorPixels = 1.5f;
+constexpr uint32_t FullPoolVertices = 1'500'000;
+constexpr uint32_t SoftwarePoolVertices = 400'000;
 constexpr size_t SoftwareLights = 3;
 
 } // namespace
 
 WorldPass::WorldPass(Context& context)
-    : context(context), staticStream(Stream::Layout::Batch, context.statistics),
+    : context(context), statics(context.IsFull() ? FullPoolVertices : SoftwarePoolVertices),
+      staticStream(Stream::Layout::Batch, context.statistics),
       dynamicStream(Stream::Layout::Batch, context.statistics) {
-    staticStream.Reserve(StaticGeometry::PoolSize * sizeof(BatchVertex));
+    staticStream.Reserve(statics.poolSize * sizeof(BatchVertex));
     if (!context.IsFull()) return;
     shadowMap = MakeTexture(GL_DEPTH_COMPONENT16, glm::ivec2(ShadowTexels));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
