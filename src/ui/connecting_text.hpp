@@ -4,9 +4,14 @@
 
 namespace Roviraz {
 
+class Widget;
+
 /// Says, through the `Text` beside it, that the game is connecting, or why the host has turned it away.
 class ConnectingText final : public Component {
 public:
+    /// Shows whenever the text does.
+    Ref<Widget> backdrop;
+
     /// The message stays until this is next disabled.
     void OverrideConnectingAndShowVersionAuthFailed(std::string_view hostVersion, std::string_view clientVersion);
 

@@ -1,5 +1,7 @@
 #include "ui/tutorial_text_manager.hpp"
 
+#include "contraband/bag_interactable.hpp"
+#include "contraband/butt_storage.hpp"
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
 #include "match/log/log_manager.hpp"
@@ -18,6 +20,12 @@ using enum TutorialTextRowType;
 bool IsOfficer() {
     const PlayerModeManager* role = PlayerModeManager::LocalPlayerInstance();
     return role && role->isAgent;
+}
+
+std::string_view BodyStorageHint(const HeldItemInteractable* held) {
+    const ButtStorage* storage = ButtStorage::LocalPlayerInstance();
+    if (!storage) return {};
+    return storage->IsButtFull() ? "Dislodge Item" : held && held->canPutInButt ? "Boof Item" : "";
 }
 
 std::string_view HipHint(const PlayerInteractor* hands) {
@@ -58,6 +66,9 @@ void TutorialTextManager::ApplyTeamColors() {
 
 void TutorialTextManager::HintAtItems() {
     PlayerInteractor* hands = PlayerInteractor::LocalPlayerInstance();
+    const HeldItemInteractable* held = hands ? hands->CurrentHeldItem() : nullptr;
+    rows[Interaction]->SetText(Boof, BodyStorageHint(held));
+    rows[Interaction]->SetText(ClimbInside, dynamic_cast<const BagInteractable*>(held) ? "Climb Inside" : "");
     rows[Interaction]->SetText(SecondaryInteract, HipHint(hands));
     rows[Interaction]->SetText(Interact, hands ? hands->GetInteractTutorialText() : "");
     rows[LeftRightClick]->SetText(LeftClick, hands ? hands->GetLeftClickTutorialText() : "");

@@ -6,6 +6,23 @@ namespace {
 
 const Screenshot splash("screen-splash", [](Studio& studio) { studio.Shoot(studio.NewWorld("Splash")); });
 
+const Screenshot curios("curios", [](Studio& studio) {
+    World& world = studio.NewWorld("Level 1");
+    for (int frame = 0; frame < 350; ++frame) world.Step(0.02f);
+    const auto shoot = [&](const char* object, Vec3 from, float height, const char* suffix) {
+        const SceneObject& subject = *world.FindByName(object);
+        studio.Look(world, subject.TransformPoint(from), subject.Position() + Axis::Up * height);
+        studio.ShootBare(world, suffix);
+    };
+    shoot("Toy table", {0, 2, 3.4f}, 1.5f, "toys");
+    shoot("Advert screen", {1, 1.8f, 4}, 1.7f, "advert");
+    shoot("Air dancer", {-1, 1.8f, 5}, 1.5f, "dancer");
+    shoot("Shy luggage", {0.5f, 1.8f, 3}, 0.9f, "luggage");
+    shoot("Police beacon", {1, -2, 6}, -1.5f, "cell");
+    shoot("Neon sign", {0, -1.6f, 8}, -2, "stash");
+    shoot("Roach", {0.4f, 0.6f, 0.5f}, 0, "roach");
+});
+
 void ShootEveryScreen(Studio& studio, const std::string& language) {
     TourScreens(
         language, [&](World& world) { studio.Attach(world); },

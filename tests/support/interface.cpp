@@ -10,12 +10,15 @@
 #include "net/menu/join_public_logic.hpp"
 #include "net/menu/main_menu_singleton.hpp"
 #include "platform/preferences.hpp"
-#include "platform/settings.hpp"
+
 #include "player/actions.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_stamina.hpp"
 #include "replication/network_manager.hpp"
-#include "support/party.hpp"
+#include "content/templates/weapons.hpp"
+#include "support/play.hpp"
+#include "ui/ui_text_manager.hpp"
+#include "ui/you_cannot_enter_this_area.hpp"
 #include "ui/agent_ui_singleton.hpp"
 #include "ui/connecting_text.hpp"
 #include "ui/hiding_in_bag_ui.hpp"
@@ -54,6 +57,8 @@ struct Tour {
     }
 
     void Lobby() {
+        party.Guest().Local<PlayerName>().CmdSetPlayerName(LongestName, 0);
+        host.Find<UiHandler>().startText->SetActive(true);
         Show("lobby", 1);
         Tap(Actions::Manual);
         Show("manual");
@@ -62,8 +67,8 @@ struct Tour {
 
     void Match() {
         host.Local<PlayerModeManager>().ServerSetIsAgent(true);
-        host.Find<GameManager>().CmdRequestStartGame();
-        Show("objective", 1.5);
+        StartMatch(party);
+        Show("objective", 1);
         party.Step(6);
 
         host.Find<GameManager>().ServerAddToContrabandBar(13);
@@ -76,6 +81,14 @@ struct Tour {
         host.Find<AgentUISingleton>().thumbsDownImages[0]->SetActive(true);
         Show("hud", 0.9);
         Show("money", 3.8);
+
+        Approach(party, host, SpawnItem(party, StunBatonTemplate(), host.Player().Position() + Vec3(0, 0.3f, 4)).Object().Position());
+        party.Step(1);
+        LookAt(party, host, host.GetWorld().FindAll<HeldItemInteractable>().back()->Object().Position());
+        GiveItem(party, host, TaserTemplate());
+        host.Find<UiTextManager>().SetIsShowingInterrogatorRevealed(true);
+        host.Find<YouCannotEnterThisArea>().DisplayForSeconds(0.5f);
+        Show("hints");
 
         host.Local<PlayerRagdollManager>().ServerBeginRagdoll({}, 30);
         host.Find<StrugglingAndGiveUpUi>().isLocalPlayerBitten = true;
@@ -121,9 +134,16 @@ void AddLobbyRows(JoinPublicLogic& browser) {
     for (int lobby = 1; lobby <= 8; ++lobby) add(fmt::format("Gate {}", lobby), lobby);
 }
 
+void ClickClose(World& world) {
+    ClickAt(world, world.FindByName("close")->Get<Widget>()->ScreenRect().Center());
+}
+
 void TourMainMenu(World& world, const Visit& visit) {
     const auto show = [&](const std::string& screen) {
-        for (int frame = 0; frame < 20; ++frame) world.Step(0.02f);
+        for (int frame = 0; frame < 20; ++frame) {
+ world.Step(0.02f);
+ world.Service<WidgetScreen>().LayOut();
+}
         visit(screen);
     };
     SceneObject& menu = world.Find<MainMenuSingleton>(Inactive::Include)->Object();
@@ -132,7 +152,8 @@ void TourMainMenu(World& world, const Visit& visit) {
     show("menu");
     Click(world, "Host a game");
     show("host");
-    menu.FindChild("Menu")->Children().rbegin()[1]->SetActive(false);
+    ClickClose(world);
+    world.Step(0.02f);
     Click(world, "Find a game");
     show("browser-empty");
     AddLobbyRows(*world.Find<JoinPublicLogic>());
@@ -176,7 +197,7 @@ void Click(World& world, std::string_view text) {
 void TourScreens(const std::string& language, const std::function<void(World&)>& prepare,
                  const std::function<void(World&, const std::string& screen)>& visit) {
     Party party({.guests = 2, .prepare = [&](World& world, int index) {
-                     if (index == 1) world.Service<Settings>().personaName = LongestName;
+                     
                      if (index > 0) return;
                      Preferences& preferences = world.Service<Preferences>();
                      preferences.SetInt("IsLanguageManagerInit", 1);

@@ -28,22 +28,22 @@
 namespace Roviraz {
 namespace {
 
-/// The widest that a line in the middle of the screen may be.
-constexpr float LineWidth = 1100;
+/// Notices keep to the middle of the screen, between the log and the money.
+constexpr float NoticeWidth = 480;
 constexpr int OfficerLives = 3;
 
-Text& AddCenterLine(SceneObject& hud, float height, std::string text, float size, Color color = Style::Lettering) {
-    return AddHudText(hud, std::move(text), size, color)
-        .Pin(Anchor::Center, {0, height})
-        .Sized(LineWidth, size * 1.3f)
-        .Shrinking(0.4f);
+/// Returns a text in a band of the screen, which is measured up from the reticle.
+Text& AddNotice(SceneObject& hud, float bottom, float top, std::string text, float size, Color color = Style::Lettering) {
+    Text& notice = AddHudText(hud, std::move(text), size, color).Wrapping().Shrinking(0.5f);
+    notice.lineSpacing = 0.9f;
+    return notice.Pin(Anchor::Center, {0, (bottom + top) / 2}).Sized(NoticeWidth, top - bottom);
 }
 
 /// A key and what it does now.
 Picture& AddPrompt(SceneObject& parent, const std::string& key, std::string text, Color color = Style::Lettering) {
-    Picture& prompt = AddPlate(parent, Style::HudPanel).Row(12, {12, 10, 18, 10}).Hidden();
-    AddKeyCap(prompt, key, 38);
-    AddLabel(prompt, std::move(text), 26, color).Bold().Translated();
+    Picture& prompt = AddPlate(parent, Style::HudPanel).Row(10, {9, 7, 16, 7}).Hidden();
+    AddKeyCap(prompt, key, 32);
+    AddLabel(prompt, std::move(text), 23, color).Bold().Translated();
     return prompt;
 }
 
@@ -76,18 +76,19 @@ void AddSights(SceneObject& hud, UiHandler& handler) {
     AddKeyCap(interact, "E", 28).Pin(Anchor::Center, {54, 0});
     handler.interact = interact;
 
-    Picture& card = AddPlate(hud, Style::HudPanel, 12).Pin(Anchor::Center, {0, -76}).Column(0, {16, 9}).Hidden();
-    card.pivot = Anchor::Top;
+    Picture& card = AddPlate(hud, Style::HudPanel, 12).Pin(Anchor::Center, {78, 0}).Column(0, {16, 9}).Hidden();
+    card.pivot = Anchor::Left;
     handler.interactionUI = card;
-    handler.interactText = AddLabel(card, "", 22).Wrapping();
-    handler.interactText->maxWidth = 460;
+    handler.interactText = AddLabel(card, "", 21).Aligned(Align::Start).Wrapping();
+    handler.interactText->maxWidth = 240;
 
     handler.tackleBar = AddIcon(hud, "ring", 62, Colors::Clear);
     handler.tackleBar->fill = Picture::Fill::Clockwise;
 
     for (Ref<Picture>* bar : {&handler.tazerBarGhost, &handler.tazerBar})
         *bar = AddPlate(hud, Palette::Sky).Pin(Anchor::Center, {0, -54}).Sized(200, 14);
-    handler.tazerBarGhost->shadowSize = handler.tazerBar->shadowSize = 6;
+    handler.tazerBarGhost->shadowSize = 5;
+    handler.tazerBarGhost->shadowStrength = 6;
 
     handler.c4CountTxt = AddHudText(hud, "", 30, Style::Danger).Pin(Anchor::Center, {-84, 0}).Hidden();
 }
@@ -111,7 +112,7 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
         return AnimatorController::OneShots({clip});
     }();
 
-    Text& line = AddCenterLine(hud, 170, "", 38).Sized(820, 100).Wrapping();
+    Text& line = AddNotice(hud, 156, 244, "", 36);
     line.alpha = 0;
     handler.InstructionText = line.Object().Add<Animator>(controller);
     handler.InstructionText->onEvent.Subscribe(&line, [&line](std::string_view marker) {
@@ -122,21 +123,21 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
 }
 
 void AddAlerts(SceneObject& hud, UiHandler& handler) {
-    handler.contrabandText = AddCenterLine(hud, 92, "", 56);
-    AddCenterLine(hud, 44, "", 40, Style::Accent).Object().Add<LocalAnnouncementText>();
-    AddCenterLine(hud, -150, "You cannot enter this area!", 38, Style::Danger)
+    handler.contrabandText = AddNotice(hud, 36, 156, "", 50);
+    AddNotice(hud, 156, 244, "", 36, Style::Accent).Object().Add<LocalAnnouncementText>();
+    AddNotice(hud, -112, -68, "You cannot enter this area!", 34, Style::Danger)
         .Translated()
         .Object()
         .Add<YouCannotEnterThisArea>();
 
-    Picture& spotted = AddPlate(hud, Style::HudPanel, 40).Pin(Anchor::Top, {190, -Style::Margin}).Sized(76, 76);
+    Picture& spotted = AddPlate(hud, Style::HudPanel, 40).Pin(Anchor::Top, {170, -Style::Margin}).Sized(76, 76);
     AddIcon(spotted, "eye", 42, Style::Danger);
     handler.spottedIcon = spotted;
     handler.spottedRadialBar = AddIcon(spotted, "ring", 74, Style::Danger);
     handler.spottedRadialBar->fill = Picture::Fill::Clockwise;
 
     const auto situation = [&](std::string text) -> SceneObject& {
-        Text& line = AddCenterLine(hud, -200, std::move(text), 32, Style::Accent).Sized(640, 44).Translated().Hidden();
+        Text& line = AddNotice(hud, -154, -112, std::move(text), 30, Style::Accent).Translated().Hidden();
         line.Object().Add<UI_TextWobbler>();
         return line;
     };
@@ -152,17 +153,18 @@ void AddStartPrompt(SceneObject& hud, UiHandler& handler) {
     prompt.Object().GetAllInChildren<Text>().back()->Object().Add<UI_TextWobbler>().rotationAmount = 3;
     handler.startText = prompt;
 
-    const auto play = AddButton(corner, "", "play", ButtonKind::Primary, 58);
+    const auto play = AddButton(corner, "", "play", ButtonKind::Primary, 46);
     play.OnClick(&handler, [] { Input::Current().Action(Actions::StartGame).Tap(); });
     handler.playButton = play.box.Hidden();
 }
 
 void AddStruggle(SceneObject& hud) {
-    WidgetGroup& prompts = AddGroup(hud, "Struggle").Pin(Anchor::Bottom, {0, 170}).Column(8);
+    WidgetGroup& prompts = AddGroup(hud, "Struggle").Pin(Anchor::Bottom, {0, 104}).Column(6);
     StrugglingAndGiveUpUi& panel = hud.Add<StrugglingAndGiveUpUi>();
-    panel.escapeText = AddPrompt(prompts, "Space", "Mash to break free!", Style::Danger);
-    panel.struggleText = AddPrompt(prompts, "Space", "Struggle", Style::Accent);
-    panel.giveUpText = AddPrompt(prompts, "G", "Hold to give up");
+    panel.escapeText = AddPrompt(prompts, "Space", "Mash to break free!", Palette::Coral);
+    WidgetGroup& choices = AddGroup(prompts).Row(6);
+    panel.struggleText = AddPrompt(choices, "Space", "Struggle", Style::Accent);
+    panel.giveUpText = AddPrompt(choices, "G", "Hold to give up");
 }
 
 void AddStamina(SceneObject& hud) {
@@ -194,11 +196,11 @@ void AddLives(SceneObject& hud) {
 
 void AddMoney(SceneObject& hud) {
     const auto figure = [&](float height, float size, Color color) -> Text& {
-        return AddHudText(hud, "", size, color).Pin(Anchor::Right, {-50, height}).Sized(240, 70).Shrinking(0.4f);
+        return AddHudText(hud, "", size, color).Pin(Anchor::Right, {-40, height}).Sized(220, 70).Shrinking(0.4f);
     };
     MoneyUI& money = hud.Add<MoneyUI>();
-    money.earnedText = figure(120, 52, Style::Accent);
-    money.totalText = figure(56, 52, Style::Lettering);
+    money.earnedText = figure(110, 52, Style::Accent);
+    money.totalText = figure(46, 52, Style::Lettering);
     money.rainbowEffect = money.totalText->Object().Add<TextRainbow>();
     money.flashColor = Style::Good;
     money.audioSource = hud.Add<AudioSource>();

@@ -69,8 +69,8 @@ void AddSenses(SceneObject& object) {
 }
 
 void AddConnectingText(SceneObject& screen) {
-    Text& text = AddHudText(screen, "", 48).Sized(1200, 300).Shrinking();
-    text.Object().Add<ConnectingText>();
+    Picture& card = AddPlate(screen, Style::Panel).Column(0, {16, 22});
+    AddLabel(card, "", 34).Bold().Sized(310).Wrapping().Object().Add<ConnectingText>().backdrop = card;
 }
 
 } // namespace

@@ -15,9 +15,9 @@ namespace Roviraz {
 
 namespace Style {
 
-inline constexpr Color Panel = Color::Hex(0x14213F, 0.93f);
+inline constexpr Color Panel = Color::Hex(0x14213F, 0.96f);
 /// Lighter, for what lies over the game while it is played.
-inline constexpr Color HudPanel = Color::Hex(0x101A33, 0.68f);
+inline constexpr Color HudPanel = Color::Hex(0x101A33, 0.78f);
 /// A row or a well inside a panel.
 inline constexpr Color Inset = Color::Hex(0xFFFFFF, 0.07f);
 inline constexpr Color Scrim = Color::Hex(0x080E1E, 0.55f);
@@ -37,7 +37,7 @@ inline constexpr float Margin = 20;
 } // namespace Style
 
 /// The screens, from the back to the front.
-enum class ScreenOrder { TouchControls, Hud, Scoreboard, Menu, Connecting, Settings };
+enum class ScreenOrder { Hud, Scoreboard, Connecting, Menu, Settings };
 
 SceneObject& AddScreen(SceneObject& parent, std::string name, ScreenOrder order);
 WidgetGroup& AddGroup(SceneObject& parent, std::string name = "Group");

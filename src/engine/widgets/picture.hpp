@@ -30,6 +30,8 @@ public:
     float borderWidth = 0;
     Color borderColor;
     float shadowSize = 0;
+    /// Against the alpha of `color`.
+    float shadowStrength = 0.3f;
 
 protected:
     void Paint(WidgetPainter& painter) override;

@@ -1,0 +1,89 @@
+#include "content/text/string_tables.hpp"
+#include "engine/input/input.hpp"
+#include "engine/widgets/text.hpp"
+#include "engine/widgets/widget_screen.hpp"
+#include "support/interface.hpp"
+#include "ui/language_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Roviraz {
+namespace {
+
+struct Seen {
+    Text* text;
+    Rect ink;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::max(a.min, b.min) + 1.f, glm::min(a.max, b.max)));
+}
+
+/// Where the letters themselves lie on the screen.
+Rect InkOf(Text& text) {
+    const Rect box = text.ScreenRect(), local = text.LocalRect();
+    Rect ink{Vec2(Infinity), Vec2(-Infinity)};
+    for (const GlyphQuad& quad : text.Quads()) {
+        for (const Vec2& corner : quad.corners) {
+            const Vec2 pixel = box.min + (corner - local.min) * box.Size() / local.Size();
+            ink = {glm::min(ink.min, pixel), glm::max(ink.max, pixel)};
+        }
+    }
+    return ink;
+}
+
+/// The texts of the frontmost dialog or list, or with none open all of them, less what is scrolled away.
+std::vector<Seen> FrontTexts(World& world) {
+    std::vector<Seen> seen;
+    for (const auto& [widget, alpha, clip] : world.Service<WidgetScreen>().LayOut()) {
+        if (widget->blocksPointer) seen.clear();
+        auto* text = dynamic_cast<Text*>(widget);
+        if (!text || !text->IsEnabled() || text->color.a <= 0 || text->text.empty()) continue;
+        if (!clip || clip->Contains(text->ScreenRect().Center())) seen.push_back({text, InkOf(*text)});
+    }
+    return seen;
+}
+
+void ExpectTidy(World& world, Vec2 size) {
+    world.Service<Input>().SetScreenSize(size);
+    const std::vector<Seen> seen = FrontTexts(world);
+    for (auto one = seen.begin(); one != seen.end(); ++one) {
+        SCOPED_TRACE(one->text->text);
+        EXPECT_FALSE(one->text->Overflows());
+        EXPECT_TRUE((Rect{{}, size}.Contains(one->ink.min) && Rect{{}, size}.Contains(one->ink.max)));
+        for (auto other = one + 1; other != seen.end(); ++other)
+            EXPECT_FALSE(Overlap(one->ink, other->ink)) << "with " << other->text->text;
+    }
+}
+
+struct Screens : testing::TestWithParam<LanguageManager::LocalePair> {};
+
+TEST_P(Screens, NothingOverlapsOrIsCutOffAtAnySize) {
+    TourScreens(std::string(GetParam().name), [](World&) {}, [](World& world, const std::string& screen) {
+        // The browser's rows are meant to cover its note that it has none.
+        if (Text* note = FindText(world, "No public games found yet.")) note->SetEnabled(screen != "browser");
+        for (const Vec2& size : {Vec2(800, 480), Vec2(3840, 2160), Vec2(1280, 720)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", screen, size.x, size.y));
+            ExpectTidy(world, size);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(LanguageManager::Locales),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+TEST(StringTables, EveryTranslatedTextOfTheLevelHasItsRow) {
+    std::set<std::string> missing;
+    TourScreens("English", [](World&) {}, [&](World& world, const std::string&) {
+        for (const Text* text : world.FindAll<Text>(Inactive::Include))
+            if (text->isTranslated && !StringTables().back().entries.contains(text->text)) missing.insert(text->text);
+    });
+    missing.erase("");
+    for (const auto& locale : LanguageManager::Locales) missing.erase(std::string(locale.name));
+    EXPECT_EQ(missing, std::set<std::string>());
+}
+
+} // namespace
+} // namespace Roviraz
