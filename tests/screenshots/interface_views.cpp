@@ -1,3 +1,4 @@
+#include "platform/settings.hpp"
 #include "screenshots/studio.hpp"
 #include "support/interface.hpp"
 
@@ -23,14 +24,16 @@ const Screenshot curios("curios", [](Studio& studio) {
     shoot("Roach", {0.4f, 0.6f, 0.5f}, 0, "roach");
 });
 
-void ShootEveryScreen(Studio& studio, const std::string& language) {
+void ShootEveryScreen(Studio& studio, const std::string& language, bool isPhone = false) {
     TourScreens(
-        language, [&](World& world) { studio.Attach(world); },
+        language, [&](World& world) { studio.Attach(world);
+ world.Service<Settings>().phone = isPhone; },
         [&](World& world, const std::string& screen) { studio.Shoot(world, screen); });
 }
 
 const Screenshot english("screen-en", [](Studio& studio) { ShootEveryScreen(studio, "English"); });
 const Screenshot german("screen-de", [](Studio& studio) { ShootEveryScreen(studio, "Deutsch"); });
+const Screenshot phone("screen-phone", [](Studio& studio) { ShootEveryScreen(studio, "Français", true); });
 const Screenshot russian("screen-ru", [](Studio& studio) { ShootEveryScreen(studio, "Русский"); });
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "content/sounds/mixer_groups.hpp"
+
 #include "content/sounds/synth.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/light.hpp"
 #include "engine/widgets/text.hpp"
@@ -92,7 +93,7 @@ TEST(Senses, AWeakerFlashHoldsTheStrongerOneWhichThenFades) {
 TEST(Senses, ABlastIsHeardClearlyThenMuffledAndLeavingTheLevelCuresIt) {
     Party party({.guests = 0});
     Peer& host = party.Host();
-    const auto isMuffled = [&] { return host.Service<AudioMixer>().CurrentEffect(Mixer::Effects).lowPassCutoff < 5000; };
+    const auto isMuffled = [&] { return host.Service<AudioMixer>().CurrentEffect("Surroundings").lowPassCutoff < 5000; };
     host.Find<HearingLossManager>().MuffleAudioForSeconds(60);
     party.Step(0.15);
     EXPECT_FALSE(isMuffled());

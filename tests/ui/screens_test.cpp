@@ -2,6 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/widgets/text.hpp"
 #include "engine/widgets/widget_screen.hpp"
+#include "platform/settings.hpp"
 #include "support/interface.hpp"
 #include "ui/language_manager.hpp"
 
@@ -58,10 +59,13 @@ void ExpectTidy(World& world, Vec2 size) {
     }
 }
 
-struct Screens : testing::TestWithParam<LanguageManager::LocalePair> {};
+/// The index of a language, and whether on the phone.
+struct Screens : testing::TestWithParam<std::tuple<size_t, bool>> {};
 
 TEST_P(Screens, NothingOverlapsOrIsCutOffAtAnySize) {
-    TourScreens(std::string(GetParam().name), [](World&) {}, [](World& world, const std::string& screen) {
+    const auto [language, isPhone] = GetParam();
+    const auto prepare = [isPhone = isPhone](World& world) { world.Service<Settings>().phone = isPhone; };
+    TourScreens(std::string(LanguageManager::Locales[language].name), prepare, [](World& world, const std::string& screen) {
         // The browser's rows are meant to cover its note that it has none.
         if (Text* note = FindText(world, "No public games found yet.")) note->SetEnabled(screen != "browser");
         for (const Vec2& size : {Vec2(800, 480), Vec2(3840, 2160), Vec2(1280, 720)}) {
@@ -71,12 +75,11 @@ TEST_P(Screens, NothingOverlapsOrIsCutOffAtAnySize) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(LanguageManager::Locales),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::Combine(testing::Range<size_t>(0, LanguageManager::Locales.size()), testing::Bool()));
 
 TEST(StringTables, EveryTranslatedTextOfTheLevelHasItsRow) {
     std::set<std::string> missing;
-    TourScreens("English", [](World&) {}, [&](World& world, const std::string&) {
+    TourScreens("English", [](World& world) { world.Service<Settings>().phone = true; }, [&](World& world, const std::string&) {
         for (const Text* text : world.FindAll<Text>(Inactive::Include))
             if (text->isTranslated && !StringTables().back().entries.contains(text->text)) missing.insert(text->text);
     });

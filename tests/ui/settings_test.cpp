@@ -126,7 +126,7 @@ TEST(PauseMenu, OnlyTheHostEndsARunningMatchAndAnyoneCanLeave) {
     EXPECT_TRUE(host.HasPlayer());
 }
 
-TEST(Links, OnlyWebAddressesOpen) {
+TEST(WebLinks, OnlyWebAddressesOpen) {
     EXPECT_TRUE(Desktop::IsWebAddress("https://example.org/a?b=c"));
     for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", " https://example.org"})
         EXPECT_FALSE(Desktop::IsWebAddress(url)) << url;

@@ -153,7 +153,7 @@ Plan MakeMainTerminal() {
                               .casinoTables = Row(Spot(29.5f, 24, West), 3, 4.2f),
                               .segway = Spot(-19, 13, North),
                               .mezzanine = {{24, 0, -14}, {35, 5.6f, 12}},
-                              .toyTable = Spot(22, -23, West),
+                              .toyTable = Spot(7.5f, -41.5f, South),
                               .advertScreen = Spot(-8.5f, -42, 160)}};
     plan.meetingPoints = RingAround({0, 0, -30}, 4.8f, 8);
     Append(plan.meetingPoints, RingAround({-16, 0, -17}, 1.1f, 3));
@@ -195,7 +195,7 @@ Plan MakeIslandTerminal() {
                               .casinoTables = Row(Spot(21.5f, 18, West), 3, 3.8f),
                               .segway = Spot(-15, 12, North),
                               .mezzanine = {{19, 0, -7}, {25, 5.6f, 8}},
-                              .toyTable = Spot(15, -13.5f, West),
+                              .toyTable = Spot(14.5f, -15.5f, West),
                               .advertScreen = Spot(0, -11, South)}};
     plan.meetingPoints = RingAround({0, 0, -23}, 3.8f, 8);
     Append(plan.meetingPoints, RingAround({-9.5f, 0, -21}, 1.1f, 3));

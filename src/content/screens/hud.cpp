@@ -138,7 +138,7 @@ void AddAlerts(SceneObject& hud, UiHandler& handler) {
 
     const auto situation = [&](std::string text) -> SceneObject& {
         Text& line = AddNotice(hud, -154, -112, std::move(text), 30, Style::Accent).Translated().Hidden();
-        line.Object().Add<UI_TextWobbler>();
+        line.Object().Add<UI_TextWobbler>().positionAmount = 1;
         return line;
     };
     UiTextManager& situations = hud.Add<UiTextManager>();
@@ -150,7 +150,7 @@ void AddAlerts(SceneObject& hud, UiHandler& handler) {
 void AddStartPrompt(SceneObject& hud, UiHandler& handler) {
     WidgetGroup& corner = AddGroup(hud, "Start").Pin(Anchor::Bottom, {0, 104}).Row(12);
     Picture& prompt = AddPrompt(corner, "Enter", "Start the match", Style::Accent);
-    prompt.Object().GetAllInChildren<Text>().back()->Object().Add<UI_TextWobbler>().rotationAmount = 3;
+    
     handler.startText = prompt;
 
     const auto play = AddButton(corner, "", "play", ButtonKind::Primary, 46);

@@ -32,7 +32,7 @@ void BuildPlayerRow(SceneObject& object) {
     TabMenuPlayer& row = object.Add<TabMenuPlayer>();
     row.agentColor = Style::Officer;
     row.smugglerColor = Style::Smuggler;
-    row.nameText = AddLabel(plate, "", 22).Bold().Aligned(Align::Start).Shrinking(0.7f).Grow();
+    row.nameText = AddLabel(plate, "", 22).Bold().Aligned(Align::Start).Wrapping().Shrinking(0.7f).Grow().Tall();
     DressSpeakerIcon(object.Add<SpeakerUiInstanced>(), AddIcon(plate, "speaker0", 22));
     for (const ScoreColumn& column : ScoreColumns)
         row.*column.cell = AddLabel(plate, "", 21).Sized(column.width).Shrinking();

@@ -23,9 +23,9 @@ void BuildPoliceBeacon(SceneObject& root) {
         model.Box({0.55f, 0.2f, 0.28f}, Blue).On(0.32f, 0.1f, 0).Bevel(0.08f).Glowing(0.7f);
     });
     const auto lamp = [&](float x, Color color) -> Light& {
-        Light& light = root.AddChild("Lamp", {x, 0.1f, 1}).Add<Light>();
+        Light& light = root.AddChild("Lamp", {x, -0.3f, 1.2f}).Add<Light>();
         light.color = color;
-        light.range = 4;
+        light.range = 6;
         return light;
     };
     RedBlueLightFlasher& flasher = root.Add<RedBlueLightFlasher>();
@@ -80,10 +80,10 @@ void AddCurios(World& world, const TerminalPlan& plan) {
     put("Shy luggage", Offset(lobby, {3.2f, 0, 8.2f}, South), BuildShyLuggage);
 
     const Bounds &cell = plan.cell.room, &stash = plan.stash.room;
-    put("Police beacon", Spot({cell.Center().x, cell.max.y, cell.max.z - 0.2f}, North), BuildPoliceBeacon);
+    put("Police beacon", Spot({cell.Center().x, cell.max.y + 0.3f, cell.max.z + 0.1f}, North), BuildPoliceBeacon);
     put("Interrogation lamp", Spot({cell.Center().x, cell.max.y - 0.2f, cell.Center().z}, North),
         BuildInterrogationLamp);
-    put("Neon sign", Spot({stash.min.x + 0.55f, 3.5f, stash.Center().z}, East), BuildNeonSign);
+    put("Neon sign", Spot({stash.Center().x - 1, 3.3f, stash.max.z - 0.2f}, South), BuildNeonSign);
     AddRoaches(world, stash, 6);
 }
 
