@@ -4,6 +4,7 @@
 #include "match/game_manager.hpp"
 #include "match/log/log_entry.hpp"
 #include "match/log/log_manager.hpp"
+#include "platform/settings.hpp"
 #include "ui/local_money_count.hpp"
 
 namespace Roviraz {
@@ -49,10 +50,10 @@ void BuildLogRow(SceneObject& row) {
 
 void AddLog(SceneObject& hud, LogManager& log) {
     static const Template row("Log Row", BuildLogRow);
-    // A flood of lines pushes the oldest out at the top, and never reaches the hints below.
+    // A flood of lines pushes the oldest out at the top, and never reaches the hints or touch buttons below.
     WidgetGroup& window = AddGroup(hud, "Log").Pin(Anchor::TopLeft, {Style::Margin, -Style::Margin}).Sized(LogWidth);
     window.Column(3, {}, Align::Start, Align::End);
-    window.maxHeight = 400;
+    window.maxHeight = hud.GetWorld().Service<Settings>().phone ? 290 : 400;
     window.clipsChildren = true;
     log.logsTransform = window;
     log.entryPrefab = &row;

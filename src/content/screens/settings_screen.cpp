@@ -15,7 +15,7 @@
 namespace Roviraz {
 namespace {
 
-constexpr float ControlWidth = 330;
+constexpr float ControlWidth = 380;
 
 void CloseEscapeMenu() {
     if (TovCursorNetDebug* menu = TovCursorNetDebug::Instance()) menu->escapeMenuOpen = false;
@@ -92,7 +92,7 @@ void FillBansTab(SceneObject& page) {
 }
 
 void AddSettingsDialog(SceneObject& screen, SettingsUi& settings) {
-    Picture& dialog = AddDialog(screen, "Settings", "gear", {1020, 600});
+    Picture& dialog = AddDialog(screen, "Settings", "gear", {1120, 600});
     settings.contentsGo = dialog.Object().Parent();
     AddCloseButton(dialog).onClick.Subscribe(&settings, [&settings] {
         if (MainMenuSingleton::Instance()) return CloseEscapeMenu();

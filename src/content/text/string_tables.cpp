@@ -214,11 +214,26 @@ constexpr Phrase ManualPhrases[]{
      "Закрыть справку"},
 };
 
+constexpr Phrase TouchPhrases[]{
+    {"Beep", "Pitar", "Klaxon", "Hupe", "Buzina", "Гудок"},
+    {"Behind", "Atrás", "Derrière", "Hinten", "Atrás", "Назад"},
+    {"Block", "Bloquear", "Parer", "Blocken", "Bloquear", "Блок"},
+    {"Dive", "Placar", "Plonger", "Hechten", "Derrubar", "Бросок"},
+    {"Give Up", "Rendirse", "Abandon", "Aufgeben", "Desistir", "Сдаться"},
+    {"Hide", "Meterse", "Se cacher", "Hinein", "Entrar", "Залезть"},
+    {"Interact", "Interactuar", "Interagir", "Aktion", "Interagir", "Действие"},
+    {"Stow", "Ocultar", "Planquer", "Verstauen", "Esconder", "Спрятать"},
+    {"Swap", "Cambiar", "Échanger", "Tauschen", "Trocar", "Сменить"},
+    {"Talk", "Hablar", "Parler", "Sprechen", "Falar", "Голос"},
+    {"Use", "Usar", "Utiliser", "Benutzen", "Usar", "Применить"},
+    {"View", "Vista", "Vue", "Ansicht", "Visão", "Вид"},
+};
+
 std::vector<StringTable> MakeTables() {
     std::vector<StringTable> tables{{"en", "English", ","}, {"es", "Spanish", "."},    {"fr", "French", " "},
                                     {"de", "German", "."},  {"pt", "Portuguese", "."}, {"ru", "Russian", " "}};
     const std::span<const Phrase> groups[]{MainMenuPhrases, PauseAndPlayersPhrases, SettingsScreenPhrases, HudPhrases,
-                                           ManualPhrases};
+                                           ManualPhrases, TouchPhrases};
     for (const auto& group : groups)
         for (const Phrase& phrase : group)
             for (size_t language = 0; language < tables.size(); ++language)
