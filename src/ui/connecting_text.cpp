@@ -22,6 +22,7 @@ Routine ConnectingText::CoAnimate() {
 void ConnectingText::OnUpdate() {
     const bool isConnecting = !MainMenuSingleton::Instance() && !PerWorld<NetworkClient>().IsConnected();
     Object().Get<Text>()->SetEnabled(authFailedDirty || isConnecting);
+    if (curtain) curtain->SetEnabled(isConnecting);
     if (backdrop) backdrop->SetEnabled(authFailedDirty || isConnecting);
 }
 

@@ -11,6 +11,8 @@ class ConnectingText final : public Component {
 public:
     /// Shows whenever the text does.
     Ref<Widget> backdrop;
+    /// Hides the level until there is a session to play in it.
+    Ref<Widget> curtain;
 
     /// The message stays until this is next disabled.
     void OverrideConnectingAndShowVersionAuthFailed(std::string_view hostVersion, std::string_view clientVersion);

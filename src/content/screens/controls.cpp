@@ -119,11 +119,11 @@ Placed<TextField> AddTextField(SceneObject& parent, std::string placeholder) {
 
 SceneObject& AddScrollingColumn(WidgetGroup& viewport, float spacing) {
     constexpr float ThumbWidth = 6;
-    viewport.clipsChildren = true;
-    WidgetGroup& column = AddGroup(viewport, "Rows").Pin(Anchor::Top).Wide().Column(spacing, {0, 0, 2 * ThumbWidth, 0});
+    viewport.Column(0).clipsChildren = true;
+    WidgetGroup& column = AddGroup(viewport, "Rows").Wide().Column(spacing, {0, 0, 2 * ThumbWidth, 0});
     ScrollView& view = viewport.Object().Add<ScrollView>();
     view.content = column;
-    view.thumb = AddPlate(viewport, Style::Muted.WithAlpha(0.6f)).Pin(Anchor::Right).Sized(ThumbWidth).Tall();
+    view.thumb = AddPlate(viewport, Style::Muted.WithAlpha(0.6f)).Pin(Anchor::Right).Sized(ThumbWidth).Tall().Floating();
     view.thumb->SetEnabled(false);
     return column;
 }

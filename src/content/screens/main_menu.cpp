@@ -104,8 +104,7 @@ void FillBrowser(SceneObject& dialog) {
         .Translated()
         .Shrinking()
         .Pin(Anchor::Top)
-        .Sized(0, 54)
-        .Wide();
+        .Sized(0, 54).Wide().Floating();
 
     JoinPublicLogic& browser = dialog.Add<JoinPublicLogic>();
     browser.joinButtonPrefab = &row;
@@ -199,9 +198,7 @@ void AddMainMenu(World& world, const Pose& camera) {
 void BuildSplash(World& world) {
     SceneObject& root = world.Create("Splash");
     root.Add<Splash>();
-    Picture& sky = AddPlate(AddScreen(root, "Screen", ScreenOrder::Menu), Palette::Navy, 0).Stretch(-4);
-    sky.bottomTint = {0.4f, 0.42f, 0.45f};
-    AddLogo(sky, 96);
+    AddLogo(AddCurtain(AddScreen(root, "Screen", ScreenOrder::Menu)), 96);
 }
 
 } // namespace Roviraz

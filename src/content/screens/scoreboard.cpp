@@ -60,12 +60,14 @@ TabMenu& AddPlayerTable(SceneObject& owner, SceneObject& column) {
     AddColumnTitles(column);
     TabMenu& menu = owner.Add<TabMenu>();
     menu.rowTemplate = &row;
-    menu.itemsParent = AddScrollingColumn(AddGroup(column, "Players").Wide().Grow(), 4);
+    WidgetGroup& window = AddGroup(column, "Players").Wide().Grow();
+    window.maxHeight = 420;
+    menu.itemsParent = AddScrollingColumn(window, 4);
     return menu;
 }
 
 void AddScoreboard(SceneObject& screen) {
-    Picture& dialog = AddDialog(screen, "Players", "people", {1120, 580});
+    Picture& dialog = AddDialog(screen, "Players", "people", {1120, 0}).Pin(Anchor::Top, {0, -124});
     TabMenu& menu = AddPlayerTable(screen, dialog);
     menu.contents = dialog.Object().Parent();
     menu.contents->Add<RequireCursor>();

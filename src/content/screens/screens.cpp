@@ -69,8 +69,11 @@ void AddSenses(SceneObject& object) {
 }
 
 void AddConnectingText(SceneObject& screen) {
+    Picture& curtain = AddCurtain(screen);
     Picture& card = AddPlate(screen, Style::Panel).Column(0, {16, 22});
-    AddLabel(card, "", 34).Bold().Sized(310).Wrapping().Object().Add<ConnectingText>().backdrop = card;
+    ConnectingText& text = AddLabel(card, "", 34).Bold().Sized(310).Wrapping().Object().Add<ConnectingText>();
+    text.backdrop = card;
+    text.curtain = curtain;
 }
 
 } // namespace

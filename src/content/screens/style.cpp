@@ -38,6 +38,12 @@ Picture& AddPanel(SceneObject& parent) {
     return panel;
 }
 
+Picture& AddCurtain(SceneObject& screen) {
+    Picture& curtain = AddPlate(screen, Palette::Navy, 0).Stretch(-4);
+    curtain.bottomTint = {0.4f, 0.42f, 0.45f};
+    return curtain;
+}
+
 Picture& AddIcon(SceneObject& parent, std::string_view name, float side, Color color) {
     Picture& icon = parent.AddChild("Icon").Add<Picture>().Sized(side, side);
     icon.sprite = Icon(name);

@@ -45,6 +45,8 @@ WidgetGroup& AddGroup(SceneObject& parent, std::string name = "Group");
 Picture& AddPlate(SceneObject& parent, Color color, float cornerRadius = Style::CornerRadius);
 /// A menu's card, with a rim and a shadow.
 Picture& AddPanel(SceneObject& parent);
+/// Covers a whole screen.
+Picture& AddCurtain(SceneObject& screen);
 Picture& AddIcon(SceneObject& parent, std::string_view name, float side, Color color = Style::Lettering);
 
 Text& AddLabel(SceneObject& parent, std::string text, float size = 22, Color color = Style::Lettering);

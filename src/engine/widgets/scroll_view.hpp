@@ -10,7 +10,7 @@ class Widget;
 /// Sits beside a widget that clips its children, and moves one of them up and down by the wheel and by dragging.
 class ScrollView final : public Component, public PointerHandler {
 public:
-    /// Pinned to the top.
+    /// At rest it starts at the top.
     Ref<Widget> content;
     /// Shows how far it has been scrolled, and hides when everything fits.
     Ref<Widget> thumb;
