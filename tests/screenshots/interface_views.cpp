@@ -26,8 +26,11 @@ const Screenshot curios("curios", [](Studio& studio) {
 
 void ShootEveryScreen(Studio& studio, const std::string& language, bool isPhone = false) {
     TourScreens(
-        language, [&](World& world) { studio.Attach(world);
- world.Service<Settings>().phone = isPhone; },
+        language,
+        [&](World& world) {
+            studio.Attach(world);
+            world.Service<Settings>().phone = isPhone;
+        },
         [&](World& world, const std::string& screen) { studio.Shoot(world, screen); });
 }
 

@@ -11,14 +11,12 @@
 #include "net/menu/main_menu_singleton.hpp"
 #include "platform/preferences.hpp"
 
+#include "content/templates/weapons.hpp"
 #include "player/actions.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_stamina.hpp"
 #include "replication/network_manager.hpp"
-#include "content/templates/weapons.hpp"
 #include "support/play.hpp"
-#include "ui/ui_text_manager.hpp"
-#include "ui/you_cannot_enter_this_area.hpp"
 #include "ui/agent_ui_singleton.hpp"
 #include "ui/connecting_text.hpp"
 #include "ui/hiding_in_bag_ui.hpp"
@@ -26,6 +24,8 @@
 #include "ui/struggling_and_give_up_ui.hpp"
 #include "ui/tov_cursor_net_debug.hpp"
 #include "ui/ui_handler.hpp"
+#include "ui/ui_text_manager.hpp"
+#include "ui/you_cannot_enter_this_area.hpp"
 
 #include <ranges>
 #include <stdexcept>
@@ -82,7 +82,9 @@ struct Tour {
         Show("hud", 0.9);
         Show("money", 3.8);
 
-        Approach(party, host, SpawnItem(party, StunBatonTemplate(), host.Player().Position() + Vec3(0, 0.3f, 4)).Object().Position());
+        Approach(
+            party, host,
+            SpawnItem(party, StunBatonTemplate(), host.Player().Position() + Vec3(0, 0.3f, 4)).Object().Position());
         party.Step(1);
         LookAt(party, host, host.GetWorld().FindAll<HeldItemInteractable>().back()->Object().Position());
         GiveItem(party, host, TaserTemplate());
@@ -141,9 +143,9 @@ void ClickClose(World& world) {
 void TourMainMenu(World& world, const Visit& visit) {
     const auto show = [&](const std::string& screen) {
         for (int frame = 0; frame < 20; ++frame) {
- world.Step(0.02f);
- world.Service<WidgetScreen>().LayOut();
-}
+            world.Step(0.02f);
+            world.Service<WidgetScreen>().LayOut();
+        }
         visit(screen);
     };
     SceneObject& menu = world.Find<MainMenuSingleton>(Inactive::Include)->Object();
@@ -197,7 +199,6 @@ void Click(World& world, std::string_view text) {
 void TourScreens(const std::string& language, const std::function<void(World&)>& prepare,
                  const std::function<void(World&, const std::string& screen)>& visit) {
     Party party({.guests = 2, .prepare = [&](World& world, int index) {
-                     
                      if (index > 0) return;
                      Preferences& preferences = world.Service<Preferences>();
                      preferences.SetInt("IsLanguageManagerInit", 1);

@@ -30,14 +30,14 @@ struct Ear final : Tovrin::AudioClipPlayer {
 /// A scene with nothing in it but one thing that makes noises.
 PartyOptions WithNoisyThing() {
     return {.scene = "Noise", .prepare = [](World& world, int) {
-        world.catalog.AddScene("Noise", [](World& scene) {
-            SceneObject& thing = scene.Create("Noisy thing");
-            thing.Add<ImpactSfx>().clipPlayer = thing.Add<Ear>();
-            NetworkedAudioSource& speaker = thing.Add<NetworkedAudioSource>();
-            speaker.audioSource = thing.Add<AudioSource>();
-            speaker.clips = {nullptr, Synth::MakeSound("Ding", {Synth::Bell().For(2)})};
-        });
-    }};
+                world.catalog.AddScene("Noise", [](World& scene) {
+                    SceneObject& thing = scene.Create("Noisy thing");
+                    thing.Add<ImpactSfx>().clipPlayer = thing.Add<Ear>();
+                    NetworkedAudioSource& speaker = thing.Add<NetworkedAudioSource>();
+                    speaker.audioSource = thing.Add<AudioSource>();
+                    speaker.clips = {nullptr, Synth::MakeSound("Ding", {Synth::Bell().For(2)})};
+                });
+            }};
 }
 
 void Step(World& world, float seconds) {
@@ -74,7 +74,8 @@ TEST(SharedSounds, SparksTakeAFreeSourceAndNeedNone) {
     World world;
     SparkUpAudio& sparks = world.Create("Fuse").Add<SparkUpAudio>();
     sparks.PlaySparkUpSfx();
-    for (int i = 0; i < 6; ++i) sparks.sparkUpSfxes.emplace_back(sparks.Object().Add<AudioSource>(Synth::MakeSound("Spark", {Synth::Noise()})));
+    for (int i = 0; i < 6; ++i)
+        sparks.sparkUpSfxes.emplace_back(sparks.Object().Add<AudioSource>(Synth::MakeSound("Spark", {Synth::Noise()})));
     for (int i = 0; i < 6; ++i) sparks.PlaySparkUpSfx();
     for (const AudioSource* source : sparks.sparkUpSfxes) EXPECT_TRUE(source->IsPlaying());
 }
@@ -93,7 +94,9 @@ TEST(Senses, AWeakerFlashHoldsTheStrongerOneWhichThenFades) {
 TEST(Senses, ABlastIsHeardClearlyThenMuffledAndLeavingTheLevelCuresIt) {
     Party party({.guests = 0});
     Peer& host = party.Host();
-    const auto isMuffled = [&] { return host.Service<AudioMixer>().CurrentEffect("Surroundings").lowPassCutoff < 5000; };
+    const auto isMuffled = [&] {
+        return host.Service<AudioMixer>().CurrentEffect("Surroundings").lowPassCutoff < 5000;
+    };
     host.Find<HearingLossManager>().MuffleAudioForSeconds(60);
     party.Step(0.15);
     EXPECT_FALSE(isMuffled());

@@ -65,24 +65,30 @@ struct Screens : testing::TestWithParam<std::tuple<size_t, bool>> {};
 TEST_P(Screens, NothingOverlapsOrIsCutOffAtAnySize) {
     const auto [language, isPhone] = GetParam();
     const auto prepare = [isPhone = isPhone](World& world) { world.Service<Settings>().phone = isPhone; };
-    TourScreens(std::string(LanguageManager::Locales[language].name), prepare, [](World& world, const std::string& screen) {
-        // The browser's rows are meant to cover its note that it has none.
-        if (Text* note = FindText(world, "No public games found yet.")) note->SetEnabled(screen != "browser");
-        for (const Vec2& size : {Vec2(800, 480), Vec2(3840, 2160), Vec2(1280, 720)}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", screen, size.x, size.y));
-            ExpectTidy(world, size);
-        }
-    });
+    TourScreens(std::string(LanguageManager::Locales[language].name), prepare,
+                [](World& world, const std::string& screen) {
+                    // The browser's rows are meant to cover its note that it has none.
+                    if (Text* note = FindText(world, "No public games found yet."))
+                        note->SetEnabled(screen != "browser");
+                    for (const Vec2& size : {Vec2(800, 480), Vec2(3840, 2160), Vec2(1280, 720)}) {
+                        SCOPED_TRACE(fmt::format("{} at {}x{}", screen, size.x, size.y));
+                        ExpectTidy(world, size);
+                    }
+                });
 }
 
-INSTANTIATE_TEST_SUITE_P(, Screens, testing::Combine(testing::Range<size_t>(0, LanguageManager::Locales.size()), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(, Screens,
+                         testing::Combine(testing::Range<size_t>(0, LanguageManager::Locales.size()), testing::Bool()));
 
 TEST(StringTables, EveryTranslatedTextOfTheLevelHasItsRow) {
     std::set<std::string> missing;
-    TourScreens("English", [](World& world) { world.Service<Settings>().phone = true; }, [&](World& world, const std::string&) {
-        for (const Text* text : world.FindAll<Text>(Inactive::Include))
-            if (text->isTranslated && !StringTables().back().entries.contains(text->text)) missing.insert(text->text);
-    });
+    TourScreens(
+        "English", [](World& world) { world.Service<Settings>().phone = true; },
+        [&](World& world, const std::string&) {
+            for (const Text* text : world.FindAll<Text>(Inactive::Include))
+                if (text->isTranslated && !StringTables().back().entries.contains(text->text))
+                    missing.insert(text->text);
+        });
     missing.erase("");
     for (const auto& locale : LanguageManager::Locales) missing.erase(std::string(locale.name));
     EXPECT_EQ(missing, std::set<std::string>());

@@ -123,7 +123,8 @@ SceneObject& AddScrollingColumn(WidgetGroup& viewport, float spacing) {
     WidgetGroup& column = AddGroup(viewport, "Rows").Wide().Column(spacing, {0, 0, 2 * ThumbWidth, 0});
     ScrollView& view = viewport.Object().Add<ScrollView>();
     view.content = column;
-    view.thumb = AddPlate(viewport, Style::Muted.WithAlpha(0.6f)).Pin(Anchor::Right).Sized(ThumbWidth).Tall().Floating();
+    view.thumb =
+        AddPlate(viewport, Style::Muted.WithAlpha(0.6f)).Pin(Anchor::Right).Sized(ThumbWidth).Tall().Floating();
     view.thumb->SetEnabled(false);
     return column;
 }

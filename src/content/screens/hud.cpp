@@ -33,7 +33,8 @@ constexpr float NoticeWidth = 480;
 constexpr int OfficerLives = 3;
 
 /// Returns a text in a band of the screen, which is measured up from the reticle.
-Text& AddNotice(SceneObject& hud, float bottom, float top, std::string text, float size, Color color = Style::Lettering) {
+Text& AddNotice(SceneObject& hud, float bottom, float top, std::string text, float size,
+                Color color = Style::Lettering) {
     Text& notice = AddHudText(hud, std::move(text), size, color).Wrapping().Shrinking(0.5f);
     notice.lineSpacing = 0.9f;
     return notice.Pin(Anchor::Center, {0, (bottom + top) / 2}).Sized(NoticeWidth, top - bottom);
@@ -150,7 +151,7 @@ void AddAlerts(SceneObject& hud, UiHandler& handler) {
 void AddStartPrompt(SceneObject& hud, UiHandler& handler) {
     WidgetGroup& corner = AddGroup(hud, "Start").Pin(Anchor::Bottom, {0, 104}).Row(12);
     Picture& prompt = AddPrompt(corner, "Enter", "Start the match", Style::Accent);
-    
+
     handler.startText = prompt;
 
     const auto play = AddButton(corner, "", "play", ButtonKind::Primary, 46);

@@ -104,7 +104,9 @@ void FillBrowser(SceneObject& dialog) {
         .Translated()
         .Shrinking()
         .Pin(Anchor::Top)
-        .Sized(0, 54).Wide().Floating();
+        .Sized(0, 54)
+        .Wide()
+        .Floating();
 
     JoinPublicLogic& browser = dialog.Add<JoinPublicLogic>();
     browser.joinButtonPrefab = &row;

@@ -232,8 +232,8 @@ constexpr Phrase TouchPhrases[]{
 std::vector<StringTable> MakeTables() {
     std::vector<StringTable> tables{{"en", "English", ","}, {"es", "Spanish", "."},    {"fr", "French", " "},
                                     {"de", "German", "."},  {"pt", "Portuguese", "."}, {"ru", "Russian", " "}};
-    const std::span<const Phrase> groups[]{MainMenuPhrases, PauseAndPlayersPhrases, SettingsScreenPhrases, HudPhrases,
-                                           ManualPhrases, TouchPhrases};
+    const std::span<const Phrase> groups[]{MainMenuPhrases, PauseAndPlayersPhrases, SettingsScreenPhrases,
+                                           HudPhrases,      ManualPhrases,          TouchPhrases};
     for (const auto& group : groups)
         for (const Phrase& phrase : group)
             for (size_t language = 0; language < tables.size(); ++language)

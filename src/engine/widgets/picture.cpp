@@ -40,7 +40,8 @@ void Picture::PaintWhole(WidgetPainter& painter, const Rect& box) const {
     } else if (texture) {
         if (color.a > 0) painter.TexturedRect(box, texture, color);
     } else {
-        if (shadowSize > 0) painter.Shadow(box, cornerRadius, shadowSize, {0.02f, 0.04f, 0.1f, shadowStrength * color.a});
+        if (shadowSize > 0)
+            painter.Shadow(box, cornerRadius, shadowSize, {0.02f, 0.04f, 0.1f, shadowStrength * color.a});
         if (color.a > 0) painter.RoundedRect(box, cornerRadius, color, color * bottomTint);
         if (borderWidth > 0) painter.RoundedRect(box, cornerRadius, borderColor, borderColor, borderWidth);
     }

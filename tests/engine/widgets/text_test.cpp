@@ -11,7 +11,8 @@ namespace {
 /// What shows of some markup; a sprite reads "*".
 std::string Shown(std::string_view markup) {
     std::u32string codes;
-    for (const StyledCharacter& character : ParseRichText(markup)) codes += character.sprite.empty() ? character.code : U'*';
+    for (const StyledCharacter& character : ParseRichText(markup))
+        codes += character.sprite.empty() ? character.code : U'*';
     return EncodeUtf8(codes);
 }
 
@@ -29,7 +30,8 @@ TEST(RichText, TagsVanishAndWhateverIsNoTagStays) {
         {"<#FF8800><i>Ana</i></color> got <sprite name=\"star\"><sprite name=star>", "Ana got **"},
         {"<color=\"red\"><b><size=60%>never closed", "never closed"},
         {"</b></color></size>closed too often", "closed too often"},
-        {"1 < 2 > 0, <blink>, <color=plaid>, <size=%>, <#12>, <", "1 < 2 > 0, <blink>, <color=plaid>, <size=%>, <#12>, <"},
+        {"1 < 2 > 0, <blink>, <color=plaid>, <size=%>, <#12>, <",
+         "1 < 2 > 0, <blink>, <color=plaid>, <size=%>, <#12>, <"},
         {"Añø Русский", "Añø Русский"},
         {"cut \xE2\x82 over-long \xC0\xBC stray \x80", "cut � over-long � stray �"}};
     for (const auto& [markup, shown] : cases) EXPECT_EQ(Shown(markup), shown);

@@ -54,7 +54,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 std::optional<float> ParsePercentage(std::string_view text) {
     int percent = 0;
-    if (text.size() < 2 || !text.ends_with('%') || std::from_chars(text.data(), &text.back(), percent).ptr != &text.back())
+    if (text.size() < 2 || !text.ends_with('%') ||
+        std::from_chars(text.data(), &text.back(), percent).ptr != &text.back())
         return std::nullopt;
     return std::clamp(percent, 10, 400) / 100.f;
 }
