@@ -103,7 +103,7 @@ void AddWorth(SceneObject& hud) {
     stars.starOffSprite = Icon("star_gray");
     for (int slot = 0; slot < FullBag; ++slot) stars.images.emplace_back(AddIcon(row, "star", 30, Colors::White));
 
-    AddCenterLine(hud, -150, "Scan it first!", 32, Style::Danger).Object().Add<CannotTossUnscannedText>();
+    AddNotice(hud, -150 - 20, -150 + 20, "Scan it first!", 32, Style::Danger).Object().Add<CannotTossUnscannedText>();
 }
 
 void AddInstruction(SceneObject& hud, UiHandler& handler) {
