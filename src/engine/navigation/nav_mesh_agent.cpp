@@ -9,10 +9,14 @@ namespace {
 constexpr float FarthestSnap = 3;
 constexpr float PatienceSeconds = 1;
 constexpr float SlowestTurningSpeed = 0.5f;
-constexpr unsigned char WalkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
 
 float FlatDistance(const float* a, const float* b) {
     return Length(Flat(ToVec3(a) - ToVec3(b)));
+}
+
+bool AnyNeighbour(dtCrowd& crowd, const dtCrowdAgent& self, auto matches) {
+    return std::ranges::any_of(std::span(self.neis, self.nneis),
+                               [&](const dtCrowdNeighbour& near) { return matches(*crowd.getAgent(near.idx)); });
 }
 
 } // namespace
@@ -97,17 +101,20 @@ void NavMeshAgent::LeaveCrowd() {
     velocity = {};
 }
 
-bool NavMeshAgent::HasArrived(const dtCrowdAgent& self) const {
-    if (!HasPath()) return true;
+float NavMeshAgent::RoomAhead(const dtCrowdAgent& self) const {
     const float* end = self.corridor.getTarget();
     const float left = FlatDistance(self.npos, end);
+    const bool isTaken = AnyNeighbour(mesh->crowd, self, [&](const dtCrowdAgent& other) {
+        const float theirs = FlatDistance(other.npos, end);
+        return theirs < std::min(left, radius + other.params.radius) && SqrLength(ToVec3(other.vel)) < 1;
+    });
+    return isTaken ? left - 1.7f * radius : left;
+}
+
+bool NavMeshAgent::HasArrived(const dtCrowdAgent& self) const {
     // Once at rest it puts up with being nudged, or two neighbours would shove each other for ever.
-    if (left < (isResting ? 2.4f * radius : stoppingDistance)) return true;
-    return left < 2.3f * radius &&
-           std::ranges::any_of(std::span(self.neis, self.nneis), [&](const dtCrowdNeighbour& near) {
-               const dtCrowdAgent& other = *mesh->crowd.getAgent(near.idx);
-               return FlatDistance(other.npos, end) < radius + other.params.radius && SqrLength(ToVec3(other.vel)) < 1;
-           });
+    if (isResting && FlatDistance(self.npos, self.corridor.getTarget()) < 2.4f * radius) return true;
+    return !HasPath() || RoomAhead(self) < stoppingDistance;
 }
 
 // Steering alone leaves an agent treading on the spot when others fill its way. Near its goal it had better wait for
@@ -139,12 +146,19 @@ void NavMeshAgent::Steer(float seconds) {
     NoticeBeingHeldUp(*self, seconds);
     isResting = HasArrived(*self);
     // The crowd's own braking starts too late for a brisk walk, which would overshoot and circle.
-    const float left = FlatDistance(self->npos, self->corridor.getTarget());
-    self->params.maxSpeed = isResting || waitSeconds > 0 ? 0 : std::min(speed, std::sqrt(1.4f * acceleration * left));
+    const float room = RoomAhead(*self);
+    self->params.maxSpeed = isResting || waitSeconds > 0 ? 0 : std::min(speed, std::sqrt(1.4f * acceleration * room));
     self->params.maxAcceleration = acceleration;
     self->params.radius = squeezeSeconds > 0 ? 0.3f * radius : radius;
-    // Dodging whoever stands at the end of the path would mean hovering just short of it.
-    self->params.updateFlags = self->params.maxSpeed > 0 && left > 4 * radius && squeezeSeconds <= 0 ? WalkingFlags : 0;
+    self->params.updateFlags = self->params.maxSpeed > 0 ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS : 0;
+
+    // Dodging is dear, shies away from walls, and would mean hovering just short of a goal that has company.
+    const auto isAhead = [&](const dtCrowdAgent& other) {
+        return Dot(ToVec3(other.npos) - ToVec3(self->npos), ToVec3(self->dvel)) > 0;
+    };
+    if (self->params.maxSpeed > 0 && room > 2 * radius && squeezeSeconds <= 0 &&
+        AnyNeighbour(mesh->crowd, *self, isAhead))
+        self->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 }
 
 void NavMeshAgent::MoveObject(float seconds) {

@@ -45,6 +45,8 @@ private:
     dtCrowdAgent* Member() const;
     void JoinCrowd();
     void LeaveCrowd();
+    /// How far it can go towards the end of its path, as the crow flies, before it is there or meets whoever is.
+    float RoomAhead(const dtCrowdAgent& self) const;
     bool HasArrived(const dtCrowdAgent& self) const;
     void NoticeBeingHeldUp(const dtCrowdAgent& self, float seconds);
     void Steer(float seconds);
