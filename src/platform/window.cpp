@@ -8,6 +8,13 @@
 
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver keeps a few bytes, and is unloaded before the leak checker can see that it still holds them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>";
+}
+#endif
+
 namespace Roviraz {
 namespace {
 

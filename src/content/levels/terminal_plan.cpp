@@ -11,7 +11,7 @@ Plan::Lane LaneAt(std::string name, float x, int queuePlaces) {
     const float beltX = x + 3.5f;
     Plan::Lane lane{.name = std::move(name),
                     .gate = {Spot(x, 0, North), {2.2f, 3}},
-                    .screen = Spot({x - 2.2f, 2.2f, 0.3f}, North),
+                    .screen = Spot({x - 2.55f, 2.2f, 0.3f}, North),
                     .belt = {{beltX - 0.7f, 0, -6}, {beltX + 0.7f, 0.55f, 6}},
                     .hatch = {Spot(beltX, 0, North), {1.7f, 1.55f}},
                     .placePoint = {beltX, 0.95f, -5},

@@ -108,7 +108,7 @@ TEST_P(Drawing, EffectsLieUnderTheInterfaceWhichIsClippedAndFollowsItsTexture) {
 }
 
 TEST_P(Drawing, ACrowdOfDifferentTintsTakesNoMoreCallsThanOne) {
-    AddCube({0, 0, 30}, Colors::Red);
+    AddCube({0, 1, 30}, Colors::Red);
     renderer.DrawFrame(world);
     const int alone = renderer.Statistics().drawCalls;
     for (int i = 0; i < 500; ++i) AddCube({i % 25 - 12, i / 25 - 10, 30}, Color::FromHsv(float(i) / 500, 1, 1));

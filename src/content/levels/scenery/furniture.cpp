@@ -29,18 +29,19 @@ void AddPot(Piece& piece, const Color& color) {
 
 /// One leaf, growing along +z and drooping.
 Model Frond(float length, const Color& color) {
+    constexpr float Widths[] = {0.02f, 0.13f, 0.17f, 0.12f, 0};
+    const float step = length * 0.27f;
     Model frond;
-    const float width = length * 0.17f, half = length / 2;
-    frond
-        .Extrude({{0, 0}, {width * 0.75f, half * 0.45f}, {width, half}, {-width, half}, {-width * 0.75f, half * 0.45f}},
-                 0.02f, color)
-        .Rotated(62, 0, 0);
-    frond
-        .Extrude(
-            {{-width, 0}, {width, 0}, {width * 0.7f, half * 0.55f}, {0, half * 1.1f}, {-width * 0.7f, half * 0.55f}},
-            0.02f, color)
-        .Rotated(118, 0, 0)
-        .At(Euler(62, 0, 0) * Vec3(0, half, 0));
+    Vec3 joint;
+    for (int i = 0; i < 4; ++i) {
+        const float from = Widths[i] * length, to = Widths[i + 1] * length;
+        const Quat droop = Euler(48 + 29 * float(i), 0, 0);
+        frond.Extrude({{-from, 0}, {from, 0}, {to, step}, {-to, step}}, 0.0004f, color.Scaled(0.9f + 0.08f * float(i)))
+            .Rotated(droop)
+            .At(joint)
+            .Essential();
+        joint += droop * Vec3(0, step, 0);
+    }
     return frond;
 }
 

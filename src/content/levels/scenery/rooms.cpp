@@ -55,8 +55,8 @@ Piece LuggageShelf() {
 /// The smugglers' plan, pinned to a cork board.
 Piece Plot() {
     Piece board;
-    board.Box({6.6f, 2.1f, 0.1f}, Brown).Bevel(0.04f);
-    board.Box({6.3f, 1.8f, 0.12f}, Wood).Glowing(0.4f);
+    board.Box({6.6f, 1.85f, 0.1f}, Brown).Bevel(0.04f);
+    board.Box({6.36f, 1.62f, 0.12f}, Wood).Glowing(0.4f);
     const char* steps[] = {"1\nGRAB\nGOODS", "2\nHIDE THEM\nIN A BAG", "3\nBLEND\nIN", "4\nBOARD\nTHE PLANE"};
     const Color notes[] = {Yellow, Mint, Pink, Sky};
     std::vector<Vec3> thread;
@@ -159,7 +159,7 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
         AddCourses(walls, {side.from, side.to}, {{3.55f, 3.75f, Lerp(Orange, theme.wall, 0.5f), 0.32f}});
     }
     AddFrame(walls, stash.doorway, Coffee);
-    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Wood.Scaled(1.18f), 2).Tiled(Surfaces::Planks(), 3);
+    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Color::Hex(0xF4C98C), 2).Tiled(Surfaces::Planks(), 3).Glowing(0.4f);
 
     // A screen just inside the doorway hides the room from the hall.
     const Vec3 screen = stash.doorway.pose.position + Axis::Left * 2.1f;
@@ -168,8 +168,8 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     Words(walls, "PACK A BAG.\nACT NATURAL.", 0.32f, Coffee).At(screen + Vec3(-0.17f, 2.3f, 0)).Rotated(0, West, 0);
     site.Put(walls);
     site.Put(Lid(room, Cream, Coffee));
-    site.Put(Plot(), Spot({room.min.x + 0.5f, 2.6f, room.Center().z}, East));
-    site.Put(Rug({5, 4.2f}, Orange, Yellow), Spot({room.Center().x - 1, 2 * InlayStep, room.Center().z}, North));
+    site.Put(Plot(), Spot({room.min.x + 0.5f, 2.35f, room.Center().z}, East));
+    site.Put(Rug({5, 4.2f}, Teal, Paper), Spot({room.Center().x - 1, 2 * InlayStep, room.Center().z}, North));
     site.Put(Signboard("LOST LUGGAGE", {4.6f, 0.8f}), Offset(stash.doorway.pose, {0, 3.75f, 0.22f}));
     site.Put(WallPoster(4), Offset(stash.doorway.pose, {3.6f, 2.4f, 0.2f}));
     site.Put(WallPoster(3), Offset(stash.doorway.pose, {-3.6f, 2.4f, 0.2f}));
@@ -193,7 +193,9 @@ void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& 
     Piece walls;
     for (const WallLine& side : std::span(sides).last(3)) AddWall(walls, side, room.max.y, theme.wall, Navy);
     AddFrame(walls, plan.door, Steel, 0.18f, 0.42f);
-    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Lerp(Sky, Steel, 0.4f), 3).Tiled(Surfaces::Carpet(), 1);
+    walls.Inlay(OnPlan(room.min), OnPlan(room.max), Lerp(Sky, Steel, 0.3f), 3)
+        .Tiled(Surfaces::Carpet(), 1)
+        .Glowing(0.4f);
     walls.Block({room.min.x + 0.15f, 1.14f, room.min.z}, {room.max.x - 0.15f, 3.1f, room.min.z + 0.2f}, Slate);
     Words(walls, "ALWAYS WATCHING", 0.26f, Navy).At(room.Center().x, 3.42f, room.min.z + 0.17f);
     site.Put(walls);
@@ -203,7 +205,7 @@ void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& 
     site.Put(Bench(), Spot(room.min.x + 2.4f, room.max.z + 0.6f, North));
     site.Put(WallPoster(4), Spot({room.max.x + 0.2f, 2.4f, room.Center().z}, East));
 
-    PutTableUnder(site, plan.switches, Slate, Charcoal);
+    PutTableUnder(site, plan.switches, Silver, Navy);
     PutTableUnder(site, plan.weaponSpots, Silver, Navy);
     site.Put(Signboard("ARMOURY", {2.2f, 0.5f}), Spot({room.min.x + 0.2f, 2.2f, room.Center().z + 0.9f}, East));
     site.Put(WallPoster(0, 1.4f), Spot({room.max.x - 0.2f, 2.3f, room.Center().z - 0.6f}, West));

@@ -156,6 +156,9 @@ void FurnishMainAirside(Terminal& terminal) {
     site.Put(SeatRow(5, Teal), Row(Spot(33.9f, 41, West), 2, 5));
     site.Put(Bins(), {Spot(14, 0.6f, North), Spot(-14, 49.2f, South), Spot(14, 49.2f, South)});
     site.Put(WashroomDoors(), Spot(29.5f, 0.2f, North));
+    site.Put(Signboard("THANK YOU FOR YOUR PATIENCE", {7.4f, 0.7f}, Teal, Paper), Spot({18, 3.3f, 0.22f}, North));
+    site.Put(WallPoster(3), Spot({22.6f, 2.5f, 0.2f}, North));
+    site.Put(WallPoster(5), Spot({25.6f, 2.5f, 0.2f}, North));
     site.Put(WallPoster(2), Spot({-25.2f, 2.5f, 0.2f}, North));
 }
 

@@ -12,7 +12,7 @@ struct Theme {
     std::string gateName;
     std::string destination;
     /// Frames and fascias, trims and columns, and the roof's trusses.
-    Color structure = Palette::Navy;
+    Color structure = Color::Hex(0x28468A);
     Color accent = Palette::Teal;
     Color trusses = Palette::Teal;
     Color wall = Color::Hex(0xFFF3DC);

@@ -34,10 +34,10 @@ void Illuminate(vec3 p, vec4 n, vec4 paint, vec4 glow, out vec4 shaded, out vec4
     float range = length(toEye);
     toEye /= range;
     float lit = 1.0 - glow.a, facing = dot(n.xyz, toSun);
-    vec3 around = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) * (0.97 + 0.05 * facing + 0.06 * n.x * n.x);
+    vec3 around = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) * (0.98 + 0.03 * facing + 0.05 * n.x * n.x);
 #ifndef FLOOR
     // What turns away from the eye dims a little, so that things look round even in the shade.
-    around *= 0.84 + 0.2 * sqrt(abs(dot(n.xyz, toEye))) + 0.04 * n.y;
+    around *= 0.87 + 0.2 * sqrt(abs(dot(n.xyz, toEye))) + 0.04 * n.y;
 #endif
     float shine = pow(max(dot(n.xyz, normalize(toEye + toSun)), 0.0), 36.0) * n.w * step(n.y, 0.99);
     float rim = pow(1.0 - min(abs(dot(n.xyz, toEye)), 1.0), 3.0) * n.w * step(n.y, 0.99);

@@ -91,9 +91,12 @@ void WorldPass::ChooseLights(const View& view) {
     }
 }
 
-void WorldPass::Gather(const View& view) {
+void WorldPass::GatherStatics(const View& view) {
     statics.Gather(view);
     staticStream.Write(statics.newVerticesAt * sizeof(BatchVertex), std::as_bytes(std::span(statics.newVertices)));
+}
+
+void WorldPass::GatherDynamics(const View& view) {
     dynamics.Gather(*scene, view);
     dynamicStream.Replace(std::as_bytes(std::span(dynamics.vertices)));
 }
@@ -101,7 +104,8 @@ void WorldPass::Gather(const View& view) {
 void WorldPass::DrawShadowMap(const View& view) {
     const View sun = view.Coarser(3).FromSun(scene->environment.sunDirection, ShadowMetres, ShadowTexels);
     toShadow = sun.viewProjection;
-    Gather(sun);
+    GatherStatics(sun);
+    GatherDynamics(sun);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, ShadowTexels, ShadowTexels);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -126,16 +130,19 @@ void WorldPass::DrawReflection(const View& view, glm::ivec2 size) {
 }
 
 void WorldPass::DrawScene(const View& view) {
-    Gather(view);
+    GatherStatics(view);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    // People, then furniture and walls, then the textured floors: roughly what hides what.
-    for (const Runs::Run& run : dynamics.solid.All()) DrawRun(dynamicStream, run, view);
+    // Furniture and walls, then the textured floors: roughly what hides what.
     for (const bool textured : {false, true})
         for (const Runs::Run& run : statics.solid.All())
             if (bool(run.surface.texture) == textured) DrawRun(staticStream, run, view);
     DrawSky(view);
+    // A software rasteriser can now fill the building on its own threads while this one gathers the crowd.
+    glFlush();
+    GatherDynamics(view);
+    for (const Runs::Run& run : dynamics.solid.All()) DrawRun(dynamicStream, run, view);
 
     glDepthMask(false);
     glEnable(GL_POLYGON_OFFSET_FILL);

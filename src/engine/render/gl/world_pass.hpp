@@ -20,7 +20,8 @@ private:
     void ChooseLights(const View& view);
     void DrawShadowMap(const View& view);
     void DrawReflection(const View& view, glm::ivec2 size);
-    void Gather(const View& view);
+    void GatherStatics(const View& view);
+    void GatherDynamics(const View& view);
     void DrawScene(const View& view);
     void DrawRun(Stream& stream, const Runs::Run& run, const View& view);
     void DrawSky(const View& view);
