@@ -11,6 +11,7 @@
 #include "net/menu/main_menu_singleton.hpp"
 #include "platform/preferences.hpp"
 
+#include "content/templates/contraband_items.hpp"
 #include "content/templates/weapons.hpp"
 #include "player/actions.hpp"
 #include "player/player_ragdoll_manager.hpp"
@@ -82,11 +83,10 @@ struct Tour {
         Show("hud", 0.9);
         Show("money", 3.8);
 
-        Approach(
-            party, host,
-            SpawnItem(party, StunBatonTemplate(), host.Player().Position() + Vec3(0, 0.3f, 4)).Object().Position());
+        const HeldItemInteractable& bomb = SpawnItem(party, BagBombTemplate(), QuietSpot + Vec3(0, 0.2f, 0));
         party.Step(1);
-        LookAt(party, host, host.GetWorld().FindAll<HeldItemInteractable>().back()->Object().Position());
+        Approach(party, host, bomb.Object().Position());
+        Show("hover");
         GiveItem(party, host, TaserTemplate());
         host.Find<UiTextManager>().SetIsShowingInterrogatorRevealed(true);
         host.Find<YouCannotEnterThisArea>().DisplayForSeconds(0.5f);

@@ -151,5 +151,17 @@ TEST_F(Hud, TheScoreboardListsEveryoneAndOnlyTheHostKicksOthers) {
     EXPECT_EQ(count(host, "Kick"), 1);
 }
 
+TEST_F(Hud, TheWheelReachesTheLastRowOfAFullScoreboard) {
+    for (int joined = 0; joined < 14; ++joined) party.Join();
+    HoldFor(party, host, Actions::Scoreboard);
+    Input& input = host.Service<Input>();
+    input.FeedMouse(input.ScreenSize() / 2.f);
+    input.FeedScroll(-50);
+    party.StepFrames(2);
+    Click(host.GetWorld(), "Kick");
+    party.Step(0.5);
+    EXPECT_FALSE(party.Guest(14).HasPlayer());
+}
+
 } // namespace
 } // namespace Roviraz

@@ -103,7 +103,7 @@ void AddWorth(SceneObject& hud) {
     stars.starOffSprite = Icon("star_gray");
     for (int slot = 0; slot < FullBag; ++slot) stars.images.emplace_back(AddIcon(row, "star", 30, Colors::White));
 
-    AddNotice(hud, -150 - 20, -150 + 20, "Scan it first!", 32, Style::Danger).Object().Add<CannotTossUnscannedText>();
+    AddNotice(hud, -112, -68, "Scan it first!", 34, Style::Danger).Translated().Object().Add<CannotTossUnscannedText>();
 }
 
 void AddInstruction(SceneObject& hud, UiHandler& handler) {
@@ -113,7 +113,7 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
         return AnimatorController::OneShots({clip});
     }();
 
-    Text& line = AddNotice(hud, 156, 244, "", 36);
+    Text& line = AddNotice(hud, 166, 248, "", 36);
     line.alpha = 0;
     handler.InstructionText = line.Object().Add<Animator>(controller);
     handler.InstructionText->onEvent.Subscribe(&line, [&line](std::string_view marker) {
@@ -124,8 +124,8 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
 }
 
 void AddAlerts(SceneObject& hud, UiHandler& handler) {
-    handler.contrabandText = AddNotice(hud, 36, 156, "", 50);
-    AddNotice(hud, 156, 244, "", 36, Style::Accent).Object().Add<LocalAnnouncementText>();
+    handler.contrabandText = AddNotice(hud, 62, 166, "", 46);
+    AddNotice(hud, 166, 248, "", 36, Style::Accent).Object().Add<LocalAnnouncementText>();
     AddNotice(hud, -112, -68, "You cannot enter this area!", 34, Style::Danger)
         .Translated()
         .Object()

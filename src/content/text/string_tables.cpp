@@ -126,6 +126,7 @@ constexpr Phrase HudPhrases[]{
     {"Climb out", "Salir", "Sortir", "Herausklettern", "Sair", "Вылезти"},
     {"You cannot enter this area!", "¡No puedes entrar en esta zona!", "Tu ne peux pas entrer ici !",
      "Hier hast du keinen Zutritt!", "Você não pode entrar nesta área!", "Вам сюда нельзя!"},
+    {"Scan it first!", "¡Escanéalo primero!", "Scanne-le d'abord !", "Erst scannen!", "Escaneie primeiro!", "Сначала проверьте!"},
     {"Yell to go BOOM!", "¡Grita para hacer BUM!", "Crie pour faire BOUM !", "Schrei, und es macht BUMM!",
      "Grite para fazer BUM!", "Крикните, и будет БУМ!"},
     {"Your cover is blown!", "¡Te han descubierto!", "Ta couverture est grillée !", "Du bist aufgeflogen!",

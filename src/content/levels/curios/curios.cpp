@@ -4,6 +4,8 @@
 #include "content/levels/placing.hpp"
 #include "content/levels/scenery/signs.hpp"
 #include "content/levels/terminal_plan.hpp"
+#include "content/sounds/synth.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/light.hpp"
 #include "ui/fx/animate_material_emission.hpp"
@@ -66,6 +68,32 @@ void BuildNeonSign(SceneObject& root) {
     neon.offMaterial = LampGlass(Pink, false);
 }
 
+/// Air conditioning, far-off voices and suitcase wheels, and now and then a chime.
+AudioClipPtr HallAmbience() {
+    using namespace Synth;
+    static const auto clip = [] {
+        constexpr float Length = 24, Overlap = 2;
+        std::vector<Layer> layers{
+            Noise().LowPass(260).Attack(Overlap).Hold(Overlap).For(Length + Overlap),
+            Noise().BandPass(520, 0, 1).Tremolo(5 / Length, 0.4f).Attack(Overlap).Hold(Overlap).For(Length + Overlap).Gain(0.2f),
+            Noise().BandPass(900).Tremolo(11, 0.8f).At(6).Attack(1.5f).For(4).Gain(0.1f),
+            Bell().Notes("C5 E5 G5", 0.45f).At(15).For(1.6f).LowPass(1400).Repeat(3, 0.23f, 0.4f).Gain(0.03f)};
+        for (int talker = 0; talker < 14; ++talker) {
+            const float pitch = 105 + float(talker * 37 % 120), start = Length * float(talker) / 14;
+            Layer words = Voice(pitch, static_cast<Vowel>(talker % 5), static_cast<Vowel>((talker + 2) % 5));
+            layers.push_back(words.SlideTo(pitch * 0.85f).Tremolo(4 + float(talker % 3)).LowPass(700).At(start).Attack(0.4f).For(2.2f).Gain(0.025f));
+        }
+        return MakeLoop("HallAmbience", Length, std::move(layers), 0.12f);
+    }();
+    return clip;
+}
+
+void AddAmbience(World& world) {
+    AudioSource& hall = world.Create("Ambience").Add<AudioSource>(HallAmbience(), 0.5f);
+    hall.loop = hall.playOnEnable = true;
+    hall.spatialBlend = 0;
+}
+
 } // namespace
 
 void AddCurios(World& world, const TerminalPlan& plan) {
@@ -85,6 +113,7 @@ void AddCurios(World& world, const TerminalPlan& plan) {
         BuildInterrogationLamp);
     put("Neon sign", Spot({stash.Center().x - 1, 3.3f, stash.max.z - 0.2f}, South), BuildNeonSign);
     AddRoaches(world, stash, 6);
+    AddAmbience(world);
 }
 
 } // namespace Roviraz

@@ -7,7 +7,7 @@ class World;
 struct Bounds;
 struct TerminalPlan;
 
-/// The things that move, blink and crawl only to make a terminal look alive. Each peer has its own.
+/// The things that move, blink, crawl and hum only to make a terminal look alive. Each peer has its own.
 void AddCurios(World& world, const TerminalPlan& plan);
 
 // Each of these builds on an empty object that stands on the floor, with its +z toward the passers-by.
