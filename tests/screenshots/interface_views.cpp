@@ -13,6 +13,7 @@ const Screenshot curios("curios", [](Studio& studio) {
     const auto shoot = [&](const char* object, Vec3 from, float height, const char* suffix) {
         const SceneObject& subject = *world.FindByName(object);
         studio.Look(world, subject.TransformPoint(from), subject.Position() + Axis::Up * height);
+        world.Step(0.1f);
         studio.ShootBare(world, suffix);
     };
     shoot("Toy table", {0, 2, 3.4f}, 1.5f, "toys");
@@ -20,7 +21,7 @@ const Screenshot curios("curios", [](Studio& studio) {
     shoot("Air dancer", {-1, 1.8f, 5}, 1.5f, "dancer");
     shoot("Shy luggage", {0.5f, 1.8f, 3}, 0.9f, "luggage");
     shoot("Police beacon", {1, -2, 6}, -1.5f, "cell");
-    shoot("Neon sign", {0, -1.6f, 8}, -2, "stash");
+    shoot("Neon sign", {2, -1.3f, 4}, -1, "stash");
     shoot("Roach", {0.4f, 0.6f, 0.5f}, 0, "roach");
 });
 

@@ -75,13 +75,25 @@ AudioClipPtr HallAmbience() {
         constexpr float Length = 24, Overlap = 2;
         std::vector<Layer> layers{
             Noise().LowPass(260).Attack(Overlap).Hold(Overlap).For(Length + Overlap),
-            Noise().BandPass(520, 0, 1).Tremolo(5 / Length, 0.4f).Attack(Overlap).Hold(Overlap).For(Length + Overlap).Gain(0.2f),
+            Noise()
+                .BandPass(520, 0, 1)
+                .Tremolo(5 / Length, 0.4f)
+                .Attack(Overlap)
+                .Hold(Overlap)
+                .For(Length + Overlap)
+                .Gain(0.2f),
             Noise().BandPass(900).Tremolo(11, 0.8f).At(6).Attack(1.5f).For(4).Gain(0.1f),
             Bell().Notes("C5 E5 G5", 0.45f).At(15).For(1.6f).LowPass(1400).Repeat(3, 0.23f, 0.4f).Gain(0.03f)};
         for (int talker = 0; talker < 14; ++talker) {
             const float pitch = 105 + float(talker * 37 % 120), start = Length * float(talker) / 14;
             Layer words = Voice(pitch, static_cast<Vowel>(talker % 5), static_cast<Vowel>((talker + 2) % 5));
-            layers.push_back(words.SlideTo(pitch * 0.85f).Tremolo(4 + float(talker % 3)).LowPass(700).At(start).Attack(0.4f).For(2.2f).Gain(0.025f));
+            layers.push_back(words.SlideTo(pitch * 0.85f)
+                                 .Tremolo(4 + float(talker % 3))
+                                 .LowPass(700)
+                                 .At(start)
+                                 .Attack(0.4f)
+                                 .For(2.2f)
+                                 .Gain(0.025f));
         }
         return MakeLoop("HallAmbience", Length, std::move(layers), 0.12f);
     }();
@@ -111,7 +123,7 @@ void AddCurios(World& world, const TerminalPlan& plan) {
     put("Police beacon", Spot({cell.Center().x, cell.max.y + 0.3f, cell.max.z + 0.1f}, North), BuildPoliceBeacon);
     put("Interrogation lamp", Spot({cell.Center().x, cell.max.y - 0.2f, cell.Center().z}, North),
         BuildInterrogationLamp);
-    put("Neon sign", Spot({stash.Center().x - 1, 3.3f, stash.max.z - 0.2f}, South), BuildNeonSign);
+    put("Neon sign", Spot({stash.max.x - 3, 3.1f, stash.max.z - 0.2f}, South), BuildNeonSign);
     AddRoaches(world, stash, 6);
     AddAmbience(world);
 }
