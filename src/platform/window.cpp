@@ -9,9 +9,9 @@
 #include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
-/// The graphics driver keeps a few bytes, and is unloaded before the leak checker can see that it still holds them.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>";
+/// Keeps the graphics driver loaded, so that the leak checker can see that it still holds the few bytes that it keeps.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
 }
 #endif
 

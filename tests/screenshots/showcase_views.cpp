@@ -1,7 +1,10 @@
 #include "content/levels/terminal_plan.hpp"
+#include "content/templates/bags.hpp"
+#include "content/templates/contraband_items.hpp"
 #include "content/templates/dynamite.hpp"
-#include "content/templates/weapons.hpp"
+#include "content/templates/screening_tools.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/screen_effect.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "npc/npc_ai_controller.hpp"
@@ -26,6 +29,10 @@ struct BusyMatch : Party {
 
 void ShootPostcard(Studio& studio, Peer& peer, Vec3 from, Vec3 at, const std::string& suffix) {
     World& world = peer.GetWorld();
+    // Nobody's head gets in the way of the lens.
+    for (MeshRenderer* renderer : world.FindAll<MeshRenderer>())
+        if (!renderer->isStatic && Length(Flat(renderer->Object().Root().Position() - from)) < 5.5f)
+            renderer->SetEnabled(false);
     studio.Look(world, from, at, 55);
     studio.ShootBare(world, suffix);
 }
@@ -41,7 +48,7 @@ void StageBlast(Party& party, Vec3 middle) {
     party.StepFrames(2);
     party.Host().GetWorld();
     DynamiteInteractable::ServerBlastAt(DynamiteTemplate(), {middle + Axis::Up * 0.3f});
-    party.Step(0.3);
+    party.Step(0.36);
     for (ScreenEffect* flash : party.Host().FindAll<ScreenEffect>()) flash->weight = 0;
 }
 
@@ -50,26 +57,29 @@ const Screenshot showcase("showcase", [](Studio& studio) {
     BusyMatch match(studio);
     Peer &officer = match.Host(), &smuggler = match.Guest();
 
-    GiveItem(match, officer, TaserTemplate());
-    PlaceAt(match, officer, {5.2f, 0, 7});
-    LookAt(match, officer, {8.2f, 1.9f, 0});
-    match.Step(0.5);
+    GiveItem(match, officer, WandTemplate());
+    GiveItem(match, smuggler, ContrabandTemplate("Gold Bar"));
+    PlaceAt(match, officer, {6.9f, 0, 6});
+    LookAt(match, officer, {8.5f, 2.1f, 0});
+    PlaceAt(match, smuggler, {8, 0, 0});
+    LookAt(match, smuggler, {7.6f, 1.8f, 6});
+    PlaceAt(match, smuggler, {8.3f, 0, 2.2f});
     studio.Shoot(officer.GetWorld(), "checkpoint");
 
+    GiveItem(match, smuggler, SuitcaseTemplate());
     PlaceAt(match, smuggler, {3.6f, 0, -15});
     LookAt(match, smuggler, {8, 2.3f, 0});
     match.Step(0.5);
     studio.Shoot(smuggler.GetWorld(), "queue");
 
-    ShootPostcard(studio, officer, {-5.5f, 2.6f, -51}, {3, 3.4f, -25}, "landside");
-    ShootPostcard(studio, officer, {22, 8.5f, -15}, {-3, 2.5f, -36}, "overview");
+    ShootPostcard(studio, officer, {16, 5.6f, -19}, {-3, 3.2f, -36}, "landside");
     StageBlast(match, {3, 0, -20});
-    ShootPostcard(studio, officer, {7.5f, 2, -28}, {2.5f, 2.8f, -18}, "blast");
+    ShootPostcard(studio, officer, {7.2f, 1.7f, -28.5f}, {2.5f, 2.9f, -18}, "blast");
 });
 
 const Screenshot island("showcase-island", [](Studio& studio) {
     BusyMatch match(studio, "Level 2");
-    ShootPostcard(studio, match.Host(), {-6, 2.8f, -39}, {3, 3.2f, -15}, {});
+    ShootPostcard(studio, match.Host(), {-4, 3.3f, -36}, {3, 3.2f, -15}, {});
 });
 
 } // namespace

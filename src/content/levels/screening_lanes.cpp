@@ -86,7 +86,7 @@ void SculptVerdictLights(Model& lights, const Lane& lane) {
 ContrabandScreen& AddVerdictScreen(World& world, const Lane& lane) {
     static const MeshPtr mesh = Sculpt([&](Model& lights) { SculptVerdictLights(lights, lane); });
     static const Material idle =
-        Verdict("STEP THROUGH", Ink, Slate, {{{80, 54}, {80, 16}}, {{64, 31}, {80, 15}}, {{96, 31}, {80, 15}}});
+        Verdict("NEXT", Ink, Sky, {{{80, 54}, {80, 16}}, {{64, 31}, {80, 15}}, {{96, 31}, {80, 15}}});
     static const Material stop = Verdict("STOP!", Red, White, {{{61, 15}, {99, 53}}, {{99, 15}, {61, 53}}});
     static const Material clear = Verdict("CLEAR", Green, White, {{{56, 36}, {73, 53}}, {{73, 53}, {105, 15}}});
 
