@@ -1,14 +1,16 @@
+#include "engine/render/screen_effect.hpp"
 #include "platform/settings.hpp"
 #include "screenshots/studio.hpp"
 #include "support/interface.hpp"
+#include "ui/fx/volume_manager.hpp"
 
 namespace Roviraz {
 namespace {
 
 const Screenshot splash("screen-splash", [](Studio& studio) { studio.Shoot(studio.NewWorld("Splash")); });
 
-const Screenshot curios("curios", [](Studio& studio) {
-    World& world = studio.NewWorld("Level 1");
+void ShootCurios(Studio& studio, const std::string& level) {
+    World& world = studio.NewWorld(level);
     for (int frame = 0; frame < 350; ++frame) world.Step(0.02f);
     const auto shoot = [&](const char* object, Vec3 from, float height, const char* suffix) {
         const SceneObject& subject = *world.FindByName(object);
@@ -23,6 +25,19 @@ const Screenshot curios("curios", [](Studio& studio) {
     shoot("Police beacon", {1, -2, 6}, -1.5f, "cell");
     shoot("Neon sign", {2, -1.3f, 4}, -1, "stash");
     shoot("Roach", {0.4f, 0.6f, 0.5f}, 0, "roach");
+}
+
+const Screenshot curios("curios", [](Studio& studio) { ShootCurios(studio, "Level 1"); });
+const Screenshot islandCurios("curios-island", [](Studio& studio) { ShootCurios(studio, "Level 2"); });
+
+const Screenshot senses("senses", [](Studio& studio) {
+    World& world = studio.NewWorld("Level 1");
+    for (SceneObject* volume : VolumeManager::Instance()->spectatorDisabledVolumes) {
+        ScreenEffect& effect = *volume->Get<ScreenEffect>();
+        effect.weight = 0.8f;
+        studio.ShootBare(world, volume->name.substr(0, volume->name.find(' ')));
+        effect.weight = 0;
+    }
 });
 
 void ShootEveryScreen(Studio& studio, const std::string& language, bool isPhone = false) {
