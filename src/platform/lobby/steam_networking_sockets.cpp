@@ -48,6 +48,7 @@ EResult ISteamNetworkingSockets::SendMessageToConnection(HSteamNetConnection han
     const Connection* connection = Find(handle);
     if (!connection || data.size() > Wire::LinkHub::MaxMessageSize) return k_EResultInvalidParam;
     if (connection->status.state == k_ESteamNetworkingConnectionState_Connecting) return k_EResultInvalidState;
+    if (connection->isEndUnheard) return k_EResultOK;
     if (connection->status.state != k_ESteamNetworkingConnectionState_Connected) return k_EResultNoConnection;
     const auto delivery =
         sendFlags & k_nSteamNetworkingSend_Reliable ? Wire::Delivery::Reliable : Wire::Delivery::Unreliable;
@@ -110,14 +111,20 @@ void ISteamNetworkingSockets::OnMessage(Lobby::CallId call, Wire::Bytes message,
 void ISteamNetworkingSockets::OnEnded(Lobby::CallId call, bool byPeer, const std::string& reason) {
     Connection& connection = connections.at(call);
     connection.status.endDebug = reason;
+    connection.isEndUnheard = true;
     ChangeState(connection, byPeer ? k_ESteamNetworkingConnectionState_ClosedByPeer
                                    : k_ESteamNetworkingConnectionState_ProblemDetectedLocally);
 }
 
 void ISteamNetworkingSockets::RunCallbacks() {
     // A listener that accepts a connection adds a change, which has to be heard before the first message is.
-    for (size_t index = 0; index < changes.size(); ++index)
-        if (const auto change = changes[index]; Find(change.connection)) connectionStatusChanged(change);
+    for (size_t index = 0; index < changes.size(); ++index) {
+        const auto change = changes[index];
+        Connection* connection = Find(change.connection);
+        if (!connection) continue;
+        if (change.state == connection->status.state) connection->isEndUnheard = false;
+        connectionStatusChanged(change);
+    }
     changes = std::exchange(laterChanges, {});
 }
 

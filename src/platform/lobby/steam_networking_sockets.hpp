@@ -41,6 +41,8 @@ private:
         SteamNetConnectionStatusChangedCallback_t status;
         std::deque<Wire::Bytes> inbox;
         size_t inboxBytes = 0;
+        /// It has ended, but the game has yet to hear of that.
+        bool isEndUnheard = false;
     };
 
     std::optional<Lobby::Advert> AnswerFor(Lobby::Target target) const override;
