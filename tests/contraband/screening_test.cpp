@@ -12,6 +12,9 @@
 #include "contraband/screening/contraband_screen.hpp"
 #include "contraband/screening/wand_scanner_interactable.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "helpers/layers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
@@ -252,6 +255,14 @@ TEST(Stash, EveryLevelStocksEnoughToWinAndTheOfficersTools) {
             if (plan->stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f))
                 stars += item->itemContrabandStars;
         EXPECT_GT(stars, party.Guest().Find<GameManager>().WinContraband() * 3 / 2);
+        party.Host().GetWorld();
+        const auto& crate = party.Host().Find<NetworkedTransformRandomizer>();
+        std::vector<Collider*> inTheWay;
+        for (const RandomizedTransform& place : crate.randomizedTransforms) {
+            Physics::Current().OverlapSphere(place.transform->Position() + Axis::Up, 0.9f, inTheWay);
+            for (const Collider* other : inTheWay)
+                EXPECT_TRUE(&other->Object() == &crate.Object() || other->Layer() == Layers::FreeItem) << other->Object().name << fmt::format("{}", place.transform->Position());
+        }
         for (const Template* needed : {&WandTemplate(), &BeeperTemplate(), &DuffleTemplate(), &BagBombTemplate()})
             EXPECT_THAT(ItemsOf(party.Guest(), *needed), Not(IsEmpty())) << needed->name;
     }

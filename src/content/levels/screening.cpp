@@ -65,8 +65,8 @@ void AddLostProperty(World& world, const TerminalPlan& plan) {
     auto& mover = crate.Add<NetworkedTransformRandomizer>();
     mover.targetTransform = crate;
     for (const Pose& spot : plan.propSpots) {
-        // Beside the spot, which has a prop of its own, and toward the middle of the hall.
-        const Vec3 beside = spot.position + Axis::Left * Sign(spot.position.x) * 2.5f;
+        // Beside the spot, which has a prop of its own.
+        const Vec3 beside = spot.position + Axis::Forward * 2.2f;
         if (beside.z < 0) mover.randomizedTransforms.push_back({1, world.Create("Crate place", beside, spot.rotation)});
     }
     crate.SetPose(mover.randomizedTransforms.front().transform->WorldPose());

@@ -154,9 +154,10 @@ void AddCctv(World& world, const TerminalPlan& plan) {
     SceneObject& system = world.Create("Cameras");
     system.Add<CctvSystem>();
     for (size_t index = 0; index < plan.cameras.size(); ++index) {
+        // The plan lists the monitors from the right, as an officer faces them.
         CctvCamera& camera = AddCamera(system, plan.cameras[index]);
         AddKillSwitch(world, plan.breakRoom.switches[index],
-                      AddMonitor(world, plan.breakRoom.monitors[index], camera, index + 1));
+                      AddMonitor(world, plan.breakRoom.monitors[index], camera, plan.cameras.size() - index));
     }
 }
 

@@ -97,7 +97,7 @@ void AddSights(SceneObject& hud, UiHandler& handler) {
 /// Over the sights: the worth of what the player looks at.
 void AddWorth(SceneObject& hud) {
     constexpr int FullBag = 10;
-    WidgetGroup& row = AddGroup(hud, "Worth").Pin(Anchor::Center, {0, 46}).Row(2);
+    Picture& row = AddPlate(hud, Style::HudPanel, 8).Pin(Anchor::Center, {0, 46}).Row(2);
     ContrabandStarsManager& stars = hud.Add<ContrabandStarsManager>();
     stars.starOnSprite = Icon("star");
     stars.starOffSprite = Icon("star_gray");
