@@ -1,0 +1,174 @@
+#include "fuzz/session_fuzzing.hpp"
+
+#include <ranges>
+
+#include "engine/core/random.hpp"
+#include "fuzz/fuzz_input.hpp"
+#include "player/interaction/held_item_interactable.hpp"
+#include "player/interaction/interactor.hpp"
+#include "replication/net_directory.hpp"
+#include "replication/network_manager.hpp"
+#include "replication/network_server.hpp"
+#include "replication/remote_call.hpp"
+#include "replication/variable.hpp"
+#include "support/play.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// After this many the match has been knocked about enough, and a new one starts.
+constexpr int InputsPerMatch = 1500;
+/// In arguments, this byte and the next stand for a reference to a component, which mutation would seldom hit on.
+constexpr uint8_t AnyReference = 0xEE, OwnReference = 0xEF;
+
+class Session {
+public:
+    int inputsLeft = InputsPerMatch;
+
+    explicit Session(Victim victim) : isHost(victim == Victim::Host) {
+        StartMatch(party, true);
+        for (const Template* source : party.Host().GetWorld().catalog.Templates())
+            if (party.Host().GetWorld().Prototype(*source).Get<HeldItemInteractable>()) items.push_back(source);
+        for (const Template* source : items)
+            Network::Spawn(*source, {QuietSpot + Axis::Up + Flat(Random::InsideUnitSphere()) * 4.f});
+        party.Step(0.5);
+    }
+
+    /// False when the guest could not get back into the session afterwards.
+    bool Play(FuzzInput input) {
+        while (input.HasMore() && IsGuestIn()) {
+            switch (input.Choose(32)) {
+            case 0: Deliver(input.Bytes()); break;
+            case 1: DeliverMessage(input.Bytes()); break;
+            case 2: HandGuest(*items[input.Choose(items.size())]); break;
+            case 3:
+            case 4: party.StepFrames(); break;
+            case 5:
+            case 6:
+            case 7: ChangeVariable(input); break;
+            default: MakeCall(input);
+            }
+        }
+        party.StepFrames(2);
+        for (Peer& peer : party.Everyone()) peer.log.clear();
+        return IsGuestIn() || Rejoin();
+    }
+
+private:
+    Peer& Target() { return isHost ? party.Host() : party.Guest(); }
+
+    Connection* GuestConnection() {
+        const std::vector<Connection*> connections = party.Host().Service<NetworkServer>().Connections();
+        return connections.size() > 1 ? connections.back() : nullptr;
+    }
+
+    bool IsGuestIn() { return party.Guest().HasPlayer() && GuestConnection() && GuestConnection()->Player(); }
+
+    bool Rejoin() {
+        Peer& guest = party.Guest();
+        guest.Manager().StopClient();
+        guest.GetWorld().LoadScene("Level 1");
+        party.StepFrames(2);
+        guest.Manager().StartClient();
+        return party.StepUntil([this] { return IsGuestIn(); }, 1);
+    }
+
+    void HandGuest(const Template& source) {
+        auto* hands = GuestConnection()->PlayerComponent<Interactor>();
+        hands->ServerDestroyHeldItem();
+        hands->ServerPickupItem(Network::Spawn(source, hands->Object().WorldPose()).Get<HeldItemInteractable>());
+    }
+
+    void Deliver(ByteView batch) {
+        const int sender = GuestConnection()->connectionId;
+        if (isHost)
+            Target().Wire().OnServerDataReceived(sender, batch, Channel::Reliable);
+        else
+            Target().Wire().OnClientDataReceived(batch, Channel::Reliable);
+    }
+
+    void DeliverMessage(ByteView message) {
+        NetWriter batch;
+        batch.Write(party.network->now);
+        batch.WriteCompact(message.size());
+        batch.WriteBytes(message);
+        Deliver(batch.Bytes());
+    }
+
+    /// One of each class, the guest's own first and then the newest, so that a rare class is as likely as a common one.
+    std::vector<NetComponent*> Components(bool onlyOwn) {
+        const uint32_t guestId = GuestConnection()->Player()->Get<NetObject>()->NetId();
+        const NetDirectory& directory = Target().Service<NetDirectory>();
+        std::vector<NetComponent*> components;
+        const auto gather = [&](const NetObject* object, bool takesTwins) {
+            if (!object || !object->IsSpawned()) return;
+            for (NetComponent* component : object->NetComponents())
+                if (component && (takesTwins || std::ranges::none_of(components, [&](auto* other) {
+                                      return typeid(*other) == typeid(*component);
+                                  })))
+                    components.push_back(component);
+        };
+        gather(directory.Find(guestId), true);
+        if (onlyOwn) return components;
+        for (const auto objects = directory.Spawned(); const NetObject* object : objects | std::views::reverse)
+            gather(object, false);
+        return components;
+    }
+
+    NetComponent* Choose(FuzzInput& input, bool onlyOwn = false) {
+        const std::vector<NetComponent*> components = Components(onlyOwn);
+        return components.empty() ? nullptr : components[input.Choose(components.size())];
+    }
+
+    NetWriter Arguments(ByteView script) {
+        NetWriter arguments;
+        for (FuzzInput input(script.data(), script.size()); input.HasMore();) {
+            const auto byte = static_cast<uint8_t>(input.Choose(256));
+            if (byte == AnyReference || byte == OwnReference)
+                NetAddress(Choose(input, byte == OwnReference)).Write(arguments);
+            else
+                arguments.WriteFixed(byte);
+        }
+        return arguments;
+    }
+
+    /// A call runs only on exactly the bytes that it needs, so ever longer starts of the arguments are tried.
+    void MakeCall(FuzzInput& input) {
+        const NetComponent* component = Choose(input);
+        if (!component || component->Calls().empty()) return;
+        RemoteCall& call = *component->Calls()[input.Choose(component->Calls().size())];
+        const NetWriter arguments = Arguments(input.Bytes());
+        Connection* sender = isHost ? GuestConnection() : nullptr;
+        if ((call.kind == RemoteCall::Kind::ToClients) == isHost) return;
+        if (call.kind == RemoteCall::Kind::OwnerCommand && !component->IsOwnedBy(*sender)) return;
+        for (size_t length = 0; length <= arguments.Size(); ++length) {
+            NetReader reader(arguments.Bytes().first(length), &Target().Service<NetDirectory>());
+            call.Receive(reader, sender);
+            if (!reader.Failed()) return;
+        }
+    }
+
+    void ChangeVariable(FuzzInput& input) {
+        const NetComponent* component = Choose(input, isHost);
+        if (!component || component->Variables().empty()) return;
+        Variable& variable = *component->Variables()[input.Choose(component->Variables().size())];
+        const NetWriter value = Arguments(input.Bytes());
+        NetReader reader(value.Bytes(), &Target().Service<NetDirectory>());
+        variable.ReadChange(reader, !isHost || variable.Writer() == WrittenBy::Owner);
+    }
+
+    bool isHost;
+    Party party{{.frameSeconds = 1 / 30.f, .allowErrors = true}};
+    std::vector<const Template*> items;
+};
+
+} // namespace
+
+void FuzzSession(Victim victim, const uint8_t* data, size_t size) {
+    // Never destroyed: at exit it would outlive the templates that it was built from.
+    static auto& session = *new std::optional<Session>;
+    if (!session) session.emplace(victim);
+    if (!session->Play({data, size}) || --session->inputsLeft == 0) session.reset();
+}
+
+} // namespace Roviraz
