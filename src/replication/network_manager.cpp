@@ -118,6 +118,7 @@ void NetworkManager::AddPlayer(Connection& connection, bool asksToSpectate) {
     const SceneObject* start = lastIsSpectator ? nullptr : GetStartPosition();
     SceneObject& player = GetWorld().Instantiate(*source, start ? std::optional(start->WorldPose()) : std::nullopt);
     player.name = fmt::format("{0} [connId={1}]", source->name, connection.connectionId);
+    if (!connection.IsLocal()) Log::Info("{} has joined.", player.name);
     Server().SpawnPlayer(player, connection);
 }
 

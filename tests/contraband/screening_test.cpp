@@ -14,7 +14,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
-#include "helpers/layers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
@@ -23,6 +22,7 @@
 #include "engine/widgets/text.hpp"
 #include "facilities/networked_transform_randomizer.hpp"
 #include "gadgets/dynamite_interactable.hpp"
+#include "helpers/layers.hpp"
 #include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
@@ -261,7 +261,8 @@ TEST(Stash, EveryLevelStocksEnoughToWinAndTheOfficersTools) {
         for (const RandomizedTransform& place : crate.randomizedTransforms) {
             Physics::Current().OverlapSphere(place.transform->Position() + Axis::Up, 0.9f, inTheWay);
             for (const Collider* other : inTheWay)
-                EXPECT_TRUE(&other->Object() == &crate.Object() || other->Layer() == Layers::FreeItem) << other->Object().name << fmt::format("{}", place.transform->Position());
+                EXPECT_TRUE(&other->Object() == &crate.Object() || other->Layer() == Layers::FreeItem)
+                    << other->Object().name << fmt::format("{}", place.transform->Position());
         }
         for (const Template* needed : {&WandTemplate(), &BeeperTemplate(), &DuffleTemplate(), &BagBombTemplate()})
             EXPECT_THAT(ItemsOf(party.Guest(), *needed), Not(IsEmpty())) << needed->name;
