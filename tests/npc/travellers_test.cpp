@@ -3,11 +3,12 @@
 #include "content/levels/terminal_plan.hpp"
 #include "content/templates/bags.hpp"
 #include "content/templates/dynamite.hpp"
+#include "content/templates/weapons.hpp"
 #include "contraband/bag_interactable.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "match/game_manager.hpp"
-#include "npc/networked_npc.hpp"
+#include "match/lockdown_button_interactable.hpp"
 #include "npc/npc_ai.hpp"
 #include "npc/npc_ai_controller.hpp"
 #include "npc/npc_interactor.hpp"
@@ -16,6 +17,8 @@
 #include "npc/npc_ragdoll_manager.hpp"
 #include "npc/npc_targets.hpp"
 #include "npc/random_npc_generator.hpp"
+#include "player/interaction/player_interactor.hpp"
+#include "player/tov_player_pushable.hpp"
 #include "support/play.hpp"
 
 namespace Roviraz {
@@ -182,6 +185,49 @@ TEST_F(Travellers, AFallenTravellerDropsTheBagAndIsRemovedElevenSecondsAfterTheL
     party.Step(1.8);
     EXPECT_FALSE(body);
     EXPECT_TRUE(guest.FindAll<NpcRagdollManager>().empty());
+}
+
+TEST_F(Travellers, AnOfficerWhoTasesTwoAndTacklesAThirdGoesToJail) {
+    party.network->delay = 0.1;
+    MakeOfficer(party, guest);
+    GiveItem(party, guest, TaserTemplate());
+    for (int victim = 0; victim < 3; ++victim) {
+        SCOPED_TRACE(victim);
+        const NpcAiController& npc = Bring({-20 + 5 * victim, 0, -57}, "LoiterLand");
+        npc.serverAiGo->SetActive(false);
+        Approach(party, guest, PositionOf(npc) + Vec3(0, 1.1f, 0), 2.2f);
+        HoldFor(party, guest, victim < 2 ? Actions::Attack : Actions::Tackle, 0.8);
+        const auto isJailed = [&] { return DistanceToTag(guest, "PrisonPoint") < 1.5f; };
+        EXPECT_EQ(party.StepUntil(isJailed, 2), victim == 2);
+        party.Step(1.5);
+        EXPECT_LT(guest.Copy(npc)->Object().Get<NpcRagdollManager>()->hipsTransform->Position().y, 0.5f);
+    }
+}
+
+TEST_F(Travellers, ShoveAPropOutOfTheirWay) {
+    const auto props = host.FindAll<TovPlayerPushable>();
+    const TovPlayerPushable& prop = **std::ranges::min_element(props, {}, [](auto* one) {
+        return Distance(PositionOf(*one), {8, 0, -59});
+    });
+    const Vec3 stood = PositionOf(prop);
+    host.Find<NpcShoppingTargets>().shoppingTargets = {Flat(stood) + Vec3(0, 0, 3)};
+    const NpcAiController& npc = Bring(Flat(stood) - Vec3(0, 0, 2), "Shopping");
+    party.Step(4);
+    EXPECT_GT(PositionOf(npc).z, stood.z + 2);
+    EXPECT_GT(Distance(PositionOf(*guest.Copy(prop)), stood), 0.5f);
+    EXPECT_NEAR(PositionOf(prop).y, stood.y, 1);
+}
+
+TEST_F(Travellers, NeitherPassTheShuttersNorBoardDuringALockdown) {
+    host.Find<GameManager>().ServerBeginBoarding();
+    MakeOfficer(party, host);
+    host.Find<LockdownButtonInteractable>().ServerInteract(host.Local<PlayerInteractor>());
+    party.Step(2);
+    const NpcAiController& screened = Bring(lane.queue[0], "PursueBag");
+    const NpcAiController& waiting = Bring({0, 0, 25}, "TerminalWander");
+    EXPECT_FALSE(party.StepUntil([&] { return PositionOf(screened).z > 0.5f || StateOf(waiting) == "Exit"; }, 2.5));
+    EXPECT_FALSE(party.StepUntil([&] { return PositionOf(screened).z > 0.5f; }, 10));
+    EXPECT_TRUE(party.StepUntil([&] { return PositionOf(screened).z > 2; }, 40));
 }
 
 TEST_F(Travellers, BoardOnlyWhileTheGateIsOpen) {

@@ -1,3 +1,4 @@
+#include "content/people/head_effects.hpp"
 #include "content/people/people_clips.hpp"
 #include "content/people/person.hpp"
 #include "engine/animation/animation_rig.hpp"
@@ -79,6 +80,15 @@ const Screenshot poses("people-poses", [](Studio& studio) {
         Freeze(person, Moments[i].state, Moments[i].phase);
     }
     ShootLineUp(studio, world, Moments.size());
+});
+
+const Screenshot overhead("people-overhead", [](Studio& studio) {
+    World& world = studio.NewWorld();
+    for (size_t i = 0; const auto add : {AddDizzyStars, AddSleepyStars, AddSpeakerIcon}) {
+        add(Traveller(Place(world, i + 1, 5), 90 + i)).SetActive(true);
+        ++i;
+    }
+    ShootLineUp(studio, world, 5);
 });
 
 const Screenshot emotes("people-emotes", [](Studio& studio) {

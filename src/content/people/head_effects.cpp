@@ -73,7 +73,7 @@ SceneObject& AddSleepyStars(const Person& person) {
                                         {-0.08f, 0.055f},
                                         {0.015f, 0.055f},
                                         {-0.08f, -0.06f}},
-                                       4, Palette::Sky);
+                                       3, Palette::Blue);
     static const AnimatorControllerPtr motion = Circling(3.5f);
     return AddRing(person, "SleepyStars", mesh, motion);
 }
