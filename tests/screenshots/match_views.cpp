@@ -2,6 +2,7 @@
 #include "content/templates/dynamite.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/weapons.hpp"
+#include "engine/render/screen_effect.hpp"
 #include "facilities/break_room_door.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "match/game_manager.hpp"
@@ -53,8 +54,7 @@ const Screenshot security("match-security", [](Studio& studio) {
     ShootFrom(studio, party, {-2, 0, 12}, {-8, 3, 0}, "lockdown");
     ShootFrom(studio, party, Plan().breakRoom.door.pose.position + Vec3(2, 0, 6),
               Plan().breakRoom.door.pose.position + Axis::Up * 2.f, "door");
-    ShootFrom(studio, party, Plan().cell.jailFixture.position + Vec3(1, 0, 9),
-              Plan().cell.jailFixture.position + Axis::Up, "cell");
+    ShootFrom(studio, party, Flat(Plan().cell.room.max) + Vec3(2.5f, 0, 6), Plan().cell.room.Center(), "cell");
 });
 
 const Screenshot gate("match-gate", [](Studio& studio) {
@@ -72,10 +72,15 @@ const Screenshot finale("match-finale", [](Studio& studio) {
     Party party(InThe(studio));
     MakeOfficer(party, party.Host());
     StartMatch(party);
+    party.Step(8);
     party.Host().Find<GameManager>().ServerAddToContrabandBar(20);
-    party.Step(1.4);
-    LookAt(party, party.Guest(), Plan().cabin.losersPoint.position + Axis::Up * 1.5f);
+    party.Step(0.8);
+    const Vec3 losers = Plan().cabin.losersPoint.position;
+    LookAt(party, party.Guest(), losers + Axis::Up * 1.5f);
     studio.Shoot(party.Guest().GetWorld());
+    studio.Look(party.Host().GetWorld(), losers + Vec3(-14, 2, 0.4f), losers + Axis::Up * 1.4f, 45);
+    for (ScreenEffect* flash : party.Host().FindAll<ScreenEffect>()) flash->weight = 0;
+    studio.ShootBare(party.Host().GetWorld(), "cabin");
 });
 
 const Screenshot blast("weapons-blast", [](Studio& studio) {

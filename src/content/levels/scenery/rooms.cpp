@@ -174,6 +174,9 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     site.Put(WallPoster(4), Offset(stash.doorway.pose, {3.6f, 2.4f, 0.2f}));
     site.Put(WallPoster(3), Offset(stash.doorway.pose, {-3.6f, 2.4f, 0.2f}));
 
+    for (int i = 0; i < 2; ++i)
+        site.Put(WallPoster(1 + 4 * i), Spot({room.max.x - 2 - 2.8f * float(i), 2.35f, room.min.z - 0.2f}, South));
+
     const std::span<const Pose> spots = stash.itemSpots;
     PutTableUnder(site, spots.first(8), Paper, Coffee);
     for (const std::span<const Pose> row : {spots.subspan(8, 6), spots.last(6)}) {

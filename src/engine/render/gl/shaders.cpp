@@ -17,10 +17,10 @@ VARYING vec3 position;
 VARYING vec2 uv;
 #endif
 #if defined(FULL) || defined(LIGHTS)
-VARYING vec4 normal, color;
+VARYING vec4 normal;
 #endif
 #ifdef FULL
-VARYING vec4 emission;
+VARYING vec4 color, emission;
 #else
 VARYING vec4 ambient;
 #if defined(LIGHTS) || defined(FLOOR)
@@ -67,9 +67,9 @@ void main() {
 #endif
 #if defined(FULL) || defined(LIGHTS)
     normal = inNormal;
-    color = inColor;
 #endif
 #ifdef FULL
+    color = inColor;
     emission = inEmission;
 #else
     vec4 sunlit;
@@ -150,7 +150,7 @@ void main() {
 #ifdef LIGHTS
     // Daylight leaves little room above white, so a light also pulls the other channels down.
     vec3 added = PointLights() * direct.a;
-    result.rgb = (result.rgb + added * (0.25 + color.rgb)) / (1.0 + 0.75 * max(added.r, max(added.g, added.b)));
+    result.rgb = (result.rgb * (1.0 + 1.1 * added) + 0.1 * added) / (1.0 + 0.85 * max(added.r, max(added.g, added.b)));
 #endif
 #if defined(DISTANCE_FIELD)
     vec4 texel = texture(picture, uv, -1.0);
