@@ -50,7 +50,9 @@ Piece Bridge(const TerminalPlan::Gate& gate, const Theme& theme) {
     const float start = inside.min.z - 0.3f, end = inside.max.z, half = inside.max.x, top = inside.max.y;
     bridge.Mass({-half - 0.3f, -0.6f, start}, {half + 0.3f, 0, end + 1}, Steel);
     bridge.Inlay({-1.3f, start}, {1.3f, end}, theme.carpet.Scaled(1.2f), 2).Tiled(Surfaces::Carpet(), 1.3f);
-    bridge.Mass({-half - 0.3f, top, start + 0.3f}, {half + 0.3f, top + 0.4f, end + 1}, Paper).Bevel(0.15f);
+    bridge.Mass({-half - 0.3f, top, start + 0.3f}, {half + 0.3f, top + 0.4f, end + 1}, Paper)
+        .Bevel(0.15f)
+        .Glowing(0.6f);
     for (const float x : {-half - 0.15f, half + 0.15f}) {
         const WallLine side{{x, start + 0.3f}, {x, end}};
         AddCourses(bridge, side, {{0, 1.2f, Paper}, {1.2f, 1.4f, theme.accent, 0.36f}, {2.8f, top, Paper}});
@@ -123,7 +125,8 @@ Piece CabinSeats(const Color& color) {
 
 void PutAircraft(Site& site, const TerminalPlan::Cabin& cabin, const Theme& theme) {
     const Vec3 center = Flat(cabin.room.Center());
-    Piece plane = Airliner(theme.accent, Yellow);
+    // Its wings are clipped to clear the hall's windows.
+    Piece plane = Airliner(theme.accent, Yellow, true, 13);
     plane.castsShadow = false;
     site.Put(plane, Spot({center.x + 0.5f, ApronLevel + FuselageHeight, center.z}, West));
     site.Put(CabinShell(cabin.room, theme), Pose{center});

@@ -30,7 +30,7 @@ Shape& AddWing(Model& model, float span, float chord, float thickness, const Col
 
 } // namespace
 
-Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown) {
+Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown, float wingLength) {
     Piece plane;
     const float r = FuselageRadius;
     std::vector<Vec2> body{{0, -27}, {0.9f, -26.6f}, {2.4f, -23}, {3.7f, -19}, {r, -15}, {r, 15}};
@@ -47,7 +47,7 @@ Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown) {
             .Scaled(0.85f, 1.1f, 1)
             .Mirrored();
 
-    AddWing(plane, 20, 9, 0.9f, Silver).Rotated(Euler(0, 0, 5) * Euler(90, 0, 0)).At(2.6f, -2.7f, 1).Mirrored();
+    AddWing(plane, wingLength, 9, 0.9f, Silver).Rotated(Euler(0, 0, 5) * Euler(90, 0, 0)).At(2.6f, -2.7f, 1).Mirrored();
     AddWing(plane, 8, 4.5f, 0.5f, livery).Rotated(Euler(0, 0, 8) * Euler(90, 0, 0)).At(1, 0.8f, -22).Mirrored();
     AddWing(plane, 10.5f, 8.5f, 0.8f, livery).Rotated(Euler(0, 0, 90) * Euler(90, 0, 0)).At(0, 2.3f, -19.8f);
     plane.Extrude(StarOutline(5, 1.9f, 0.9f), 0.95f, trim).Rotated(0, 90, 0).At(0, 7.9f, -22.9f);

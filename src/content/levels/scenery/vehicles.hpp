@@ -9,7 +9,7 @@ inline constexpr float FuselageRadius = 4.3f;
 inline constexpr float FuselageHeight = 6.6f;
 
 /// Its nose points along +z, and its origin is on its axis, between the wings.
-Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown = true);
+Piece Airliner(const Color& livery, const Color& trim, bool wheelsDown = true, float wingLength = 20);
 
 /// These stand on their wheels and drive toward +z.
 Piece Car(const Color& paint, bool isTaxi);
