@@ -230,6 +230,30 @@ TEST_F(Travellers, NeitherPassTheShuttersNorBoardDuringALockdown) {
     EXPECT_TRUE(party.StepUntil([&] { return PositionOf(screened).z > 2; }, 40));
 }
 
+TEST_F(Travellers, ASmugglerStandsAndCarriesABagExactlyAsTheyDo) {
+    PlaceAt(party, guest, QuietSpot);
+    LookAt(party, guest, QuietSpot + Vec3(0, 1.6f, -20));
+    for (const Template* bag : {&SuitcaseTemplate(), &BackpackTemplate()}) {
+        SCOPED_TRACE(bag->name);
+        manager.bagPrefabs = {bag};
+        const NpcAiController& npc = Bring(QuietSpot + Vec3(0, 0, 3), "LoiterLand", true);
+        npc.serverAiGo->SetActive(false);
+        host.View<PlayerInteractor>(guest).ServerDestroyHeldItem();
+        GiveItem(party, guest, *bag);
+        party.Step(1);
+
+        // Where the feet are, and the bag against the body, which sways a little as it stands.
+        const auto measure = [](const Interactor& hand) {
+            const SceneObject& model = hand.Object().GetInChildren<RandomNpcGenerator>()->Object();
+            return std::pair(model.Position().y, model.InverseTransformPoint(PositionOf(*hand.CurrentHeldItem())));
+        };
+        const auto [travellersFeet, travellersBag] = measure(*npc.npcInteractor);
+        const auto [smugglersFeet, smugglersBag] = measure(host.View<PlayerInteractor>(guest));
+        EXPECT_NEAR(smugglersFeet, travellersFeet, 0.02f);
+        EXPECT_LT(Distance(smugglersBag, travellersBag), 0.13f) << fmt::format("{} {}", smugglersBag, travellersBag);
+    }
+}
+
 TEST_F(Travellers, BoardOnlyWhileTheGateIsOpen) {
     const Ref<NpcAiController> early = Bring({0, 0, 44}, "Exit");
     EXPECT_TRUE(Reaches(*early, "TerminalWander", 8));
