@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "helpers/audio_volume_curve_tool.hpp"
 #include "helpers/layers.hpp"
 #include "npc/networked_npc.hpp"
 #include "npc/npc_ai_controller.hpp"
@@ -66,8 +67,13 @@ NpcInteractor& AddHand(SceneObject& root, const Person& person) {
 void AddVoice(SceneObject& root, const Person& person) {
     auto& source = person.mouthPoint->Add<AudioSource>();
     source.volume = 0.55f;
-    source.minDistance = 2.5f;
     source.maxDistance = 22;
+    // Steeper than nature, or a hundred of them would add up to a din.
+    auto& fallOff = person.mouthPoint->Add<Tovrin::AudioVolumeCurveTool>();
+    fallOff.coefficient = 4;
+    fallOff.power = 1.4f;
+    fallOff.largeDeltaDistance = 6;
+    fallOff.Apply();
     auto& mouth = root.Add<NpcMouth>();
     mouth.player = person.mouthPoint->Add<AudioClipPlayer>(source, Mumbles());
     mouth.player->avoidRecentDuplicates = true;
