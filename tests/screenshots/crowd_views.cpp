@@ -24,6 +24,8 @@ const Screenshot crowd("crowd", [](Studio& studio) {
     shoot("hall", menu.position, menu.position + menu.rotation * Axis::Forward);
     shoot("queue", {4, 2.2f, -15}, {9, 1, -4});
     shoot("shops", {19, 1.7f, -43}, {27, 1.2f, -46});
+    const Vec3 mirror = MainTerminalPlan().lobby.mirror.position;
+    shoot("mannequin", mirror + Vec3(-6, 1.7f, 0), mirror + Vec3(0, 1.3f, 1));
     shoot("lounge", {7, 2.6f, 27}, {0, 1, 42});
 
     auto& manager = party.Host().Find<NpcManager>();

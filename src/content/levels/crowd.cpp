@@ -1,16 +1,21 @@
 #include "content/levels/crowd.hpp"
 
+#include "content/levels/match_fixtures.hpp"
 #include "content/levels/placing.hpp"
 #include "content/levels/terminal_plan.hpp"
+#include "content/meshes/model.hpp"
+#include "content/people/person.hpp"
 #include "content/templates/bags.hpp"
 #include "content/templates/traveller.hpp"
 #include "contraband/screening/conveyor_interactable.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/physics/collider.hpp"
 #include "helpers/layers.hpp"
 #include "npc/npc_line.hpp"
 #include "npc/npc_manager.hpp"
 #include "npc/npc_targets.hpp"
 #include "npc/secure_zone_manager.hpp"
+#include "npc/shuffle_npc_repeatedly.hpp"
 
 namespace Roviraz {
 namespace {
@@ -61,12 +66,25 @@ void AddLines(World& world, const TerminalPlan& plan) {
     AddLine(world, GateLineName, plan.gate.queue).randomizeLineCapcityOnBoardingNotTimer = true;
 }
 
+/// Shows off disguise after disguise beside the lobby's mirror.
+void AddMannequin(World& world, const Pose& mirror) {
+    constexpr float PlinthHeight = 0.3f;
+    static const MeshPtr mesh = Sculpt([](Model& plinth) {
+        plinth.Cylinder(0.62f, PlinthHeight, Palette::Paper).On(0, 0, 0).Bevel(0.04f);
+        plinth.Torus(0.62f, 0.03f, Palette::Orange).At(0, PlinthHeight / 2, 0).Glowing(0.6f);
+    });
+    SceneObject& plinth = AddFixture(world, "Mannequin", Offset(mirror, {2.1f, 0, 0.5f}, -20), mesh);
+    plinth.Add<CapsuleCollider>(0.45f, 2, Vec3(0, PlinthHeight + 1, 0));
+    AddTraveller(plinth.AddChild("Stand", {0, PlinthHeight, 0})).model->Add<ShuffleNpcRepeatedly>().period = 2;
+}
+
 } // namespace
 
 void AddCrowd(World& world, const TerminalPlan& plan) {
     AddNavigationMesh(world, plan);
     AddTargets(world, plan);
     AddLines(world, plan);
+    AddMannequin(world, plan.lobby.mirror);
 
     auto& manager = world.Create("NpcManager").Add<NpcManager>();
     manager.periodicSpawnLocations = plan.entrances;
