@@ -52,7 +52,7 @@ void PlayerRagdollManager::UpdateRagdolledCameraState() {
     ragdolledCamera->Object().SetActive(isShown);
     if (isShown || !controller) return;
     controller->SetLookY(ragdolledCamera->verticalAngle);
-    controller->polarTransform->SetLocalRotation(Euler(0, ragdolledCamera->horizontalAngle, 0));
+    controller->polarTransform->SetRotation(Euler(0, ragdolledCamera->horizontalAngle, 0));
 }
 
 void PlayerRagdollManager::OnJump(InputValue value) {

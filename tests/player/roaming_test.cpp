@@ -50,6 +50,57 @@ TEST(Roaming, NoRunJumpDiveOrFallGetsAPlayerIntoTheSceneryOrOutOfTheBuilding) {
     }
 }
 
+TEST(Roaming, AnOfficerCarriesABodyThroughEveryGate) {
+    for (const auto& [scene, plan] : {std::pair{"Level 1", &MainTerminalPlan()}, {"Level 2", &IslandTerminalPlan()}}) {
+        for (const TerminalPlan::Lane& lane : plan->lanes) {
+            Party party({.scene = scene});
+            Peer& officer = party.Host();
+            MakeOfficer(party, officer);
+            const Vec3 gate = lane.gate.pose.position;
+            PlaceAt(party, party.Guest(), gate + Axis::Back * 9.f);
+            Approach(party, officer, gate + Vec3(0, 2, -9), 3);
+            HoldFor(party, officer, Actions::Tackle, 1.2);
+            LookAt(party, officer, gate + Axis::Up * 2.f);
+            officer.Hold(Actions::Move, {0, 1});
+            EXPECT_TRUE(party.StepUntil([&] { return officer.Player().Position().z > gate.z + 4; }, 4)) << scene;
+            officer.Release(Actions::Move);
+            party.Step(0.5);
+            EXPECT_LT(Distance(ChestOf(officer, party.Guest()), officer.Player().Position()), 2.5f) << scene << lane.name;
+        }
+    }
+}
+
+TEST(Roaming, TheStairsLeadToADropThatHurts) {
+    for (const bool isOfficer : {false, true}) {
+        Party party;
+        Peer& climber = party.Guest();
+        if (isOfficer) MakeOfficer(party, climber);
+        PlaceAt(party, climber, {11, 0, -12.2f});
+        climber.Hold(Actions::Move, {0, 1});
+        for (const Vec3& corner : {Vec3(25.65f, 5.6f, -12.2f), Vec3(25.65f, 10.6f, 9.9f), Vec3(21, 10.6f, 9.9f)}) {
+            const auto hasArrived = [&] {
+                const Vec3 way = corner - climber.Player().Position();
+                climber.Local<TovPlayerController>().polarTransform->SetRotation(LookRotation(Flat(way)));
+                return Length(way) < 0.6f;
+            };
+            ASSERT_TRUE(party.StepUntil(hasArrived, 6)) << fmt::format("stuck at {}", climber.Player().Position());
+        }
+        EXPECT_TRUE(party.StepUntil([&] { return climber.Local<PlayerRagdollManager>().IsRagdollActive(); }, 2));
+    }
+}
+
+TEST(Roaming, ABeltCarriesWhoeverStandsOnIt) {
+    Party party;
+    const Bounds& belt = MainTerminalPlan().lanes.front().belt;
+    const Vec3 top{belt.Center().x, belt.max.y, belt.max.z - 3};
+    PlaceAt(party, party.Guest(), top);
+    const float before = party.Guest().Player().Position().z;
+    party.Step(0.5);
+    EXPECT_NEAR(party.Guest().Player().Position().z - before, 1, 0.05f);
+    party.Step(3);
+    EXPECT_NEAR(party.Guest().Player().Position().z, belt.max.z + 1.5f, 0.5f) << "and lets go by degrees";
+}
+
 TEST(Roaming, ACarriedBodyCannotBePushedThroughAWall) {
     Party party;
     Peer& officer = party.Host();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/templates/traveller.hpp"
 #include "match/player_name.hpp"
 #include "npc/dog/dog_bite_escape.hpp"
+#include "npc/npc_ragdoll_manager.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_tackle.hpp"
 #include "support/lane.hpp"
@@ -106,6 +108,30 @@ TEST_P(Tackling, ASprintingOfficerCatchesASprintingSmugglerAndMustThenRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(With, Tackling, testing::Values(Officer::Hosts, Officer::Joins));
+
+TEST(Tackle, EachTravellerCostsALifeAndTheLastOneJail) {
+    Party party({.delay = 0.05});
+    Peer& officer = party.Guest();
+    MakeOfficer(party, officer);
+    StartMatch(party);
+    for (int lives = 3; lives > 0; --lives) {
+        EnterLane(party, officer);
+        party.Step(1);
+        party.Host().GetWorld();
+        const Ref victim = Network::Spawn(TravellerTemplate(), {LaneStart + LaneDirection * 2.5f}).Get<NpcRagdollManager>();
+        party.Settle();
+        LookAt(party, officer, victim->chestTransform->Position());
+        HoldFor(party, officer, Actions::Tackle, 1);
+
+        EXPECT_TRUE(victim->IsRagdolled());
+        EXPECT_EQ(officer.Local<PlayerTackle>().IsHoldingSomeoneSynced(), lives > 1);
+        EXPECT_EQ(EventLog(officer).back().ends_with(" and is facing disciplinary action in jail."), lives == 1);
+        if (lives > 1) {
+            EXPECT_GT(officer.Copy(*victim)->hipsTransform->Position().y, 1);
+        }
+    }
+    EXPECT_LT(DistanceToTag(officer, "PrisonPoint"), 2);
+}
 
 TEST(Tackle, TheHostRefusesFalseClaimsAndFreesTheVictimOfAnOfficerWhoLeaves) {
     Party party({.guests = 2});

@@ -132,7 +132,7 @@ SceneObject& AddHidersCamera(SceneObject& center) {
     boom.orbitDegreesPerSecond = 0;
     auto& orbit = camera.Add<OrbitalFollow>();
     orbit.followTarget = center;
-    orbit.targetOffset = {0, 0.4f, 0};
+    orbit.centerHeight = 0.4f;
     orbit.verticalAngle = 14;
     return camera;
 }

@@ -75,7 +75,10 @@ void EquipItem(HeldItemInteractable& item, const ItemDesign& design) {
     root.AddChild("Model").Add<MeshRenderer>(design.mesh);
     AddBody(item, design);
 
-    const Pose grip = design.grip.value_or(Pose{design.mesh->LocalBounds().Center()});
+    const Bounds& bounds = design.mesh->LocalBounds();
+    constexpr float FarthestGrip = 0.16f;
+    const Vec3 nearSide = bounds.Center() + Axis::Back * std::min(bounds.Size().z / 2, FarthestGrip);
+    const Pose grip = design.grip.value_or(Pose{nearSide});
     item.holdPointTransform = root.AddChild("Grip", grip.position, grip.rotation);
     // On the belt it hangs nose down.
     item.hipPointTransform = root.AddChild("Hip grip", grip.position, grip.rotation * Euler(-80, 0, 0));

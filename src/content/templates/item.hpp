@@ -21,7 +21,7 @@ struct ItemDesign {
     /// Kilograms. Whatever it weighs, it leaves the hand at `throwSpeed` metres a second.
     float mass = 1;
     float throwSpeed = 11;
-    /// Where the palm holds it, in the mesh's space; the middle of the mesh unless set.
+    /// Where the palm holds it, in the mesh's space; behind the middle of the mesh unless set.
     std::optional<Pose> grip;
     Knock knock = Knock::Hard;
 };

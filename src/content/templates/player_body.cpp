@@ -109,7 +109,8 @@ OrbitalFollow& AddFollowCamera(SceneObject& root) {
     circling.sphereCastMaxDistance = 4.5f;
     circling.orbitDelay = 1.5f;
     auto& orbit = camera.Add<OrbitalFollow>();
-    orbit.targetOffset = RagdollCameraOrbit::SphereCastOffset;
+    orbit.centerHeight = RagdollCameraOrbit::SphereCastOffset.y;
+    orbit.verticalAngle = 12;
     return orbit;
 }
 

@@ -13,10 +13,12 @@ void OrbitalFollow::OnLateUpdate() {
     if (!followTarget) return;
     // The sphere is checked for walls from the target itself, so its centre may never stray far.
     constexpr float LongestTrail = 0.25f;
-    const Vec3 wanted = followTarget->Position() + targetOffset;
+    const Vec3 wanted = followTarget->Position() + Axis::Up * centerHeight;
     const float kept = damping > 0 ? std::exp(-Time::UnscaledDelta() / damping) : 0;
     center = wanted + ClampLength((center.value_or(wanted) - wanted) * kept, LongestTrail);
-    Object().SetPose({*center + Heading() * Axis::Back * radius, Heading()});
+    const Vec3 boom = Heading() * Axis::Back * radius;
+    const float pitch = std::atan2(boom.y + centerHeight, Length(Flat(boom))) * RadToDeg;
+    Object().SetPose({*center + boom, Euler(pitch, horizontalAngle, 0)});
 }
 
 } // namespace Roviraz

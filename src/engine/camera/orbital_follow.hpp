@@ -12,10 +12,10 @@ public:
     static constexpr int ExecutionOrder = 3000;
 
     Ref<SceneObject> followTarget;
-    /// From the target to the centre of the sphere.
-    Vec3 targetOffset;
+    /// From the target up to the centre of the sphere. The camera still aims at the target itself.
+    float centerHeight = 0;
     float radius = 5;
-    /// The way the camera looks, in degrees.
+    /// The way from the camera to the centre, in degrees.
     float horizontalAngle = 0;
     float verticalAngle = 25;
     float minVerticalAngle = -10;
