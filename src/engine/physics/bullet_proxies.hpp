@@ -45,6 +45,8 @@ struct Dynamics::Body {
     btVector3 inertiaPerKilogram{1, 1, 1};
     /// Of the largest sphere inside it.
     float coreRadius = 0;
+    /// Of the sphere about the centre of mass that holds it.
+    float outerRadius = 0;
     bool isTouching = false;
 
     std::unique_ptr<btTypedConstraint> limb;

@@ -64,6 +64,7 @@ protected:
 
 private:
     friend class ColliderIndex;
+    friend class Dynamics;
 
     void OnPoseChanged() override;
 
@@ -78,9 +79,12 @@ private:
 
     /// The index's bookkeeping.
     void* leaf = nullptr;
+    size_t leafLayer = 0;
     bool awaitsIndex = false;
     bool awaitsDynamics = false;
     bool isListedAsTrigger = false;
+    /// Left out of the simulation until a body comes near.
+    bool isParked = false;
 };
 
 class BoxCollider final : public Collider {

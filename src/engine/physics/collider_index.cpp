@@ -1,5 +1,7 @@
 #include "engine/physics/collider_index.hpp"
 
+#include <bit>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/bullet_math.hpp"
@@ -20,11 +22,11 @@ void Descend(const btDbvtNode* node, const Test& reaches, std::vector<Collider*>
 
 } // namespace
 
-ColliderIndex::ColliderIndex() : tree(std::make_unique<btDbvt>()) {}
+ColliderIndex::ColliderIndex() = default;
 ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Remove(Collider& collider) {
-    if (collider.leaf) tree->remove(static_cast<btDbvtNode*>(std::exchange(collider.leaf, nullptr)));
+    Unfile(collider);
     if (std::exchange(collider.awaitsIndex, false)) std::erase(awaitingIndex, &collider);
     if (std::exchange(collider.awaitsDynamics, false)) std::erase(awaitingDynamics, &collider);
     if (std::exchange(collider.isListedAsTrigger, false)) std::erase(triggers, &collider);
@@ -36,21 +38,23 @@ void ColliderIndex::NoteChange(Collider& collider) {
 }
 
 template <class Test>
-void ColliderIndex::Find(Test reaches, std::vector<Collider*>& found) {
+void ColliderIndex::Find(Test reaches, LayerMask layers, std::vector<Collider*>& found) {
     CatchUp();
     found.clear();
-    if (tree->m_root) Descend(tree->m_root, reaches, found);
+    for (uint32_t left = (layers & layersInUse).value; left != 0; left &= left - 1)
+        if (const btDbvtNode* root = trees[static_cast<size_t>(std::countr_zero(left))].nodes->m_root)
+            Descend(root, reaches, found);
 }
 
-void ColliderIndex::FindIn(const Bounds& area, std::vector<Collider*>& found) {
+void ColliderIndex::FindIn(const Bounds& area, LayerMask layers, std::vector<Collider*>& found) {
     const auto reaches = [&](const Bounds& node) {
         return node.min.x <= area.max.x && node.max.x >= area.min.x && node.min.z <= area.max.z &&
                node.max.z >= area.min.z && node.min.y <= area.max.y && node.max.y >= area.min.y;
     };
-    Find(reaches, found);
+    Find(reaches, layers, found);
 }
 
-void ColliderIndex::FindAlong(Vec3 from, Vec3 to, float radius, std::vector<Collider*>& found) {
+void ColliderIndex::FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers, std::vector<Collider*>& found) {
     constexpr float Tiny = 1e-6f;
     Vec3 path = to - from;
     for (int axis = 0; axis < 3; ++axis)
@@ -64,7 +68,7 @@ void ColliderIndex::FindAlong(Vec3 from, Vec3 to, float radius, std::vector<Coll
         const Vec3 leave = glm::max(atMin, atMax);
         return std::max({enter.x, enter.y, enter.z, 0.f}) <= std::min({leave.x, leave.y, leave.z, 1.f});
     };
-    Find(reaches, found);
+    Find(reaches, layers, found);
 }
 
 const std::vector<Collider*>& ColliderIndex::Triggers() {
@@ -81,17 +85,7 @@ void ColliderIndex::TakeChanges(std::vector<Collider*>& changed) {
 void ColliderIndex::CatchUp() {
     for (Collider* collider : awaitingIndex) {
         collider->awaitsIndex = false;
-        const Bounds bounds = collider->WorldBounds();
-        // One box that is not finite would hide every other collider in the tree.
-        const bool isSound = IsFinite(bounds.min) && IsFinite(bounds.max);
-        auto volume = isSound ? btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max))
-                              : btDbvtVolume::FromCR({0, -1e5f, 0}, 0);
-        if (collider->leaf) {
-            tree->update(static_cast<btDbvtNode*>(collider->leaf), volume, Leeway);
-        } else {
-            collider->leaf = tree->insert(volume, collider);
-        }
-
+        File(*collider);
         if (std::exchange(collider->isListedAsTrigger, collider->IsTrigger()) == collider->IsTrigger()) continue;
         if (collider->IsTrigger()) {
             triggers.push_back(collider);
@@ -99,11 +93,38 @@ void ColliderIndex::CatchUp() {
             std::erase(triggers, collider);
         }
     }
+
     // A level arrives in an order that makes for a lopsided tree.
     constexpr size_t WholeLevel = 300;
-    if (awaitingIndex.size() > WholeLevel && std::exchange(leavesWhenBalanced, tree->m_leaves) < tree->m_leaves / 2)
-        tree->optimizeTopDown(8);
+    if (awaitingIndex.size() > WholeLevel)
+        for (auto& [nodes, leavesWhenBalanced] : trees)
+            if (nodes && std::exchange(leavesWhenBalanced, nodes->m_leaves) < nodes->m_leaves / 2)
+                nodes->optimizeTopDown(8);
     awaitingIndex.clear();
+}
+
+void ColliderIndex::File(Collider& collider) {
+    const Bounds bounds = collider.WorldBounds();
+    // One box that is not finite would hide every other collider in its tree.
+    if (!IsFinite(bounds.min) || !IsFinite(bounds.max)) return Unfile(collider);
+    const auto layer = static_cast<size_t>(collider.Layer());
+    if (layer != collider.leafLayer) Unfile(collider);
+
+    std::unique_ptr<btDbvt>& nodes = trees[layer].nodes;
+    if (!nodes) nodes = std::make_unique<btDbvt>();
+    layersInUse = layersInUse | LayerMask::Of(layer);
+    auto volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+    if (collider.leaf) {
+        nodes->update(static_cast<btDbvtNode*>(collider.leaf), volume, Leeway);
+    } else {
+        collider.leaf = nodes->insert(volume, &collider);
+        collider.leafLayer = layer;
+    }
+}
+
+void ColliderIndex::Unfile(Collider& collider) {
+    if (void* leaf = std::exchange(collider.leaf, nullptr))
+        trees[collider.leafLayer].nodes->remove(static_cast<btDbvtNode*>(leaf));
 }
 
 } // namespace Roviraz

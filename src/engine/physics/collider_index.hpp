@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/physics/layer_mask.hpp"
 
 struct btDbvt;
 
@@ -11,8 +13,8 @@ namespace Roviraz {
 
 class Collider;
 
-/// Finds the enabled colliders by place. It catches up with those that have moved only when it is asked something.
-/// Internal to physics.
+/// Finds the enabled colliders by layer and place. It catches up with those that have moved only when it is asked
+/// something. Internal to physics.
 class ColliderIndex {
 public:
     ColliderIndex();
@@ -23,20 +25,29 @@ public:
     void NoteChange(Collider& collider);
 
     /// These two replace the contents of `found`, and may find a little more than was asked.
-    void FindIn(const Bounds& area, std::vector<Collider*>& found);
-    void FindAlong(Vec3 from, Vec3 to, float radius, std::vector<Collider*>& found);
+    void FindIn(const Bounds& area, LayerMask layers, std::vector<Collider*>& found);
+    void FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers, std::vector<Collider*>& found);
     const std::vector<Collider*>& Triggers();
 
     /// Replaces the contents of `changed` with the colliders that have changed since the last call.
     void TakeChanges(std::vector<Collider*>& changed);
 
 private:
-    void CatchUp();
-    template <class Test>
-    void Find(Test reaches, std::vector<Collider*>& found);
+    struct Tree {
+        std::unique_ptr<btDbvt> nodes;
+        int leavesWhenBalanced = 0;
+    };
 
-    std::unique_ptr<btDbvt> tree;
-    int leavesWhenBalanced = 0;
+    void CatchUp();
+    void File(Collider& collider);
+    void Unfile(Collider& collider);
+    template <class Test>
+    void Find(Test reaches, LayerMask layers, std::vector<Collider*>& found);
+
+    /// One for each layer in use, so that a crowd neither slows the queries that ignore it nor unsettles the level's
+    /// tree.
+    std::array<Tree, 32> trees;
+    LayerMask layersInUse;
     std::vector<Collider*> triggers;
     std::vector<Collider*> awaitingIndex;
     std::vector<Collider*> awaitingDynamics;

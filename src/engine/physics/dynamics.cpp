@@ -124,9 +124,11 @@ void Dynamics::Step(ContactReporter& reporter) {
 
     for (Fixture* fixture : moving) SetMotion(*fixture->pinned, {});
     moving.clear();
-    index.TakeChanges(changed);
-    for (Collider* collider : changed) Mirror(*collider);
+    MirrorChanges();
     for (const auto& body : bodies) Load(*body);
+    for (const auto& body : bodies) MirrorNeighbours(*body);
+    for (Collider* collider : changed)
+        if (collider->isParked) Remove(*collider);
     for (const auto& body : bodies) LinkLimb(*body);
     for (const auto& grab : grabs) Pull(*grab);
     std::erase_if(grabs, [](const auto& grab) { return !grab->hand.getBroadphaseHandle(); });
@@ -153,6 +155,28 @@ void Dynamics::Interpolate(float progress) {
 
 Dynamics::Body* Dynamics::Find(const Rigidbody* rigidbody) {
     return rigidbody ? static_cast<Body*>(rigidbody->mirror) : nullptr;
+}
+
+/// Most of what moves is a crowd that walks nowhere near a loose body, and that Bullet is better off not knowing of.
+void Dynamics::MirrorChanges() {
+    index.TakeChanges(changed);
+    for (Collider* collider : changed) {
+        // One that has just left a body must be taken out of it before that body is loaded.
+        const auto known = fixtures.find(collider);
+        const bool wasPart = known != fixtures.end() && known->second->body;
+        collider->isParked = collider->IsMover() && !wasPart && !Find(collider->AttachedBody());
+        if (!collider->isParked) Mirror(*collider);
+    }
+}
+
+void Dynamics::MirrorNeighbours(const Body& body) {
+    constexpr float Margin = 0.3f;
+    if (body.parts.empty()) return;
+    const float reach = body.outerRadius + Margin + Length(body.rigidbody.velocity) * Time::PhysicsDelta;
+    const Vec3 center = FromBullet(body.proxy.getCenterOfMassPosition());
+    index.FindIn({center - reach, center + reach}, body.TouchedLayers(physics.collisions), neighbours);
+    for (Collider* collider : neighbours)
+        if (std::exchange(collider->isParked, false)) Mirror(*collider);
 }
 
 void Dynamics::Mirror(Collider& collider) {
@@ -210,8 +234,10 @@ void Dynamics::Pin(Fixture& fixture) {
 void Dynamics::WakeAround(const Bounds& area) {
     for (const auto& body : bodies) {
         const btBroadphaseProxy* handle = body->proxy.getBroadphaseHandle();
-        if (handle && area.Intersects({FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)}))
+        if (handle && area.Intersects({FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)})) {
             body->rigidbody.WakeUp();
+            body->proxy.activate();
+        }
     }
 }
 
@@ -222,11 +248,13 @@ void Dynamics::Reshape(Body& body) {
     body.needsReshaping = false;
     body.centerOffset = Inverse(rigidbody.Rotation()) * (rigidbody.WorldCenterOfMass() - rigidbody.Position());
     body.shape = std::make_unique<btCompoundShape>(false);
-    body.coreRadius = 0;
+    body.coreRadius = body.outerRadius = 0;
     for (const Fixture* part : body.parts) {
         body.shape->addChildShape(ToBullet(Pose{part->pose.position - body.centerOffset, part->pose.rotation}),
                                   part->shape.get());
         body.coreRadius = std::max(body.coreRadius, std::min({part->halfSize.x, part->halfSize.y, part->halfSize.z}));
+        body.outerRadius =
+            std::max(body.outerRadius, Distance(part->pose.position, body.centerOffset) + Length(part->halfSize));
     }
     if (!body.parts.empty()) body.shape->calculateLocalInertia(1, body.inertiaPerKilogram);
     body.proxy.setCollisionShape(body.shape.get());

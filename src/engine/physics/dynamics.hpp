@@ -38,6 +38,8 @@ public:
 
 private:
     static Body* Find(const Rigidbody* rigidbody);
+    void MirrorChanges();
+    void MirrorNeighbours(const Body& body);
     void Mirror(Collider& collider);
     void Attach(Fixture& fixture, Body& body);
     void Pin(Fixture& fixture);
@@ -62,6 +64,7 @@ private:
     /// The pinned fixtures that moved into this step.
     std::vector<Fixture*> moving;
     std::vector<Collider*> changed;
+    std::vector<Collider*> neighbours;
 };
 
 } // namespace Roviraz

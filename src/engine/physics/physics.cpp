@@ -14,10 +14,8 @@ using Geometry::StartInside;
 /// Stands in for an endless ray.
 constexpr float FarthestCast = 10'000;
 
-void KeepMatching(std::vector<Collider*>& colliders, LayerMask layers, Triggers triggers) {
-    std::erase_if(colliders, [&](const Collider* collider) {
-        return !layers.Contains(collider->Layer()) || (collider->IsTrigger() && triggers == Triggers::Ignore);
-    });
+void KeepMatching(std::vector<Collider*>& colliders, Triggers triggers) {
+    if (triggers == Triggers::Ignore) std::erase_if(colliders, std::mem_fn(&Collider::IsTrigger));
 }
 
 std::optional<RayHit> FirstOf(const std::vector<RayHit>& hits) {
@@ -98,8 +96,8 @@ bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers 
 }
 
 void Physics::FindNear(const Bounds& area, std::vector<Collider*>& found, LayerMask layers, Triggers triggers) {
-    index->FindIn(area, found);
-    KeepMatching(found, layers, triggers);
+    index->FindIn(area, layers, found);
+    KeepMatching(found, triggers);
 }
 
 std::vector<Geometry::Triangle> Physics::StaticTriangles(LayerMask layers, bool (*leaveOut)(const Collider&)) {
@@ -162,8 +160,8 @@ std::vector<RayHit>& Physics::Cast(Vec3 origin, float radius, Vec3 direction, fl
                                    Triggers triggers, StartInside startInside) {
     direction = Normalized(direction);
     const float length = Clamp(maxDistance, 0, FarthestCast);
-    index->FindAlong(origin, origin + direction * length, radius, candidates);
-    KeepMatching(candidates, layers, triggers);
+    index->FindAlong(origin, origin + direction * length, radius, layers, candidates);
+    KeepMatching(candidates, triggers);
 
     hits.clear();
     for (Collider* collider : candidates)
