@@ -9,6 +9,14 @@ namespace {
 /// Bullet cannot collide with a shape that has no thickness.
 constexpr float SmallestHalfSize = 0.005f;
 
+/// Meshes are small, and one that is animated is made anew on every step: sorting it would cost more than it saves.
+class UnsortedMeshShape final : public btTriangleMeshShape {
+public:
+    explicit UnsortedMeshShape(btStridingMeshInterface* mesh) : btTriangleMeshShape(mesh) {
+        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+    }
+};
+
 btDefaultCollisionConstructionInfo ModestPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 512;
@@ -54,7 +62,7 @@ Dynamics::Fixture::Fixture(Collider& mirrored, Body* owner)
         triangles = std::make_unique<btTriangleMesh>();
         for (const auto& [a, b, c] : placed.triangles)
             triangles->addTriangle(InsideBox(placed.box, a), InsideBox(placed.box, b), InsideBox(placed.box, c));
-        shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        shape = std::make_unique<UnsortedMeshShape>(triangles.get());
     }
 }
 

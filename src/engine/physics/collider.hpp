@@ -85,6 +85,7 @@ private:
     bool isListedAsTrigger = false;
     /// Left out of the simulation until a body comes near.
     bool isParked = false;
+    bool isMirrored = false;
 };
 
 class BoxCollider final : public Collider {

@@ -102,8 +102,8 @@ void Dynamics::Remove(Rigidbody& rigidbody) {
 }
 
 void Dynamics::Remove(Collider& collider) {
+    if (!std::exchange(collider.isMirrored, false)) return;
     const auto entry = fixtures.find(&collider);
-    if (entry == fixtures.end()) return;
     Fixture& fixture = *entry->second;
     if (fixture.body) {
         // Bullet must not see the body again until it has a shape without this part.
@@ -162,8 +162,7 @@ void Dynamics::MirrorChanges() {
     index.TakeChanges(changed);
     for (Collider* collider : changed) {
         // One that has just left a body must be taken out of it before that body is loaded.
-        const auto known = fixtures.find(collider);
-        const bool wasPart = known != fixtures.end() && known->second->body;
+        const bool wasPart = collider->isMirrored && fixtures.at(collider)->body;
         collider->isParked = collider->IsMover() && !wasPart && !Find(collider->AttachedBody());
         if (!collider->isParked) Mirror(*collider);
     }
@@ -183,13 +182,13 @@ void Dynamics::Mirror(Collider& collider) {
     if (collider.IsTrigger() || !IsFinite(collider.Shape().box.center)) return Remove(collider);
 
     Body* body = Find(collider.AttachedBody());
-    if (const auto known = fixtures.find(&collider); known != fixtures.end()) {
-        const Fixture& fixture = *known->second;
+    if (collider.isMirrored) {
+        const Fixture& fixture = *fixtures.at(&collider);
         const bool isResized = Distance(fixture.halfSize, collider.Shape().box.halfSize) > ShapeTolerance;
         if (isResized || fixture.body != body || fixture.layer != collider.Layer()) Remove(collider);
     }
     std::unique_ptr<Fixture>& fixture = fixtures[&collider];
-    if (!fixture) fixture = std::make_unique<Fixture>(collider, body);
+    if (!std::exchange(collider.isMirrored, true)) fixture = std::make_unique<Fixture>(collider, body);
     body ? Attach(*fixture, *body) : Pin(*fixture);
 }
 

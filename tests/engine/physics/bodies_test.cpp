@@ -113,6 +113,20 @@ TEST_F(Bodies, FollowChangesOfLayerPoseAndSupport) {
     EXPECT_NEAR(rider.Position().y, 0.2f, 0.02f);
 }
 
+TEST_F(Bodies, RestOnAMeshAndAreKickedAwakeByAWalker) {
+    const std::array<Vec3, 3> corners{{{-9, 0, -9}, {9, 0, -9}, {0, 0, 9}}};
+    world.Create("deck", {0, 2, 0}).Add<MeshCollider>(corners, std::array{0U, 1U, 2U});
+    const Rigidbody& crate = Crate({0, 3, 0}, 0.8f);
+    SceneObject& walker = world.Create("walker", {-8, 2.5f, 0});
+    walker.Add<CapsuleCollider>(0.5f, 2);
+    Run(4);
+    EXPECT_AT(crate.Position(), 0, 2.4f, 0, 0.1f);
+    ASSERT_TRUE(crate.IsSleeping());
+
+    Run(4, [&] { walker.SetPosition(walker.Position() + Axis::Right * 2.f * frameSeconds); });
+    EXPECT_GT(Distance(Flat(crate.Position()), Flat(walker.Position())), 0.8f);
+}
+
 TEST_F(Bodies, TriggersNoticeMoversButNotScenery) {
     SceneObject& gate = Block({0, 1, 0}, {2, 3, 2});
     gate.Get<BoxCollider>()->SetTrigger(true);
