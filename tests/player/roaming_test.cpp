@@ -65,7 +65,8 @@ TEST(Roaming, AnOfficerCarriesABodyThroughEveryGate) {
             EXPECT_TRUE(party.StepUntil([&] { return officer.Player().Position().z > gate.z + 4; }, 4)) << scene;
             officer.Release(Actions::Move);
             party.Step(0.5);
-            EXPECT_LT(Distance(ChestOf(officer, party.Guest()), officer.Player().Position()), 2.5f) << scene << lane.name;
+            EXPECT_LT(Distance(ChestOf(officer, party.Guest()), officer.Player().Position()), 2.5f)
+                << scene << lane.name;
         }
     }
 }

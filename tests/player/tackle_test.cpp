@@ -118,7 +118,8 @@ TEST(Tackle, EachTravellerCostsALifeAndTheLastOneJail) {
         EnterLane(party, officer);
         party.Step(1);
         party.Host().GetWorld();
-        const Ref victim = Network::Spawn(TravellerTemplate(), {LaneStart + LaneDirection * 2.5f}).Get<NpcRagdollManager>();
+        const Ref victim =
+            Network::Spawn(TravellerTemplate(), {LaneStart + LaneDirection * 2.5f}).Get<NpcRagdollManager>();
         party.Settle();
         LookAt(party, officer, victim->chestTransform->Position());
         HoldFor(party, officer, Actions::Tackle, 1);
