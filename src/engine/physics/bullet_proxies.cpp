@@ -13,7 +13,7 @@ constexpr float SmallestHalfSize = 0.005f;
 class UnsortedMeshShape final : public btTriangleMeshShape {
 public:
     explicit UnsortedMeshShape(btStridingMeshInterface* mesh) : btTriangleMeshShape(mesh) {
-        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
     }
 };
 
