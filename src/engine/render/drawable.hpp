@@ -10,7 +10,7 @@ class RenderScene;
 /// and costs nothing in a frame that is not drawn.
 class Drawable : public Component {
 public:
-    enum class Kind { Mesh, StaticMesh, Drawing, Particles, Line, Light, Outline, Effect, Camera, Count };
+    enum class Kind { Mesh, StaticMesh, Drawing, Particles, Light, Outline, Effect, Camera, Count };
 
     ~Drawable() override;
 

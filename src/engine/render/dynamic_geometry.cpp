@@ -3,7 +3,6 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/render/particle_looks.hpp"
@@ -127,13 +126,6 @@ void DynamicGeometry::DeferEffects(const RenderScene& scene, const View& view) {
         defer(system, {bounds.min - reach, bounds.max + reach}, &DynamicGeometry::AddParticles,
               Distance(system.Object().Position(), view.eye) - 0.001f * float(system.order));
     }
-    for (const LineRenderer& line : scene.All<LineRenderer>()) {
-        if (line.points.size() < 2) continue;
-        Bounds bounds{line.points.front(), line.points.front()};
-        for (const Vec3& point : line.points) bounds.Include(point);
-        defer(line, line.useWorldSpace ? bounds : Transformed(bounds, line.Object().Matrix()),
-              &DynamicGeometry::AddLine);
-    }
 }
 
 void DynamicGeometry::AddParticles(const ParticleSystem& system, const View& view) {
@@ -160,23 +152,6 @@ void DynamicGeometry::AddParticles(const ParticleSystem& system, const View& vie
             up = Normalized(particle.velocity) * half + particle.velocity * (system.streakSeconds / 2);
         }
         AddQuad(run, particle.position, right, up, uv, color);
-    }
-}
-
-void DynamicGeometry::AddLine(const LineRenderer& line, const View& view) {
-    std::vector<uint32_t>& run = clear.Last({nullptr, line.blend == Blend::Additive ? line.blend : Blend::Alpha});
-    const size_t last = line.points.size() - 1;
-    const auto point = [&](size_t i) {
-        return line.useWorldSpace ? line.points[i] : line.Object().TransformPoint(line.points[i]);
-    };
-    for (size_t i = 0; i <= last; ++i) {
-        const float t = float(i) / float(last);
-        const Vec3 along = point(std::min(i + 1, last)) - point(i > 0 ? i - 1 : 0);
-        const Vec3 side = Normalized(Cross(along, point(i) - view.eye)) * (Lerp(line.startWidth, line.endWidth, t) / 2);
-        const auto here = uint32_t(vertices.size());
-        for (const Vec3& edge : {point(i) - side, point(i) + side})
-            vertices.push_back({.position = edge, .color = Lerp(line.startColor, line.endColor, t)});
-        if (i < last) run.insert(run.end(), {here, here + 2, here + 3, here, here + 3, here + 1});
     }
 }
 

@@ -7,8 +7,6 @@
 
 namespace Roviraz {
 
-class Drawable;
-class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 class RenderScene;
@@ -42,7 +40,6 @@ private:
     void AddContactShadows(const View& view);
     void DeferEffects(const RenderScene& scene, const View& view);
     void AddParticles(const ParticleSystem& system, const View& view);
-    void AddLine(const LineRenderer& line, const View& view);
     void AddDrawing(const WorldDrawing& drawing, const View& view);
     void AddQuad(std::vector<uint32_t>& run, Vec3 center, Vec3 right, Vec3 up, Rect uv, Color32 color);
 

@@ -77,20 +77,6 @@ void Image::Polygon(const std::vector<Vec2>& corners, const Color& color) {
     });
 }
 
-Image Image::Halved() const {
-    Image half(width / 2, height / 2);
-    for (int y = 0; y < half.height; ++y)
-        for (int x = 0; x < half.width; ++x) {
-            const auto mean = [&](uint8_t Color32::*channel) {
-                return uint8_t((At(2 * x, 2 * y).*channel + At(2 * x + 1, 2 * y).*channel +
-                                At(2 * x, 2 * y + 1).*channel + At(2 * x + 1, 2 * y + 1).*channel + 2) /
-                               4);
-            };
-            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
-        }
-    return half;
-}
-
 bool Image::SavePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }

@@ -52,8 +52,6 @@ public:
     /// Paints, between two corners, wherever a signed distance in pixels is negative.
     void Stroke(Vec2 min, Vec2 max, const Color& color, const std::function<float(Vec2)>& distance);
 
-    /// A copy at half the width and height, each pixel the mean of four.
-    Image Halved() const;
     [[nodiscard]] bool SavePng(const std::string& path) const;
 
 private:

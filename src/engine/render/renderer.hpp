@@ -30,7 +30,6 @@ public:
     /// The frame just drawn, before it is presented.
     Image ReadFrame() const;
 
-    RenderTier Tier() const;
     RenderStatistics Statistics() const;
 
 private:

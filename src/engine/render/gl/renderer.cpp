@@ -66,10 +66,6 @@ Image Renderer::ReadFrame() const {
     return image;
 }
 
-RenderTier Renderer::Tier() const {
-    return passes->context.tier;
-}
-
 RenderStatistics Renderer::Statistics() const {
     return passes->lastFrame;
 }

@@ -1,17 +1,13 @@
-#include "content/levels/scenery/terminals.hpp"
-
-#include "content/levels/scenery/boarding.hpp"
 #include "content/levels/scenery/furniture.hpp"
 #include "content/levels/scenery/hall.hpp"
-#include "content/levels/scenery/lounge.hpp"
 #include "content/levels/scenery/outdoors.hpp"
 #include "content/levels/scenery/rooms.hpp"
-#include "content/levels/scenery/security.hpp"
 #include "content/levels/scenery/shops.hpp"
 #include "content/levels/scenery/signs.hpp"
 #include "content/levels/scenery/surfaces.hpp"
+#include "content/levels/scenery/terminal.hpp"
+#include "content/levels/scenery/terminals.hpp"
 #include "content/levels/scenery/vehicles.hpp"
-#include "engine/core/world.hpp"
 #include "engine/render/render_scene.hpp"
 
 namespace Roviraz {
@@ -19,81 +15,7 @@ namespace {
 
 using namespace Palette;
 
-/// A terminal being furnished.
-struct Terminal {
-    const TerminalPlan& plan;
-    Theme theme;
-    Site site = {};
-
-    /// All that follows from the plan alone.
-    void PutBuilding() {
-        PutHall(site, plan, theme);
-        PutCheckpoint(site, plan, theme);
-        PutStash(site, plan.stash, theme);
-        PutBreakRoom(site, plan.breakRoom, theme);
-        PutCell(site, plan.cell);
-        PutCasino(site, plan.attractions);
-        PutBoarding(site, plan, theme);
-        PutLounge(site, plan.lobby, theme);
-        PutAirfield(site, plan, theme);
-    }
-
-    float DropTo(Vec3 point) const { return RoofHeight(plan, theme, point.x) - point.y; }
-
-    void HangSign(Vec3 place, const char* towardGate, const char* towardEntrance, float width) {
-        site.Put(HangingSign(towardGate, towardEntrance, width, DropTo(place)), Spot(place, South));
-    }
-
-    /// A row of flags down each side of the hall.
-    void HangBanners(float x, float height, std::initializer_list<float> places) {
-        const Color colors[] = {Orange, theme.accent, Purple, Blue};
-        const char* symbols[] = {"✈", "★", "♥"};
-        int count = 0;
-        for (const float z : places) {
-            site.Put(Banner(colors[count % 4], symbols[count % 3], DropTo({x, height, z})),
-                     Row(Spot({0, height, z}, North), 2, 2 * x));
-            ++count;
-        }
-    }
-
-    /// Rows of seats on a carpet, which lies in the pose's frame.
-    void PutSeating(const Pose& pose, int columns, int rows, const Color& seats) {
-        const Vec2 size{5.9f * float(columns) + 1.6f, 4.3f * float(rows) + 0.8f};
-        site.Put(Rug(size, theme.carpet, Sand), pose);
-        std::vector<Pose> islands;
-        for (int row = 0; row < rows; ++row)
-            Append(islands, Row(Offset(pose, {0, 0, 4.3f * (float(row) - float(rows - 1) / 2)}), columns, 6.2f));
-        site.Put(SeatIsland(5, seats), islands);
-    }
-
-    /// A band of colour on the floor that leads from the entrances to the checkpoint, with a ring round `hub`.
-    void PutWayIn(Vec2 hub, float radius) {
-        Piece way;
-        way.castsShadow = false;
-        const Color band = Lerp(theme.paths, Paper, 0.3f);
-        way.Inlay({-2.6f, plan.hall.min.z}, {2.6f, hub.y}, band).Glossy();
-        way.RoundInlay(hub, radius, theme.carpet, 2).Glossy();
-        way.RoundInlay(hub, radius - 0.35f, band, 3).Glossy();
-        way.Extrude(StarOutline(8, radius - 0.6f, radius * 0.55f), 0.001f, Paper)
-            .Rotated(90, 0, 0)
-            .At(hub.x, 4 * InlayStep, hub.y)
-            .Glossy();
-        for (float z = plan.hall.min.z + 7; z < hub.y - radius - 1; z += 6)
-            Words(way, "↑", 1.5f, Paper).At(0, 2 * InlayStep, z).Rotated(-90, 180, 0);
-        site.Put(way);
-    }
-
-    void Raise(World& world, Environment environment) const {
-        Bounds hall = plan.hall;
-        hall.max.y += theme.roofRise;
-        environment.interiors = {
-            hall, plan.lobby.room, {plan.cabin.room.min - Vec3(0.3f, 0, 0.3f), plan.cabin.room.max + 0.3f}};
-        world.Service<RenderScene>().environment = environment;
-        site.Raise(world);
-    }
-};
-
-void FurnishMainLandside(Terminal& terminal) {
+void FurnishLandside(Terminal& terminal) {
     Site& site = terminal.site;
     PutCheckIn(site, Spot(-28.3f, -46.5f, East), 4, 5, Teal);
     PutShop(site, Spot(28.3f, -47, West), {"JET LAG CAFE", Wares::Coffee, Brown, Cream, 10});
@@ -135,7 +57,7 @@ void FurnishMainLandside(Terminal& terminal) {
     }
 }
 
-void FurnishMainAirside(Terminal& terminal) {
+void FurnishAirside(Terminal& terminal) {
     Site& site = terminal.site;
     PutShop(site, Spot(-28.3f, 20.5f, East), {"DUTY FREE", Wares::Bottles, Purple, Paper, 11});
     PutShop(site, Spot(-28.3f, 31.6f, East), {"BURGER RUNWAY", Wares::Burgers, Orange, Coffee, 11});
@@ -162,7 +84,7 @@ void FurnishMainAirside(Terminal& terminal) {
     site.Put(WallPoster(2), Spot({-25.2f, 2.5f, 0.2f}, North));
 }
 
-void HangMainDecorations(Terminal& terminal) {
+void HangDecorations(Terminal& terminal) {
     terminal.HangSign({0, 6, -50}, "↑  SECURITY · ALL GATES", "EXIT · TAXIS  ↑", 9.5f);
     terminal.HangSign({-18, 5.4f, -50}, "←  CHECK-IN", "CHECK-IN  →", 5);
     terminal.HangSign({18, 5.4f, -50}, "SHOPS  →", "←  SHOPS", 4.2f);
@@ -202,68 +124,9 @@ Terminal MakeMainTerminal() {
     PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({24, 5.6f, -12.2f}, East));
     PutLookout(terminal);
     PutCountryside(terminal.site);
-    FurnishMainLandside(terminal);
-    FurnishMainAirside(terminal);
-    HangMainDecorations(terminal);
-    return terminal;
-}
-
-void FurnishIsland(Terminal& terminal) {
-    Site& site = terminal.site;
-    PutCheckIn(site, Spot(-18.3f, -36.5f, East), 3, 4.5f, Coral);
-    PutShop(site, Spot(18.3f, -37, West), {"COCO CAFE", Wares::Coffee, Leaf, Cream, 10});
-    PutShop(site, Spot(18.3f, -26.9f, West), {"BEACH BUDDIES", Wares::Toys, Yellow, Coffee, 10});
-    PutShop(site, Spot(-18.3f, 19, East), {"RUM & RUN", Wares::Bottles, Teal, Paper, 10});
-    terminal.PutWayIn({0, -23}, 4.6f);
-    terminal.PutSeating(Spot(-11.5f, 31, North), 2, 2, Yellow);
-    terminal.PutSeating(Spot(11.5f, 31, North), 2, 2, Coral);
-
-    Piece grove;
-    grove.Cylinder(2, 0.6f, Wood).On(0, 0, 0).Bevel(0.12f);
-    grove.Dome(1.8f, Sand).At(0, 0.55f, 0).Scaled(1, 0.25f, 1);
-    for (int i = 0; i < 3; ++i)
-        grove.Add(Palm(4.2f + 1.1f * float(i)))
-            .At(Euler(0, 120 * float(i), 0) * Vec3(0.7f, 0.7f, 0))
-            .Rotated(0, 120 * float(i), 0);
-    for (const float yaw : {0.f, 45.f}) grove.solids.push_back({Spot({0, 0.5f, 0}, yaw), {3.1f, 1, 3.1f}});
-    site.Put(grove, Spot(0, -23, North));
-
-    site.Put(FlightScreens(), {Spot(9.5f, -29, -20), Spot(-7.5f, 21, 15)});
-    site.Put(VendorCart("SNACKS", Wares::Burgers, Orange), Spot(13.5f, -10, 230));
-    site.Put(PosterStand(1, 3), Spot(-9.5f, -29, 20));
-    site.Put(PosterStand(2, 5), Spot(9, 21, -20));
-    site.Put(PottedPalm(Coral),
-             {Spot(-4, -44.6f, 0), Spot(4, -44.6f, 140), Spot(-12.4f, -44.6f, 70), Spot(16, -44.4f, 200),
-              Spot(-23.4f, -13.2f, 0), Spot(-23, 36, 0), Spot(23, 36, 90), Spot(23, 26.5f, 0), Spot(-23, 26.5f, 0)});
-    site.Put(CafeTable(Yellow), {Spot(-19.5f, -9.5f, 20), Spot(-21.5f, -5, 80), Spot(-22, 31, 80)});
-    site.Put(TrolleyRank(4), {Spot(21, -43.6f, West), Spot(21, -44.8f, West)});
-    site.Put(FlowerBox(5, Wood), {Spot(1, -1, North), Spot(-11.5f, 25.4f, North), Spot(11.5f, 25.4f, North)});
-    site.Put(Bins(), {Spot(13.4f, -0.6f, South), Spot(-11.5f, 37.2f, South)});
-    site.Put(WashroomDoors(), Spot(-15.5f, -0.2f, South));
-    site.Put(CashMachine(), Spot(22, -0.6f, South));
-    site.Put(WallPoster(4), {Spot({16.5f, 2.5f, -0.2f}, South), Spot({-19, 2.6f, -14.8f}, North)});
-    terminal.HangSign({0, 5.6f, -35}, "↑  SECURITY · GATE", "EXIT · BEACH  ↑", 7.5f);
-    terminal.HangSign({0, 5.8f, 19}, "↑  GATE 2  ↑", "SECURITY", 5);
-    terminal.HangBanners(10.5f, 10, {-40, -17, 12, 28});
-}
-
-Terminal MakeIslandTerminal() {
-    Terminal terminal{IslandTerminalPlan(),
-                      {.name = "PALM CAY AIRFIELD",
-                       .gateName = "GATE 2",
-                       .destination = "New Yawn",
-                       .structure = DeepTeal,
-                       .accent = Coral,
-                       .trusses = Brown,
-                       .ceiling = Color::Hex(0xEFD3A0),
-                       .floor = Color::Hex(0xF0F4F0),
-                       .carpet = Teal,
-                       .paths = Color::Hex(0x8FDCD8),
-                       .roofRise = 5}};
-    terminal.PutBuilding();
-    PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({23, 5.6f, -7}, North));
-    PutOcean(terminal.site, terminal.plan);
-    FurnishIsland(terminal);
+    FurnishLandside(terminal);
+    FurnishAirside(terminal);
+    HangDecorations(terminal);
     return terminal;
 }
 
@@ -272,16 +135,6 @@ Terminal MakeIslandTerminal() {
 void RaiseMainTerminal(World& world) {
     static const Terminal terminal = MakeMainTerminal();
     terminal.Raise(world, {});
-}
-
-void RaiseIslandTerminal(World& world) {
-    static const Terminal terminal = MakeIslandTerminal();
-    terminal.Raise(world, {.sunDirection = {-0.62f, -0.6f, 0.5f},
-                           .sunColor = {0.31f, 0.24f, 0.12f},
-                           .skyLight = {0.78f, 0.78f, 0.84f},
-                           .groundLight = {0.83f, 0.75f, 0.68f},
-                           .zenithColor = Color::Hex(0x5E86D6),
-                           .horizonColor = Color::Hex(0xFFD0A0)});
 }
 
 } // namespace Roviraz
