@@ -16,7 +16,10 @@ NetAddress::NetAddress(NetReader& reader) : directory(reader.directory), netId(r
 }
 
 NetComponent* NetAddress::Resolve() const {
-    return directory && netId != 0 ? directory->Find(netId, componentIndex) : nullptr;
+    if (!directory || netId == 0) return nullptr;
+    const NetObject* object = lastFound ? lastFound->Identity() : nullptr;
+    if (!object || !object->IsSpawned() || object->NetId() != netId) lastFound = directory->Find(netId, componentIndex);
+    return lastFound;
 }
 
 void NetAddress::Write(NetWriter& writer) const {

@@ -21,6 +21,7 @@ public:
 
 private:
     const NetDirectory* directory = nullptr;
+    mutable Ref<NetComponent> lastFound;
     uint32_t netId = 0;
     uint8_t componentIndex = 0;
 };

@@ -147,6 +147,7 @@ void BuildTraveller(SceneObject& root) {
     root.Add<NetworkTransform>().sendInterval = 0.1f;
     root.Add<NetworkedNpc>();
     const Person person = AddTraveller(root);
+    person.animator->skimpsWhenUnseen = true;
     AddBody(root, person);
     AddVoice(root, person);
     SoundFootfalls(person, AddFeet(root));

@@ -1,6 +1,7 @@
 #include "engine/animation/animation_rig.hpp"
 
 #include "engine/animation/animation_system.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
@@ -32,7 +33,7 @@ void Reach(const AnimationRig::Limb& limb) {
 } // namespace
 
 void AnimationRig::Solve() const {
-    if (weight <= 0) return;
+    if (weight <= 0 || (animator && !animator->PosedInLastAdvance())) return;
     for (const Limb& limb : limbs) {
         if (!limb.upper || !limb.lower || !limb.tip || !limb.target) continue;
         const std::array<SceneObject*, 3> bones{limb.upper, limb.lower, limb.tip};
@@ -45,6 +46,7 @@ void AnimationRig::Solve() const {
 }
 
 void AnimationRig::OnEnable() {
+    animator = Object().Get<Animator>();
     GetWorld().Service<AnimationSystem>().rigs.Add(this);
 }
 

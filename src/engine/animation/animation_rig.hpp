@@ -6,6 +6,8 @@
 
 namespace Roviraz {
 
+class Animator;
+
 /// Bends limbs so that their ends reach for targets, over whatever the animator did with them. Rigs run in the order in
 /// which they were enabled.
 class AnimationRig final : public Component {
@@ -26,6 +28,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Ref<Animator> animator;
 };
 
 } // namespace Roviraz

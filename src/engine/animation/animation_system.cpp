@@ -3,15 +3,38 @@
 #include "engine/animation/animation_rig.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 
 namespace Roviraz {
+namespace {
+
+constexpr uint32_t FramesPerUnseenPose = 4;
+
+/// Generous, since the camera may yet turn in this frame.
+bool MightSee(const Pose& eye, Vec3 point) {
+    constexpr float CosineOfHalfView = 0.35f;
+    constexpr float Margin = 2;
+    const Vec3 offset = point - eye.position;
+    return Dot(offset, eye.rotation * Axis::Forward) + Margin > CosineOfHalfView * Length(offset);
+}
+
+} // namespace
 
 AnimationSystem::AnimationSystem(World& world) {
-    world.Phase(FramePhase::Animate).Subscribe([this] {
-        const float seconds = Time::Delta();
-        for (Animator* animator : animators) animator->Advance(seconds);
-        for (const AnimationRig* rig : rigs) rig->Solve();
-    });
+    world.Phase(FramePhase::Animate).Subscribe([this] { Animate(); });
+}
+
+void AnimationSystem::Animate() {
+    const float seconds = Time::Delta();
+    const Camera* camera = Camera::Main();
+    const Pose eye = camera ? camera->Object().WorldPose() : Pose{};
+    uint32_t turn = ++frames;
+    for (Animator* animator : animators) {
+        const bool isItsTurn = ++turn % FramesPerUnseenPose == 0;
+        animator->Advance(seconds, !animator->skimpsWhenUnseen || isItsTurn || !camera ||
+                                       MightSee(eye, animator->Object().Position()));
+    }
+    for (const AnimationRig* rig : rigs) rig->Solve();
 }
 
 } // namespace Roviraz

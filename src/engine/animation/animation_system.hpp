@@ -15,6 +15,11 @@ public:
 
     RefList<Animator> animators;
     RefList<AnimationRig> rigs;
+
+private:
+    void Animate();
+
+    uint32_t frames = 0;
 };
 
 } // namespace Roviraz

@@ -47,7 +47,8 @@ void Animator::Rebind() {
     Enter(0, 0, 0);
 }
 
-void Animator::Advance(float seconds) {
+void Animator::Advance(float seconds, bool poses) {
+    hasPosed = poses;
     TakeTransition();
     if (fade < 1) fade = Clamp01(fade + seconds / fadeSeconds);
 
@@ -55,7 +56,8 @@ void Animator::Advance(float seconds) {
     const auto& motions = controller->states[state].motions;
     if (motions.empty()) {
         hasPlayedThrough = true;
-        return PoseBones(mix);
+        if (poses) PoseBones(mix);
+        return;
     }
     const AnimationClip& first = *motions[mix.first].clip;
     const AnimationClip& second = *motions[mix.second].clip;
@@ -63,7 +65,7 @@ void Animator::Advance(float seconds) {
     const float to = from + seconds * std::max(speed, 0.f) * Lerp(1 / first.length, 1 / second.length, mix.weight);
     hasPlayedThrough |= to >= 1;
     phase = first.loops ? to - std::floor(to) : to;
-    PoseBones(mix);
+    if (poses) PoseBones(mix);
     RaiseEvents(mix.weight < 0.5f ? first : second, from, to);
 }
 

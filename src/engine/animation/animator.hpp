@@ -13,6 +13,8 @@ public:
     explicit Animator(AnimatorControllerPtr controller) : controller(std::move(controller)) {}
 
     float speed = 1;
+    /// While out of the main camera's sight it poses the bones only every few frames. For crowds.
+    bool skimpsWhenUnseen = false;
     /// A clip's marker was passed.
     Event<std::string_view> onEvent;
 
@@ -36,7 +38,8 @@ public:
     /// Back to the first state, with every parameter cleared. It happens on deactivation too.
     void Rebind();
     /// Moves on and poses the bones; an enabled animator is advanced by the world.
-    void Advance(float seconds);
+    void Advance(float seconds, bool poses = true);
+    bool PosedInLastAdvance() const { return hasPosed; }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -74,6 +77,7 @@ private:
     size_t state = 0;
     float phase = 0;
     bool hasPlayedThrough = false;
+    bool hasPosed = true;
     float fade = 1;
     float fadeSeconds = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace Roviraz {
 
-/// The real time that a world has spent in the physics and crowd solvers, for telling their cost from the game's own.
+/// The real time that a world has spent in the physics and navigation libraries, to tell it from the game's own.
 struct LibraryTime {
     std::chrono::steady_clock::duration total{};
 

@@ -2,6 +2,8 @@
 
 #include <DetourNavMeshBuilder.h>
 
+#include "engine/core/library_time.hpp"
+
 namespace Roviraz {
 namespace {
 
@@ -69,7 +71,7 @@ std::optional<NavMesh::Place> NavMesh::Nearest(Vec3 point, float maxDistance) co
     if (!IsFinite(point)) return std::nullopt;
     const Vec3 reach(maxDistance);
     Place place{};
-    query.findNearestPoly(&point.x, &reach.x, &filter, &place.polygon, &place.point.x);
+    LibraryTime::Count([&] { query.findNearestPoly(&point.x, &reach.x, &filter, &place.polygon, &place.point.x); });
     if (place.polygon == 0 || Distance(point, place.point) > maxDistance) return std::nullopt;
     return place;
 }
@@ -81,11 +83,13 @@ NavPath NavMesh::FindPath(const Place& from, const Place& to) const {
     // A search zigzags from tile to tile across an open hall, so the straight line is tried first.
     float stoppedAt = 0;
     Vec3 normal;
-    query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, &stoppedAt, &normal.x, polygons.data(), &count,
-                  MostPathPolygons);
-    if (stoppedAt < 1 || count == 0 || polygons[count - 1] != to.polygon)
-        query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &filter, polygons.data(), &count,
-                       MostPathPolygons);
+    LibraryTime::Count([&] {
+        query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, &stoppedAt, &normal.x, polygons.data(), &count,
+                      MostPathPolygons);
+        if (stoppedAt < 1 || count == 0 || polygons[count - 1] != to.polygon)
+            query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &filter, polygons.data(), &count,
+                           MostPathPolygons);
+    });
     if (count == 0) return {};
 
     NavPath path{PathStatus::Complete, to.point, to.point, to.polygon, {polygons.begin(), polygons.begin() + count}};
@@ -113,7 +117,7 @@ void NavMesh::Fill(dtObstacleRef hole) {
 }
 
 void NavMesh::Rebuild() {
-    for (bool isDone = pendingChanges == 0; !isDone;) tiles.update(0, &mesh, &isDone);
+    for (bool isDone = pendingChanges == 0; !isDone;) LibraryTime::Count([&] { tiles.update(0, &mesh, &isDone); });
     pendingChanges = 0;
 }
 

@@ -161,8 +161,9 @@ void HeldItemInteractable::OnStartClient() {
 void HeldItemInteractable::OnUpdate() {
     if (localHolderPlayerController && !IsHeldByOfficer())
         localHolderPlayerController->EnqueueAdditionalSpeed(movementSpeedMultiplier);
-    if (!Holder()) return;
-    if (auto* traveller = IsServer() ? dynamic_cast<NpcInteractor*>(Holder()) : nullptr)
+    Interactor* carrier = Holder();
+    if (!carrier) return;
+    if (auto* traveller = IsServer() ? dynamic_cast<NpcInteractor*>(carrier) : nullptr)
         traveller->npcAiController->ServerNotifyHoldingItem(*this);
     SyncPoseUnlessCarried();
     CheckPrimaryHeld(false);
