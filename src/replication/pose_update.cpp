@@ -3,7 +3,7 @@
 namespace Roviraz {
 namespace {
 
-enum class PositionForm : uint8_t { None, Grid, Exact };
+enum class PositionForm : uint8_t { None, Grid, Exact, GridOnFloor };
 enum class RotationForm : uint8_t { None, Yaw, SmallestThree, Exact };
 
 constexpr float GridStepsPerMetre = 128;
@@ -21,7 +21,8 @@ float Largest(Vec3 v) {
 
 PositionForm FormOf(const std::optional<Vec3>& position, bool exact) {
     if (!position) return PositionForm::None;
-    return !exact && Largest(*position) < GridReach ? PositionForm::Grid : PositionForm::Exact;
+    if (exact || !(Largest(*position) < GridReach)) return PositionForm::Exact;
+    return RoundToInt(position->y * GridStepsPerMetre) == 0 ? PositionForm::GridOnFloor : PositionForm::Grid;
 }
 
 RotationForm FormOf(const std::optional<Quat>& rotation, bool exact) {
@@ -71,9 +72,9 @@ void PoseUpdate::Write(NetWriter& writer) const {
     writer.Write(netId, component, epoch, static_cast<uint8_t>(forms));
 
     if (positionForm == PositionForm::Exact) writer.Write(*position);
-    if (positionForm == PositionForm::Grid)
-        for (int axis = 0; axis < 3; ++axis)
-            writer.Write(static_cast<int16_t>(RoundToInt((*position)[axis] * GridStepsPerMetre)));
+    const auto onGrid = [](float metres) { return static_cast<int16_t>(RoundToInt(metres * GridStepsPerMetre)); };
+    if (positionForm == PositionForm::Grid) writer.Write(onGrid(position->x), onGrid(position->y), onGrid(position->z));
+    if (positionForm == PositionForm::GridOnFloor) writer.Write(onGrid(position->x), onGrid(position->z));
     if (rotationForm == RotationForm::Exact) writer.Write(*rotation);
     if (rotationForm == RotationForm::SmallestThree) writer.WriteFixed(PackSmallestThree(*rotation));
     if (rotationForm == RotationForm::Yaw)
@@ -90,7 +91,7 @@ PoseUpdate PoseUpdate::Read(NetReader& reader) {
     case PositionForm::None: break;
     case PositionForm::Grid: update.position = Vec3{onGrid(), onGrid(), onGrid()}; break;
     case PositionForm::Exact: update.position = ReadSane(reader); break;
-    default: reader.Fail();
+    case PositionForm::GridOnFloor: update.position = Vec3{onGrid(), 0, onGrid()}; break;
     }
     switch (static_cast<RotationForm>(forms >> 4 & 3)) {
     case RotationForm::None: break;

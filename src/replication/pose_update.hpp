@@ -6,7 +6,7 @@
 
 namespace Roviraz {
 
-/// One pose of one transform on the wire. A walker's takes 13 bytes.
+/// One pose of one transform on the wire. A walker's takes 11 bytes.
 struct PoseUpdate {
     enum class Kind : uint8_t {
         /// Quantised and unreliable.
