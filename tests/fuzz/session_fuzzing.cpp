@@ -1,9 +1,11 @@
 #include "fuzz/session_fuzzing.hpp"
 
 #include <ranges>
+#include <set>
 
 #include "engine/core/random.hpp"
 #include "fuzz/fuzz_input.hpp"
+#include "npc/npc_manager.hpp"
 #include "player/interaction/held_item_interactable.hpp"
 #include "player/interaction/interactor.hpp"
 #include "replication/net_directory.hpp"
@@ -18,6 +20,8 @@ namespace {
 
 /// After this many the match has been knocked about enough, and a new one starts.
 constexpr int InputsPerMatch = 1500;
+/// Enough for their calls to be reachable; more would only slow each frame.
+constexpr int FewTravellers = 3;
 /// In arguments, this byte and the next stand for a reference to a component, which mutation would seldom hit on.
 constexpr uint8_t AnyReference = 0xEE, OwnReference = 0xEF;
 
@@ -26,6 +30,7 @@ public:
     int inputsLeft = InputsPerMatch;
 
     explicit Session(Victim victim) : isHost(victim == Victim::Host) {
+        party.Host().Find<NpcManager>().maxConcurrentNpcs = FewTravellers;
         StartMatch(party, true);
         for (const Template* source : party.Host().GetWorld().catalog.Templates())
             if (party.Host().GetWorld().Prototype(*source).Get<HeldItemInteractable>()) items.push_back(source);
@@ -42,16 +47,16 @@ public:
             case 1: DeliverMessage(input.Bytes()); break;
             case 2: HandGuest(*items[input.Choose(items.size())]); break;
             case 3:
-            case 4: party.StepFrames(); break;
+            case 4: Step(1); break;
             case 5:
             case 6:
             case 7: ChangeVariable(input); break;
             default: MakeCall(input);
             }
         }
-        party.StepFrames(2);
+        Step(2);
         for (Peer& peer : party.Everyone()) peer.log.clear();
-        return IsGuestIn() || Rejoin();
+        return IsGuestIn() || Rejoin(false) || Rejoin(true);
     }
 
 private:
@@ -64,19 +69,21 @@ private:
 
     bool IsGuestIn() { return party.Guest().HasPlayer() && GuestConnection() && GuestConnection()->Player(); }
 
-    bool Rejoin() {
+    /// The level is reloaded only when the guest's is too damaged to join from.
+    bool Rejoin(bool reloads) {
         Peer& guest = party.Guest();
         guest.Manager().StopClient();
-        guest.GetWorld().LoadScene("Level 1");
+        if (reloads) guest.GetWorld().LoadScene("Level 1");
         party.StepFrames(2);
         guest.Manager().StartClient();
-        return party.StepUntil([this] { return IsGuestIn(); }, 1);
+        return party.StepUntil([this] { return IsGuestIn(); }, 0.3);
     }
 
     void HandGuest(const Template& source) {
         auto* hands = GuestConnection()->PlayerComponent<Interactor>();
         hands->ServerDestroyHeldItem();
         hands->ServerPickupItem(Network::Spawn(source, hands->Object().WorldPose()).Get<HeldItemInteractable>());
+        components.clear();
     }
 
     void Deliver(ByteView batch) {
@@ -95,29 +102,31 @@ private:
         Deliver(batch.Bytes());
     }
 
-    /// One of each class, the guest's own first and then the newest, so that a rare class is as likely as a common one.
-    std::vector<NetComponent*> Components(bool onlyOwn) {
+    /// All of the guest's own player, and then the newest of every other class, so that a rare class is as likely as a
+    /// common one.
+    void ListComponents() {
         const uint32_t guestId = GuestConnection()->Player()->Get<NetObject>()->NetId();
         const NetDirectory& directory = Target().Service<NetDirectory>();
-        std::vector<NetComponent*> components;
-        const auto gather = [&](const NetObject* object, bool takesTwins) {
-            if (!object || !object->IsSpawned()) return;
-            for (NetComponent* component : object->NetComponents())
-                if (component && (takesTwins || std::ranges::none_of(components, [&](auto* other) {
-                                      return typeid(*other) == typeid(*component);
-                                  })))
-                    components.push_back(component);
-        };
-        gather(directory.Find(guestId), true);
-        if (onlyOwn) return components;
+        components.clear();
+        if (const NetObject* own = directory.Find(guestId)) components = own->NetComponents();
+        ownCount = components.size();
+        std::set<const std::type_info*> classes;
         for (const auto objects = directory.Spawned(); const NetObject* object : objects | std::views::reverse)
-            gather(object, false);
-        return components;
+            for (NetComponent* component : object->NetComponents())
+                if (component && object->NetId() != guestId && classes.insert(&typeid(*component)).second)
+                    components.emplace_back(component);
     }
 
     NetComponent* Choose(FuzzInput& input, bool onlyOwn = false) {
-        const std::vector<NetComponent*> components = Components(onlyOwn);
-        return components.empty() ? nullptr : components[input.Choose(components.size())];
+        if (components.empty()) ListComponents();
+        NetComponent* chosen =
+            ownCount == 0 ? nullptr : components[input.Choose(onlyOwn ? ownCount : components.size())].Get();
+        return chosen && chosen->IsSpawned() ? chosen : nullptr;
+    }
+
+    void Step(int frames) {
+        party.StepFrames(frames);
+        components.clear();
     }
 
     NetWriter Arguments(ByteView script) {
@@ -160,6 +169,8 @@ private:
     bool isHost;
     Party party{{.frameSeconds = 1 / 30.f, .allowErrors = true}};
     std::vector<const Template*> items;
+    std::vector<Ref<NetComponent>> components;
+    size_t ownCount = 0;
 };
 
 } // namespace
@@ -172,3 +183,8 @@ void FuzzSession(Victim victim, const uint8_t* data, size_t size) {
 }
 
 } // namespace Roviraz
+
+/// Fontconfig keeps its lists behind offsets, where the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
