@@ -2,6 +2,13 @@
 
 #include <iostream>
 
+#ifdef __SANITIZE_ADDRESS__
+/// The window's input method reaches the desktop's message bus, whose library keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 int main(int argc, char** argv) {
     const Roviraz::Options options = Roviraz::ParseOptions(argc, argv, std::cout, std::cerr);
     if (options.exitCode) return *options.exitCode;

@@ -127,6 +127,7 @@ TEST(TwoRealProcesses, HostAndJoinThroughTheMenuAndTheGuestOutlivesItsHost) {
     host.game.Kill();
     guest.Await("The main menu is open.");
     guest.game.Interrupt();
+    while (const std::optional<std::string> line = guest.game.ReadLine()) fmt::print(stderr, "Bob: {}\n", *line);
     EXPECT_EQ(guest.game.Wait().exitCode, 0);
 }
 
