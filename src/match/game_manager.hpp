@@ -93,6 +93,8 @@ public:
     static std::string FormatTime(float seconds);
     /// The stars that the smugglers need.
     int WinContraband() const;
+    /// Redraws the star row; players call it as they come, go and change sides, which moves the threshold.
+    void RefreshContrabandUi();
     /// Server only: the match has started and not yet ended.
     bool IsInPlay() const { return gameStarted && !serverHandledEnd; }
 
@@ -134,7 +136,6 @@ private:
     Routine EndDelayThenTeleportRoutine(EndReason reason);
     void ResetLobbyUI();
     void ApplyAllUI();
-    void RefreshContrabandUi();
     void ApplyTimerUI();
     void ApplyBoardingUI();
     void ApplyDisableDuringBoardingObject();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_filters.hpp"
 #include "engine/render/outline.hpp"
+#include "match/game_manager.hpp"
 #include "match/log/log_manager.hpp"
 #include "match/player_name.hpp"
 #include "player/player_ragdoll_manager.hpp"
@@ -15,6 +16,11 @@ namespace Roviraz {
 namespace {
 
 constexpr double RevealNoticeSeconds = 4;
+
+/// The win threshold counts the smugglers, so the meter follows every arrival, departure and change of side at once.
+void RefreshMatchMeter() {
+    if (GameManager* match = GameManager::Instance()) match->RefreshContrabandUi();
+}
 
 } // namespace
 
@@ -76,6 +82,7 @@ void PlayerModeManager::OnStartServer() {
 void PlayerModeManager::OnStartClient() {
     DeltaIsAgent(false, isAgent);
     Register();
+    RefreshMatchMeter();
     Every(0.1, 0.5, [this] { RefreshSmugglerOutline(); });
 }
 
@@ -91,6 +98,7 @@ void PlayerModeManager::OnStopClient() {
     playerRagdollManager->OnIsHidingStateChanged.Unsubscribe(this);
     hideScaleRoutine.Stop();
     Unregister();
+    RefreshMatchMeter();
     RefreshAllSmugglerOutlines();
     CancelDelayedCalls();
 }
@@ -112,6 +120,7 @@ void PlayerModeManager::DeltaIsAgent(bool before, bool now) {
         LogManager::Instance()->RpcAppendSwitchTeams(name ? name->playerName.Get() : "Null", now);
     }
     IsAgentChanged(now);
+    RefreshMatchMeter();
 }
 
 void PlayerModeManager::ApplyRole() {

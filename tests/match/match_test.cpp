@@ -65,6 +65,28 @@ TEST(Lobby, TheZonesChooseSidesAndOnlyTheHostsPressAtTheKioskStartsTheMatch) {
     EXPECT_TRUE(Shows(guest, "5:00") && Shows(guest, std::string(20, '-')) && !Shows(guest, std::string(21, '-')));
 }
 
+TEST(Lobby, EveryMeterCountsTheSmugglersTheMomentSomebodyComesGoesOrChangesSides) {
+    Party party({.guests = 0, .delay = 0.05});
+    party.Step(1.1);
+    const auto meterReads = [&](int stars) {
+        return std::ranges::all_of(party.Everyone(), [&](Peer& peer) {
+            return Shows(peer, std::string(stars, '-')) && !Shows(peer, std::string(stars + 1, '-'));
+        });
+    };
+    EXPECT_TRUE(meterReads(20));
+    Peer& guest = party.Join();
+    party.Settle();
+    EXPECT_TRUE(meterReads(35));
+    Peer& late = party.Join();
+    party.Settle();
+    EXPECT_TRUE(meterReads(50));
+    MakeOfficer(party, guest);
+    EXPECT_TRUE(meterReads(35));
+    party.Leave(late);
+    party.Step(0.3);
+    EXPECT_TRUE(meterReads(20));
+}
+
 TEST(Match, WithNoScoreTheGateOpensOnceTheOfficersWinAndAllCanPlayAgain) {
     Party party({.frameSeconds = 0.05f});
     Peer &smuggler = party.Host(), &officer = party.Guest();
