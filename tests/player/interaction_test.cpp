@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/templates/bags.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/weapons.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -41,6 +42,19 @@ TEST(Carrying, AHoveredItemIsOutlinedPickedUpAndThrownOnEveryPeer) {
         EXPECT_FALSE(peer.Copy(duck)->Holder());
         EXPECT_LT(Distance(peer.Copy(duck)->Object().Position(), duck.Object().Position()), 0.05f);
     }
+}
+
+TEST(Carrying, ABackpackWornOnTheBackIsThrownAheadAndNotIntoTheWearer) {
+    Party party({.delay = 0.05});
+    Peer& smuggler = party.Guest();
+    PlaceAt(party, smuggler, QuietSpot);
+    HeldItemInteractable& backpack = GiveItem(party, smuggler, BackpackTemplate());
+    EXPECT_FALSE(backpack.UsesNormalHoldPoint());
+    LookAt(party, smuggler, QuietSpot + Vec3(10, 1.5f, 0));
+    HoldFor(party, smuggler, Actions::Interact);
+    party.Step(3);
+    EXPECT_FALSE(backpack.Holder());
+    EXPECT_GT(backpack.Object().Position().x, QuietSpot.x + 1.5f);
 }
 
 TEST(Carrying, AnOfficerWhoDisconnectsDropsBothHandAndHip) {

@@ -215,7 +215,10 @@ void PlayerInteractor::UseOrThrow() {
     if (target && !(item && AsItem(target)) && target->CanInteract(*this)) return target->CmdInteract(this);
     if (!item) return;
     const Vec3 aim = Camera::Main() ? Camera::Main()->Object().Forward() : Object().Forward();
-    CmdDropHeldItem(aim, item->LocalPlayerTrackedVelocity(), item->Object().Position(), item->Object().Rotation());
+    // A bag worn on the back would be thrown into its wearer's own back and fall behind them: it leaves from the hand.
+    const SceneObject& hand = IsOfficer() ? *agentHoldPoint : *smugglerHoldPoint;
+    const Vec3 from = item->UsesNormalHoldPoint() ? item->Object().Position() : hand.Position();
+    CmdDropHeldItem(aim, item->LocalPlayerTrackedVelocity(), from, item->Object().Rotation());
 }
 
 } // namespace Roviraz
