@@ -232,6 +232,36 @@ TEST(Lockdown, StopsBothClocksAndAJoinerSeesTheSameMatch) {
     EXPECT_LT(match.syncedTimerRemaining, clock);
 }
 
+TEST(Match, AJoinerInTheBoardingWindowSeesTheGateOpenAndEverybodyAsTheOthersDo) {
+    Party party({.guests = 2, .delay = 0.05});
+    Peer &officer = party.Guest(0), &leaver = party.Guest(1);
+    MakeOfficer(party, officer);
+    StartMatch(party);
+    auto& match = party.Host().Find<GameManager>();
+    match.ServerAddToContrabandBar(4);
+    match.ServerBeginBoarding();
+    party.Settle();
+    party.Leave(leaver);
+    Peer& joiner = party.Join();
+    party.Settle();
+    for (Peer& peer : party.Everyone()) {
+        const auto& seen = peer.Find<GameManager>();
+        EXPECT_TRUE(seen.isBoardingWindow.Get());
+        EXPECT_FALSE(seen.disableDuringBoardingObject->IsActive());
+        EXPECT_TRUE(seen.enableDuringBoardingObject->IsActive());
+        EXPECT_NEAR(seen.syncedTimerRemaining, match.syncedTimerRemaining, 1);
+        const std::string meter = "****" + std::string(match.WinContraband() - 4, '-');
+        EXPECT_TRUE(Shows(peer, meter) && !Shows(peer, meter + "-"));
+        for (Peer& whose : party.Everyone()) {
+            EXPECT_EQ(peer.View<PlayerModeManager>(whose).isAgent, party.Host().View<PlayerModeManager>(whose).isAgent);
+            EXPECT_EQ(peer.View<NetworkedNpc>(whose).skinSeed, party.Host().View<NetworkedNpc>(whose).skinSeed);
+        }
+    }
+    ASSERT_TRUE(party.StepUntil([&] { return !match.isBoardingWindow; }, 25));
+    party.Settle();
+    EXPECT_TRUE(joiner.Find<GameManager>().disableDuringBoardingObject->IsActive());
+}
+
 TEST(Fixtures, TheBreakRoomOpensOnlyForOfficersAndTheMirrorServesOnlySmugglers) {
     Party party;
     Peer &smuggler = party.Host(), &officer = party.Guest();
