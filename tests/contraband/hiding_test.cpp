@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/levels/terminal_plan.hpp"
 #include "content/templates/dynamite.hpp"
 #include "contraband/contraband.hpp"
@@ -11,6 +13,7 @@
 #include "gadgets/dynamite_interactable.hpp"
 #include "match/game_manager.hpp"
 #include "match/player_revealing_actions.hpp"
+#include "npc/networked_npc.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player_controller.hpp"
@@ -230,21 +233,40 @@ TEST_F(Hiding, RacingCommandsAndALeaverNeverDoubleAnItem) {
     EXPECT_THAT(ItemsOf(host, cheese), IsEmpty());
 }
 
-TEST_F(Hiding, BoardingScoresTheBagAndTheBody) {
+TEST_F(Hiding, BoardingScoresTheBagAndTheBodyAndEverybodySeesTheSame) {
     StartMatch(party);
+    const Template& gold = ContrabandTemplate("Gold Bar");
+    const Template& durian = ContrabandTemplate("Durian");
     auto& bag = dynamic_cast<BagInteractable&>(GiveItem(party, smuggler, BackpackTemplate()));
     bag.storedItems.Add({{painting.assetId, 3}});
-    bag.storedItems.Add({{crown.assetId, 5}});
-    host.View<ButtStorage>(smuggler).storedItems.Add({{cheese.assetId, 1}});
+    bag.storedItems.Add({{gold.assetId, 4}});
+    host.View<ButtStorage>(smuggler).storedItems.Add({{durian.assetId, 2}});
+    const uint64_t look = host.View<NetworkedNpc>(smuggler).skinSeed;
     host.Find<GameManager>().ServerBeginBoarding();
     PlaceAt(party, smuggler, MainTerminalPlan().gate.outside);
     smuggler.Hold(Actions::Move, {0, 1});
     LookAt(party, smuggler, MainTerminalPlan().gate.scoringBox.Center());
     ASSERT_TRUE(party.StepUntil([&] { return !InHand(smuggler); }));
-    party.Settle();
-    EXPECT_EQ(officer.Find<GameManager>().currentContraband, 9);
-    EXPECT_THAT(EventLog(officer), Contains(HasSubstr("backpack")));
-    EXPECT_THAT(EventLog(officer), Contains(HasSubstr("cheese")));
+    smuggler.Release(Actions::Move);
+
+    std::set<const DynamiteInteractable*> blasts;
+    for (int frame = 0; frame < 240; ++frame) {
+        party.StepFrames();
+        for (DynamiteInteractable* dynamite : officer.FindAll<DynamiteInteractable>())
+            if (dynamite->dynamiteState == DynamiteState::Exploded) blasts.insert(dynamite);
+    }
+    EXPECT_EQ(blasts.size(), 9U);
+    const std::vector<std::string> lines = EventLog(host);
+    EXPECT_THAT(lines, Contains(AllOf(HasSubstr("backpack"), HasSubstr("painting"), HasSubstr("gold bar"))));
+    EXPECT_THAT(lines, Contains(HasSubstr("durian")));
+    for (Peer& peer : party.Everyone()) {
+        EXPECT_EQ(peer.Find<GameManager>().currentContraband, 9);
+        const std::string meter = std::string(9, '*') + std::string(peer.Find<GameManager>().WinContraband() - 9, '-');
+        EXPECT_TRUE(Shows(peer, meter) && !Shows(peer, meter + "-"));
+        EXPECT_EQ(EventLog(peer), lines);
+        EXPECT_NE(peer.View<NetworkedNpc>(smuggler).skinSeed, look);
+    }
+    EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), 1);
     EXPECT_EQ(smuggler.Local<ButtStorage>().GetStoredStars(), 0);
 }
 
