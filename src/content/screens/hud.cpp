@@ -77,8 +77,9 @@ void AddSights(SceneObject& hud, UiHandler& handler) {
     AddKeyCap(interact, "E", 28).Pin(Anchor::Center, {54, 0});
     handler.interact = interact;
 
-    Picture& card = AddPlate(hud, Style::HudPanel, 12).Pin(Anchor::Center, {78, 0}).Column(0, {16, 9}).Hidden();
-    card.pivot = Anchor::Left;
+    // It hangs down from the sights, so that a long hint never runs up into the row of stars over them.
+    Picture& card = AddPlate(hud, Style::HudPanel, 12).Pin(Anchor::Center, {78, 22}).Column(0, {16, 9}).Hidden();
+    card.pivot = Anchor::TopLeft;
     handler.interactionUI = card;
     handler.interactText = AddLabel(card, "", 21).Aligned(Align::Start).Wrapping();
     handler.interactText->maxWidth = 240;
