@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/levels/terminal_plan.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
@@ -29,6 +30,8 @@ public:
     int bagsFetched = 0;
     int slippedThrough = 0;
 
+    explicit Watchman(const TerminalPlan& plan) : plan(plan) {}
+
     void Look(const NpcManager& manager) {
         std::erase_if(trails, [&](const auto& entry) {
             if (entry.first) return false;
@@ -41,6 +44,7 @@ public:
             SCOPED_TRACE(fmt::format("{} at {} after {:.0f} s", trail.state, npc->Object().Position(), Time::Now()));
             FollowState(*npc, trail);
             FollowFeet(npc->Object().Position(), trail);
+            EXPECT_FALSE(plan.stash.room.Contains(trail.position)) << "went into the stash";
             const auto isClose = [&](const auto& other) {
                 return Distance(other.second.position, trail.position) < 1.5f;
             };
@@ -101,6 +105,7 @@ private:
         EXPECT_LT(trail.secondsOnTheSpot, 60) << "is stuck";
     }
 
+    const TerminalPlan& plan;
     std::map<Ref<NpcAiController>, Trail> trails;
 };
 
@@ -111,7 +116,7 @@ TEST_P(CrowdFlow, TravellersShopQueueAreScreenedAndBoardWithoutGettingStuck) {
     StartMatch(party, true);
     const NpcManager& manager = party.Host().Find<NpcManager>();
 
-    Watchman watchman;
+    Watchman watchman(GetParam() == std::string_view("Level 1") ? MainTerminalPlan() : IslandTerminalPlan());
     std::string census;
     for (int look = 0; look < 2950 && !HasFailure(); ++look) {
         party.Step(Watchman::Interval);

@@ -41,6 +41,14 @@ void AddStash(World& world, const TerminalPlan::Stash& stash) {
         {&DuffleTemplate(), {2, 2}},   OneForEachSmuggler(SuitcaseTemplate()), OneForEachSmuggler(BackpackTemplate())};
 }
 
+/// Travellers keep out of the stash, or they would stroll in and carry its bags away. Only their paths are barred:
+/// people walk through.
+void KeepTravellersOut(World& world, const TerminalPlan::Stash& stash) {
+    const Vec2 opening = stash.doorway.size;
+    world.Create("Staff only", stash.doorway.pose.position, stash.doorway.pose.rotation)
+        .Add<NavMeshObstacle>(Vec3(opening.x + 0.6f, opening.y, 0.6f), Axis::Up * opening.y / 2.f);
+}
+
 void SculptLostProperty(Model& crate) {
     crate.Box(CrateSize, Wood).On(0, 0, 0).Bevel(0.02f);
     for (const float y : {0.05f, CrateSize.y - 0.05f})
@@ -83,6 +91,7 @@ void AddTools(World& world, const TerminalPlan::OfficersPost& post) {
 
 void AddScreening(World& world, const TerminalPlan& plan) {
     AddStash(world, plan.stash);
+    KeepTravellersOut(world, plan.stash);
     AddLostProperty(world, plan);
     AddTools(world, plan.post);
     AddScreeningLanes(world, plan);
