@@ -68,7 +68,9 @@ void KcpTransport::HandleOnClient(const LinkEvent& event) {
     switch (event.kind) {
     case LinkEvent::Kind::Opened: clientConnected = true; return OnClientConnected();
     case LinkEvent::Kind::Message: return OnClientDataReceived(event.bytes, ChannelOf(event));
-    case LinkEvent::Kind::ClosedByPeer: return ClientDisconnect();
+    case LinkEvent::Kind::ClosedByPeer:
+        Log::Info("[KcpTransport] The host closed the connection: {}", Wire::AsText(event.bytes));
+        return ClientDisconnect();
     case LinkEvent::Kind::Lost:
         return FailClient(TransportError::Timeout, fmt::format("No connection to {}:{}: {}", event.peer.AddressText(),
                                                                event.peer.port, Wire::AsText(event.bytes)));
