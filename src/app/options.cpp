@@ -56,7 +56,8 @@ struct OptionGroup {
 };
 
 void AddGameOptions(OptionGroup group, Settings& settings) {
-    group.Value("name", settings.personaName, "The name that other players see; by default your login name");
+    group.Value("name", settings.personaName,
+                "Your name in the lobby service, which other players see; by default your login name");
     group.Value("data", settings.dataFolder,
                 "The folder for preferences and accounts; by default $XDG_DATA_HOME/roviraz");
     group.Flag("phone", settings.phone, "Run as the phone build, with touch controls");
