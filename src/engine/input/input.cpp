@@ -17,7 +17,7 @@ Input& Input::Current() {
 void Input::FeedKey(Key key, bool down) {
     const std::size_t index = Index(key);
     if (key == Key::None) return;
-    if (down) incoming.repeated.set(index);
+    if (down && incoming.repeats[index] < UINT8_MAX) ++incoming.repeats[index];
     if (down != incoming.held[index]) (down ? incoming.pressed : incoming.released).set(index);
     incoming.held[index] = down;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_action.hpp"
 
+#include <array>
 #include <bitset>
 #include <deque>
 #include <functional>
@@ -53,7 +54,9 @@ public:
     bool WasPressed(Key key) const { return now.pressed[Index(key)]; }
     bool WasReleased(Key key) const { return now.released[Index(key)]; }
     /// Pressed, or auto-repeated.
-    bool WasRepeated(Key key) const { return now.repeated[Index(key)]; }
+    bool WasRepeated(Key key) const { return now.repeats[Index(key)] > 0; }
+    /// How often the key went down or auto-repeated since the last frame: several times in a slow one.
+    int Repeats(Key key) const { return now.repeats[Index(key)]; }
     /// The first finger while there is one, else the mouse.
     Vec2 Pointer() const { return now.pointer; }
     /// Where weapons aim: the pointer while a desktop cursor is free, else the centre of the screen.
@@ -86,7 +89,8 @@ private:
     using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
 
     struct Devices {
-        Keys held, pressed, released, repeated;
+        Keys held, pressed, released;
+        std::array<std::uint8_t, static_cast<std::size_t>(Key::Count)> repeats{};
         Vec2 pointer{0, 0};
         Vec2 motion{0, 0};
         float scroll = 0;

@@ -30,7 +30,7 @@ void TextField::Insert(std::u32string& line, std::string_view typed) {
 
 bool TextField::OnKeys(Input& input) {
     std::u32string line = DecodeUtf8(label->text);
-    caretIndex += input.WasRepeated(Key::Right) - input.WasRepeated(Key::Left);
+    caretIndex += input.Repeats(Key::Right) - input.Repeats(Key::Left);
     if (input.WasPressed(Key::Home)) caretIndex = 0;
     if (input.WasPressed(Key::End)) caretIndex = int(line.size());
     caretIndex = std::clamp(caretIndex, 0, int(line.size()));
@@ -39,8 +39,8 @@ bool TextField::OnKeys(Input& input) {
     if ((isDown(Key::LeftControl) || isDown(Key::RightControl)) && input.WasRepeated(Key::V))
         Insert(line, input.Clipboard());
     Insert(line, input.TypedText());
-    if (input.WasRepeated(Key::Backspace) && caretIndex > 0) line.erase(--caretIndex, 1);
-    if (input.WasRepeated(Key::Delete)) line.erase(caretIndex, 1);
+    for (int erase = input.Repeats(Key::Backspace); erase > 0 && caretIndex > 0; --erase) line.erase(--caretIndex, 1);
+    line.erase(std::min<size_t>(caretIndex, line.size()), input.Repeats(Key::Delete));
     label->text = EncodeUtf8(line);
 
     if (input.WasPressed(Key::Enter)) onSubmit();

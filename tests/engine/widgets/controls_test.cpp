@@ -120,6 +120,12 @@ TEST_F(Controls, AFieldEditsWholeCharactersAndKeepsAPasteToOneShortLine) {
     Type(Key::V);
     EXPECT_EQ(field.label->text, "a1234b");
 
+    // A slow frame hears every auto-repeat of a held key.
+    for (int repeat = 0; repeat < 3; ++repeat) input.FeedKey(Key::Backspace, true);
+    input.FeedKey(Key::Backspace, false);
+    Step();
+    EXPECT_EQ(field.label->text, "a1b");
+
     EXPECT_TRUE(input.IsTyping());
     column.Hidden();
     Step();
