@@ -1,5 +1,6 @@
 #include "content/text/string_tables.hpp"
 #include "engine/input/input.hpp"
+#include "engine/widgets/localisation.hpp"
 #include "engine/widgets/text.hpp"
 #include "engine/widgets/widget_screen.hpp"
 #include "platform/settings.hpp"
@@ -86,12 +87,19 @@ TEST(StringTables, EveryTranslatedTextOfTheLevelHasItsRow) {
         "English", [](World& world) { world.Service<Settings>().phone = true; },
         [&](World& world, const std::string&) {
             for (const Text* text : world.FindAll<Text>(Inactive::Include))
-                if (text->isTranslated && !StringTables().back().entries.contains(text->text))
-                    missing.insert(text->text);
+                if (text->isTranslated && !StringTables().back().Words(text->text)) missing.insert(text->text);
         });
     missing.erase("");
     for (const auto& locale : LanguageManager::Locales) missing.erase(std::string(locale.name));
     EXPECT_EQ(missing, std::set<std::string>());
+}
+
+TEST(StringTables, AHintTranslatesItsVerbAndKeepsTheNameOfTheItem) {
+    Localisation russian;
+    russian.Select(StringTables().back());
+    EXPECT_EQ(russian.Translate("Throw"), "Бросить");
+    EXPECT_EQ(russian.Translate("Pick Up Bag Bomb"), "Взять: Bag Bomb");
+    EXPECT_EQ(russian.Translate("Withdraw $5"), "Withdraw $5");
 }
 
 } // namespace

@@ -17,7 +17,8 @@ constexpr float HintSize = 19;
 Picture& AddHint(TutorialTextRow& row, TutorialTextRowType type, const std::string& key) {
     WidgetGroup& hint = AddGroup(row.Object(), "Hint").Row(8);
     Picture& cap = AddKeyCap(hint, key, CapHeight);
-    row.slots[static_cast<size_t>(type)] = {hint, AddLabel(hint, "", HintSize).Object().Add<PreferredSizeText>()};
+    row.slots[static_cast<size_t>(type)] = {
+        hint, AddLabel(hint, "", HintSize).Translated().Object().Add<PreferredSizeText>()};
     return cap;
 }
 

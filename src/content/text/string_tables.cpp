@@ -231,11 +231,61 @@ constexpr Phrase TouchPhrases[]{
     {"View", "Vista", "Vue", "Ansicht", "Visão", "Вид"},
 };
 
+constexpr Phrase HintPhrases[]{
+    {"Toggle View", "Cambiar vista", "Changer de vue", "Ansicht wechseln", "Alternar visão", "Сменить вид"},
+    {"Voice Chat", "Chat de voz", "Chat vocal", "Sprachchat", "Chat de voz", "Голосовой чат"},
+    {"Climb Inside", "Meterse dentro", "Se glisser dedans", "Hineinklettern", "Entrar", "Залезть внутрь"},
+    {"Boof Item", "Ocultar en el cuerpo", "Cacher en soi", "Im Körper verstecken", "Esconder no corpo",
+     "Спрятать в себе"},
+    {"Dislodge Item", "Sacar el objeto", "Ressortir l'objet", "Gegenstand herausholen", "Tirar o item",
+     "Достать предмет"},
+    {"Insert Cone", "Guardar el cono", "Ranger le cône", "Hütchen einstecken", "Guardar o cone", "Убрать конус"},
+    {"Pull Out Cone", "Sacar el cono", "Sortir le cône", "Hütchen herausziehen", "Tirar o cone", "Достать конус"},
+    {"Swap Hip Item", "Cambiar con el cinturón", "Échanger avec la ceinture", "Mit Gürtel tauschen",
+     "Trocar com o cinto", "Предмет с пояса"},
+    {"Pick Up ", "Coger: ", "Ramasser : ", "Aufheben: ", "Pegar: ", "Взять: "},
+    {"Equip ", "Ponerse: ", "Porter : ", "Anziehen: ", "Vestir: ", "Надеть: "},
+    {"Throw", "Lanzar", "Lancer", "Werfen", "Jogar", "Бросить"},
+    {"Scan", "Escanear", "Scanner", "Scannen", "Escanear", "Проверить"},
+    {"Take Item Out", "Sacar un objeto", "Sortir un objet", "Etwas herausnehmen", "Tirar um item", "Вынуть предмет"},
+    {"Hide Contraband Inside", "Esconder el contrabando dentro", "Cacher la contrebande dedans",
+     "Schmuggelware hineinstecken", "Esconder o contrabando dentro", "Спрятать контрабанду внутрь"},
+    {"Light Fuse", "Encender la mecha", "Allumer la mèche", "Lunte anzünden", "Acender o pavio", "Поджечь фитиль"},
+    {"Fire", "Disparar", "Tirer", "Schießen", "Atirar", "Огонь"},
+    {"Fire Dart", "Disparar dardo", "Tirer une fléchette", "Pfeil abschießen", "Disparar dardo", "Выстрелить дротиком"},
+    {"Bonk", "Porrazo", "Assommer", "Eins überziehen", "Pancada", "Треснуть"},
+    {"Tase (Hold)", "Electrocutar (mantén)", "Taser (maintenir)", "Tasern (halten)", "Dar choque (segure)",
+     "Шокер (удерживать)"},
+    {"Arrest (Hold)", "Arrestar (mantén)", "Arrêter (maintenir)", "Festnehmen (halten)", "Prender (segure)",
+     "Арестовать (удерживать)"},
+    {"Grab Body", "Agarrar el cuerpo", "Saisir le corps", "Körper packen", "Agarrar o corpo", "Схватить тело"},
+    {"Drop Body", "Soltar el cuerpo", "Lâcher le corps", "Körper loslassen", "Soltar o corpo", "Бросить тело"},
+    {"Jail Suspect", "Encerrar al sospechoso", "Écrouer le suspect", "Verdächtige einsperren", "Prender o suspeito",
+     "Отправить в камеру"},
+    {"Start Game", "Empezar partida", "Lancer la partie", "Spiel starten", "Começar partida", "Начать игру"},
+    {"Change Disguise", "Cambiar de disfraz", "Changer de déguisement", "Verkleidung wechseln", "Trocar disfarce",
+     "Сменить облик"},
+    {"Add To Wardrobe", "Guardar en el armario", "Ranger dans la garde-robe", "In den Kleiderschrank",
+     "Guardar no armário", "Убрать в гардероб"},
+    {"Feed Brumley", "Alimentar a Brumley", "Nourrir Brumley", "Brumley füttern", "Alimentar o Brumley",
+     "Покормить Брумли"},
+    {"Place On Belt", "Poner en la cinta", "Poser sur le tapis", "Aufs Band legen", "Pôr na esteira",
+     "Положить на ленту"},
+    {"Open Door", "Abrir la puerta", "Ouvrir la porte", "Tür öffnen", "Abrir a porta", "Открыть дверь"},
+    {"Start Lockdown", "Cerrar la terminal", "Boucler le terminal", "Terminal abriegeln", "Bloquear o terminal",
+     "Закрыть терминал"},
+    {"Take Picture", "Hacer una foto", "Prendre une photo", "Foto machen", "Tirar foto", "Сделать снимок"},
+    {"Disable Camera", "Apagar la cámara", "Couper la caméra", "Kamera abschalten", "Desligar a câmera",
+     "Отключить камеру"},
+    {"Enable Camera", "Encender la cámara", "Rallumer la caméra", "Kamera einschalten", "Ligar a câmera",
+     "Включить камеру"},
+};
+
 std::vector<StringTable> MakeTables() {
     std::vector<StringTable> tables{{"en", "English", ","}, {"es", "Spanish", "."},    {"fr", "French", " "},
                                     {"de", "German", "."},  {"pt", "Portuguese", "."}, {"ru", "Russian", " "}};
-    const std::span<const Phrase> groups[]{MainMenuPhrases, PauseAndPlayersPhrases, SettingsScreenPhrases,
-                                           HudPhrases,      ManualPhrases,          TouchPhrases};
+    const std::span<const Phrase> groups[]{MainMenuPhrases, PauseAndPlayersPhrases, SettingsScreenPhrases, HudPhrases,
+                                           HintPhrases,     ManualPhrases,          TouchPhrases};
     for (const auto& group : groups)
         for (const Phrase& phrase : group)
             for (size_t language = 0; language < tables.size(); ++language)

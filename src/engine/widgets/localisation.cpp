@@ -14,14 +14,27 @@ std::string Localisation::LocaleOfEnvironment() {
     return "en";
 }
 
+const std::pair<const std::string_view, std::string_view>* StringTable::LeadingPhrase(std::string_view english) const {
+    for (size_t space = english.rfind(' '); space != std::string_view::npos && space > 0;
+         space = english.rfind(' ', space - 1))
+        if (const auto entry = entries.find(english.substr(0, space + 1)); entry != entries.end()) return &*entry;
+    return nullptr;
+}
+
 void Localisation::Select(const StringTable& table) {
-    if (std::exchange(selected, &table) != &table) onLocaleChanged();
+    if (std::exchange(selected, &table) == &table) return;
+    composed.clear();
+    onLocaleChanged();
 }
 
 std::string_view Localisation::Translate(std::string_view english) const {
     if (!selected) return english;
-    const auto entry = selected->entries.find(english);
-    return entry == selected->entries.end() ? english : entry->second;
+    if (const auto entry = selected->entries.find(english); entry != selected->entries.end()) return entry->second;
+    const auto* phrase = selected->LeadingPhrase(english);
+    if (!phrase) return english;
+    const auto [text, isNew] = composed.try_emplace(std::string(english));
+    if (isNew) text->second = std::string(phrase->second).append(english.substr(phrase->first.size()));
+    return text->second;
 }
 
 } // namespace Roviraz
