@@ -4,6 +4,7 @@
 #include "engine/widgets/dropdown.hpp"
 #include "engine/widgets/slider.hpp"
 #include "net/menu/main_menu_singleton.hpp"
+#include "platform/lobby/steam_client.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/dropdown_setting.hpp"
 #include "ui/language_manager.hpp"
@@ -140,7 +141,9 @@ void AddPauseDialog(SceneObject& screen, SettingsUi& settings) {
         AudioSingleton::PlayClickSfx();
     });
     AddCopyButton(dialog, settings);
-    AddButton(dialog, "Friends", "people").Wide().OnClick(&settings, &SettingsUi::Friends);
+    // Without an overlay to list them in, friends come in through the join code alone.
+    if (SteamClient::Current().IsOverlayEnabled())
+        AddButton(dialog, "Friends", "people").Wide().OnClick(&settings, &SettingsUi::Friends);
     settings.hostEndGameButton =
         AddButton(dialog, "End match", "flag").Wide().OnClick(&settings, &SettingsUi::HostEndGameEarly).box;
     AddButton(dialog, "Disconnect", "exit", ButtonKind::Danger).Wide().OnClick(&settings, &SettingsUi::Disconnect);
