@@ -125,8 +125,8 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
 }
 
 void AddAlerts(SceneObject& hud, UiHandler& handler) {
-    handler.contrabandText = AddNotice(hud, 62, 166, "", 46);
-    AddNotice(hud, 166, 248, "", 36, Style::Accent).Object().Add<LocalAnnouncementText>();
+    handler.contrabandText = AddNotice(hud, 62, 166, "", 46).Translated();
+    AddNotice(hud, 166, 248, "", 36, Style::Accent).Translated().Object().Add<LocalAnnouncementText>();
     AddNotice(hud, -112, -68, "You cannot enter this area!", 34, Style::Danger)
         .Translated()
         .Object()
