@@ -20,11 +20,13 @@ void StartUp(benchmark::State& state) {
         if (!line) return state.SkipWithError("The game ended before it showed its menu.");
 
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        megabytes = std::max(megabytes, game.PeakMegabytes());
         state.SetIterationTime(took);
         seconds += took;
-        megabytes = std::max(megabytes, game.Wait().peakMegabytes);
+        game.Wait();
     }
     state.counters["seconds"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
+    if (megabytes == 0) return state.SkipWithError("The game ended before its memory could be read.");
     state.counters["rss_mb"] = megabytes;
 }
 BENCHMARK(StartUp)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,11 +1,12 @@
 #include "support/process.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <fstream>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -66,9 +67,15 @@ Process::Ending Process::Wait() {
     while (ReadLine()) {
     }
     int status = 0;
-    rusage usage{};
-    wait4(std::exchange(id, 0), &status, 0, &usage);
-    return {WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt, double(usage.ru_maxrss) / 1024};
+    waitpid(std::exchange(id, 0), &status, 0);
+    return {WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt};
+}
+
+double Process::PeakMegabytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", id));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
 }
 
 } // namespace Roviraz

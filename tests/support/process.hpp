@@ -13,7 +13,6 @@ public:
     struct Ending {
         /// Empty when a signal ended it.
         std::optional<int> exitCode;
-        double peakMegabytes = 0;
     };
 
     explicit Process(std::vector<std::string> command);
@@ -24,6 +23,9 @@ public:
     std::optional<std::string> ReadLine();
     /// True also once it has ended.
     bool HasOutputWithin(int seconds) const;
+    /// The most memory that it has had resident so far, while it runs; 0 once it has ended. The kernel's own
+    /// account of a child counts the memory of the program that started it, which is larger than many a game.
+    double PeakMegabytes() const;
     void Interrupt();
     void Kill();
     Ending Wait();
