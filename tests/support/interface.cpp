@@ -11,6 +11,7 @@
 #include "net/menu/main_menu_singleton.hpp"
 #include "platform/preferences.hpp"
 
+#include "content/templates/bags.hpp"
 #include "content/templates/contraband_items.hpp"
 #include "content/templates/weapons.hpp"
 #include "player/actions.hpp"
@@ -83,10 +84,13 @@ struct Tour {
         Show("hud", 0.9);
         Show("money", 3.8);
 
-        const HeldItemInteractable& bomb = SpawnItem(party, BagBombTemplate(), QuietSpot + Vec3(0, 0.2f, 0));
+        // A duffle has the longest description and a full row of stars over it.
+        const HeldItemInteractable& duffle = SpawnItem(party, DuffleTemplate(), QuietSpot + Vec3(0, 0.2f, 0));
         party.Step(1);
-        Approach(party, host, bomb.Object().Position());
+        Approach(party, host, duffle.Object().Position());
+        host.Local<PlayerModeManager>().ServerSetIsAgent(false);
         Show("hover");
+        host.Local<PlayerModeManager>().ServerSetIsAgent(true);
         GiveItem(party, host, TaserTemplate());
         host.Find<UiTextManager>().SetIsShowingInterrogatorRevealed(true);
         host.Find<YouCannotEnterThisArea>().DisplayForSeconds(0.5f);
