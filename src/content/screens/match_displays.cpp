@@ -50,11 +50,12 @@ void BuildLogRow(SceneObject& row) {
 
 void AddLog(SceneObject& hud, LogManager& log) {
     static const Template row("Log Row", BuildLogRow);
-    // A flood of lines pushes the oldest out at the top, and never reaches the hints or touch buttons below.
+    // A flood of lines pushes the oldest out at the top, a whole line at a time, and never reaches the hints or touch
+    // buttons below.
     WidgetGroup& window = AddGroup(hud, "Log").Pin(Anchor::TopLeft, {Style::Margin, -Style::Margin}).Sized(LogWidth);
     window.Column(3, {}, Align::Start, Align::End);
     window.maxHeight = hud.GetWorld().Service<Settings>().phone ? 290 : 400;
-    window.clipsChildren = true;
+    window.clipsChildren = window.hidesCutChildren = true;
     log.logsTransform = window;
     log.entryPrefab = &row;
     log.agentNameColor = Style::Officer;

@@ -6,6 +6,16 @@
 #include "engine/widgets/widget_screen.hpp"
 
 namespace Roviraz {
+namespace {
+
+/// Half a pixel of slack, for rounding in the layout.
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    constexpr float Slack = 0.5f;
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min - Slack)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max + Slack));
+}
+
+} // namespace
 
 void Canvas::LayOut(Vec2 boxSize, const Transform2D& toOutput, std::vector<Placed>& placed) {
     extent = boxSize;
@@ -27,6 +37,7 @@ void Canvas::Place(Placed parent, std::vector<Placed>& placed, std::vector<Place
         const Rect own = parent.widget->ScreenRect();
         clip = clip ? Rect{glm::max(clip->min, own.min), glm::min(clip->max, own.max)} : own;
     }
+    const bool hidesCut = clip && parent.widget->clipsChildren && parent.widget->hidesCutChildren;
     for (Widget* child : parent.widget->children) {
         const SceneObject& object = child->Object();
         const Vec2 right = object.LocalRotation() * Axis::Right * object.LocalScale().x;
@@ -34,7 +45,7 @@ void Canvas::Place(Placed parent, std::vector<Placed>& placed, std::vector<Place
         child->toScreen = parent.widget->toScreen * Transform2D{{right, up}, child->origin + child->AnchoredPosition()};
         if (child->isPopup)
             popups.push_back({child, parent.alpha * child->alpha});
-        else
+        else if (!hidesCut || IsWithin(child->ScreenRect(), *clip))
             Place({child, parent.alpha * child->alpha, clip}, placed, popups);
     }
 }

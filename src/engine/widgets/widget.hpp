@@ -70,6 +70,8 @@ public:
     /// Fades the children too.
     float alpha = 1;
     bool clipsChildren = false;
+    /// With `clipsChildren`, hides a child that would be cut, so that a list which overflows loses whole rows.
+    bool hidesCutChildren = false;
     /// Keeps the pointer from what lies beneath. A widget with a `PointerHandler` always does.
     bool blocksPointer = false;
     /// Lies over the rest of its canvas, and outside any clip.

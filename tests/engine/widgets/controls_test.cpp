@@ -147,6 +147,26 @@ TEST_F(Controls, AFingerScrollsAListWithoutPressingItsRowsAndHiddenRowsTakeNoTap
     EXPECT_EQ(clicked, "D");
 }
 
+TEST_F(Controls, AListThatHidesCutRowsShowsOnlyTheNewestThatFitWhole) {
+    WidgetGroup& list = AddGroup(column).Sized(400, 110).Column(0, {}, Align::Start, Align::End);
+    list.clipsChildren = list.hidesCutChildren = true;
+    for (const char* name : {"A", "B", "C", "D", "E"}) AddLoggedButton(list, name).Wide();
+    Step();
+    std::string shown;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        if (const Text* text = FindText(world, name)) {
+            shown += name;
+            EXPECT_GE(text->ScreenRect().min.y + 0.5f, list.ScreenRect().min.y) << name;
+            EXPECT_LE(text->ScreenRect().max.y - 0.5f, list.ScreenRect().max.y) << name;
+        }
+    EXPECT_GE(shown.size(), 1u);
+    EXPECT_LT(shown.size(), 5u);
+    EXPECT_EQ(shown.back(), 'E');
+    list.hidesCutChildren = false;
+    Step();
+    EXPECT_NE(FindText(world, "A"), nullptr) << "a cut row is drawn, clipped, when the list allows it";
+}
+
 TEST_F(Controls, TheArrowKeysWalkTheControlsOfTheFrontmostDialogOnly) {
     AddLoggedButton(AddGroup(screen).Pin(Anchor::Top).Row(0), "Behind");
     Picture& dialog = AddDialog(screen, "Dialog", "gear", {400, 0});
