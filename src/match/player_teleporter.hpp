@@ -74,6 +74,8 @@ private:
     void ServerSendToLobby() { TargetTeleportToLobby(); }
     void ServerSendToPrison();
     std::optional<Vec3> TryFindTagPosition(const std::string& tag) const;
+    /// This player's own place at a side's spawn, so that a whole team does not land on one spot.
+    std::optional<Vec3> TryFindSpawnPlace(const std::string& tag) const;
     Routine ServerCatchRoutine();
     Routine CoServerDelayedRegenerate();
 

@@ -18,6 +18,15 @@ std::string NameOf(PlayerTeleporter::TeamSpawn team) {
     return team == Cop ? "Cop" : team == Bomber ? "Bomber" : "None";
 }
 
+/// A side lines up across its spawn point, five abreast, the first on the point itself; further ranks stand
+/// behind and in front by turns.
+Vec3 SpawnOffset(int rank, const Quat& facing) {
+    constexpr int Abreast = 5;
+    constexpr float Spacing = 1.8f;
+    const auto stagger = [](int i) { return float((i + 1) / 2) * (i % 2 == 1 ? 1.f : -1.f); };
+    return facing * (Spacing * (stagger(rank % Abreast) * Axis::Right + stagger(rank / Abreast) * Axis::Forward));
+}
+
 } // namespace
 
 bool PlayerTeleporter::ServerCatchToPrisonThenReturnBomber(const std::string& message) {
@@ -69,7 +78,7 @@ void PlayerTeleporter::ServerSendToTeamSpawn(Connection& sender, Role named, Tea
         role->ServerSetIsAgent(team == TeamSpawn::Cop);
 
     const std::string& tag = team == TeamSpawn::Cop ? copSpawnTag : bomberSpawnTag;
-    const auto position = TryFindTagPosition(tag);
+    const auto position = TryFindSpawnPlace(tag);
     if (!position)
         return Log::Warning("[PlayerTeleporter] Server missing spawn tag '{0}' (team={1})", tag, NameOf(team));
     ServerTeleportAuthoritative(*position, NameOf(team), tag);
@@ -88,6 +97,17 @@ std::optional<Vec3> PlayerTeleporter::TryFindTagPosition(const std::string& tag)
     return place ? std::optional(place->Position()) : std::nullopt;
 }
 
+std::optional<Vec3> PlayerTeleporter::TryFindSpawnPlace(const std::string& tag) const {
+    const SceneObject* place = RequireServer() && !tag.empty() ? GetWorld().FindByTag(tag) : nullptr;
+    if (!place) return std::nullopt;
+    std::vector<uint32_t> side;
+    for (const PlayerModeManager* player : PlayerModeManager::Instances())
+        if (player->isAgent == role->isAgent) side.push_back(player->NetId());
+    std::ranges::sort(side);
+    const auto rank = int(std::ranges::find(side, NetId()) - side.begin());
+    return place->Position() + SpawnOffset(rank, place->Rotation());
+}
+
 Routine PlayerTeleporter::ServerCatchRoutine() {
     DebugLog("ServerCatchRoutine START netId={0} jailTag={1} returnTag={2} time={3}", NetId(), prisonPointTag,
              bomberSpawnTag, catchTimer);
@@ -99,7 +119,7 @@ Routine PlayerTeleporter::ServerCatchRoutine() {
     isCatching = false;
 
     const std::string& returnTag = role->isAgent ? copSpawnTag : bomberSpawnTag;
-    const auto spawn = TryFindTagPosition(returnTag);
+    const auto spawn = TryFindSpawnPlace(returnTag);
     if (!spawn) co_return Log::Warning("[PlayerTeleporter] ServerCatchRoutine: Missing return tag '{}'", returnTag);
     if (GameManager::Instance() && GameManager::Instance()->IsInPlay()) {
         ServerTeleportAuthoritative(*spawn, "BOMBER_RETURN", returnTag);

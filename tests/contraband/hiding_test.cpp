@@ -266,7 +266,7 @@ TEST_F(Hiding, BoardingScoresTheBagAndTheBodyAndEverybodySeesTheSame) {
         EXPECT_EQ(EventLog(peer), lines);
         EXPECT_NE(peer.View<NetworkedNpc>(smuggler).skinSeed, look);
     }
-    EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), 1);
+    EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), SpawnReach);
     EXPECT_EQ(smuggler.Local<ButtStorage>().GetStoredStars(), 0);
 }
 

@@ -52,7 +52,7 @@ TEST_F(Arrest, AThreeSecondHoldJailsAndReleasesWithANewLook) {
     EXPECT_TRUE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
 
     party.Step(5.5);
-    EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), 1.5f);
+    EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), SpawnReach);
     EXPECT_NE(smuggler.Local<NetworkedNpc>().skinSeed, look);
     EXPECT_FALSE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
 }

@@ -87,6 +87,20 @@ TEST(Lobby, EveryMeterCountsTheSmugglersTheMomentSomebodyComesGoesOrChangesSides
     EXPECT_TRUE(meterReads(20));
 }
 
+TEST(Match, EachSideStartsSpreadOverItsSpawnSoNobodyStandsInATeammatesFace) {
+    Party party({.guests = 4});
+    MakeOfficer(party, party.Guest(0));
+    MakeOfficer(party, party.Guest(1));
+    MakeOfficer(party, party.Guest(2));
+    StartMatch(party);
+    for (Peer& peer : party.Everyone()) {
+        const bool isOfficer = peer.Local<PlayerModeManager>().isAgent;
+        EXPECT_LT(DistanceToTag(peer, isOfficer ? "CopSpawn" : "BomberSpawn"), SpawnReach);
+        for (Peer& other : party.Everyone())
+            if (&other != &peer) EXPECT_GT(Length(Flat(other.Player().Position() - peer.Player().Position())), 1.5f);
+    }
+}
+
 TEST(Match, WithNoScoreTheGateOpensOnceTheOfficersWinAndAllCanPlayAgain) {
     Party party({.frameSeconds = 0.05f});
     Peer &smuggler = party.Host(), &officer = party.Guest();
@@ -225,7 +239,7 @@ TEST(Lockdown, StopsBothClocksAndAJoinerSeesTheSameMatch) {
         EXPECT_EQ(peer.Find<LockdownButtonInteractable>().door->movingPart->LocalPosition().y, 0);
     }
     // One against one: a latecomer joins the officers.
-    EXPECT_LT(DistanceToTag(joiner, "CopSpawn"), 1);
+    EXPECT_LT(DistanceToTag(joiner, "CopSpawn"), SpawnReach);
 
     party.Step(11);
     EXPECT_THAT(EventLog(joiner), Contains("LOCKDOWN TERMINATED. ALL IS SAFE."));
