@@ -117,9 +117,11 @@ void GameManager::ApplyTimerUI() {
 
 void GameManager::ApplyBoardingUI() {
     if (!boardingText) return;
+    // A countdown that outlasts the match clock is for a window that will never open.
+    const bool isNextWindowInTime = syncedBoardingCountdownRemaining < syncedTimerRemaining;
     if (isBoardingWindow)
         boardingText->text = boardingNowLabel + " " + FormatTime(syncedBoardingWindowRemaining);
-    else if (gameStarted && syncedBoardingCountdownRemaining > 0)
+    else if (gameStarted && syncedBoardingCountdownRemaining > 0 && isNextWindowInTime)
         boardingText->text = boardingCountdownLabel + " " + FormatTime(syncedBoardingCountdownRemaining);
     else
         boardingText->text.clear();

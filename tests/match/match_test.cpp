@@ -115,6 +115,7 @@ TEST(Match, WithNoScoreTheGateOpensOnceTheOfficersWinAndAllCanPlayAgain) {
     ASSERT_TRUE(party.StepUntil([&] { return !match.isBoardingWindow; }, 25));
     EXPECT_NEAR(match.syncedTimerRemaining, 100, 0.5);
     party.Step(1);
+    EXPECT_FALSE(Shows(officer, "Boarding in")) << "the next window would open after the match";
     EXPECT_LT(DistanceToTag(officer, "CopSpawn"), 1);
 
     ASSERT_TRUE(party.StepUntil([&] { return match.syncedTimerRemaining == 0; }, 110));
