@@ -2,6 +2,7 @@
 #include "content/templates/dynamite.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/weapons.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/screen_effect.hpp"
 #include "facilities/break_room_door.hpp"
 #include "gadgets/dynamite_interactable.hpp"
@@ -23,6 +24,16 @@ PartyOptions InThe(Studio& studio) {
     return {.prepare = [&studio](World& world, int index) {
         if (index == 1) studio.Attach(world);
     }};
+}
+
+/// Leaves out of the guest's picture whoever passes that close to its eyes, so that no stranger's head fills it.
+void ClearTheLens(Party& party, float metres = 3.5f) {
+    const SceneObject& viewer = party.Guest().Player();
+    for (MeshRenderer* renderer : party.Guest().FindAll<MeshRenderer>()) {
+        const SceneObject& root = renderer->Object().Root();
+        if (!renderer->isStatic && &root != &viewer && Length(Flat(root.Position() - viewer.Position())) < metres)
+            renderer->SetEnabled(false);
+    }
 }
 
 void ShootFrom(Studio& studio, Party& party, Vec3 feet, Vec3 at, const std::string& suffix) {
@@ -65,7 +76,10 @@ const Screenshot gate("match-gate", [](Studio& studio) {
     ShootFrom(studio, party, door + Vec3(3, 0, -8), door + Axis::Up * 2.f, "shut");
     std::ignore = party.StepUntil([&] { return party.Guest().Find<GameManager>().isBoardingWindow.Get(); }, 200);
     party.Step(4);
-    ShootFrom(studio, party, door + Vec3(4, 0, -10), door + Axis::Up * 2.f, "boarding");
+    PlaceAt(party, party.Guest(), door + Vec3(6, 0, -9));
+    LookAt(party, party.Guest(), door + Axis::Up * 1.6f);
+    ClearTheLens(party);
+    studio.Shoot(party.Guest().GetWorld(), "boarding");
 });
 
 const Screenshot finale("match-finale", [](Studio& studio) {
@@ -93,6 +107,7 @@ const Screenshot blast("weapons-blast", [](Studio& studio) {
     party.Host().GetWorld();
     DynamiteInteractable::ServerBlastAt(DynamiteTemplate(), {middle});
     party.Step(0.35);
+    ClearTheLens(party);
     studio.Shoot(party.Guest().GetWorld());
 });
 
