@@ -11,7 +11,7 @@ namespace {
 
 /// A full terminal, as a guest sees it.
 const Screenshot crowd("crowd", [](Studio& studio) {
-    Party party({.frameSeconds = 1 / 30.f});
+    Party party({.frameSeconds = 1 / 30.f, .signIn = true});
     StartMatch(party, true);
     party.Step(105);
     const auto shoot = [&](const char* name, Vec3 from, Vec3 at) {

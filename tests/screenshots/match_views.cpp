@@ -21,9 +21,11 @@ const TerminalPlan& Plan() {
 
 /// The host and one guest, who is the one whose screen is shot.
 PartyOptions InThe(Studio& studio) {
-    return {.prepare = [&studio](World& world, int index) {
-        if (index == 1) studio.Attach(world);
-    }};
+    return {.prepare =
+                [&studio](World& world, int index) {
+                    if (index == 1) studio.Attach(world);
+                },
+            .signIn = true};
 }
 
 /// Leaves out of the guest's picture whoever passes that close to its eyes, so that no stranger's head fills it.

@@ -10,10 +10,13 @@ namespace Roviraz {
 namespace {
 
 PartyOptions InStudio(Studio& studio, bool isPhone = false) {
-    return {.guests = 2, .prepare = [&studio, isPhone](World& world, int) {
-                studio.Attach(world);
-                world.Service<Settings>().phone = world.Service<Input>().isTouchScreen = isPhone;
-            }};
+    return {.guests = 2,
+            .prepare =
+                [&studio, isPhone](World& world, int) {
+                    studio.Attach(world);
+                    world.Service<Settings>().phone = world.Service<Input>().isTouchScreen = isPhone;
+                },
+            .signIn = true};
 }
 
 const Screenshot cameras("player_cameras", [](Studio& studio) {

@@ -11,7 +11,7 @@ namespace Roviraz {
 namespace {
 
 const Screenshot goods("contraband-goods", [](Studio& studio) {
-    Party party({.guests = 0});
+    Party party({.guests = 0, .signIn = true});
     MakeOfficer(party, party.Host());
     World& world = party.Host().GetWorld();
     studio.Attach(world);
@@ -35,7 +35,7 @@ const Screenshot goods("contraband-goods", [](Studio& studio) {
 });
 
 const Screenshot hands("contraband-hands", [](Studio& studio) {
-    Party party({.guests = 1});
+    Party party({.guests = 1, .signIn = true});
     Peer &smuggler = party.Host(), &officer = party.Guest();
     MakeOfficer(party, officer);
     StartMatch(party);
@@ -72,7 +72,7 @@ const Screenshot hands("contraband-hands", [](Studio& studio) {
 });
 
 const Screenshot carrying("contraband-carrying", [](Studio& studio) {
-    Party party({.guests = 5});
+    Party party({.guests = 5, .signIn = true});
     const std::array bags{SuitcaseTemplate, BackpackTemplate, HandbagTemplate, DuffleTemplate, SuitcaseTemplate};
     MakeOfficer(party, party.Host());
     for (int index = 0; index < 5; ++index) {
@@ -89,7 +89,7 @@ const Screenshot carrying("contraband-carrying", [](Studio& studio) {
 });
 
 const Screenshot checkpoint("screening", [](Studio& studio) {
-    Party party({.guests = 2});
+    Party party({.guests = 2, .signIn = true});
     const TerminalPlan& plan = MainTerminalPlan();
     const TerminalPlan::Lane& lane = plan.lanes.front();
     World& world = party.Host().GetWorld();
@@ -122,7 +122,8 @@ const Screenshot checkpoint("screening", [](Studio& studio) {
 });
 
 const Screenshot developerWindow("developer-window", [](Studio& studio) {
-    Party party({.guests = 0, .prepare = [](World& world, int) { world.Service<Settings>().editor = true; }});
+    Party party(
+        {.guests = 0, .prepare = [](World& world, int) { world.Service<Settings>().editor = true; }, .signIn = true});
     studio.Attach(party.Host().GetWorld());
     party.Host().Service<Input>().FeedKey(Key::Slash, true);
     party.StepFrames(4);

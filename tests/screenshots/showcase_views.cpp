@@ -18,9 +18,10 @@ namespace {
 /// A match in a full terminal: the host is an officer and the guest a smuggler.
 struct BusyMatch : Party {
     explicit BusyMatch(Studio& studio, std::string scene = "Level 1")
-        : Party({.scene = std::move(scene), .frameSeconds = 1 / 30.f, .prepare = [&studio](World& world, int) {
-                     world.Service<Input>().SetScreenSize(studio.Size());
-                 }}) {
+        : Party({.scene = std::move(scene),
+                 .frameSeconds = 1 / 30.f,
+                 .prepare = [&studio](World& world, int) { world.Service<Input>().SetScreenSize(studio.Size()); },
+                 .signIn = true}) {
         MakeOfficer(*this, Host());
         StartMatch(*this, true);
         Step(100);

@@ -6,9 +6,11 @@
 #include "content/game_world.hpp"
 #include "engine/input/input.hpp"
 #include "net/developer/developer_gate.hpp"
+#include "platform/lobby/steam_client.hpp"
 #include "platform/settings.hpp"
 #include "replication/net_directory.hpp"
 #include "replication/network_manager.hpp"
+#include "support/simulated_network.hpp"
 
 namespace Roviraz {
 
@@ -133,6 +135,12 @@ Peer& Party::AddPeer() {
     world.Service<Settings>().personaName = name;
     PrepareGameWorld(world);
     if (options.prepare) options.prepare(world, index);
+    if (options.signIn) {
+        static const std::vector<std::string> Personas{"Marta", "Kofi", "Yuki", "Dev", "Lena", "Tomas", "Ines", "Sam"};
+        world.Service<Settings>().personaName = Personas[size_t(index) % Personas.size()];
+        world.Service<Settings>().lobbyAddresses = {"127.255.255.255"};
+        world.Service<SteamClient>().Init(std::make_shared<SimulatedNetwork>());
+    }
 
     world.Build([&] {
         SceneObject& session = world.Create("Network");

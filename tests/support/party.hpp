@@ -101,6 +101,9 @@ struct PartyOptions {
     /// template of the test's own. Players are made from the template named `playerTemplate`.
     std::function<void(World&, int index)> prepare;
     std::string playerTemplate = "Player";
+    /// Each peer signs in to the lobby service, alone on a network of its own, and so plays under a persona name of
+    /// its own as players do; otherwise it is known by its network id.
+    bool signIn = false;
     /// Unless this is set, an error in any peer's log throws when the step ends.
     bool allowErrors = false;
 };
