@@ -111,7 +111,7 @@ const Screenshot checkpoint("screening", [](Studio& studio) {
     shoot("robot", plan.post.robot.position + Vec3(-3.2f, 1.8f, 1.3f), plan.post.robot.position + Axis::Up * 1.1f);
     shoot("camera", plan.cameras[2].pose.position + Vec3(1.5f, -1.2f, 3), plan.cameras[2].pose.position);
     const Vec3 crate = world.FindByName("Lost property")->Position();
-    shoot("crate", crate + Vec3(-1.5f, 1.8f, 3.5f), crate + Axis::Up * 0.5f);
+    shoot("crate", crate + Vec3(-3.2f, 2, -1.2f), crate + Axis::Up * 0.5f);
 
     PlaceAt(party, party.Guest(0), {3, 0, -14});
     PlaceAt(party, party.Guest(1), {-5, 0, 14});
