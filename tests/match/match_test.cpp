@@ -97,7 +97,9 @@ TEST(Match, EachSideStartsSpreadOverItsSpawnSoNobodyStandsInATeammatesFace) {
         const bool isOfficer = peer.Local<PlayerModeManager>().isAgent;
         EXPECT_LT(DistanceToTag(peer, isOfficer ? "CopSpawn" : "BomberSpawn"), SpawnReach);
         for (Peer& other : party.Everyone())
-            if (&other != &peer) EXPECT_GT(Length(Flat(other.Player().Position() - peer.Player().Position())), 1.5f);
+            if (&other != &peer) {
+                EXPECT_GT(Length(Flat(other.Player().Position() - peer.Player().Position())), 1.5f);
+            }
     }
 }
 
