@@ -106,6 +106,7 @@ bool Link::HandleTiming(uint8_t messageId, NetReader& reader) {
 void Link::Update() {
     const double step = ClockSlew * clocks.unscaledDelta;
     smoothOffset += std::clamp(measuredOffset - smoothOffset, -step, step);
+    smoothJitter += std::clamp(jitter - smoothJitter, -step, step);
     if (clocks.unscaled < nextPingTime) return;
     nextPingTime = clocks.unscaled + PingInterval;
     Queue(Compose(PingMessage{clocks.unscaled}), Channel::Unreliable);

@@ -38,8 +38,8 @@ public:
     double BatchTime() const { return batchTime; }
     /// What a batch that arrived now would say; it runs smoothly.
     double RemoteTime() const;
-    /// How far arrivals stray from `RemoteTime`, in seconds.
-    double Jitter() const { return jitter; }
+    /// How far arrivals stray from `RemoteTime`, in seconds. It runs smoothly too, since what is shown waits by it.
+    double Jitter() const { return smoothJitter; }
 
 private:
     struct Outbox {
@@ -60,6 +60,7 @@ private:
     double measuredOffset = 0;
     double smoothOffset = 0;
     double jitter = 0;
+    double smoothJitter = 0;
     int lateBatches = 0;
 };
 

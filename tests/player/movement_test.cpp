@@ -22,7 +22,7 @@ class Moving : public testing::TestWithParam<int> {};
 
 TEST_P(Moving, WalksSprintsAndJumpsAlikeAtAnyFrameRateAndGlidesOnOtherScreens) {
     const float frame = 1.f / static_cast<float>(GetParam());
-    Party party({.guests = 2, .frameSeconds = frame, .delay = 0.05, .jitter = 0.02});
+    Party party({.guests = 2, .frameSeconds = frame, .delay = 0.1, .jitter = 0.03});
     Peer& runner = party.Guest();
     Peer& watcher = party.Guest(1);
     EnterLane(party, runner);
@@ -35,7 +35,7 @@ TEST_P(Moving, WalksSprintsAndJumpsAlikeAtAnyFrameRateAndGlidesOnOtherScreens) {
     for (int i = 0; i < GetParam(); ++i) {
         const Vec3 before = seen.Position();
         party.StepFrames();
-        ASSERT_NEAR(Distance(seen.Position(), before) / frame, 5, 1.5f) << "frame " << i;
+        ASSERT_NEAR(Distance(seen.Position(), before) / frame, 5, 1.2f) << "frame " << i;
     }
 
     runner.Press(Actions::Sprint);
@@ -67,7 +67,7 @@ TEST_P(Moving, WalksSprintsAndJumpsAlikeAtAnyFrameRateAndGlidesOnOtherScreens) {
     EXPECT_EQ(jumpsFelt, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtFrameRate, Moving, testing::Values(30, 60, 240));
+INSTANTIATE_TEST_SUITE_P(AtFrameRate, Moving, testing::Values(30, 60, 144, 240));
 
 TEST(Movement, AJumpIsForgivenJustAfterALedgeAndNoLater) {
     for (const auto& [late, jumps] : {std::pair{0.05, true}, {0.2, false}}) {
