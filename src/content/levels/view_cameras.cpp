@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen_effect.hpp"
 #include "helpers/coroutine_singleton.hpp"
+#include "helpers/layers.hpp"
 #include "helpers/tov_camera.hpp"
 #include "helpers/tov_cursor.hpp"
 #include "player/cameras/player_fly_camera.hpp"
@@ -39,7 +40,8 @@ void AddKnockedDownEffect(World& world) {
 
 void AddViewCameras(World& world) {
     SceneObject& view = world.Create("Main Camera", Lookout.position, Lookout.rotation);
-    view.Add<Camera>();
+    // Whoever the view comes right up to, in a queue or on a pulled-in boom, is not seen from inside.
+    view.Add<Camera>().closeUpMask = (Layers::People & ~LayerMask::Of(Layers::Bone)).value;
     view.Add<CameraBrain>();
     view.Add<AudioListener>();
 

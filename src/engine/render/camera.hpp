@@ -21,6 +21,10 @@ public:
     float farClip = 1500;
     /// One bit for each layer that it sees.
     uint32_t cullingMask = ~0u;
+    /// One bit for each layer of root objects, such as people, that stand aside for it: while the camera is inside one
+    /// of such a body's parts, or within two near planes of it, the whole body is left out of the picture. Its shadow
+    /// stays.
+    uint32_t closeUpMask = 0;
     int priority = 0;
     /// With a target the camera never draws to the screen, only into this texture, and only on `Render`.
     std::shared_ptr<const Texture> targetTexture;

@@ -59,18 +59,32 @@ void DynamicGeometry::Gather(const RenderScene& scene, const View& view) {
     for (const Deferred& next : deferred) next.add();
 }
 
+void DynamicGeometry::FindBodiesRoundEye(const RenderScene& scene, const View& view) {
+    aroundEye.clear();
+    if (view.isShadowPass || !view.closeUpMask) return;
+    for (const MeshRenderer& renderer : scene.All<MeshRenderer>()) {
+        if (!renderer.GetMesh() || renderer.shadowMode != ShadowMode::On) continue;
+        SceneObject& root = renderer.Object().Root();
+        if (!(view.closeUpMask >> root.Layer() & 1)) continue;
+        const Bounds bounds = Transformed(renderer.GetMesh()->LocalBounds(), renderer.Object().Matrix());
+        if (Distance(bounds.ClosestPoint(view.eye), view.eye) <= view.closeUpMargin) aroundEye.insert(&root);
+    }
+}
+
 void DynamicGeometry::AddMeshes(const RenderScene& scene, const View& view) {
     const ShadowMode skipped = view.isShadowPass ? ShadowMode::Off : ShadowMode::ShadowsOnly;
+    FindBodiesRoundEye(scene, view);
     for (const MeshRenderer& renderer : scene.All<MeshRenderer>()) {
         if (!renderer.GetMesh()) continue;
         const Mat4 matrix = renderer.Object().Matrix();
         const Bounds bounds = Transformed(renderer.GetMesh()->LocalBounds(), matrix);
+        const bool isAroundEye = !aroundEye.empty() && aroundEye.contains(&renderer.Object().Root());
         if (renderer.shadowMode != ShadowMode::Off && !view.isShadowPass) {
             Bounds& body = bodies.try_emplace(&renderer.Object().Root(), bounds).first->second;
             body = {glm::min(body.min, bounds.min), glm::max(body.max, bounds.max)};
         }
         const std::vector<MeshPart>* parts =
-            renderer.shadowMode == skipped ? nullptr : PartsInView(renderer, bounds, view);
+            renderer.shadowMode == skipped || isAroundEye ? nullptr : PartsInView(renderer, bounds, view);
         for (size_t slot = 0; parts && slot < std::min(parts->size(), renderer.materials.size()); ++slot) {
             const MeshPart& part = (*parts)[slot];
             const Material& material = renderer.materials[slot];

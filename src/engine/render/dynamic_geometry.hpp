@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.hpp"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Roviraz {
 
@@ -35,6 +36,8 @@ private:
     };
 
     void Clear();
+    /// The bodies that stand aside for the camera: see `Camera::closeUpMask`.
+    void FindBodiesRoundEye(const RenderScene& scene, const View& view);
     void AddMeshes(const RenderScene& scene, const View& view);
     void AddPart(const MeshPart& part, const Mat4& matrix, const Material& material, std::vector<uint32_t>& run);
     void AddContactShadows(const View& view);
@@ -46,6 +49,7 @@ private:
     std::vector<Deferred> deferred;
     /// The box round each root object's shadow casters.
     std::unordered_map<SceneObject*, Bounds> bodies;
+    std::unordered_set<const SceneObject*> aroundEye;
     DrawList drawingList;
 };
 

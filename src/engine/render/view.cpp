@@ -20,7 +20,8 @@ Mat4 SeenFrom(Vec3 position, Quat rotation) {
 } // namespace
 
 View::View(const Camera& camera, const Environment& environment, float rows, float errorPixels)
-    : eye(camera.Object().Position()), rotation(camera.Object().Rotation()), cullingMask(camera.cullingMask),
+    : eye(camera.Object().Position()), rotation(camera.Object().Rotation()), closeUpMask(camera.closeUpMask),
+      closeUpMargin(2 * camera.nearClip), cullingMask(camera.cullingMask),
       errorPerMetre(errorPixels * 2 * camera.HalfExtent().y / rows) {
     const Vec2 half = camera.HalfExtent() * camera.nearClip;
     SetMatrix(glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, camera.nearClip, camera.farClip) *

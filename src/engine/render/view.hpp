@@ -37,6 +37,9 @@ public:
     const Bounds* interior = nullptr;
     /// Takes only what casts a shadow.
     bool isShadowPass = false;
+    /// See `Camera::closeUpMask`.
+    uint32_t closeUpMask = 0;
+    float closeUpMargin = 0;
 
 private:
     void SetMatrix(const Mat4& matrix);

@@ -65,6 +65,22 @@ TEST_P(Drawing, NearThingsHideFarOnesAndHiddenThingsShowNothing) {
     EXPECT_EQ(ColorAt(0.33f, 0.33f), "00FF00");
 }
 
+TEST_P(Drawing, ABodyThatTheEyeIsInsideStandsAsideOnlyOnTheLayersAsked) {
+    constexpr int PeopleLayer = 7;
+    AddCube({4.5f, 4.5f, 9}, Colors::Blue, true);
+    SceneObject& person = world.Create("Person");
+    AddCube({0, 0, 0.5f}, Colors::Green).Object().SetParent(&person);
+    AddCube({2, 2, 4}, Colors::Red).Object().SetParent(&person);
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), "FF0000");
+
+    camera.closeUpMask = 1u << PeopleLayer;
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), "FF0000") << "another layer";
+    person.SetLayer(PeopleLayer);
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), "0000FF");
+    camera.Object().SetPosition({0, 0, -1.5f});
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), "00FF00") << "a step back, the head is in sight";
+}
+
 TEST_P(Drawing, AnOutlineShowsThroughAWallOnlyWhenAsked) {
     AddCube({0, 0, 2}, Colors::Blue);
     Outline& outline = AddCube({0, 0, 11}, Colors::Green).Object().Add<Outline>();
