@@ -117,6 +117,9 @@ public:
     /// Mounts the view camera for the mode in force.
     void SetCameraParent();
     void UpdateMeshRendererVisibility(bool forceVisible = false);
+    /// Whether walls have pushed the third-person camera so near that it would be inside the head.
+    bool IsBoomPulledIn() const;
+    void OnBoomPulledIn();
     void OnLCamToggle();
 
 private:

@@ -5,6 +5,7 @@
 #include "net/developer/developer_gate.hpp"
 #include "player/body/child_skinned_mesh_renderer_toggle.hpp"
 #include "player/cameras/player_fly_camera.hpp"
+#include "player/cameras/sphere_cast_camera.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player_controller.hpp"
 #include "ui/settings_ui.hpp"
@@ -45,8 +46,21 @@ TovPlayerController::CameraMode TovPlayerController::EffectiveCameraMode() const
     return behindCamHeld ? CameraMode::BehindThirdPerson : static_cast<CameraMode>(baseCameraMode);
 }
 
+bool TovPlayerController::IsBoomPulledIn() const {
+    const CameraMode mode = EffectiveCameraMode();
+    const SceneObject* mount = mode == CameraMode::BehindThirdPerson     ? behindCamTransform.Get()
+                               : mode == CameraMode::ShoulderThirdPerson ? shoulderCamTransform.Get()
+                                                                         : nullptr;
+    const SphereCastCamera* boom = mount ? mount->Get<SphereCastCamera>() : nullptr;
+    return boom && boom->IsPulledIn();
+}
+
+void TovPlayerController::OnBoomPulledIn() {
+    if (IsEnabled()) UpdateMeshRendererVisibility();
+}
+
 bool TovPlayerController::IsBodyVisible() const {
-    return IsThirdPerson() || (ragdollManager && ragdollManager->IsRagdollActive()) ||
+    return (IsThirdPerson() && !IsBoomPulledIn()) || (ragdollManager && ragdollManager->IsRagdollActive()) ||
            !RequireVisibleMeshRenderers.IsEmpty();
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/levels/terminal_plan.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "helpers/layers.hpp"
 #include "platform/settings.hpp"
 #include "player/body/child_skinned_mesh_renderer_toggle.hpp"
 #include "player/body/tov_player_feet_audio.hpp"
@@ -191,6 +194,27 @@ TEST(View, TheCameraChangesModeAndStaysOutOfWalls) {
     HoldFor(party, host, Actions::ThirdPersonToggle);
     EXPECT_NEAR(cameraBack(), 0, 0.2f);
     EXPECT_TRUE(body.hideMeshButKeepShadows);
+}
+
+TEST(View, InTheNarrowPassageToTheStashTheThirdPersonCameraHidesTheBodyRatherThanEnterTheHead) {
+    Party party({.guests = 0});
+    Peer& host = party.Host();
+    const Bounds& stash = MainTerminalPlan().stash.room;
+    PlaceAt(party, host, {stash.max.x - 1.05f, 0, stash.Center().z});
+    HoldFor(party, host, Actions::ThirdPersonToggle, 0.5);
+    auto& controller = host.Local<TovPlayerController>();
+    const auto& body = host.Local<ChildSkinnedMeshRendererToggle>();
+    for (const auto& [yaw, isRoomy] : {std::pair{0.f, true}, {90.f, false}, {180.f, true}, {270.f, true}}) {
+        controller.polarTransform->SetRotation(Euler(0, yaw, 0));
+        party.Step(0.6);
+        const Vec3 eye = controller.shoulderCamPivot->Position();
+        const Vec3 camera = host.Find<CameraBrain>().Object().Position();
+        EXPECT_FALSE(
+            Physics::Current().Raycast(eye, Normalized(camera - eye), Distance(eye, camera), Layers::BlocksView))
+            << "through a wall at " << yaw;
+        EXPECT_EQ(Distance(eye, camera) > 1.5f, isRoomy) << yaw;
+        EXPECT_EQ(body.hideMeshButKeepShadows, !isRoomy) << yaw;
+    }
 }
 
 TEST(View, OnlyADeveloperCanFlyAndThePlayerWaitsMeanwhile) {

@@ -32,12 +32,15 @@ void AddRepulsion(SceneObject& root, Collider& capsule) {
     repulsion.playerLayerMask = Layers::Players;
 }
 
-/// A third-person camera's mount, which the walls push in toward its pivot.
-SceneObject& AddBoom(SceneObject& pivot, Vec3 offset, float yaw) {
+/// A third-person camera's mount, which the walls push in toward its pivot. Pushed into the head, it hides the body,
+/// as the first-person camera does.
+SceneObject& AddBoom(TovPlayerController& controller, SceneObject& pivot, Vec3 offset, float yaw) {
     SceneObject& mount = pivot.AddChild("Mount", offset, Euler(0, yaw, 0));
     auto& boom = mount.Add<SphereCastCamera>();
     boom.sphereCastLayerMask = Layers::BlocksView;
     boom.sphereCastRadius = 0.25f;
+    boom.pulledInWithin = 0.9f;
+    boom.onPulledInChanged.Subscribe(&controller, &TovPlayerController::OnBoomPulledIn);
     return mount;
 }
 
@@ -94,9 +97,9 @@ void AddPlayerCameras(PlayerParts& parts) {
     controller.cameraTransform = parts.eye = &bobbing.AddChild("Eye", eyes);
 
     controller.shoulderCamPivot = parts.polar.AddChild("ShoulderPivot", eyes);
-    controller.shoulderCamTransform = AddBoom(*controller.shoulderCamPivot, {0.8f, 0.4f, -2.9f}, 0);
+    controller.shoulderCamTransform = AddBoom(controller, *controller.shoulderCamPivot, {0.8f, 0.4f, -2.9f}, 0);
     controller.behindCamPivot = parts.polar.AddChild("BehindPivot", eyes);
-    controller.behindCamTransform = AddBoom(*controller.behindCamPivot, {0, 0, 3}, 180);
+    controller.behindCamTransform = AddBoom(controller, *controller.behindCamPivot, {0, 0, 3}, 180);
     controller.lTripodWorldTransform = parts.polar.AddChild("Tripod", {0, 1.7f, 3.5f}, Euler(8, 180, 0));
     for (SceneObject* model : {parts.smuggler.model, parts.officer.model})
         controller.meshRendererToggles.emplace_back(model->Add<ChildSkinnedMeshRendererToggle>());

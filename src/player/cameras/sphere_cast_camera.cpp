@@ -25,6 +25,8 @@ void SphereCastCamera::OnLateUpdate() {
     const Vec3 boom = pivot->TransformPoint(maxLocalPosition) - pivot->Position();
     currentDistance = Fit(pivot->Position(), boom, currentDistance, Length(boom), StandOff);
     Object().SetPosition(pivot->Position() + Normalized(boom) * currentDistance);
+    const bool pulledIn = currentDistance < pulledInWithin;
+    if (std::exchange(isPulledIn, pulledIn) != pulledIn) onPulledInChanged();
 }
 
 } // namespace Roviraz

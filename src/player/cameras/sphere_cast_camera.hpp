@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 #include "engine/physics/layer_mask.hpp"
 
 namespace Roviraz {
@@ -21,12 +22,19 @@ class SphereCastCamera final : public Component, public CameraBoom {
 public:
     static constexpr int ExecutionOrder = 3000;
 
+    /// Metres from the pivot, nearer than which the camera is as good as at the pivot, inside whoever is there.
+    float pulledInWithin = 0;
+    Event<> onPulledInChanged;
+
+    bool IsPulledIn() const { return isPulledIn; }
+
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
     Vec3 maxLocalPosition;
     float currentDistance = 0;
+    bool isPulledIn = false;
 };
 
 } // namespace Roviraz
