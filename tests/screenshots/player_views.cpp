@@ -1,7 +1,9 @@
+#include "content/levels/terminal_plan.hpp"
 #include "content/templates/match_items.hpp"
 #include "engine/input/input.hpp"
 #include "platform/settings.hpp"
 #include "player/player_ragdoll_manager.hpp"
+#include "player/tov_player_controller.hpp"
 #include "player/tov_player_pushable.hpp"
 #include "screenshots/studio.hpp"
 #include "support/lane.hpp"
@@ -35,6 +37,23 @@ const Screenshot cameras("player_cameras", [](Studio& studio) {
     guest.Press(Actions::BehindCamToggle);
     party.Step(0.5);
     studio.Shoot(guest.GetWorld(), "behind");
+    guest.Release(Actions::BehindCamToggle);
+
+    const Bounds& stash = MainTerminalPlan().stash.room;
+    PlaceAt(party, guest, {stash.max.x - 1.05f, 0, stash.Center().z - 2});
+    guest.Local<TovPlayerController>().polarTransform->SetRotation(Euler(0, 90, 0));
+    party.Step(0.5);
+    studio.Shoot(guest.GetWorld(), "shoulder_in_a_narrow_passage");
+    HoldFor(party, guest, Actions::ThirdPersonToggle, 0.5);
+    PlaceAt(party, party.Host(), LaneStart);
+    for (const auto& [metres, name] :
+         {std::pair{1.3f, "first_person_behind_someone"}, {0.4f, "first_person_up_against_someone"}}) {
+        PlaceAt(party, guest, LaneStart - LaneDirection * metres);
+        guest.Local<TovPlayerController>().polarTransform->SetRotation(LookRotation(LaneDirection));
+        guest.Local<TovPlayerController>().SetLookY(0);
+        party.StepFrames(2);
+        studio.Shoot(guest.GetWorld(), name);
+    }
 });
 
 const Screenshot tackle("player_tackle", [](Studio& studio) {
