@@ -13,6 +13,8 @@ constexpr double LatestSaneTime = 1e9;
 constexpr double ClockSnapSeconds = 0.4;
 /// Seconds of correction a second: too little to be seen in anything that moves.
 constexpr double ClockSlew = 0.05;
+/// How long a small error takes to be mostly steered away.
+constexpr double ClockSettleSeconds = 1;
 constexpr std::array<uint8_t, 2> ContinuedMark{1, ContinuedMessage::Id};
 constexpr size_t BatchOverhead = sizeof(double) + ContinuedMark.size();
 
@@ -104,9 +106,11 @@ bool Link::HandleTiming(uint8_t messageId, NetReader& reader) {
 }
 
 void Link::Update() {
+    // Steered in proportion to the error, so that the network's noise in the measurement makes no rhythm of its own.
     const double step = ClockSlew * clocks.unscaledDelta;
-    smoothOffset += std::clamp(measuredOffset - smoothOffset, -step, step);
-    smoothJitter += std::clamp(jitter - smoothJitter, -step, step);
+    const double share = std::min(clocks.unscaledDelta / ClockSettleSeconds, 1.0);
+    smoothOffset += std::clamp((measuredOffset - smoothOffset) * share, -step, step);
+    smoothJitter += std::clamp((jitter - smoothJitter) * share, -step, step);
     if (clocks.unscaled < nextPingTime) return;
     nextPingTime = clocks.unscaled + PingInterval;
     Queue(Compose(PingMessage{clocks.unscaled}), Channel::Unreliable);

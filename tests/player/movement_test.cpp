@@ -38,7 +38,7 @@ TEST_P(Moving, WalksSprintsAndJumpsAlikeAtAnyFrameRateAndGlidesOnOtherScreens) {
     for (int i = 0; i < GetParam(); ++i) {
         const Vec3 before = seen.Position();
         party.StepFrames();
-        ASSERT_NEAR(Distance(seen.Position(), before) / frame, 5, 1.2f) << "frame " << i;
+        ASSERT_NEAR(Distance(seen.Position(), before) / frame, 5, 0.5f) << "frame " << i;
     }
 
     runner.Press(Actions::Sprint);
