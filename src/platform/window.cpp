@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -85,6 +86,11 @@ void StartVideo(Window::Mode mode) {
 } // namespace
 
 Window::Window(glm::ivec2 size, Mode mode) {
+#ifdef __SANITIZE_ADDRESS__
+    // The software rasteriser's workers live until the process ends, and the leak checker, stopping every thread at
+    // exit, now and then crashes on one of them. Drawn on the calling thread, there are none.
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     PrepareHeapForDrawing();
     StartVideo(mode);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
