@@ -124,7 +124,10 @@ TEST_P(HostileClient, ChangesNothingOfOthersInTheirNames) {
     for (int round = 0; round < 3; ++round) attacker.SendEverything(party, false);
 
     const std::string own = fmt::format("{} Player", hostile.Local<TovPlayer>().NetId());
-    EXPECT_THAT(Differences(before, SynchronisedState(party.Host())), testing::Each(testing::StartsWith(own)));
+    const std::vector<std::string> changed = Differences(before, SynchronisedState(party.Host()));
+    // Its commands to its own player were heard out, so those to the others' things were too.
+    EXPECT_THAT(changed, testing::Contains(testing::StartsWith(own)));
+    EXPECT_THAT(changed, testing::Each(testing::StartsWith(own)));
     EXPECT_EQ(party.Guest(1).Player().Position(), victim);
 }
 
