@@ -29,7 +29,8 @@ size_t HeapBytes() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 #endif
 }
 
@@ -43,6 +44,7 @@ protected:
     std::list<Bot> bots;
 
     void SetUp() override {
+        SetLink(0.06, 0.04, 0.05);
         for (Peer& peer : party.Everyone()) bots.emplace_back(peer, random());
         auto& match = party.Host().Find<GameManager>();
         match.matchLengthSeconds = 70;
@@ -52,6 +54,7 @@ protected:
     void ReplaceAGuest() {
         Peer& leaver = party.Guest(static_cast<int>(random() % Guests));
         bots.remove_if([&](const Bot& bot) { return &bot.GetPeer() == &leaver; });
+        firstObjects.erase(&leaver);
         party.Leave(leaver);
         bots.emplace_back(party.Join(false), random());
     }
@@ -118,41 +121,51 @@ protected:
         ExpectEverybodyFreeInTheLobby();
     }
 
-    /// The least over a while, since effects come and go.
-    size_t CountLastingObjects() {
-        size_t least = SIZE_MAX;
+    /// Each peer's least over a while, since effects come and go.
+    std::map<const Peer*, size_t> CountLastingObjects() {
+        std::map<const Peer*, size_t> least;
         for (int sample = 0; sample < 40; ++sample) {
             party.Step(0.3);
-            least = std::min(least, CountObjects());
+            for (Peer& peer : party.Everyone())
+                least[&peer] = std::min(least.contains(&peer) ? least[&peer] : SIZE_MAX, CountObjects(peer));
         }
         return least;
     }
 
-    /// The host's, less what may rightly vary: people, whose looks take a varying number, and darts.
-    size_t CountObjects() {
-        return std::ranges::count_if(party.Host().GetWorld().GetScene().Objects(), [](const auto& object) {
+    /// Less what may rightly vary: people, whose looks take a varying number, and darts.
+    static size_t CountObjects(Peer& peer) {
+        return std::ranges::count_if(peer.GetWorld().GetScene().Objects(), [](const auto& object) {
             return Scene::IsFindable(*object, Inactive::Include) &&
                    !object->template GetInParent<NetworkStickyImpact>() &&
                    !object->template GetInParent<PlayerRagdollManager>();
         });
     }
+
+    /// Each peer's count after the first match that it saw end.
+    std::map<const Peer*, size_t> firstObjects;
 };
 
 TEST_F(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
-    size_t firstObjects = 0, firstHeap = 0;
-    for (int match = 0; match < FromEnvironment("ROVIRAZ_SOAK_MATCHES", 3) && !HasFailure(); ++match) {
+    const int matches = FromEnvironment("ROVIRAZ_SOAK_MATCHES", 3);
+    size_t firstHeap = 0;
+    for (int match = 0; match < matches && !HasFailure(); ++match) {
         SCOPED_TRACE(fmt::format("match {}", match));
         PlayAMatch();
         for (Peer& peer : party.Everyone()) peer.log = {};
-        const size_t objects = CountLastingObjects();
-        std::puts(fmt::format("match {}: {} objects, {} MB", match, objects, HeapBytes() >> 20).c_str());
-        if (match == 0) {
-            firstObjects = objects;
-            firstHeap = HeapBytes();
+        const auto objects = CountLastingObjects();
+        std::string counts;
+        for (Peer& peer : party.Everyone()) {
+            const size_t count = objects.at(&peer);
+            counts += fmt::format(" {}", count);
+            // A guest that has just come is measured from the next match on.
+            EXPECT_LE(count, firstObjects.try_emplace(&peer, count).first->second) << "on peer" << counts;
         }
-        EXPECT_LE(objects, firstObjects);
-        // Pools and caches fill over the first matches, with whatever each one happens to need.
-        EXPECT_LT(HeapBytes(), firstHeap + (24 << 20));
+        const size_t heap = HeapBytes();
+        std::puts(fmt::format("match {}: objects{}, {:.1f} MB", match, counts, heap / double(1 << 20)).c_str());
+        // Pools and caches fill over the first matches, with whatever each one happens to need; from then on the heap
+        // stays within a twentieth of its size, so that a leak of a few hundred kilobytes a match shows in a long run.
+        if (match <= 1) firstHeap = heap;
+        EXPECT_LT(heap, firstHeap + firstHeap / 20 + (512 << 10));
     }
 }
 
