@@ -132,13 +132,14 @@ protected:
         return least;
     }
 
-    /// Less what may rightly vary: people, whose looks take a varying number, and darts.
+    /// Players count one each, since their looks take a varying number of objects; darts do not count.
     static size_t CountObjects(Peer& peer) {
-        return std::ranges::count_if(peer.GetWorld().GetScene().Objects(), [](const auto& object) {
+        const auto parts = std::ranges::count_if(peer.GetWorld().GetScene().Objects(), [](const auto& object) {
             return Scene::IsFindable(*object, Inactive::Include) &&
                    !object->template GetInParent<NetworkStickyImpact>() &&
                    !object->template GetInParent<PlayerRagdollManager>();
         });
+        return parts + peer.GetWorld().FindAll<PlayerRagdollManager>(Inactive::Include).size();
     }
 
     /// Each peer's count after the first match that it saw end.
