@@ -34,7 +34,8 @@ class Attacker {
 public:
     explicit Attacker(Peer& played) : peer(played) {}
 
-    /// Every command of every object that it can see, once. With `namesItself` its own player may be an argument.
+    /// Every call of every object that it can see, once, those that only the host may make too. With `namesItself` its
+    /// own player may be an argument.
     void SendEverything(Party& party, bool namesItself) {
         components.clear();
         for (NetComponent* component : peer.GetWorld().FindAll<NetComponent>(Inactive::Include))
@@ -42,7 +43,6 @@ public:
         int sent = 0;
         for (const Ref<NetComponent>& component : std::vector(components)) {
             for (size_t index = 0; component && index < component->Calls().size(); ++index) {
-                if (component->Calls()[index]->kind == RemoteCall::Kind::ToClients) continue;
                 Send(*component, index, namesItself);
                 // Within its budget, so that it is heard out.
                 if (++sent % 8 == 0) party.StepFrames();
