@@ -60,6 +60,10 @@ Dynamics::Fixture::Fixture(Collider& mirrored, Body* owner)
         shape = HullOf(placed);
     } else {
         triangles = std::make_unique<btTriangleMesh>();
+        // A mesh reshaped in every frame is built anew as often: room for all its corners at once spares the regrowing.
+        const auto corners = static_cast<int>(3 * placed.triangles.size());
+        triangles->preallocateVertices(corners);
+        triangles->preallocateIndices(corners);
         for (const auto& [a, b, c] : placed.triangles)
             triangles->addTriangle(InsideBox(placed.box, a), InsideBox(placed.box, b), InsideBox(placed.box, c));
         shape = std::make_unique<UnsortedMeshShape>(triangles.get());
