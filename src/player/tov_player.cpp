@@ -8,6 +8,7 @@
 #include "match/player_revealing_actions.hpp"
 #include "player/actions.hpp"
 #include "player/body/tov_player_feet_audio.hpp"
+#include "player/cameras/sphere_cast_camera.hpp"
 #include "player/tov_player_controller.hpp"
 #include "ui/settings_ui.hpp"
 
@@ -25,6 +26,10 @@ void TovPlayer::OnStartClient() {
     if (auto* receiver = Object().Get<InputReceiver>()) receiver->SetEnabled(IsLocalPlayer());
     if (!IsLocalPlayer() && capsuleCollider)
         capsuleCollider->Object().SetLayer(Tov::GetLayerIndex(remotePlayerLayerMask));
+    // Only the local player's camera ever rides these booms: pulling in anyone else's moves nothing that is seen.
+    if (controller)
+        for (SceneObject* mount : {controller->shoulderCamTransform.Get(), controller->behindCamTransform.Get()})
+            if (auto* boom = mount ? mount->Get<SphereCastCamera>() : nullptr) boom->SetEnabled(IsLocalPlayer());
     Register();
 }
 

@@ -168,33 +168,38 @@ TEST(Movement, PlayersOnOneSpotDriftApart) {
     EXPECT_GT(Distance(hostAt, party.Guest().Player().Position()), 0.9f);
 }
 
-TEST(View, TheCameraChangesModeAndStaysOutOfWalls) {
-    Party party({.guests = 0});
-    Peer& host = party.Host();
-    EnterLane(party, host);
+/// On the host, and on a guest whose camera sits on the same kind of boom.
+class CameraView : public testing::TestWithParam<bool> {};
+
+TEST_P(CameraView, ChangesModeAndStaysOutOfWalls) {
+    Party party({.guests = GetParam() ? 1 : 0});
+    Peer& viewer = GetParam() ? party.Guest() : party.Host();
+    EnterLane(party, viewer);
     const auto cameraBack = [&] {
-        return -Dot(host.Find<CameraBrain>().Object().Position() - LaneStart, LaneDirection);
+        return -Dot(viewer.Find<CameraBrain>().Object().Position() - LaneStart, LaneDirection);
     };
-    const auto& body = host.Local<ChildSkinnedMeshRendererToggle>();
+    const auto& body = viewer.Local<ChildSkinnedMeshRendererToggle>();
     EXPECT_TRUE(body.hideMeshButKeepShadows);
 
-    HoldFor(party, host, Actions::ThirdPersonToggle, 0.5);
+    HoldFor(party, viewer, Actions::ThirdPersonToggle, 0.5);
     EXPECT_FALSE(body.hideMeshButKeepShadows);
     EXPECT_NEAR(cameraBack(), 2.9f, 0.05f);
-    host.GetWorld()
+    viewer.GetWorld()
         .Create("Wall", LaneStart - LaneDirection * 2.f, LookRotation(LaneDirection))
         .Add<BoxCollider>(Vec3(8, 8, 1));
     party.StepFrames();
     EXPECT_NEAR(cameraBack(), 1.2f, 0.05f);
 
-    host.Press(Actions::BehindCamToggle);
+    viewer.Press(Actions::BehindCamToggle);
     party.Step(0.1);
     EXPECT_NEAR(cameraBack(), -3, 0.05f);
-    host.Release(Actions::BehindCamToggle);
-    HoldFor(party, host, Actions::ThirdPersonToggle);
+    viewer.Release(Actions::BehindCamToggle);
+    HoldFor(party, viewer, Actions::ThirdPersonToggle);
     EXPECT_NEAR(cameraBack(), 0, 0.2f);
     EXPECT_TRUE(body.hideMeshButKeepShadows);
 }
+INSTANTIATE_TEST_SUITE_P(OnEachPeer, CameraView, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Guest" : "Host"; });
 
 TEST(View, InTheNarrowPassageToTheStashTheThirdPersonCameraHidesTheBodyRatherThanEnterTheHead) {
     Party party({.guests = 0});
