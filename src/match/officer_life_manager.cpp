@@ -15,7 +15,8 @@ void OfficerLifeManager::LoseLife(int amount) {
     AnnounceChange();
 }
 
-void OfficerLifeManager::SetLivesLost(int count) {
+void OfficerLifeManager::SetLivesLost(const int& count) {
+    if (IsClient() && !IsServer() && std::clamp(count, 0, maxLives) == livesLost) return;
     const int before = std::exchange(livesLost, std::clamp(count, 0, maxLives));
     DebugLog("SetLivesLost({0}) -> {1} -> {2} (remaining {3})", count, before, livesLost, LivesRemaining());
     AnnounceChange();
@@ -51,6 +52,7 @@ void OfficerLifeManager::OnUpdate() {
 
 void OfficerLifeManager::AnnounceChange() {
     RefreshUI();
+    if (IsServer() && !IsLocalPlayer()) TargetShowLivesLost(livesLost);
     OnLivesChanged(livesLost, LivesRemaining());
     if (!IsOutOfLives()) return;
     ShowAllThumbsForMoment();
@@ -65,9 +67,9 @@ Routine OfficerLifeManager::CoShowAllThumbs() {
     DebugLog("ShowAllThumbsMoment -> complete");
 }
 
-void OfficerLifeManager::ShowThumbs(int count) {
+void OfficerLifeManager::ShowThumbs(int count) const {
     const AgentUISingleton* hud = AgentUISingleton::Instance();
-    if (!hud) return;
+    if (!hud || !IsLocalPlayer()) return;
     for (int index = 0; SceneObject * thumb : hud->thumbsDownImages) SetShown(thumb, index++ < count);
 }
 

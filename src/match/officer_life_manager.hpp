@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
+#include "replication/replicated.hpp"
 
 namespace Roviraz::Tovrin {
 
-/// Counts the travellers that an officer has hurt, as thumbs on the HUD. It is not synchronised: only the host's copy
-/// ever loses a life, so the thumbs show on the host's screen.
-class OfficerLifeManager final : public Component {
+/// Counts the travellers that an officer has hurt, as thumbs on the HUD. Only the host's copy ever loses a life; it
+/// tells the officer's own copy the count, and only the officer's own copy draws the thumbs.
+class OfficerLifeManager final : public NetComponent {
 public:
     int maxLives = 3;
     int debugStartLivesLost = 0;
@@ -17,6 +17,8 @@ public:
     /// (lost, remaining)
     Event<int, int> OnLivesChanged;
 
+    Targeted<int> TargetShowLivesLost{this, &OfficerLifeManager::SetLivesLost};
+
     OfficerLifeManager() { debugLogs = true; }
 
     int LivesLost() const { return livesLost; }
@@ -24,7 +26,7 @@ public:
     bool IsOutOfLives() const { return livesLost >= maxLives; }
 
     void LoseLife(int amount);
-    void SetLivesLost(int count);
+    void SetLivesLost(const int& count);
     /// Waits until all the thumbs have had their moment.
     void ResetLives();
     void ShowAllThumbsForMoment();
@@ -37,7 +39,7 @@ private:
     Routine CoShowAllThumbs();
     void RefreshUI() const { ShowThumbs(livesLost); }
     void ForceAllThumbsOn() const { ShowThumbs(std::numeric_limits<int>::max()); }
-    static void ShowThumbs(int count);
+    void ShowThumbs(int count) const;
 
     int livesLost = 0;
     Task showAllThumbsRoutine;

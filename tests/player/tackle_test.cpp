@@ -7,6 +7,7 @@
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_tackle.hpp"
 #include "support/lane.hpp"
+#include "ui/agent_ui_singleton.hpp"
 
 namespace Roviraz {
 namespace {
@@ -114,6 +115,10 @@ TEST(Tackle, EachTravellerCostsALifeAndTheLastOneJail) {
     Peer& officer = party.Guest();
     MakeOfficer(party, officer);
     StartMatch(party);
+    const auto thumbsShown = [](Peer& peer) {
+        return std::ranges::count_if(peer.Find<AgentUISingleton>().thumbsDownImages,
+                                     [](const SceneObject* thumb) { return thumb->IsActive(); });
+    };
     for (int lives = 3; lives > 0; --lives) {
         EnterLane(party, officer);
         party.Step(1);
@@ -127,11 +132,17 @@ TEST(Tackle, EachTravellerCostsALifeAndTheLastOneJail) {
         EXPECT_TRUE(victim->IsRagdolled());
         EXPECT_EQ(officer.Local<PlayerTackle>().IsHoldingSomeoneSynced(), lives > 1);
         EXPECT_EQ(EventLog(officer).back().ends_with(" and is facing disciplinary action in jail."), lives == 1);
+        party.Settle();
+        // The thumbs are the officer's own, all of them for a moment at the last.
+        EXPECT_EQ(thumbsShown(officer), lives > 1 ? 4 - lives : 3);
+        EXPECT_EQ(thumbsShown(party.Host()), 0);
         if (lives > 1) {
             EXPECT_GT(officer.Copy(*victim)->hipsTransform->Position().y, 1);
         }
     }
     EXPECT_LT(DistanceToTag(officer, "PrisonPoint"), 2);
+    party.Step(3);
+    EXPECT_EQ(thumbsShown(officer), 0);
 }
 
 TEST(Tackle, TheHostRefusesFalseClaimsAndFreesTheVictimOfAnOfficerWhoLeaves) {
