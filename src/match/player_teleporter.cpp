@@ -20,21 +20,25 @@ constexpr float HighestHeight = 200;
 /// For this long after a reset or a lobby return, what the host did a round trip earlier may still pull a player back.
 constexpr float StragglerSeconds = 1.5f;
 
+float YawOf(const Quat& rotation) {
+    return EulerAngles(rotation).y;
+}
+
 } // namespace
 
 void PlayerTeleporter::TeleportToLobby() {
     const SceneObject* start = IsLocalPlayer() ? NetworkManager::Instance()->GetStartPosition() : nullptr;
     if (!start) return;
     isAwayFromLobby = false;
-    BeginTeleport(CoStandUpAndTeleport(start->Position(), RepeatSeconds, StragglerSeconds));
+    BeginTeleport(CoStandUpAndTeleport(start->WorldPose(), RepeatSeconds, StragglerSeconds));
 }
 
-void PlayerTeleporter::Teleport(Vec3 position, float teleportDuration) {
+void PlayerTeleporter::Teleport(const Pose& place, float teleportDuration) {
     if (!IsLocalPlayer()) return;
     if (!cachedController) return Log::Warning("[PlayerTeleporter] Teleport failed - TovPlayerController missing.");
     isAwayFromLobby = true;
-    BeginTeleport(CoStandUpAndTeleport(position, teleportDuration, 0));
-    DebugLog("Local teleport -> {0}", position);
+    BeginTeleport(CoStandUpAndTeleport(place, teleportDuration, 0));
+    DebugLog("Local teleport -> {0}", place.position);
 }
 
 void PlayerTeleporter::RequestOwnTeamSpawn() {
@@ -127,7 +131,7 @@ void PlayerTeleporter::RecoverFromOutOfWorld() {
     DebugLog("Player fell below y=-10, teleporting to {0}", role->isAgent ? "Cop" : "Bomber");
 }
 
-void PlayerTeleporter::FollowServerTeleport(Vec3 position, const std::string& label) {
+void PlayerTeleporter::FollowServerTeleport(Vec3 position, float yaw, const std::string& label) {
     DebugLog("TargetTeleport -> {0} pos={1} controller={2}", label, position,
              cachedController ? cachedController->Object().name : "NULL");
     if (!cachedController)
@@ -137,7 +141,7 @@ void PlayerTeleporter::FollowServerTeleport(Vec3 position, const std::string& la
     // also sends its smuggler to the spawn.
     if (!std::exchange(isAwayFromLobby, true)) teleporting.Stop();
     ShowStartPrompt();
-    Start(CoTeleportRepeatedly(position, RepeatSeconds));
+    Start(CoTeleportRepeatedly(position, yaw, RepeatSeconds));
 }
 
 void PlayerTeleporter::PlayJailedSfx() {
@@ -153,25 +157,30 @@ bool PlayerTeleporter::IsOffItsFeet() const {
     return cachedRagdollManager->IsRagdollActive() || cachedRagdollManager->isHiding;
 }
 
-Routine PlayerTeleporter::CoTeleportRepeatedly(Vec3 position, float seconds) {
-    // Standing up, which arrives just after the teleport, moves the player to the hips; a later frame must follow it.
-    cachedController->Teleport(position, true);
+Routine PlayerTeleporter::CoTeleportRepeatedly(Vec3 position, float yaw, float seconds) {
+    // Standing up, which arrives just after the teleport, moves the player to the hips and turns them the way that the
+    // fallen body's camera looked; a later frame must follow it.
+    const auto arrive = [&] {
+        cachedController->Teleport(position, true);
+        cachedController->Face(yaw);
+    };
+    arrive();
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
         co_await NextFrame();
-        cachedController->Teleport(position, true);
+        arrive();
     }
 }
 
-Routine PlayerTeleporter::CoStandUpAndTeleport(Vec3 position, float seconds, float guardSeconds) {
+Routine PlayerTeleporter::CoStandUpAndTeleport(Pose place, float seconds, float guardSeconds) {
     const TovInstant began = TovInstant::Time();
     do {
         // Teleporting also breaks any grip that would knock the body down again.
         while (IsOffItsFeet() && began.IsInsideCooldown(2 * StragglerSeconds)) {
-            cachedController->Teleport(position, true);
+            cachedController->Teleport(place.position, true);
             cachedRagdollManager->CmdRecover();
             co_await Seconds(RepeatSeconds);
         }
-        co_await CoTeleportRepeatedly(position, seconds);
+        co_await CoTeleportRepeatedly(place.position, YawOf(place.rotation), seconds);
         while (!IsOffItsFeet() && began.IsInsideCooldown(guardSeconds)) co_await NextFrame();
     } while (began.IsInsideCooldown(guardSeconds));
 }

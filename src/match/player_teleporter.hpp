@@ -37,8 +37,8 @@ public:
     Command<Role, TeamSpawn> CmdTeleportToTeamSpawn{this, &PlayerTeleporter::ServerSendToTeamSpawn, From::Anyone};
     Command<> CmdTeleportToLobby{this, &PlayerTeleporter::ServerSendToLobby};
     Command<> CmdTeleportToPrison{this, &PlayerTeleporter::ServerSendToPrison};
-    /// (position, label)
-    Targeted<Vec3, std::string> TargetTeleport{this, &PlayerTeleporter::FollowServerTeleport};
+    /// (position, facing in degrees of yaw, label)
+    Targeted<Vec3, float, std::string> TargetTeleport{this, &PlayerTeleporter::FollowServerTeleport};
     Targeted<> TargetTeleportToLobby{this, &PlayerTeleporter::TeleportToLobby};
     Targeted<> TargetPlayJailedSfx{this, &PlayerTeleporter::PlayJailedSfx};
 
@@ -46,13 +46,13 @@ public:
 
     /// Jails the player, and posts the message after the player's name. False when a catch is running already.
     bool ServerCatchToPrisonThenReturnBomber(const std::string& message);
-    /// Stands the player up, and makes a smuggler let go of the hand item.
-    void ServerTeleportAuthoritative(Vec3 position, const std::string& label, const std::string& tagUsed);
+    /// Stands the player up, facing the way of the place, and makes a smuggler let go of the hand item.
+    void ServerTeleportAuthoritative(const Pose& place, const std::string& label, const std::string& tagUsed);
     void ServerTeleportToTag(const std::string& tag, const std::string& label);
 
     // The local player only.
     void TeleportToLobby();
-    void Teleport(Vec3 position, float teleportDuration);
+    void Teleport(const Pose& place, float teleportDuration);
     /// Asks for the spawn of the present role.
     void RequestOwnTeamSpawn();
     TeamSpawn ResolveSpawnFromZones() const {
@@ -73,9 +73,9 @@ private:
     void ServerSendToTeamSpawn(Connection& sender, Role named, TeamSpawn team);
     void ServerSendToLobby() { TargetTeleportToLobby(); }
     void ServerSendToPrison();
-    std::optional<Vec3> TryFindTagPosition(const std::string& tag) const;
+    std::optional<Pose> TryFindTagPose(const std::string& tag) const;
     /// This player's own place at a side's spawn, so that a whole team does not land on one spot.
-    std::optional<Vec3> TryFindSpawnPlace(const std::string& tag) const;
+    std::optional<Pose> TryFindSpawnPlace(const std::string& tag) const;
     Routine ServerCatchRoutine();
     Routine CoServerDelayedRegenerate();
 
@@ -87,12 +87,12 @@ private:
     void OnMatchStarted();
     void HandleGameStart();
     void RecoverFromOutOfWorld();
-    void FollowServerTeleport(Vec3 position, const std::string& label);
+    void FollowServerTeleport(Vec3 position, float yaw, const std::string& label);
     void PlayJailedSfx();
     void BeginTeleport(Routine teleport);
     bool IsOffItsFeet() const;
-    Routine CoTeleportRepeatedly(Vec3 position, float seconds);
-    Routine CoStandUpAndTeleport(Vec3 position, float seconds, float guardSeconds);
+    Routine CoTeleportRepeatedly(Vec3 position, float yaw, float seconds);
+    Routine CoStandUpAndTeleport(Pose place, float seconds, float guardSeconds);
 
     Ref<PlayerModeManager> role;
     Ref<TovPlayerController> cachedController;

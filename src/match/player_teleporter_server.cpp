@@ -41,22 +41,22 @@ bool PlayerTeleporter::ServerCatchToPrisonThenReturnBomber(const std::string& me
     return true;
 }
 
-void PlayerTeleporter::ServerTeleportAuthoritative(Vec3 position, const std::string& label,
+void PlayerTeleporter::ServerTeleportAuthoritative(const Pose& place, const std::string& label,
                                                    const std::string& tagUsed) {
     if (!RequireServer()) return;
-    DebugLog("ServerTeleport -> {0} ({1}) pos={2} netId={3}", label, tagUsed, position, NetId());
+    DebugLog("ServerTeleport -> {0} ({1}) pos={2} netId={3}", label, tagUsed, place.position, NetId());
     cachedRagdollManager->ServerRecover();
-    Object().SetPosition(position);
+    Object().SetPosition(place.position);
     Object().Get<NetworkTransform>()->Teleport();
     auto* hands = Object().Get<PlayerInteractor>();
     if (hands && !hands->IsOfficer() && hands->IsHoldingItem())
         hands->ServerDropHeldItem({}, hands->CurrentHeldItem()->LocalPlayerTrackedVelocity());
-    TargetTeleport(position, label);
+    TargetTeleport(place.position, EulerAngles(place.rotation).y, label);
 }
 
 void PlayerTeleporter::ServerTeleportToTag(const std::string& tag, const std::string& label) {
-    if (const auto position = TryFindTagPosition(tag))
-        ServerTeleportAuthoritative(*position, label, tag);
+    if (const auto place = TryFindTagPose(tag))
+        ServerTeleportAuthoritative(*place, label, tag);
     else
         Log::Warning("[PlayerTeleporter] ServerTeleportToTag: Missing tag '{}'", tag);
 }
@@ -78,26 +78,25 @@ void PlayerTeleporter::ServerSendToTeamSpawn(Connection& sender, Role named, Tea
         role->ServerSetIsAgent(team == TeamSpawn::Cop);
 
     const std::string& tag = team == TeamSpawn::Cop ? copSpawnTag : bomberSpawnTag;
-    const auto position = TryFindSpawnPlace(tag);
-    if (!position)
-        return Log::Warning("[PlayerTeleporter] Server missing spawn tag '{0}' (team={1})", tag, NameOf(team));
-    ServerTeleportAuthoritative(*position, NameOf(team), tag);
+    const auto place = TryFindSpawnPlace(tag);
+    if (!place) return Log::Warning("[PlayerTeleporter] Server missing spawn tag '{0}' (team={1})", tag, NameOf(team));
+    ServerTeleportAuthoritative(*place, NameOf(team), tag);
     if (team != TeamSpawn::Cop) Start(CoServerDelayedRegenerate());
 }
 
 void PlayerTeleporter::ServerSendToPrison() {
-    if (TryFindTagPosition(prisonPointTag))
+    if (TryFindTagPose(prisonPointTag))
         ServerTeleportToTag(prisonPointTag, "PRISON");
     else
         Log::Warning("[PlayerTeleporter] Server missing prison point tag '{}'", prisonPointTag);
 }
 
-std::optional<Vec3> PlayerTeleporter::TryFindTagPosition(const std::string& tag) const {
+std::optional<Pose> PlayerTeleporter::TryFindTagPose(const std::string& tag) const {
     const SceneObject* place = RequireServer() && !tag.empty() ? GetWorld().FindByTag(tag) : nullptr;
-    return place ? std::optional(place->Position()) : std::nullopt;
+    return place ? std::optional(place->WorldPose()) : std::nullopt;
 }
 
-std::optional<Vec3> PlayerTeleporter::TryFindSpawnPlace(const std::string& tag) const {
+std::optional<Pose> PlayerTeleporter::TryFindSpawnPlace(const std::string& tag) const {
     const SceneObject* place = RequireServer() && !tag.empty() ? GetWorld().FindByTag(tag) : nullptr;
     if (!place) return std::nullopt;
     std::vector<uint32_t> side;
@@ -105,13 +104,13 @@ std::optional<Vec3> PlayerTeleporter::TryFindSpawnPlace(const std::string& tag) 
         if (player->isAgent == role->isAgent) side.push_back(player->NetId());
     std::ranges::sort(side);
     const auto rank = int(std::ranges::find(side, NetId()) - side.begin());
-    return place->Position() + SpawnOffset(rank, place->Rotation());
+    return Pose{place->Position() + SpawnOffset(rank, place->Rotation()), place->Rotation()};
 }
 
 Routine PlayerTeleporter::ServerCatchRoutine() {
     DebugLog("ServerCatchRoutine START netId={0} jailTag={1} returnTag={2} time={3}", NetId(), prisonPointTag,
              bomberSpawnTag, catchTimer);
-    const auto prison = TryFindTagPosition(prisonPointTag);
+    const auto prison = TryFindTagPose(prisonPointTag);
     if (!prison) co_return Log::Warning("[PlayerTeleporter] ServerCatchRoutine: Missing jail tag '{}'", prisonPointTag);
     isCatching = true;
     ServerTeleportAuthoritative(*prison, "PRISON", prisonPointTag);

@@ -38,7 +38,7 @@ void WinTeleporterHandler::TeleportBasedOnRole(bool copsWon) {
     const bool isAgent = PlayerModeManager::LocalPlayerInstance()->isAgent;
     const SceneObject* point = isAgent == copsWon ? winPoint : losePoint;
     if (!point) return;
-    teleporter->Teleport(point->Position(), 0.3f);
+    teleporter->Teleport(point->WorldPose(), 0.3f);
     Trace(fmt::format("{} teleported to {} point.", isAgent ? "Cop" : "Smuggler", isAgent == copsWon ? "WIN" : "LOSE"));
 }
 

@@ -105,6 +105,8 @@ public:
     void ResetState(bool clearBlockers, bool clearMovementVariables);
     /// Puts the feet there, for every peer at once. It breaks any bite.
     void Teleport(Vec3 position, bool resetState = true);
+    /// Turns the body and the view to `yaw` degrees, looking level, as one arriving somewhere faces its way.
+    void Face(float yaw);
 
     /// Degrees to the right and downward, before sensitivities.
     void Look(Vec2 delta);

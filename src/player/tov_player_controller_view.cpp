@@ -34,6 +34,11 @@ void TovPlayerController::Look(Vec2 delta) {
     OnLookChanged(yaw, pitch);
 }
 
+void TovPlayerController::Face(float yaw) {
+    polarTransform->SetRotation(Euler(0, yaw, 0));
+    SetLookY(0);
+}
+
 void TovPlayerController::SetLookY(float pitch) {
     if (pitch < -360) pitch += 360;
     if (pitch > 360) pitch -= 360;

@@ -10,6 +10,7 @@
 #include "npc/networked_npc.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
+#include "player/tov_player_controller.hpp"
 #include "support/play.hpp"
 
 namespace Roviraz {
@@ -42,6 +43,9 @@ TEST_F(Arrest, AThreeSecondHoldJailsAndReleasesWithANewLook) {
     GiveItem(party, officer, InterrogatorTemplate());
     const uint64_t look = smuggler.Local<NetworkedNpc>().skinSeed;
     EXPECT_FALSE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
+    // The stash faces west, and the smuggler north.
+    smuggler.Local<TovPlayerController>().Face(0);
+    party.Step(0.5);
     KnockSmugglerDown();
     HoldFor(party, officer, Actions::Interact, 3.4);
     party.Step(0.3);
@@ -53,6 +57,8 @@ TEST_F(Arrest, AThreeSecondHoldJailsAndReleasesWithANewLook) {
 
     party.Step(5.5);
     EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), SpawnReach);
+    EXPECT_LT(TurnFromTag(smuggler, smuggler, "BomberSpawn"), 1);
+    EXPECT_LT(TurnFromTag(officer, smuggler, "BomberSpawn"), 5);
     EXPECT_NE(smuggler.Local<NetworkedNpc>().skinSeed, look);
     EXPECT_FALSE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
 }

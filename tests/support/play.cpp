@@ -10,6 +10,7 @@
 #include "npc/npc_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
+#include "player/tov_player.hpp"
 #include "player/tov_player_controller.hpp"
 
 namespace Roviraz {
@@ -103,6 +104,12 @@ bool Shows(Peer& peer, std::string_view words) {
 
 float DistanceToTag(Peer& peer, std::string_view tag) {
     return Length(Flat(peer.Player().Position() - peer.GetWorld().FindByTag(tag)->Position()));
+}
+
+float TurnFromTag(Peer& viewer, Peer& whose, std::string_view tag) {
+    const SceneObject& body = *viewer.View<TovPlayer>(whose).polarTransform;
+    const float facing = EulerAngles(viewer.GetWorld().FindByTag(tag)->Rotation()).y;
+    return std::abs(DeltaAngle(EulerAngles(body.Rotation()).y, facing));
 }
 
 bool IsInLobby(Peer& peer) {

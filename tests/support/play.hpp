@@ -34,6 +34,8 @@ std::vector<std::string> EventLog(Peer& peer);
 bool Shows(Peer& peer, std::string_view words);
 /// How far across the floor the peer's own player is from the object with that tag.
 float DistanceToTag(Peer& peer, std::string_view tag);
+/// Degrees that somebody, as `viewer` sees them, is turned away from the way that the object with that tag faces.
+float TurnFromTag(Peer& viewer, Peer& whose, std::string_view tag);
 /// How far a side's spawn spreads a handful of players about its point.
 inline constexpr float SpawnReach = 4;
 bool IsInLobby(Peer& peer);
