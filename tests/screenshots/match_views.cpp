@@ -9,6 +9,7 @@
 #include "match/game_manager.hpp"
 #include "match/lockdown_button_interactable.hpp"
 #include "player/player_ragdoll_manager.hpp"
+#include "ui/fx/flash_volume_manager.hpp"
 #include "screenshots/studio.hpp"
 #include "support/play.hpp"
 
@@ -110,6 +111,8 @@ const Screenshot blast("weapons-blast", [](Studio& studio) {
     DynamiteInteractable::ServerBlastAt(DynamiteTemplate(), {middle});
     party.Step(0.35);
     ClearTheLens(party);
+    // On screen the flash whites the fireball out for a moment and then fades; a still keeps a glimmer of it.
+    party.Guest().Find<FlashVolumeManager>().Object().Get<ScreenEffect>()->weight = 0.12f;
     studio.Shoot(party.Guest().GetWorld());
 });
 
