@@ -39,9 +39,11 @@ struct Sessions : testing::Test, Machines {
         Press(machine, "Find a game");
         EXPECT_TRUE(StepUntil([&] { return machine.Logged("lobbies"); }));
         std::vector<std::string> rows;
-        for (const JoinButtonPrefab* row : machine.GetWorld().FindAll<JoinButtonPrefab>())
-            rows.push_back(fmt::format("{}{}: {}", row->Object().Get<Button>()->interactable ? "" : "!",
-                                       row->LobbyName(), row->PlayerCount()));
+        for (const JoinButtonPrefab* row : machine.GetWorld().FindAll<JoinButtonPrefab>()) {
+            const bool joinable = row->Object().Get<Button>()->interactable;
+            EXPECT_EQ(row->joinControl->IsActive(), joinable) << row->LobbyName();
+            rows.push_back(fmt::format("{}{}: {}", joinable ? "" : "!", row->LobbyName(), row->PlayerCount()));
+        }
         return rows;
     }
 

@@ -92,9 +92,14 @@ void BuildLobbyRow(SceneObject& object) {
 
     JoinButtonPrefab& row = object.Add<JoinButtonPrefab>();
     AddIcon(plate, "plane", 26, Style::Accent);
-    row.lobbyNameText = AddLabel(plate, "", 23).Aligned(Align::Start).Shrinking().Grow();
+    // A name of the longest kind gives up more of its size, so that the Join pill stays whole.
+    row.lobbyNameText = AddLabel(plate, "", 23).Aligned(Align::Start).Shrinking(0.45f).Grow();
     AddIcon(plate, "people", 24, Style::Muted);
     row.playerCountText = AddLabel(plate, "", 23).Bold().Sized(44);
+    // The whole row is the button; the pill only shows that it is one.
+    Picture& join = AddPlate(plate, Style::Accent, 10).Sized(0, 36).Row(0, {12, 0});
+    AddLabel(join, "Join", 20, Palette::Ink).Translated().Bold();
+    row.joinControl = join.Object();
 }
 
 void FillBrowser(SceneObject& dialog) {

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/text.hpp"
+#include "helpers/activation.hpp"
 #include "helpers/parse_number.hpp"
 #include "net/lobbies/steam_join_friends_through_overlay.hpp"
 #include "net/menu/main_menu_singleton.hpp"
@@ -37,6 +38,7 @@ void JoinButtonPrefab::SetVersionMismatch(std::string_view hostVersion) {
     if (host && own && *host != *own) suffix = *own < *host ? " (Future version)" : " (Past version)";
     // A row that is made in a closed browser has not been created yet.
     if (auto* button = Object().Get<Button>()) button->interactable = false;
+    SetShown(joinControl, false);
     SetLobbyName(fmt::format("<color=\"red\">{}{}</color>", lobbyName, suffix));
 }
 

@@ -14,6 +14,8 @@ class JoinButtonPrefab final : public Component {
 public:
     Ref<Text> lobbyNameText;
     Ref<Text> playerCountText;
+    /// What tells that a click on the row joins; hidden on a row that cannot be joined.
+    Ref<SceneObject> joinControl;
     uint64_t lobbyId = 0;
 
     /// Rich text.
