@@ -44,6 +44,7 @@ TEST(Lobby, TheZonesChooseSidesAndOnlyTheHostsPressAtTheKioskStartsTheMatch) {
     Party party({.delay = 0.05});
     Peer &host = party.Host(), &guest = party.Guest();
     party.Step(1.1);
+    EXPECT_FALSE(Shows(guest, "0:00"));
     PlaceAt(party, guest, Flat(Plan().lobby.copZone.Center()));
     party.Settle();
     for (Peer& peer : party.Everyone())

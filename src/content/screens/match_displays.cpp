@@ -6,6 +6,7 @@
 #include "match/log/log_manager.hpp"
 #include "platform/settings.hpp"
 #include "ui/local_money_count.hpp"
+#include "ui/shown_during_match.hpp"
 
 namespace Roviraz {
 namespace {
@@ -19,6 +20,7 @@ void AddClock(SceneObject& hud, GameManager& match) {
     AddIcon(plate, "clock", 28, Style::Accent);
     match.matchTimerText = AddLabel(plate, "0:00", 40).Bold().Grow();
     match.boardingText = AddHudText(column, "", 24, Style::Accent);
+    column.Object().Add<ShownDuringMatch>().objects = {plate.Object()};
 }
 
 void AddMeter(SceneObject& hud, GameManager& match) {
