@@ -187,7 +187,14 @@ void NetworkClient::HandleCatchUp(NetReader& reader) {
     if (awaitsScene) return;
     catchingUp = begins;
     ready = !begins;
-    if (ready) StartArrivals(reader);
+    if (!ready) return;
+    StartArrivals(reader);
+    if (!isHost && !reader.Failed()) DestroySceneObjectsThatAreGone();
+}
+
+void NetworkClient::DestroySceneObjectsThatAreGone() {
+    for (NetObject* object : directory.SceneObjects())
+        if (object && object->netId == 0) object->Object().Destroy();
 }
 
 void NetworkClient::HandleSpawn(NetReader& reader) {

@@ -79,6 +79,9 @@ private:
     void HandleCall(NetReader& reader);
     NetObject* Materialise(const SpawnMessage& spawn);
     void StartArrivals(NetReader& cause);
+    /// The host spawns every object of its scene as it loads it, so one that a joiner's catch-up left out had been
+    /// destroyed there, and the joiner's copy would otherwise wait, inactive, for a spawn that never comes.
+    void DestroySceneObjectsThatAreGone();
     void AnnounceReady();
     void RetireEverything();
 

@@ -128,7 +128,7 @@ TEST(Session, AJoinerSeesTheSameStateButNotWhatWasDestroyed) {
     Peer& guest = party.Join();
 
     EXPECT_THAT(TakeNotes(guest), testing::Contains("start with partner"));
-    EXPECT_FALSE(guest.GetWorld().FindByName("Big bell"));
+    EXPECT_FALSE(guest.GetWorld().FindByName("Big bell", Inactive::Include)) << "nor keeps it";
     party.StepFrames(3);
     EXPECT_EQ(guest.Copy(first)->visitors.Items(), first.visitors.Items());
     EXPECT_EQ(guest.Copy(first)->tips.begin()->value, 4);
