@@ -2,10 +2,17 @@
 #include <malloc.h>
 
 #include "content/levels/terminal_plan.hpp"
+#include "contraband/bag_interactable.hpp"
+#include "contraband/screening/wand_scanner_interactable.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/widgets/text.hpp"
 #include "gadgets/network_sticky_impact.hpp"
 #include "match/game_manager.hpp"
+#include "match/lockdown_button_interactable.hpp"
+#include "match/log/log_entry.hpp"
+#include "match/player_mode_manager.hpp"
 #include "player/player_ragdoll_manager.hpp"
+#include "player/player_tackle.hpp"
 #include "player/tov_player_controller.hpp"
 #include "support/bot.hpp"
 #include "support/play.hpp"
@@ -34,6 +41,98 @@ size_t HeapBytes() {
 #endif
 }
 
+/// What the bots got done over the run, as the host saw it.
+class Deeds {
+public:
+    std::map<std::string, int> counts{{"scanned a bag", 0},        {"tased someone", 0},      {"tackled someone", 0},
+                                      {"arrested on the spot", 0}, {"booked at the desk", 0}, {"locked down", 0},
+                                      {"took from the stash", 0},  {"packed a bag", 0},       {"boarded", 0}};
+
+    /// After each frame.
+    void Watch(Peer& host, double now) {
+        WatchLog(host, now);
+        WatchArrests(host, now);
+        WatchItems(host);
+        host.GetWorld();
+        const bool isLockedDown = LockdownButtonInteractable::IsAnyLockdownActive();
+        if (isLockedDown && !wasLockedDown) ++counts["locked down"];
+        wasLockedDown = isLockedDown;
+        std::set<const PlayerRagdollManager*> boarding;
+        for (const PlayerRagdollManager* body : host.FindAll<PlayerRagdollManager>())
+            if (!body->Object().Get<PlayerModeManager>()->isAgent &&
+                MainTerminalPlan().gate.scoringBox.Contains(body->Object().Position()) &&
+                boarding.insert(body).second && !wasBoarding.contains(body))
+                ++counts["boarded"];
+        wasBoarding = std::move(boarding);
+    }
+
+private:
+    void WatchLog(Peer& host, double now) {
+        std::set<const LogEntry*> rows;
+        for (const LogEntry* row : host.FindAll<LogEntry>()) {
+            rows.insert(row);
+            if (shownRows.contains(row) || !row->text) continue;
+            const std::string& text = row->text->text;
+            if (text.find(" tased ") != std::string::npos) ++counts["tased someone"];
+            if (text.find(" tackled ") != std::string::npos) ++counts["tackled someone"];
+            if (text.find(" and is jailed.") != std::string::npos) jailings.push_back(now);
+        }
+        shownRows = std::move(rows);
+    }
+
+    /// A jailing within half a second of an officer's letting go of a body was at the desk.
+    void WatchArrests(Peer& host, double now) {
+        std::set<const PlayerTackle*> carriers;
+        for (const PlayerTackle* officer : host.FindAll<PlayerTackle>())
+            if (officer->IsHoldingSomeoneSynced()) carriers.insert(officer);
+        if (std::ranges::any_of(carrying, [&](const PlayerTackle* officer) { return !carriers.contains(officer); }))
+            lastLetGo = now;
+        carrying = std::move(carriers);
+        for (; !jailings.empty() && now - jailings.front() > 0.5; jailings.pop_front())
+            ++counts[std::abs(lastLetGo - jailings.front()) <= 0.5 ? "booked at the desk" : "arrested on the spot"];
+    }
+
+    void WatchItems(Peer& host) {
+        std::set<const HeldItemInteractable*> stashed;
+        for (const HeldItemInteractable* item : host.FindAll<HeldItemInteractable>()) {
+            if (item->PlayerHolder() && inStash.contains(item)) ++counts["took from the stash"];
+            if (!item->Holder() && item->itemContrabandStars > 0 &&
+                MainTerminalPlan().stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f))
+                stashed.insert(item);
+        }
+        inStash = std::move(stashed);
+
+        std::map<const BagInteractable*, size_t> packed;
+        for (const BagInteractable* bag : host.FindAll<BagInteractable>()) {
+            packed[bag] = static_cast<size_t>(bag->storedItems.Count());
+            const auto before = bagContents.find(bag);
+            if (before != bagContents.end() && packed[bag] > before->second) ++counts["packed a bag"];
+        }
+        bagContents = std::move(packed);
+
+        for (const WandScannerInteractable* wand : host.FindAll<WandScannerInteractable>()) {
+            const auto light = wand->lightState.Get();
+            const bool hasVerdict = light == WandScannerInteractable::LightState::Safe ||
+                                    light == WandScannerInteractable::LightState::Danger;
+            if (hasVerdict && !wandVerdicts.contains(wand)) ++counts["scanned a bag"];
+            if (hasVerdict)
+                wandVerdicts.insert(wand);
+            else
+                wandVerdicts.erase(wand);
+        }
+    }
+
+    std::set<const LogEntry*> shownRows;
+    std::set<const PlayerTackle*> carrying;
+    double lastLetGo = -100;
+    std::deque<double> jailings;
+    std::set<const HeldItemInteractable*> inStash;
+    std::map<const BagInteractable*, size_t> bagContents;
+    std::set<const WandScannerInteractable*> wandVerdicts;
+    bool wasLockedDown = false;
+    std::set<const PlayerRagdollManager*> wasBoarding;
+};
+
 /// Bots play short matches over a bad link while guests come and go. ROVIRAZ_SOAK_MATCHES and ROVIRAZ_SOAK_SEED ask
 /// for a longer or another run.
 class Soak : public testing::Test {
@@ -51,6 +150,8 @@ protected:
         match.boardingCountdownSeconds = 40;
     }
 
+    Deeds deeds;
+
     void ReplaceAGuest() {
         Peer& leaver = party.Guest(static_cast<int>(random() % Guests));
         bots.remove_if([&](const Bot& bot) { return &bot.GetPeer() == &leaver; });
@@ -62,6 +163,7 @@ protected:
     void Play(const std::function<bool()>& until, double mostSeconds) {
         std::ignore = party.StepUntil(
             [&] {
+                deeds.Watch(party.Host(), party.network->now);
                 for (Bot& bot : bots) bot.Think();
                 if (random() % 700 == 0) ReplaceAGuest();
                 return until();
@@ -168,6 +270,11 @@ TEST_F(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
         if (match <= 1) firstHeap = heap;
         EXPECT_LT(heap, firstHeap + firstHeap / 20 + (512 << 10));
     }
+    // Each path that the bots are meant to reach ran at least once, or the soak tested less than it claims.
+    std::string done;
+    for (const auto& [deed, times] : deeds.counts) done += fmt::format(" {} {},", deed, times);
+    std::puts(("deeds:" + done).c_str());
+    for (const auto& [deed, times] : deeds.counts) EXPECT_GT(times, 0) << deed;
 }
 
 } // namespace

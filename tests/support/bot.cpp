@@ -1,10 +1,22 @@
 #include "support/bot.hpp"
 
+#include "content/levels/terminal_plan.hpp"
+#include "content/templates/screening_tools.hpp"
+#include "content/templates/weapons.hpp"
+#include "contraband/bag_interactable.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "helpers/layers.hpp"
+#include "match/game_manager.hpp"
+#include "match/jail_interactable_fix.hpp"
+#include "match/lockdown_button_interactable.hpp"
+#include "match/player_mode_manager.hpp"
+#include "npc/dog/bite_police_dog_mode.hpp"
 #include "player/actions.hpp"
 #include "player/interaction/interactable.hpp"
+#include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
+#include "player/player_tackle.hpp"
 #include "player/tov_player_controller.hpp"
 #include "replication/net_directory.hpp"
 
@@ -28,32 +40,65 @@ const std::array Buttons{&Actions::Interact,
                          &Actions::ThirdPersonToggle,
                          &Actions::GiveUp};
 
+const TerminalPlan& Plan() {
+    return MainTerminalPlan();
+}
+
+/// Officers who come this near the stash are sent back to their spawn.
+bool IsNearTheStash(Vec3 place) {
+    const Bounds& room = Plan().stash.room;
+    return Distance(room.ClosestPoint(place + Axis::Up * 0.1f), place + Axis::Up * 0.1f) < 1.5f;
+}
+
+Vec3 MiddleOf(const SceneObject& thing) {
+    const auto* collider = thing.Get<Collider>();
+    return collider ? collider->WorldBounds().Center() : thing.Position() + Axis::Up * 0.2f;
+}
+
 } // namespace
 
 void Bot::Think() {
     if (!peer.HasPlayer()) return;
-    auto& controller = peer.Local<TovPlayerController>();
+    if (!errand.empty()) return RunErrand();
     if (Time::Now() >= nextPlan) {
         nextPlan = Time::Now() + Between(2, 6);
-        Chance(0.5) ? Visit() : Roam();
+        if (GameManager::IsMatchRunning() && Chance(0.75))
+            PlanErrand();
+        else
+            Chance(0.5) ? Visit() : Roam();
+        if (!errand.empty()) return;
     }
     if (Time::Now() >= nextPress) PressSomething();
-
-    if (!target) return controller.Look({turnRate * Time::Delta(), 0});
-    const Vec3 angles =
-        EulerAngles(LookRotation(target->Position() + Axis::Up * 0.2f - controller.cameraTransform->Position()));
-    controller.polarTransform->SetRotation(Euler(0, angles.y, 0));
-    controller.SetLookY(DeltaAngle(0, angles.x));
+    Aim();
 }
 
 void Bot::Rest() {
     for (const ActionBinding* action : Buttons) peer.Release(*action);
     peer.Release(Actions::Move);
     peer.Release(Actions::Sprint);
+    errand.clear();
+    stageEnds = -1;
+}
+
+void Bot::Aim() {
+    auto& controller = peer.Local<TovPlayerController>();
+    SceneObject* chest = person ? person->GetCurrentChestTransform() : nullptr;
+    SceneObject* thing = chest ? chest : target.Get();
+    if (!thing) return controller.Look({turnRate * Time::Delta(), 0});
+    const Vec3 point = aimOffset ? thing->Position() + *aimOffset : MiddleOf(*thing);
+    const Vec3 angles = EulerAngles(LookRotation(point - controller.cameraTransform->Position()));
+    controller.polarTransform->SetRotation(Euler(0, angles.y, 0));
+    controller.SetLookY(DeltaAngle(0, angles.x));
+}
+
+void Bot::AimAt(SceneObject* thing, std::optional<Vec3> offset) {
+    target = thing;
+    person = nullptr;
+    aimOffset = offset;
 }
 
 void Bot::Roam() {
-    target = nullptr;
+    AimAt(nullptr);
     turnRate = Between(-60, 60);
     peer.Local<TovPlayerController>().SetLookY(Between(-10, 20));
     peer.Hold(Actions::Move, {Between(-0.5f, 0.5f), 1});
@@ -65,16 +110,9 @@ void Bot::Visit() {
     const auto& body = peer.Local<PlayerRagdollManager>();
     if (things.empty() || body.IsRagdollActive() || body.isHiding) return;
     SceneObject& thing = things[random() % things.size()]->Object();
-    const auto* person = thing.Get<PlayerRagdollManager>();
-    target = person ? person->GetCurrentChestTransform() : &thing;
-    const Vec3 place = Flat(target->Position()) + Euler(0, Between(0, 360), 0) * Axis::Forward * 1.6f;
-
-    // It stays on its own side of the world, and turns up only where it can stand.
-    const bool isSameBuilding = std::abs(place.x - peer.Player().Position().x) < 70;
-    const bool hasFloor = Physics::Current().Raycast(place + Axis::Up, Axis::Down, 1.2f, Layers::Walls).has_value();
-    if (!isSameBuilding || !hasFloor || Physics::Current().CheckSphere(place + Axis::Up, 0.7f, Layers::Walls))
-        return Roam();
-    peer.Local<TovPlayerController>().Teleport(place);
+    const auto* someone = thing.Get<PlayerRagdollManager>();
+    AimAt(someone ? someone->GetCurrentChestTransform() : &thing, Axis::Up * 0.2f);
+    if (!StandNear(target->Position(), 1.6f)) return Roam();
     peer.Hold(Actions::Move, {0, 0.1f});
 }
 
@@ -82,6 +120,299 @@ void Bot::PressSomething() {
     for (const ActionBinding* action : Buttons) peer.Release(*action);
     nextPress = Time::Now() + (Chance(0.15) ? Between(1.6f, 3.6f) : Between(0.1f, 0.8f));
     if (Chance(0.7)) peer.Press(*Buttons[random() % Buttons.size()]);
+}
+
+bool Bot::StandNear(Vec3 point, float metres) {
+    // It stays on its own side of the world, and turns up only where it can stand.
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Vec3 place = Flat(point) + Euler(0, Between(0, 360), 0) * Axis::Forward * metres * Between(0.8f, 1.2f);
+        const bool isSameBuilding = std::abs(place.x - peer.Player().Position().x) < 70;
+        const bool hasFloor = Physics::Current().Raycast(place + Axis::Up, Axis::Down, 1.2f, Layers::Walls).has_value();
+        if (!isSameBuilding || !hasFloor || Physics::Current().CheckSphere(place + Axis::Up, 0.5f, Layers::Walls) ||
+            (IsOfficer() && IsNearTheStash(place)))
+            continue;
+        peer.Local<TovPlayerController>().Teleport(place);
+        return true;
+    }
+    return false;
+}
+
+// Errands.
+
+void Bot::PlanErrand() {
+    for (const ActionBinding* action : Buttons) peer.Release(*action);
+    peer.Release(Actions::Move);
+    peer.Release(Actions::Sprint);
+    const auto& body = peer.Local<PlayerRagdollManager>();
+    if (body.IsRagdollActive() || body.isHiding) return;
+    // From behind, the view's ray meets other things first.
+    if (peer.Local<TovPlayerController>().IsThirdPerson()) Hold(Actions::ThirdPersonToggle, 0.1);
+    const size_t stages = errand.size();
+    IsOfficer() ? PlanOfficerErrand() : PlanSmugglerErrand();
+    if (errand.size() == stages) errand.clear();
+}
+
+void Bot::PlanOfficerErrand() {
+    if (IsCarrying()) return IsCarryingAPlayer() ? Book() : Hold(Actions::Block, 0.1);
+    if (PlayerRagdollManager* down = SomeSmuggler(true)) return ArrestOrGrab(*down);
+    PlayerRagdollManager* smuggler = SomeSmuggler(false);
+    const int pick = static_cast<int>(random() % 9);
+    if (pick < 2) return Scan();
+    if (pick < 6 && smuggler) return Tase(3);
+    if (pick < 8 && smuggler) return Dive(*smuggler);
+    if (pick == 8) return LockDown();
+}
+
+void Bot::PlanSmugglerErrand() {
+    if (peer.Find<GameManager>().isBoardingWindow && Chance(0.7)) return Board();
+    const HeldItemInteractable* held = peer.Local<PlayerInteractor>().CurrentHeldItem();
+    if (held && held->itemContrabandStars > 0 && Chance(0.7)) return Pack();
+    if (!held || Chance(0.3)) return FetchContraband();
+}
+
+void Bot::RunErrand() {
+    if (stageEnds < 0) stageEnds = Time::Now() + errand.front().seconds;
+    const Stage& stage = errand.front();
+    const bool isLate = Time::Now() >= stageEnds;
+    const Progress progress = isLate && stage.isWait ? Progress::Done : stage.step();
+    if (progress == Progress::Failed || (progress == Progress::Going && isLate)) return Rest();
+    if (progress == Progress::Done) {
+        errand.pop_front();
+        stageEnds = -1;
+    }
+    if (!errand.empty()) Aim();
+}
+
+void Bot::GoTo(SceneObject& thing, float metres, double settleSeconds) {
+    Then(0.1, [this, where = Ref<SceneObject>(&thing), metres] {
+        return where && StandNear(MiddleOf(*where), metres) ? Progress::Done : Progress::Failed;
+    });
+    Wait(settleSeconds);
+}
+
+void Bot::Hold(const ActionBinding& action, double seconds) {
+    Then(0.1, [this, &action] {
+        peer.Press(action);
+        return Progress::Done;
+    });
+    Wait(seconds);
+    Then(0.1, [this, &action] {
+        peer.Release(action);
+        return Progress::Done;
+    });
+}
+
+void Bot::Pick(SceneObject& item) {
+    AimAt(&item);
+    GoTo(item, 1.3f);
+    Hold(Actions::Interact, 0.2);
+    Then(1.5, [this] { return IsHolding() ? Progress::Done : Progress::Going; });
+}
+
+void Bot::ThrowAway() {
+    Then(0.1, [this] {
+        AimAt(nullptr);
+        turnRate = 0;
+        peer.Local<TovPlayerController>().SetLookY(-20);
+        return Progress::Done;
+    });
+    Hold(Actions::Interact, 0.1);
+    Then(1.5, [this] { return IsHolding() ? Progress::Going : Progress::Done; });
+}
+
+void Bot::Arm(const Template& tool) {
+    if (IsHolding(&tool)) return;
+    auto* found = AnyOf<HeldItemInteractable>(
+        [&](HeldItemInteractable& item) { return item.Object().Source() == &tool && !item.Holder(); });
+    if (!found) return;
+    if (IsHolding()) ThrowAway();
+    Pick(found->Object());
+}
+
+void Bot::Scan() {
+    Arm(WandTemplate());
+    Then(0.1, [this] {
+        auto* bag = AnyOf<BagInteractable>(
+            [](BagInteractable& bag) { return !bag.Holder() && !IsNearTheStash(bag.Object().Position()); });
+        if (!bag || !IsHolding(&WandTemplate())) return Progress::Failed;
+        AimAt(bag->centerOfBagTransform ? bag->centerOfBagTransform.Get() : &bag->Object(), Vec3{});
+        GoTo(bag->Object(), 1.8f);
+        Hold(Actions::Attack, 1.3);
+        return Progress::Done;
+    });
+}
+
+void Bot::Tase(int shots) {
+    Arm(TaserTemplate());
+    // Chosen once armed, and shot at once, since smugglers move on.
+    Then(0.1, [this, shots] {
+        const Ref<PlayerRagdollManager> whom = SomeSmuggler(false);
+        if (!whom || !IsHolding(&TaserTemplate())) return Progress::Failed;
+        AimAt(nullptr);
+        person = whom;
+        GoTo(whom->Object(), 2.2f, 0.2);
+        Hold(Actions::Attack, 0.9);
+        Wait(0.5);
+        Then(0.1, [this, whom, shots] {
+            if (whom && whom->IsRagdollActive())
+                ArrestOrGrab(*whom);
+            else if (shots > 1)
+                Tase(shots - 1);
+            return Progress::Done;
+        });
+        return Progress::Done;
+    });
+}
+
+void Bot::Dive(PlayerRagdollManager& smuggler) {
+    AimAt(nullptr);
+    person = &smuggler;
+    GoTo(smuggler.Object(), 2.5f);
+    Hold(Actions::Tackle, 1);
+    Wait(0.4);
+    Then(0.1, [this, whom = Ref<PlayerRagdollManager>(&smuggler)] {
+        // Only a player can be booked; a traveller is let go.
+        if (IsCarryingAPlayer())
+            Book();
+        else if (IsCarrying())
+            Hold(Actions::Block, 0.1);
+        else if (whom && whom->IsRagdollActive())
+            ArrestOrGrab(*whom);
+        return Progress::Done;
+    });
+}
+
+void Bot::ArrestOrGrab(PlayerRagdollManager& smuggler) {
+    AimAt(nullptr);
+    person = &smuggler;
+    GoTo(smuggler.Object(), 1.3f);
+    if (Chance(0.4)) return Hold(Actions::Interact, 3.6);
+    Hold(Actions::Block, 0.1);
+    Wait(0.5);
+    Then(0.1, [this] {
+        if (IsCarryingAPlayer()) Book();
+        return Progress::Done;
+    });
+}
+
+void Bot::Book() {
+    auto* desk = peer.GetWorld().Find<JailInteractableFix>();
+    if (!desk) return;
+    Then(0.1, [this, desk = Ref<SceneObject>(&desk->Object())] {
+        if (!desk) return Progress::Failed;
+        AimAt(desk.Get(), Axis::Up * 1.9f);
+        peer.Local<TovPlayerController>().Teleport(Plan().cell.jailFixture.position + Vec3(2.5f, 0, 5));
+        return Progress::Done;
+    });
+    Wait(0.5);
+    Then(0.1, [this] {
+        peer.Hold(Actions::Move, {0, 1});
+        return Progress::Done;
+    });
+    Then(3, [this] {
+        return dynamic_cast<JailInteractableFix*>(peer.Local<PlayerInteractor>().Hovered()) ? Progress::Done
+                                                                                            : Progress::Going;
+    });
+    Then(0.1, [this] {
+        peer.Release(Actions::Move);
+        return Progress::Done;
+    });
+    Hold(Actions::Interact, 0.1);
+}
+
+void Bot::LockDown() {
+    auto* button = peer.GetWorld().Find<LockdownButtonInteractable>();
+    if (!button) return;
+    Then(0.1, [this, button = Ref<SceneObject>(&button->Object())] {
+        if (!button) return Progress::Failed;
+        AimAt(button.Get(), Axis::Up * 0.2f);
+        peer.Local<TovPlayerController>().Teleport(Flat(Plan().post.lockdownButton.position) + Axis::Forward * 1.5f);
+        return Progress::Done;
+    });
+    Wait(0.5);
+    Hold(Actions::Interact, 0.2);
+}
+
+void Bot::FetchContraband() {
+    auto* item = AnyOf<HeldItemInteractable>([](HeldItemInteractable& item) {
+        return item.itemContrabandStars > 0 && !item.Holder() &&
+               Plan().stash.room.Contains(item.Object().Position() + Axis::Up * 0.1f);
+    });
+    if (!item) return;
+    if (IsHolding()) ThrowAway();
+    Pick(item->Object());
+}
+
+void Bot::Pack() {
+    const HeldItemInteractable* held = peer.Local<PlayerInteractor>().CurrentHeldItem();
+    auto* bag =
+        AnyOf<BagInteractable>([&](BagInteractable& bag) { return !bag.Holder() && bag.CanStoreItemInsideBag(held); });
+    if (!bag) return;
+    AimAt(bag->centerOfBagTransform ? bag->centerOfBagTransform.Get() : &bag->Object(), Vec3{});
+    GoTo(bag->Object(), 1.3f);
+    Hold(Actions::Interact, 0.2);
+    Then(1.5, [this] { return IsHolding() ? Progress::Going : Progress::Done; });
+    if (Chance(0.6)) Pick(bag->Object());
+}
+
+void Bot::Board() {
+    const Pose& door = Plan().gate.door.pose;
+    Then(0.1, [this, door] {
+        auto& controller = peer.Local<TovPlayerController>();
+        AimAt(nullptr);
+        controller.polarTransform->SetRotation(LookRotation(Axis::Forward));
+        controller.SetLookY(0);
+        turnRate = 0;
+        controller.Teleport(Flat(door.position) + Axis::Back * 2.f);
+        return Progress::Done;
+    });
+    Wait(0.4);
+    Then(0.1, [this] {
+        peer.Hold(Actions::Move, {0, 1});
+        return Progress::Done;
+    });
+    Then(4, [this] {
+        const float z = peer.Player().Position().z;
+        return z < 0 || z > 60 ? Progress::Done : Progress::Going;
+    });
+    Then(0.1, [this] {
+        peer.Release(Actions::Move);
+        return Progress::Done;
+    });
+}
+
+bool Bot::IsOfficer() {
+    return peer.Local<PlayerModeManager>().isAgent;
+}
+
+bool Bot::IsHolding(const Template* tool) {
+    const HeldItemInteractable* held = peer.Local<PlayerInteractor>().CurrentHeldItem();
+    return held && (!tool || held->Object().Source() == tool);
+}
+
+bool Bot::IsCarrying() {
+    return peer.Local<PlayerTackle>().IsHoldingSomeoneSynced();
+}
+
+bool Bot::IsCarryingAPlayer() {
+    return IsCarrying() && peer.Local<BitePoliceDogMode>().bittenPlayerSyncVar.Get();
+}
+
+PlayerRagdollManager* Bot::SomeSmuggler(bool down) {
+    SceneObject& self = peer.Player();
+    return AnyOf<PlayerRagdollManager>([&](PlayerRagdollManager& body) {
+        const auto* role = body.Object().Get<PlayerModeManager>();
+        const Vec3 feet = body.Object().Position() + Axis::Up * 0.1f;
+        return &body.Object() != &self && role && !role->isAgent && body.IsRagdollActive() == down && !body.isHiding &&
+               Plan().hall.Contains(feet) && !Plan().stash.room.Contains(feet);
+    });
+}
+
+template <class T>
+T* Bot::AnyOf(const std::function<bool(T&)>& fits) {
+    std::vector<T*> found = peer.FindAll<T>();
+    std::erase_if(found, [&](T* each) { return !fits(*each); });
+    return found.empty() ? nullptr : found[random() % found.size()];
 }
 
 SyncedState SynchronisedState(Peer& peer) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <random>
 
 #include "support/party.hpp"
 
 namespace Roviraz {
 
+class PlayerRagdollManager;
+
 /// Plays one peer by seeded random input: it runs about, and now and then turns up beside something and tries keys on
-/// it.
+/// it. In a match it also runs its side's errands with the real keys: an officer arms itself, scans bags, tases, dives,
+/// arrests, books and locks down; a smuggler fetches contraband from the stash, packs it and boards.
 class Bot {
 public:
     Bot(Peer& played, uint64_t seed) : peer(played), random(seed) {}
@@ -19,18 +23,71 @@ public:
     void Rest();
 
 private:
+    enum class Progress { Going, Done, Failed };
+    /// One stage of an errand, asked on every frame until it is done. At its deadline it has failed, unless it is a
+    /// wait.
+    struct Stage {
+        double seconds;
+        std::function<Progress()> step;
+        bool isWait = false;
+    };
+
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
     float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random); }
     void Roam();
     void Visit();
     void PressSomething();
+    /// Turns the view on the middle of the thing, or on a point that far above its position.
+    void AimAt(SceneObject* thing, std::optional<Vec3> offset = std::nullopt);
+    /// On every frame: at the target, at the person's chest, or round at `turnRate`.
+    void Aim();
+
+    void PlanErrand();
+    void PlanOfficerErrand();
+    void PlanSmugglerErrand();
+    void RunErrand();
+    void Then(double seconds, std::function<Progress()> step) { errand.push_back({seconds, std::move(step)}); }
+    void Wait(double seconds) {
+        errand.push_back({seconds, [] { return Progress::Going; }, true});
+    }
+
+    // Each queues the stages that it takes.
+    /// The default wait is long enough for the view to settle on it, and for the host to hear where it went.
+    void GoTo(SceneObject& thing, float metres, double settleSeconds = 0.5);
+    void Hold(const ActionBinding& action, double seconds);
+    void Pick(SceneObject& item);
+    void ThrowAway();
+    void Arm(const Template& tool);
+    void Scan();
+    void Tase(int shots);
+    void Dive(PlayerRagdollManager& smuggler);
+    void ArrestOrGrab(PlayerRagdollManager& smuggler);
+    void Book();
+    void LockDown();
+    void FetchContraband();
+    void Pack();
+    void Board();
+
+    bool IsOfficer();
+    bool IsHolding(const Template* tool = nullptr);
+    bool IsCarrying();
+    bool IsCarryingAPlayer();
+    /// A smuggler whom this peer sees, down or standing, or null.
+    PlayerRagdollManager* SomeSmuggler(bool down);
+    template <class T>
+    T* AnyOf(const std::function<bool(T&)>& fits);
+    bool StandNear(Vec3 point, float metres);
 
     Peer& peer;
     std::mt19937_64 random;
     Ref<SceneObject> target;
+    Ref<PlayerRagdollManager> person;
+    std::optional<Vec3> aimOffset;
     double nextPlan = 0;
     double nextPress = 0;
     float turnRate = 0;
+    std::deque<Stage> errand;
+    double stageEnds = -1;
 };
 
 /// Every synchronised variable of a peer as its bytes, by "netId object/component#index".
