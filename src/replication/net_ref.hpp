@@ -35,7 +35,15 @@ public:
     NetRef(std::nullptr_t) {}
     NetRef(T* target) : NetAddress(target) {}
 
-    T* Get() const { return dynamic_cast<T*>(Resolve()); }
+    T* Get() const {
+        NetComponent* found = Resolve();
+        // Asked for the same target frame after frame, and a cross cast is dear.
+        if (found != castFrom.Get()) {
+            castFrom = found;
+            castTo = dynamic_cast<T*>(found);
+        }
+        return found ? castTo : nullptr;
+    }
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -48,6 +56,9 @@ public:
 
 private:
     explicit NetRef(NetReader& reader) : NetAddress(reader) {}
+
+    mutable Ref<NetComponent> castFrom;
+    mutable T* castTo = nullptr;
 };
 
 } // namespace Roviraz
