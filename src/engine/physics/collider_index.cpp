@@ -13,11 +13,22 @@ namespace {
 /// Room around a collider that has moved, so that a walker is filed anew only every few frames.
 constexpr float Leeway = 0.3f;
 
+/// Depth first, the first child before the second: callers hand what they find to Bullet in this order.
 template <class Test>
-void Descend(const btDbvtNode* node, const Test& reaches, std::vector<Collider*>& found) {
-    if (!reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())})) return;
-    if (node->isleaf()) return found.push_back(static_cast<Collider*>(node->data));
-    for (const btDbvtNode* child : node->childs) Descend(child, reaches, found);
+void Descend(const btDbvtNode* root, const Test& reaches, std::vector<const btDbvtNode*>& pending,
+             std::vector<Collider*>& found) {
+    pending.assign(1, root);
+    while (!pending.empty()) {
+        const btDbvtNode* node = pending.back();
+        pending.pop_back();
+        if (!reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())})) continue;
+        if (node->isleaf()) {
+            found.push_back(static_cast<Collider*>(node->data));
+        } else {
+            pending.push_back(node->childs[1]);
+            pending.push_back(node->childs[0]);
+        }
+    }
 }
 
 } // namespace
@@ -43,7 +54,7 @@ void ColliderIndex::Find(Test reaches, LayerMask layers, std::vector<Collider*>&
     found.clear();
     for (uint32_t left = (layers & layersInUse).value; left != 0; left &= left - 1)
         if (const btDbvtNode* root = trees[static_cast<size_t>(std::countr_zero(left))].nodes->m_root)
-            Descend(root, reaches, found);
+            Descend(root, reaches, pending, found);
 }
 
 void ColliderIndex::FindIn(const Bounds& area, LayerMask layers, std::vector<Collider*>& found) {

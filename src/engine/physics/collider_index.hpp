@@ -8,6 +8,7 @@
 #include "engine/physics/layer_mask.hpp"
 
 struct btDbvt;
+struct btDbvtNode;
 
 namespace Roviraz {
 
@@ -51,6 +52,8 @@ private:
     std::vector<Collider*> triggers;
     std::vector<Collider*> awaitingIndex;
     std::vector<Collider*> awaitingDynamics;
+    /// The nodes that a search has yet to look into, kept to save allocating.
+    std::vector<const btDbvtNode*> pending;
 };
 
 } // namespace Roviraz
