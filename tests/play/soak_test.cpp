@@ -151,21 +151,41 @@ protected:
     }
 
     Deeds deeds;
+    /// When each guest that has dropped is to come back, by the link's clock, or at some moment of the next while in
+    /// the lobby.
+    struct Rejoin {
+        double when = 0;
+        bool inTheLobby = false;
+    };
+    std::vector<Rejoin> rejoins;
 
-    void ReplaceAGuest() {
-        Peer& leaver = party.Guest(static_cast<int>(random() % Guests));
+    /// A guest drops, and comes back at a random later moment: in this match or a later one, or in the lobby.
+    void DropAGuest() {
+        const int guests = static_cast<int>(party.Everyone().size()) - 1;
+        if (guests <= 1) return;
+        Peer& leaver = party.Guest(static_cast<int>(random() % guests));
         bots.remove_if([&](const Bot& bot) { return &bot.GetPeer() == &leaver; });
-        firstObjects.erase(&leaver);
+        std::erase_if(firstObjects, [&](const auto& entry) { return entry.first.first == &leaver; });
         party.Leave(leaver);
+        rejoins.push_back({party.network->now + std::uniform_real_distribution(0.5, 150.0)(random), random() % 3 == 0});
+    }
+
+    void RejoinWhoIsDue(bool inTheLobby) {
+        const auto due = std::ranges::find_if(rejoins, [&](const Rejoin& rejoin) {
+            return rejoin.inTheLobby ? inTheLobby && random() % 40 == 0 : rejoin.when <= party.network->now;
+        });
+        if (due == rejoins.end()) return;
+        rejoins.erase(due);
         bots.emplace_back(party.Join(false), random());
     }
 
-    void Play(const std::function<bool()>& until, double mostSeconds) {
+    void Play(const std::function<bool()>& until, double mostSeconds, bool inTheLobby = false) {
         std::ignore = party.StepUntil(
             [&] {
                 deeds.Watch(party.Host(), party.network->now);
+                RejoinWhoIsDue(inTheLobby);
                 for (Bot& bot : bots) bot.Think();
-                if (random() % 700 == 0) ReplaceAGuest();
+                if (random() % 700 == 0) DropAGuest();
                 return until();
             },
             mostSeconds);
@@ -188,8 +208,10 @@ protected:
         SetTimeScale(0);
         party.Step(4);
         const SyncedState truth = SynchronisedState(party.Host());
-        for (int guest = 0; guest < Guests; ++guest)
-            EXPECT_THAT(Differences(truth, SynchronisedState(party.Guest(guest))), IsEmpty());
+        for (Peer& guest : party.Everyone())
+            if (&guest != &party.Host()) {
+                EXPECT_THAT(Differences(truth, SynchronisedState(guest)), IsEmpty());
+            }
         SetTimeScale(1);
         SetLink(0.06, 0.04, 0.05);
     }
@@ -207,6 +229,8 @@ protected:
 
     void PlayAMatch() {
         const auto& match = party.Host().Find<GameManager>();
+        // A while in the lobby first, where some who dropped may come back.
+        Play([] { return false; }, std::uniform_real_distribution(2.0, 8.0)(random), true);
         for (Peer& peer : party.Everyone())
             if (peer.HasPlayer())
                 PlaceAt(party, peer,
@@ -244,13 +268,15 @@ protected:
         return parts + peer.GetWorld().FindAll<PlayerRagdollManager>(Inactive::Include).size();
     }
 
-    /// Each peer's count after the first match that it saw end.
-    std::map<const Peer*, size_t> firstObjects;
+    /// Each peer's count after the first match that it saw end with so many in the party, since each player brings
+    /// a few objects of its own to every peer.
+    std::map<std::pair<const Peer*, size_t>, size_t> firstObjects;
 };
 
 TEST_F(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
     const int matches = FromEnvironment("ROVIRAZ_SOAK_MATCHES", 3);
-    size_t firstHeap = 0;
+    // By the number of peers, which guests that come and go change, and how often it was measured.
+    std::map<size_t, std::pair<size_t, int>> firstHeap;
     for (int match = 0; match < matches && !HasFailure(); ++match) {
         SCOPED_TRACE(fmt::format("match {}", match));
         PlayAMatch();
@@ -261,14 +287,17 @@ TEST_F(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
             const size_t count = objects.at(&peer);
             counts += fmt::format(" {}", count);
             // A guest that has just come is measured from the next match on.
-            EXPECT_LE(count, firstObjects.try_emplace(&peer, count).first->second) << "on peer" << counts;
+            const size_t first = firstObjects.try_emplace({&peer, party.Everyone().size()}, count).first->second;
+            EXPECT_LE(count, first) << "on peer" << counts;
         }
         const size_t heap = HeapBytes();
         std::puts(fmt::format("match {}: objects{}, {:.1f} MB", match, counts, heap / double(1 << 20)).c_str());
         // Pools and caches fill over the first matches, with whatever each one happens to need; from then on the heap
-        // stays within a twentieth of its size, so that a leak of a few hundred kilobytes a match shows in a long run.
-        if (match <= 1) firstHeap = heap;
-        EXPECT_LT(heap, firstHeap + firstHeap / 20 + (512 << 10));
+        // of a party of that size stays within a twentieth of its size, so that a leak of a few hundred kilobytes a
+        // match shows in a long run.
+        auto& [first, seen] = firstHeap[party.Everyone().size()];
+        if (++seen <= 2) first = heap;
+        EXPECT_LT(heap, first + first / 20 + (512 << 10));
     }
     // Each path that the bots are meant to reach ran at least once, or the soak tested less than it claims.
     std::string done;

@@ -9,9 +9,9 @@
 #include "match/game_manager.hpp"
 #include "match/lockdown_button_interactable.hpp"
 #include "player/player_ragdoll_manager.hpp"
-#include "ui/fx/flash_volume_manager.hpp"
 #include "screenshots/studio.hpp"
 #include "support/play.hpp"
+#include "ui/fx/flash_volume_manager.hpp"
 
 namespace Roviraz {
 namespace {
