@@ -204,7 +204,8 @@ void DynamicGeometry::GatherOutlines(const RenderScene& scene, const View& view)
     for (const Outline& outline : scene.All<Outline>()) {
         if (outline.color.a <= 0) continue;
         for (MeshRenderer* renderer : outline.Object().GetAllInChildren<MeshRenderer>()) {
-            if (!renderer->IsRunning() || !renderer->GetMesh() || renderer->shadowMode == ShadowMode::ShadowsOnly)
+            if (!renderer->IsRunning() || !renderer->GetMesh() || renderer->shadowMode == ShadowMode::ShadowsOnly ||
+                aroundEye.contains(&renderer->Object().Root()))
                 continue;
             const Outline*& best = outlined[renderer];
             if (!best || outline.priority > best->priority) best = &outline;

@@ -21,7 +21,8 @@ class DynamicGeometry {
 public:
     void Gather(const RenderScene& scene, const View& view);
     /// Lists only the outlined meshes: in `solid` those that walls hide, in `clear` the others. Each vertex has its
-    /// outline's colour, and its width in `uv.x`.
+    /// outline's colour, and its width in `uv.x`. Called after `Gather` with the same view, it leaves out the bodies
+    /// that stood aside for that view's camera.
     void GatherOutlines(const RenderScene& scene, const View& view);
 
     std::vector<BatchVertex> vertices;

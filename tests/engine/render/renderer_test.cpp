@@ -81,6 +81,25 @@ TEST_P(Drawing, ABodyThatTheEyeIsInsideStandsAsideOnlyOnTheLayersAsked) {
     EXPECT_EQ(ColorAt(0.5f, 0.5f), "00FF00") << "a step back, the head is in sight";
 }
 
+TEST_P(Drawing, ABodyThatStandsAsideTakesItsOutlineWithIt) {
+    constexpr int PeopleLayer = 7;
+    AddCube({0, 0, 9}, Colors::Blue, true);
+    SceneObject& person = world.Create("Person");
+    person.SetLayer(PeopleLayer);
+    // Its left side passes a hand's breadth from the eye, so its edge lies just right of the middle of the picture.
+    SceneObject& side = AddCube({1.1f, 0, 0.5f}, Colors::Green).Object();
+    side.SetParent(&person);
+    Outline& outline = side.Add<Outline>();
+    outline.color = Colors::Red;
+    outline.width = 30;
+    outline.throughWalls = true;
+    EXPECT_EQ(ColorAt(0.03f, 0), "FF0000");
+
+    camera.closeUpMask = 1u << PeopleLayer;
+    EXPECT_EQ(ColorAt(0.03f, 0), "0000FF");
+    EXPECT_NE(ColorAt(0.5f, 0), "00FF00") << "the body itself";
+}
+
 TEST_P(Drawing, AnOutlineShowsThroughAWallOnlyWhenAsked) {
     AddCube({0, 0, 2}, Colors::Blue);
     Outline& outline = AddCube({0, 0, 11}, Colors::Green).Object().Add<Outline>();
