@@ -48,6 +48,8 @@ void ShootFrom(Studio& studio, Party& party, Vec3 feet, Vec3 at, const std::stri
 const Screenshot lobby("match-lobby", [](Studio& studio) {
     Party party(InThe(studio));
     const auto& room = Plan().lobby;
+    // The log says who joined before the host picks a side, as it does when people come in one by one.
+    party.Step(1);
     PlaceAt(party, party.Host(), Flat(room.copZone.Center()) + Vec3(2, 0, -2));
     party.Step(1);
     ShootFrom(studio, party, room.kiosk.position + Vec3(1, 0, -8), room.kiosk.position + Vec3(-1, 1.8f, 0), "kiosk");
