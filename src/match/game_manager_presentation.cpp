@@ -60,6 +60,7 @@ void GameManager::PlayContrabandThrough(int newContrabandAmount, int soundIndex)
 void GameManager::PlayEnd(EndReason reason) {
     gameOver = true;
     DebugLog("EndGame RPC reason={0}", NameOf(reason));
+    ApplyBoardingUI();
     if (reason == EndReason::ContrabandFull) OnSmugglersWin()();
     if (reason == EndReason::TimeUp) OnCopsWin()();
     PlayEndSounds(reason);
@@ -117,9 +118,12 @@ void GameManager::ApplyTimerUI() {
 
 void GameManager::ApplyBoardingUI() {
     if (!boardingText) return;
-    // A countdown that outlasts the match clock is for a window that will never open.
+    // A countdown that outlasts the match clock is for a window that will never open, and once the match is decided
+    // through the finale no window opens or stays open either.
     const bool isNextWindowInTime = syncedBoardingCountdownRemaining < syncedTimerRemaining;
-    if (isBoardingWindow)
+    if (gameOver)
+        boardingText->text.clear();
+    else if (isBoardingWindow)
         boardingText->text = boardingNowLabel + " " + FormatTime(syncedBoardingWindowRemaining);
     else if (gameStarted && syncedBoardingCountdownRemaining > 0 && isNextWindowInTime)
         boardingText->text = boardingCountdownLabel + " " + FormatTime(syncedBoardingCountdownRemaining);

@@ -154,6 +154,7 @@ TEST(Match, AWinningBoardingPlaysTheFinaleAndItsPayoutSurvivesARestart) {
     EXPECT_THAT(EventLog(officer), Contains(HasSubstr("a rubber duck")));
     EXPECT_LT(Distance(smuggler.Player().Position(), Plan().cabin.winnersPoint.position), 1);
     EXPECT_TRUE(officer.Local<PlayerRagdollManager>().IsRagdollActive());
+    for (Peer& peer : party.Everyone()) EXPECT_FALSE(Shows(peer, "Boarding")) << "the window closed with the match";
     party.Step(8);
     EXPECT_TRUE(IsInLobby(officer) && IsInLobby(smuggler));
 
