@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "content/templates/traveller.hpp"
 #include "match/player_name.hpp"
@@ -13,6 +13,8 @@ namespace Roviraz {
 namespace {
 
 using Body = PlayerRagdollManager;
+using testing::Contains;
+using testing::HasSubstr;
 
 enum class Officer { Hosts, Joins };
 
@@ -106,6 +108,25 @@ TEST_P(Tackling, ASprintingOfficerCatchesASprintingSmugglerAndMustThenRest) {
     EXPECT_FALSE(officer.Local<PlayerTackle>().CanTackle());
     party.Step(1);
     EXPECT_TRUE(officer.Local<PlayerTackle>().CanTackle());
+}
+
+TEST_P(Tackling, InteractHeldFromTheCatchArrestsOnceTheBodyIsDownUnderTheSights) {
+    StartMatch(party);
+    EnterLane(party, officer);
+    EnterLane(party, smuggler, LaneDirection * 4.f);
+    officer.Press(Actions::Tackle);
+    ASSERT_TRUE(party.StepUntil([&] { return IsHeld(); }, 1));
+    officer.Release(Actions::Tackle);
+    if (GetParam() == Officer::Joins) {
+        ASSERT_FALSE(officer.View<Body>(smuggler).IsRagdollActive()) << "the catch is still on its way to them";
+    }
+    officer.Press(Actions::Interact);
+    party.Step(0.5);
+    LookAt(party, officer, ChestOf(officer, smuggler));
+    party.Step(3.2);
+    officer.Release(Actions::Interact);
+    party.Settle();
+    EXPECT_THAT(EventLog(party.Host()), Contains(HasSubstr(" and is jailed.")));
 }
 
 INSTANTIATE_TEST_SUITE_P(With, Tackling, testing::Values(Officer::Hosts, Officer::Joins));

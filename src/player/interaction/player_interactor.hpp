@@ -104,6 +104,7 @@ private:
     void OnTertiaryInteract(InputValue input);
     void OnBlock(InputValue input);
     void UseOrThrow();
+    void ArrestIfInteractIsHeld(Interactable& target);
 
     Ref<PlayerModeManager> pmm;
     Ref<PlayerRagdollManager> ragdollManager;
@@ -114,6 +115,9 @@ private:
     Ref<Outline> currentOutline;
     Easing hipEasing;
     bool hoverWasRefused = false;
+    /// Interact is held. A suspect who comes down under the sights meanwhile starts an arrest too: one whose fall had
+    /// not reached this peer at the press, or who swung out of the sights and back in during a carry.
+    bool isInteractHeldForArrest = false;
     /// A swap changes the hand too, but should not sound like a grab or a throw.
     bool isSwapping = false;
 };

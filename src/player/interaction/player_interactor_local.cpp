@@ -124,11 +124,19 @@ Interactable* PlayerInteractor::FindHoverTarget() {
 
 void PlayerInteractor::Hover(Interactable* target) {
     const bool isRefused = target && !target->CanInteract(*this);
+    const bool isNewlyAccepted = target && !isRefused && (target != currentInteractable.Get() || hoverWasRefused);
     // A target that refuses stays hovered, but whatever was begun on it ends, once.
     if (target != currentInteractable.Get() || (isRefused && !hoverWasRefused)) CancelCurrentInteraction();
     currentInteractable = target;
     hoverWasRefused = isRefused;
     ShowHover(target && ShouldShowInteractionUI(*target) ? target : nullptr);
+    if (isNewlyAccepted) ArrestIfInteractIsHeld(*target);
+}
+
+void PlayerInteractor::ArrestIfInteractIsHeld(Interactable& target) {
+    auto* suspect = dynamic_cast<ArrestInteractable*>(&target);
+    if (suspect && isInteractHeldForArrest && SettingsUi::ExistsAndIsClosed() && IsInputAllowed())
+        suspect->CmdInteract(this);
 }
 
 bool PlayerInteractor::ShouldShowInteractionUI(Interactable& target) {
@@ -182,7 +190,9 @@ bool PlayerInteractor::TakesPress(InputValue input) const {
 }
 
 void PlayerInteractor::OnInteract(InputValue input) {
-    if (SettingsUi::Instance()) TakesPress(input) ? UseOrThrow() : CancelCurrentInteraction();
+    if (!SettingsUi::Instance()) return;
+    isInteractHeldForArrest = TakesPress(input);
+    TakesPress(input) ? UseOrThrow() : CancelCurrentInteraction();
 }
 
 void PlayerInteractor::OnSecondaryInteract(InputValue input) {
