@@ -31,6 +31,8 @@ namespace {
 /// Notices keep to the middle of the screen, between the log and the money.
 constexpr float NoticeWidth = 480;
 constexpr int OfficerLives = 3;
+/// How far the key cap and the row of stars keep from the reticle.
+constexpr float SightsClearance = 84;
 
 /// Returns a text in a band of the screen, which is measured up from the reticle.
 Text& AddNotice(SceneObject& hud, float bottom, float top, std::string text, float size,
@@ -71,14 +73,17 @@ void AddSights(SceneObject& hud, UiHandler& handler) {
     handler.reticle = reticle;
     hud.Add<ReticleManager>().image = reticle;
 
+    // The key cap, the hint and the row of stars keep clear of the sights by about the size of a small item held up
+    // close, such as a wad of cash on the stash's table, so that they never hide what the player is looking at.
     WidgetGroup& interact = AddGroup(hud, "Interact").Hidden();
     AddIcon(interact, "ring", 30, Style::Accent);
     AddIcon(interact, "reticle", 9);
-    AddKeyCap(interact, "E", 28).Pin(Anchor::Center, {54, 0});
+    AddKeyCap(interact, "E", 28).Pin(Anchor::Center, {SightsClearance, 0});
     handler.interact = interact;
 
     // It hangs down from the sights, so that a long hint never runs up into the row of stars over them.
-    Picture& card = AddPlate(hud, Style::HudPanel, 12).Pin(Anchor::Center, {78, 22}).Column(0, {16, 9}).Hidden();
+    Picture& card =
+        AddPlate(hud, Style::HudPanel, 12).Pin(Anchor::Center, {SightsClearance + 24, 22}).Column(0, {16, 9}).Hidden();
     card.pivot = Anchor::TopLeft;
     handler.interactionUI = card;
     handler.interactText = AddLabel(card, "", 21).Aligned(Align::Start).Wrapping();
@@ -98,7 +103,7 @@ void AddSights(SceneObject& hud, UiHandler& handler) {
 /// Over the sights: the worth of what the player looks at.
 void AddWorth(SceneObject& hud) {
     constexpr int FullBag = 10;
-    Picture& row = AddPlate(hud, Style::HudPanel, 8).Pin(Anchor::Center, {0, 46}).Row(2);
+    Picture& row = AddPlate(hud, Style::HudPanel, 8).Pin(Anchor::Center, {0, SightsClearance}).Row(2);
     ContrabandStarsManager& stars = hud.Add<ContrabandStarsManager>();
     stars.starOnSprite = Icon("star");
     stars.starOffSprite = Icon("star_gray");
