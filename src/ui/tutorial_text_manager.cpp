@@ -10,7 +10,6 @@
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_tackle.hpp"
 #include "player/tov_player_controller.hpp"
-#include "ui/settings_ui.hpp"
 
 namespace Roviraz {
 namespace {
@@ -48,8 +47,8 @@ void TutorialTextManager::OnUpdate() {
     ApplyTeamColors();
     HintAtItems();
     HintAtBeepOrTackle();
-    const SettingsUi* settings = SettingsUi::Instance();
-    rows[Keys]->SetText(Ptt, settings && settings->VoiceChatIsPushToTalkEnabled() ? "Voice Chat" : "");
+    // There is no voice chat to talk on, so the push-to-talk key gets no hint whatever the voice settings say.
+    rows[Keys]->SetText(Ptt, "");
     for (TutorialTextRow* row : rows) row->Object().SetActive(!row->IsNothingActive());
 }
 
