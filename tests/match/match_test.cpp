@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "content/levels/terminal_plan.hpp"
+#include "content/templates/contraband_items.hpp"
 #include "content/templates/match_items.hpp"
+#include "contraband/butt_storage.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "facilities/break_room_controls_interactable.hpp"
 #include "facilities/break_room_door.hpp"
@@ -175,6 +177,22 @@ TEST(Match, ALoserWhoIsBlownUpInTheLastMomentStillGetsBackToTheLobby) {
         EXPECT_TRUE(IsInLobby(party.Guest()));
         EXPECT_FALSE(party.Guest().Local<PlayerRagdollManager>().IsRagdollActive());
     }
+}
+
+TEST(Match, WhatABodyHidesDoesNotOutlastTheMatch) {
+    Party party;
+    Peer& smuggler = party.Guest();
+    MakeOfficer(party, party.Host());
+    StartMatch(party);
+    auto& body = party.Host().View<ButtStorage>(smuggler);
+    body.storedItems.Add({{ContrabandTemplate("Crown Jewels").assetId, 5}});
+    party.Settle();
+    EXPECT_EQ(smuggler.Local<ButtStorage>().GetStoredStars(), 5);
+
+    party.Host().Find<GameManager>().ServerTimeWarpEndGameCopsWin();
+    party.Step(8);
+    ASSERT_TRUE(IsInLobby(smuggler));
+    for (Peer& peer : party.Everyone()) EXPECT_EQ(peer.View<ButtStorage>(smuggler).GetStoredStars(), 0);
 }
 
 TEST(Match, ThePayoutFollowsSidesAndShares) {

@@ -1,5 +1,6 @@
 #include "player/interaction/held_item_interactable_manager.hpp"
 
+#include "contraband/butt_storage.hpp"
 #include "engine/core/random.hpp"
 #include "match/game_manager.hpp"
 #include "player/interaction/held_item_interactable.hpp"
@@ -66,6 +67,8 @@ void HeldItemInteractableManager::ServerDestroyAllHeldItemInteractables() {
         item->ServerRelease();
         Network::Destroy(item->Object());
     }
+    // What is stowed in a body goes with the rest, or it would count in the next match, even in an officer's body.
+    for (ButtStorage* body : GetWorld().FindAll<ButtStorage>()) body->ServerClearAllAssItems();
     Log::Info("[HeldItemInteractableManager] Destroyed all held item interactables.");
 }
 
