@@ -66,10 +66,11 @@ Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
 void Transform::AttachTo(SceneObject* newParent, bool keepWorldPose) {
     auto* self = static_cast<SceneObject*>(this);
     const Placement before = Resolved();
+    // Stale before it leaves, so that the old parent's count of fresh children stays true.
+    MarkStale();
     if (parent) std::erase(parent->children, self);
     parent = newParent;
     if (parent) parent->children.push_back(self);
-    MarkStale();
     if (!keepWorldPose) return;
     SetPose({before.position, before.rotation});
     SetLocalScale(parent ? Unscale(before.scale, parent->Scale()) : before.scale);
@@ -83,6 +84,7 @@ void Transform::Resolve() const {
                     above.scale * local.scale};
     }
     stale = false;
+    if (parent) ++parent->freshChildren;
     if (++version == 0) version = 1;
 }
 
@@ -90,8 +92,14 @@ void Transform::MarkStale() {
     // Everything under a stale transform is stale already.
     if (stale) return;
     stale = true;
+    if (parent && parent->freshChildren > 0) --parent->freshChildren;
     for (PoseWatcher* watcher : watchers) watcher->OnPoseChanged();
-    for (SceneObject* child : children) child->MarkStale();
+    // Touching every child costs a miss in the cache apiece; most of them were never read, and so are stale still.
+    for (SceneObject* child : children) {
+        if (freshChildren == 0) break;
+        child->MarkStale();
+    }
+    freshChildren = 0;
 }
 
 } // namespace Roviraz

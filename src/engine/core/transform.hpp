@@ -86,6 +86,9 @@ private:
     Placement local;
     mutable Placement resolved;
     mutable uint32_t version = 0;
+    /// At least the number of children that are not stale (more after a child is freed), so that marking this one
+    /// stale can stop short of those that are.
+    mutable uint32_t freshChildren = 0;
     mutable bool stale = true;
 };
 

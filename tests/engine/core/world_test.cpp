@@ -197,5 +197,42 @@ TEST(Transform, FollowsTheAxisConventionsThroughAScaledParent) {
     EXPECT_LT(Angle(LookRotation({1, 0, 0}), Euler(0, 90, 0)), 1e-3f);
 }
 
+TEST(Transform, WorldPosesFollowAMovedAncestorWhicheverOfThemWereRead) {
+    World world;
+    SceneObject& root = world.Create("Root");
+    SceneObject& other = world.Create("Other", {0, 0, 5});
+    SceneObject& hips = root.AddChild("Hips", {0, 1, 0});
+    SceneObject& lamp = other.AddChild("Lamp", {0, 3, 0});
+    std::vector<SceneObject*> limbs;
+    for (float x : {-1.f, 0.f, 1.f}) limbs.push_back(&hips.AddChild("Limb", {x, 0, 0}));
+    const auto expectAt = [](const SceneObject& object, Vec3 place) {
+        EXPECT_LT(Distance(object.Position(), place), 1e-5f) << object.name;
+    };
+
+    // Only the middle limb has been read when the root moves; then all of them are.
+    expectAt(*limbs[1], {0, 1, 0});
+    root.SetPosition({10, 0, 0});
+    for (int i = 0; i < 3; ++i) expectAt(*limbs[i], {9.f + float(i), 1, 0});
+
+    // A limb that was read moves in beside another that was, and leaves its old siblings to follow theirs.
+    expectAt(lamp, {0, 3, 5});
+    limbs[2]->SetParent(&other, false);
+    expectAt(*limbs[2], {1, 0, 5});
+    root.SetPosition({20, 0, 0});
+    other.SetPosition({0, 0, 7});
+    expectAt(*limbs[0], {19, 1, 0});
+    expectAt(*limbs[2], {1, 0, 7});
+    expectAt(lamp, {0, 3, 7});
+
+    // A read limb is freed, and those left beside it still follow.
+    expectAt(*limbs[1], {20, 1, 0});
+    limbs[1]->Destroy();
+    StepFrames(world, 1);
+    root.SetPosition({30, 0, 0});
+    expectAt(*limbs[0], {29, 1, 0});
+    hips.SetLocalPosition({0, 2, 0});
+    expectAt(*limbs[0], {29, 2, 0});
+}
+
 } // namespace
 } // namespace Roviraz
