@@ -82,14 +82,16 @@ private:
     void Resolve() const;
     void MarkStale();
 
-    std::vector<PoseWatcher*> watchers;
-    Placement local;
-    mutable Placement resolved;
-    mutable uint32_t version = 0;
+    // In the order of use: the flag is read whenever the local pose is set, and most transforms are set far more often
+    // than they are read, so the two share a cache line where they can.
+    mutable bool stale = true;
     /// At least the number of children that are not stale (more after a child is freed), so that marking this one
     /// stale can stop short of those that are.
     mutable uint32_t freshChildren = 0;
-    mutable bool stale = true;
+    mutable uint32_t version = 0;
+    Placement local;
+    mutable Placement resolved;
+    std::vector<PoseWatcher*> watchers;
 };
 
 } // namespace Roviraz
