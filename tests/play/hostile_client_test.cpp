@@ -97,13 +97,13 @@ private:
     }
 
     Peer& peer;
-    std::mt19937_64 random{1};
+    std::mt19937_64 random{SoakSeed()};
     std::vector<Ref<NetComponent>> components;
 };
 
 class HostileClient : public testing::TestWithParam<bool> {
 protected:
-    Party party{{.guests = 2}};
+    Party party{{.guests = 2, .seed = SoakSeed()}};
     Peer& hostile = party.Guest(0);
     Attacker attacker{hostile};
 

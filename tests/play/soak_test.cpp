@@ -137,7 +137,7 @@ private:
 /// for a longer or another run.
 class Soak : public testing::Test {
 protected:
-    const uint64_t seed = FromEnvironment("ROVIRAZ_SOAK_SEED", 1);
+    const uint64_t seed = SoakSeed();
     Party party{{.guests = Guests, .seed = seed, .frameSeconds = 1 / 30.f}};
     std::mt19937_64 random{seed};
     std::list<Bot> bots;

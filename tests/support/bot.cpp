@@ -415,6 +415,11 @@ T* Bot::AnyOf(const std::function<bool(T&)>& fits) {
     return found.empty() ? nullptr : found[random() % found.size()];
 }
 
+uint64_t SoakSeed() {
+    const char* seed = std::getenv("ROVIRAZ_SOAK_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : 1;
+}
+
 SyncedState SynchronisedState(Peer& peer) {
     SyncedState state;
     for (const NetObject* object : peer.Service<NetDirectory>().Spawned()) {

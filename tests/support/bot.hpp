@@ -90,6 +90,9 @@ private:
     double stageEnds = -1;
 };
 
+/// ROVIRAZ_SOAK_SEED, or 1: what seeds the soak's random play, so that a long run can try other seeds.
+uint64_t SoakSeed();
+
 /// Every synchronised variable of a peer as its bytes, by "netId object/component#index".
 using SyncedState = std::map<std::string, std::vector<uint8_t>>;
 
