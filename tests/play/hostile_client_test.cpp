@@ -120,6 +120,7 @@ TEST_P(HostileClient, ChangesNothingOfOthersInTheirNames) {
     party.Guest(1).GetWorld().clocks.scale = 0;
     party.Step(1);
     const SyncedState before = SynchronisedState(party.Host());
+    const auto posesBefore = CarriedPoses(party.Host());
     const Vec3 victim = party.Guest(1).Player().Position();
     for (int round = 0; round < 3; ++round) attacker.SendEverything(party, false);
 
@@ -129,6 +130,11 @@ TEST_P(HostileClient, ChangesNothingOfOthersInTheirNames) {
     EXPECT_THAT(changed, testing::Contains(testing::StartsWith(own)));
     EXPECT_THAT(changed, testing::Each(testing::StartsWith(own)));
     EXPECT_EQ(party.Guest(1).Player().Position(), victim);
+    // Nor did anything move that it does not own, since the host's clock stood still.
+    const std::set<uint32_t> owned = OwnedBy(party.Host(), hostile);
+    std::vector<std::string> moved = Strays(posesBefore, CarriedPoses(party.Host()), 0.01f, 1);
+    std::erase_if(moved, [&](const std::string& name) { return owned.contains(std::stoul(name)); });
+    EXPECT_THAT(moved, testing::IsEmpty());
 }
 
 TEST_P(HostileClient, CrashesNobodyWhateverItHolds) {

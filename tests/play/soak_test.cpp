@@ -202,15 +202,19 @@ protected:
         for (Peer& peer : party.Everyone()) peer.GetWorld().clocks.scale = scale;
     }
 
-    /// Holds the game still while the link drains.
+    /// Holds the game still while the link drains; then each guest agrees with the host on every variable, on what it
+    /// owns, and on where everything stands that the link carries.
     void ExpectAgreement() {
         SetLink(0, 0, 0);
         SetTimeScale(0);
         party.Step(4);
         const SyncedState truth = SynchronisedState(party.Host());
+        const auto poses = CarriedPoses(party.Host());
         for (Peer& guest : party.Everyone())
             if (&guest != &party.Host()) {
                 EXPECT_THAT(Differences(truth, SynchronisedState(guest)), IsEmpty());
+                EXPECT_EQ(OwnedBy(party.Host(), guest), OwnedBy(guest, guest));
+                EXPECT_THAT(Strays(poses, CarriedPoses(guest), 0.05f, 2, CarriedByOwnPlayer(guest)), IsEmpty());
             }
         SetTimeScale(1);
         SetLink(0.06, 0.04, 0.05);

@@ -12,13 +12,16 @@
 #include "match/lockdown_button_interactable.hpp"
 #include "match/player_mode_manager.hpp"
 #include "npc/dog/bite_police_dog_mode.hpp"
+#include "npc/npc_ragdoll_manager.hpp"
 #include "player/actions.hpp"
 #include "player/interaction/interactable.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_tackle.hpp"
 #include "player/tov_player_controller.hpp"
+#include "replication/connection.hpp"
 #include "replication/net_directory.hpp"
+#include "replication/network_transform.hpp"
 
 namespace Roviraz {
 namespace {
@@ -445,6 +448,60 @@ std::vector<std::string> Differences(const SyncedState& a, const SyncedState& b)
     for (const auto& [name, bytes] : b)
         if (!a.contains(name)) names.push_back(name);
     return names;
+}
+
+std::set<uint32_t> OwnedBy(Peer& peer, Peer& owner) {
+    const uint32_t player = owner.Player().Get<NetObject>()->NetId();
+    std::set<uint32_t> owned;
+    for (const NetObject* object : peer.Service<NetDirectory>().Spawned()) {
+        const Connection* connection = object->Owner();
+        const SceneObject* ownersPlayer = connection ? connection->Player() : nullptr;
+        const bool isOwners =
+            &peer == &owner ? object->IsOwned() : ownersPlayer && ownersPlayer->Get<NetObject>()->NetId() == player;
+        if (isOwners) owned.insert(object->NetId());
+    }
+    return owned;
+}
+
+std::map<std::string, Pose> CarriedPoses(Peer& peer) {
+    std::map<std::string, Pose> poses;
+    for (NetworkTransform* carrier : peer.FindAll<NetworkTransform>()) {
+        if (!carrier->IsRunning() || !carrier->IsSpawned()) continue;
+        const SceneObject& root = carrier->Object().Root();
+        const Pose pose = carrier->worldSpace ? carrier->Object().WorldPose() : carrier->Object().LocalPose();
+        poses[fmt::format("{} {}#{}", carrier->NetId(), root.Source() ? root.Source()->name : root.name,
+                          carrier->ComponentIndex())] = {carrier->syncPosition ? pose.position : Vec3{},
+                                                         carrier->syncRotation ? pose.rotation : Quat{}};
+    }
+    return poses;
+}
+
+std::vector<std::string> Strays(const std::map<std::string, Pose>& host, const std::map<std::string, Pose>& peer,
+                                float metres, float degrees, const std::set<uint32_t>& mayBeOff) {
+    const auto isExcused = [&](const std::string& name) { return mayBeOff.contains(std::stoul(name)); };
+    std::vector<std::string> names;
+    for (const auto& [name, pose] : peer) {
+        const auto truth = host.find(name);
+        if (truth == host.end()) {
+            if (!isExcused(name)) names.push_back(name + " only here");
+            continue;
+        }
+        const float turn = Angle(truth->second.rotation, pose.rotation);
+        if (Distance(truth->second.position, pose.position) > metres || turn > degrees)
+            names.push_back(fmt::format("{} at {} for {}, turned {:.1f} degrees", name, pose.position,
+                                        truth->second.position, turn));
+    }
+    for (const auto& [name, pose] : host)
+        if (!peer.contains(name) && !isExcused(name)) names.push_back(name + " missing");
+    return names;
+}
+
+std::set<uint32_t> CarriedByOwnPlayer(Peer& peer) {
+    const auto& grip = peer.Local<BitePoliceDogMode>();
+    std::set<uint32_t> carried;
+    if (const NpcRagdollManager* npc = grip.bittenNpcSyncVar) carried.insert(npc->NetId());
+    if (const PlayerRagdollManager* player = grip.bittenPlayerSyncVar) carried.insert(player->NetId());
+    return carried;
 }
 
 } // namespace Roviraz

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 #include "support/party.hpp"
 
@@ -99,5 +100,18 @@ using SyncedState = std::map<std::string, std::vector<uint8_t>>;
 SyncedState SynchronisedState(Peer& peer);
 /// The names of the variables that differ, or that only one side has.
 std::vector<std::string> Differences(const SyncedState& a, const SyncedState& b);
+
+/// The ids of the networked objects that `owner`'s client owns, as `peer` knows them: the host knows every owner, a
+/// guest only itself.
+std::set<uint32_t> OwnedBy(Peer& peer, Peer& owner);
+/// The poses that the link carries to this peer or from it, by "netId object#component": in the space that each
+/// travels in, with what does not travel left at zero.
+std::map<std::string, Pose> CarriedPoses(Peer& peer);
+/// Those poses of the peer that are further than `metres` or `degrees` from the host's, or that only one side carries
+/// save on the objects in `mayBeOff`.
+std::vector<std::string> Strays(const std::map<std::string, Pose>& host, const std::map<std::string, Pose>& peer,
+                                float metres, float degrees, const std::set<uint32_t>& mayBeOff = {});
+/// The body that the peer's own player carries, if any: each peer moves that one itself.
+std::set<uint32_t> CarriedByOwnPlayer(Peer& peer);
 
 } // namespace Roviraz
