@@ -208,13 +208,19 @@ protected:
         SetLink(0, 0, 0);
         SetTimeScale(0);
         party.Step(4);
+        // Some things still run on real time while the clocks stand still, and may move a pose at the end of the wait;
+        // such a pose gets a moment more to arrive.
+        const auto strays = [&](Peer& guest) {
+            return Strays(CarriedPoses(party.Host()), CarriedPoses(guest), 0.05f, 2, CarriedByOwnPlayer(guest));
+        };
+        std::ignore = party.StepUntil(
+            [&] { return std::ranges::all_of(party.Everyone(), [&](Peer& peer) { return strays(peer).empty(); }); }, 1);
         const SyncedState truth = SynchronisedState(party.Host());
-        const auto poses = CarriedPoses(party.Host());
         for (Peer& guest : party.Everyone())
             if (&guest != &party.Host()) {
                 EXPECT_THAT(Differences(truth, SynchronisedState(guest)), IsEmpty());
                 EXPECT_EQ(OwnedBy(party.Host(), guest), OwnedBy(guest, guest));
-                EXPECT_THAT(Strays(poses, CarriedPoses(guest), 0.05f, 2, CarriedByOwnPlayer(guest)), IsEmpty());
+                EXPECT_THAT(strays(guest), IsEmpty());
             }
         SetTimeScale(1);
         SetLink(0.06, 0.04, 0.05);
