@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/game_world.hpp"
+#include "content/templates/bags.hpp"
 #include "content/templates/match_items.hpp"
 #include "match/log/escape_log_entries.hpp"
 #include "match/log/log_manager.hpp"
@@ -30,14 +31,14 @@ TEST(LogEntries, ASeedPicksTheSameWordsEverywhere) {
 TEST(LogEntries, ABagIsNamedWithItsContentsInCatalogOrder) {
     World world;
     PrepareGameWorld(world);
-    const uint32_t bag = CosmeticBagTemplate().assetId, duck = RubberDuckTemplate().assetId,
+    const uint32_t bag = HandbagTemplate().assetId, duck = RubberDuckTemplate().assetId,
                    ball = FootballTemplate().assetId;
     const auto name = [](uint32_t container, std::vector<uint32_t> items) {
         return BagEscapeLogEntry::ToItemName(container, items, 1);
     };
-    EXPECT_EQ(name(bag, {ball, duck, ball}), "a gift bag a rubber duck, and two footballs");
-    EXPECT_EQ(name(bag, std::vector(21, duck)), "a gift bag 21 rubber ducks");
-    EXPECT_EQ(name(bag, {777}), "a gift bag nothing");
+    EXPECT_EQ(name(bag, {ball, duck, ball}), "a handbag with a rubber duck, and two footballs");
+    EXPECT_EQ(name(bag, std::vector(21, duck)), "a handbag with 21 rubber ducks");
+    EXPECT_EQ(name(bag, {777}), "a handbag with nothing");
     EXPECT_EQ(name(777, {duck}), "NULL");
 }
 

@@ -93,7 +93,8 @@ void AddColours(SceneObject& root, const MeshPtr& trim) {
         look.materialOptions.push_back({.color = color});
 }
 
-/// `handle` is where the hand carries it. Raised, it is held broadside before the chest.
+/// `handle` is where the hand carries it. Raised, it is held broadside before the chest. The design's singular name
+/// leads into the list of what the bag holds ("a handbag with a rubber duck") when a smuggler boards with it.
 BagInteractable& MakeBag(SceneObject& root, ItemDesign design, const MeshPtr& trim, Vec3 handle) {
     design.grip = Pose{handle};
     design.knock = Knock::Soft;
@@ -142,10 +143,13 @@ SceneObject& AddHidersCamera(SceneObject& center) {
 const Template& SuitcaseTemplate() {
     static const Template suitcase("Suitcase", [](SceneObject& root) {
         static const MeshPtr shell = Sculpt(SculptSuitcase), trim = Sculpt(SculptSuitcaseTrim);
-        MakeBag(
-            root,
-            {.mesh = shell, .singularNames = {"a suitcase"}, .pluralNames = {"suitcases"}, .mass = 6, .throwSpeed = 8},
-            trim, {0, 0.63f, 0});
+        MakeBag(root,
+                {.mesh = shell,
+                 .singularNames = {"a suitcase full of"},
+                 .pluralNames = {"suitcases"},
+                 .mass = 6,
+                 .throwSpeed = 8},
+                trim, {0, 0.63f, 0});
     });
     return suitcase;
 }
@@ -153,10 +157,13 @@ const Template& SuitcaseTemplate() {
 const Template& BackpackTemplate() {
     static const Template backpack("Backpack", [](SceneObject& root) {
         static const MeshPtr shell = Sculpt(SculptBackpack), trim = Sculpt(SculptBackpackTrim);
-        auto& bag = MakeBag(
-            root,
-            {.mesh = shell, .singularNames = {"a backpack"}, .pluralNames = {"backpacks"}, .mass = 4, .throwSpeed = 9},
-            trim, {0, 0.7f, 0.03f});
+        auto& bag = MakeBag(root,
+                            {.mesh = shell,
+                             .singularNames = {"a backpack stuffed with"},
+                             .pluralNames = {"backpacks"},
+                             .mass = 4,
+                             .throwSpeed = 9},
+                            trim, {0, 0.7f, 0.03f});
         bag.isBackpack = true;
         bag.agentHoldPointTransform = bag.holdPointTransform;
         bag.holdPointTransform = root.AddChild("Back", {0, 0.36f, 0.12f});
@@ -167,8 +174,8 @@ const Template& BackpackTemplate() {
 const Template& HandbagTemplate() {
     static const Template handbag("Handbag", [](SceneObject& root) {
         static const MeshPtr shell = Sculpt(SculptHandbag), trim = Sculpt(SculptHandbagTrim);
-        MakeBag(root, {.mesh = shell, .singularNames = {"a handbag"}, .pluralNames = {"handbags"}, .mass = 2}, trim,
-                {0, 0.52f, 0})
+        MakeBag(root, {.mesh = shell, .singularNames = {"a handbag with"}, .pluralNames = {"handbags"}, .mass = 2},
+                trim, {0, 0.52f, 0})
             .isBlockingAllowed = false;
     });
     return handbag;
@@ -179,7 +186,7 @@ const Template& DuffleTemplate() {
         static const MeshPtr shell = Sculpt(SculptDuffle), trim = Sculpt(SculptDuffleTrim);
         auto& bag = MakeBag(root,
                             {.mesh = shell,
-                             .singularNames = {"a duffle bag"},
+                             .singularNames = {"a duffle bag of"},
                              .pluralNames = {"duffle bags"},
                              .mass = 9,
                              .throwSpeed = 7},
