@@ -133,6 +133,23 @@ TEST_F(Screening, EveryBagRidesTheBeltThroughTheWallAndFallsOffItsEnd) {
     }
 }
 
+TEST_F(Screening, ABagThrownFromBesideTheBeltLandsOnItAndNotAtTheFeet) {
+    const float z = lane.placePoint.z + 2;
+    for (const float gap : {0.5f, 0.8f})
+        for (const Template* kind : {&SuitcaseTemplate(), &BackpackTemplate(), &HandbagTemplate()}) {
+            SCOPED_TRACE(kind->name + " from " + std::to_string(gap) + " m");
+            const SceneObject& bag = GiveItem(party, smuggler, *kind).Object();
+            PlaceAt(party, smuggler, {lane.belt.min.x - gap, 0, z});
+            LookAt(party, smuggler, {lane.placePoint.x, lane.belt.max.y + 0.15f, z});
+            party.Step(0.5);
+            HoldFor(party, smuggler, Actions::Interact);
+            party.Step(1.5);
+            EXPECT_GT(bag.Position().x, lane.belt.min.x);
+            EXPECT_LT(bag.Position().x, lane.belt.max.x);
+            EXPECT_GT(bag.Position().y, lane.belt.max.y - 0.15f);
+        }
+}
+
 TEST_F(Screening, TheBeeperArmsOnceHeldAndStillAndIgnoresWhatOfficersCarry) {
     const auto beeperOf = [](Peer & peer) -> auto& {
         return peer.Find<ContrabandProximityDetector>();

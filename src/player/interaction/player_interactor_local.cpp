@@ -225,9 +225,12 @@ void PlayerInteractor::UseOrThrow() {
     if (target && !(item && AsItem(target)) && target->CanInteract(*this)) return target->CmdInteract(this);
     if (!item) return;
     const Vec3 aim = Camera::Main() ? Camera::Main()->Object().Forward() : Object().Forward();
-    // A bag worn on the back would be thrown into its wearer's own back and fall behind them: it leaves from the hand.
+    // A bag worn on the back would be thrown into its wearer's own back and fall behind them, and one hanging low from
+    // its handle would hit the side of a belt beside them and drop at their feet: both leave from the hand.
+    const auto* bag = item->Object().Get<BagInteractable>();
+    const bool leavesFromHand = !item->UsesNormalHoldPoint() || (bag && !bag->isBlocking);
     const SceneObject& hand = IsOfficer() ? *agentHoldPoint : *smugglerHoldPoint;
-    const Vec3 from = item->UsesNormalHoldPoint() ? item->Object().Position() : hand.Position();
+    const Vec3 from = leavesFromHand ? hand.Position() : item->Object().Position();
     CmdDropHeldItem(aim, item->LocalPlayerTrackedVelocity(), from, item->Object().Rotation());
 }
 
