@@ -205,6 +205,18 @@ void Bot::Hold(const ActionBinding& action, double seconds) {
     });
 }
 
+void Bot::WalkForwardUntil(double seconds, std::function<bool()> arrived) {
+    Then(0.1, [this] {
+        peer.Hold(Actions::Move, {0, 1});
+        return Progress::Done;
+    });
+    Then(seconds, [arrived = std::move(arrived)] { return arrived() ? Progress::Done : Progress::Going; });
+    Then(0.1, [this] {
+        peer.Release(Actions::Move);
+        return Progress::Done;
+    });
+}
+
 void Bot::Pick(SceneObject& item) {
     AimAt(&item);
     GoTo(item, 1.3f);
@@ -308,18 +320,8 @@ void Bot::Book() {
         return Progress::Done;
     });
     Wait(0.5);
-    Then(0.1, [this] {
-        peer.Hold(Actions::Move, {0, 1});
-        return Progress::Done;
-    });
-    Then(3, [this] {
-        return dynamic_cast<JailInteractableFix*>(peer.Local<PlayerInteractor>().Hovered()) ? Progress::Done
-                                                                                            : Progress::Going;
-    });
-    Then(0.1, [this] {
-        peer.Release(Actions::Move);
-        return Progress::Done;
-    });
+    WalkForwardUntil(3,
+                     [this] { return dynamic_cast<JailInteractableFix*>(peer.Local<PlayerInteractor>().Hovered()); });
     Hold(Actions::Interact, 0.1);
 }
 
@@ -370,17 +372,9 @@ void Bot::Board() {
         return Progress::Done;
     });
     Wait(0.4);
-    Then(0.1, [this] {
-        peer.Hold(Actions::Move, {0, 1});
-        return Progress::Done;
-    });
-    Then(4, [this] {
+    WalkForwardUntil(4, [this] {
         const float z = peer.Player().Position().z;
-        return z < 0 || z > 60 ? Progress::Done : Progress::Going;
-    });
-    Then(0.1, [this] {
-        peer.Release(Actions::Move);
-        return Progress::Done;
+        return z < 0 || z > 60;
     });
 }
 

@@ -63,6 +63,8 @@ private:
     void Tase(int shots);
     void Dive(PlayerRagdollManager& smuggler);
     void ArrestOrGrab(PlayerRagdollManager& smuggler);
+    /// Walks straight ahead until `arrived`, or gives the errand up after `seconds`.
+    void WalkForwardUntil(double seconds, std::function<bool()> arrived);
     void Book();
     void LockDown();
     void FetchContraband();
