@@ -6,6 +6,7 @@
 #include "contraband/bag_interactable.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "gadgets/raycast_weapon.hpp"
 #include "helpers/layers.hpp"
 #include "match/game_manager.hpp"
 #include "match/jail_interactable_fix.hpp"
@@ -52,6 +53,9 @@ bool IsNearTheStash(Vec3 place) {
     const Bounds& room = Plan().stash.room;
     return Distance(room.ClosestPoint(place + Axis::Up * 0.1f), place + Axis::Up * 0.1f) < 1.5f;
 }
+
+/// Well inside the taser's reach, since the host sees both bodies a moment late.
+constexpr float ShootingMetres = 4;
 
 Vec3 MiddleOf(const SceneObject& thing) {
     const auto* collider = thing.Get<Collider>();
@@ -125,14 +129,14 @@ void Bot::PressSomething() {
     if (Chance(0.7)) peer.Press(*Buttons[random() % Buttons.size()]);
 }
 
-bool Bot::StandNear(Vec3 point, float metres) {
+bool Bot::StandNear(Vec3 point, float metres, const std::function<bool(Vec3)>& suits) {
     // It stays on its own side of the world, and turns up only where it can stand.
     for (int attempt = 0; attempt < 12; ++attempt) {
         const Vec3 place = Flat(point) + Euler(0, Between(0, 360), 0) * Axis::Forward * metres * Between(0.8f, 1.2f);
         const bool isSameBuilding = std::abs(place.x - peer.Player().Position().x) < 70;
         const bool hasFloor = Physics::Current().Raycast(place + Axis::Up, Axis::Down, 1.2f, Layers::Walls).has_value();
         if (!isSameBuilding || !hasFloor || Physics::Current().CheckSphere(place + Axis::Up, 0.5f, Layers::Walls) ||
-            (IsOfficer() && IsNearTheStash(place)))
+            (IsOfficer() && IsNearTheStash(place)) || (suits && !suits(place)))
             continue;
         peer.Local<TovPlayerController>().Teleport(place);
         return true;
@@ -259,24 +263,65 @@ void Bot::Scan() {
 
 void Bot::Tase(int shots) {
     Arm(TaserTemplate());
-    // Chosen once armed, and shot at once, since smugglers move on.
-    Then(0.1, [this, shots] {
-        const Ref<PlayerRagdollManager> whom = SomeSmuggler(false);
-        if (!whom || !IsHolding(&TaserTemplate())) return Progress::Failed;
-        AimAt(nullptr);
-        person = whom;
-        GoTo(whom->Object(), 2.2f, 0.2);
-        Hold(Actions::Attack, 0.9);
-        Wait(0.5);
-        Then(0.1, [this, whom, shots] {
-            if (whom && whom->IsRagdollActive())
-                ArrestOrGrab(*whom);
-            else if (shots > 1)
-                Tase(shots - 1);
-            return Progress::Done;
-        });
+    // Chosen once armed, since smugglers move on; one may be out of sight for a moment.
+    Then(2, [this, shots] {
+        if (!IsHolding(&TaserTemplate())) return Progress::Failed;
+        PlayerRagdollManager* whom = SomeSmuggler(false);
+        if (!whom) return Progress::Going;
+        ShootTaserAt(*whom, shots);
         return Progress::Done;
     });
+}
+
+void Bot::ShootTaserAt(PlayerRagdollManager& smuggler, int shots) {
+    AimAt(&smuggler.Object());
+    // The charge fills only while the trigger is held, and the ray leaves along the view when it is full: so the
+    // trigger stays down while the smuggler is in reach with nothing in between, and otherwise the officer lets go and
+    // closes in again.
+    Then(4, [this, whom = Ref<PlayerRagdollManager>(&smuggler), pressedAt = std::optional<double>()]() mutable {
+        if (!whom || !IsHolding(&TaserTemplate())) return Progress::Failed;
+        const bool isCharged = pressedAt && Time::Now() - *pressedAt > Taser().chargeSeconds + 0.1;
+        if (isCharged || whom->IsRagdollActive()) {
+            peer.Release(Actions::Attack);
+            return Progress::Done;
+        }
+        if (!HasClearShot(*whom, peer.Local<TovPlayerController>().cameraTransform->Position())) {
+            peer.Release(Actions::Attack);
+            pressedAt.reset();
+            const Vec3 eyeAboveFeet =
+                peer.Local<TovPlayerController>().cameraTransform->Position() - peer.Player().Position();
+            StandNear(MiddleOf(whom->Object()), 2.5f,
+                      [&](Vec3 feet) { return HasClearShot(*whom, feet + eyeAboveFeet); });
+            return Progress::Going;
+        }
+        if (!pressedAt) {
+            peer.Press(Actions::Attack);
+            pressedAt = Time::Now();
+        }
+        return Progress::Going;
+    });
+    Wait(0.5);
+    Then(0.1, [this, whom = Ref<PlayerRagdollManager>(&smuggler), shots] {
+        if (whom && whom->IsRagdollActive())
+            ArrestOrGrab(*whom);
+        else if (shots > 1)
+            Tase(shots - 1);
+        return Progress::Done;
+    });
+}
+
+bool Bot::HasClearShot(const PlayerRagdollManager& smuggler, Vec3 eye) {
+    const RaycastWeapon& taser = Taser();
+    const Vec3 line = MiddleOf(smuggler.Object()) - eye;
+    if (Length(line) > ShootingMetres) return false;
+    const auto hits = Physics::Current().RaycastAll(eye, Normalized(line), Length(line) + 0.5f, taser.layerMask);
+    return !hits.empty() && &hits.front().collider->Object().Root() == &smuggler.Object();
+}
+
+const RaycastWeapon& Bot::Taser() {
+    for (const RaycastWeapon* weapon : peer.Player().GetAll<RaycastWeapon>())
+        if (weapon->weaponName == TaserTemplate().name) return *weapon;
+    throw std::logic_error("A player has no taser.");
 }
 
 void Bot::Dive(PlayerRagdollManager& smuggler) {

@@ -9,6 +9,7 @@
 namespace Roviraz {
 
 class PlayerRagdollManager;
+class RaycastWeapon;
 
 /// Plays one peer by seeded random input: it runs about, and now and then turns up beside something and tries keys on
 /// it. In a match it also runs its side's errands with the real keys: an officer arms itself, scans bags, tases, dives,
@@ -61,6 +62,7 @@ private:
     void Arm(const Template& tool);
     void Scan();
     void Tase(int shots);
+    void ShootTaserAt(PlayerRagdollManager& smuggler, int shots);
     void Dive(PlayerRagdollManager& smuggler);
     void ArrestOrGrab(PlayerRagdollManager& smuggler);
     /// Walks straight ahead until `arrived`, or gives the errand up after `seconds`.
@@ -79,7 +81,11 @@ private:
     PlayerRagdollManager* SomeSmuggler(bool down);
     template <class T>
     T* AnyOf(const std::function<bool(T&)>& fits);
-    bool StandNear(Vec3 point, float metres);
+    /// Teleports to somewhere about `metres` from the point where it can stand and that `suits`.
+    bool StandNear(Vec3 point, float metres, const std::function<bool(Vec3 feet)>& suits = {});
+    /// Whether the taser's ray from the eye would meet the standing smuggler first, well within its reach.
+    bool HasClearShot(const PlayerRagdollManager& smuggler, Vec3 eye);
+    const RaycastWeapon& Taser();
 
     Peer& peer;
     std::mt19937_64 random;
