@@ -19,17 +19,17 @@ public:
     Lifeline* Take() {
         if constexpr (IsCheckingAddresses) return new Lifeline;
         const std::scoped_lock lock(mutex);
-        if (spare.empty()) Grow();
-        Lifeline* line = spare.back();
-        spare.pop_back();
-        return new (line) Lifeline;
+        if (!spare) Grow();
+        Slot* slot = std::exchange(spare, spare->next);
+        return new (slot->bytes) Lifeline;
     }
 
     void Give(Lifeline* line) {
         if constexpr (IsCheckingAddresses) return delete line;
         line->~Lifeline();
         const std::scoped_lock lock(mutex);
-        spare.push_back(line);
+        auto* slot = reinterpret_cast<Slot*>(line);
+        slot->next = std::exchange(spare, slot);
     }
 
 private:
@@ -41,19 +41,22 @@ private:
 #endif
     static constexpr size_t SlabSize = 4096;
 
-    void Grow() {
-        slabs.push_back(std::make_unique<Slot[]>(SlabSize));
-        // Handed out from the front of the slab, as the stack is popped from its back.
-        for (size_t i = SlabSize; i-- > 0;) spare.push_back(reinterpret_cast<Lifeline*>(&slabs.back()[i]));
-    }
-
-    struct Slot {
+    /// A spare slot holds the next spare one, so the pool takes no memory beyond its slabs: a list kept beside them
+    /// would double at some crowd bigger than any before, and never shrink again.
+    union Slot {
+        Slot* next;
         alignas(Lifeline) std::byte bytes[sizeof(Lifeline)];
     };
 
+    void Grow() {
+        Slot* slab = slabs.emplace_back(std::make_unique<Slot[]>(SlabSize)).get();
+        // Handed out from the front of the slab.
+        for (size_t i = SlabSize; i-- > 0;) slab[i].next = std::exchange(spare, &slab[i]);
+    }
+
     std::mutex mutex;
     std::vector<std::unique_ptr<Slot[]>> slabs;
-    std::vector<Lifeline*> spare;
+    Slot* spare = nullptr;
 };
 
 // Never destroyed: a Ref in some other static may let go of its lifeline after this one's destructor would have run.
