@@ -190,5 +190,26 @@ TEST(Ragdoll, TheHostRefusesStrangersAndCutsWhatTheOwnerAsks) {
     EXPECT_LT(Length(body.GetCurrentHipsTransform()->Get<Rigidbody>()->Velocity()), 50);
 }
 
+TEST(Ragdoll, TheCameraCirclesAFallenPlayerOnTheGamesClockAndTheyGetUpFacingWhereItCameTo) {
+    for (const bool isStopped : {false, true}) {
+        Party party({.delay = 0.05});
+        Peer& faller = party.Guest();
+        EnterLane(party, faller);
+        const SceneObject& view = *faller.Local<TovPlayerController>().polarTransform;
+        const Quat before = view.Rotation();
+        party.Host().View<Body>(faller).ServerBeginRagdoll({}, 4, {});
+        party.Step(0.5);
+        // Getting up runs on the link's clock, which goes on meanwhile.
+        for (Peer& peer : party.Everyone()) peer.GetWorld().clocks.scale = isStopped ? 0 : 1;
+        party.Step(4);
+        ASSERT_FALSE(party.Host().View<Body>(faller).IsRagdollActive());
+        if (isStopped)
+            EXPECT_LT(Angle(before, view.Rotation()), 1);
+        else
+            EXPECT_GT(Angle(before, view.Rotation()), 20);
+        EXPECT_LT(Angle(party.Host().View<TovPlayerController>(faller).polarTransform->Rotation(), view.Rotation()), 1);
+    }
+}
+
 } // namespace
 } // namespace Roviraz

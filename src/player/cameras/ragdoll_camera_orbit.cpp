@@ -9,17 +9,19 @@ namespace Roviraz {
 
 void RagdollCameraOrbit::OnEnable() {
     if (!orbit) orbit = Object().Get<OrbitalFollow>();
-    ragdollStartTime = Time::UnscaledNow();
+    ragdollStartTime = Time::Now();
     if (!orbit || !orbit->followTarget || !Camera::Main()) return;
     const SceneObject& view = Camera::Main()->Object();
     const Vec3 heading = orbit->followTarget->Position() - (view.Position() - view.Forward());
     orbit->horizontalAngle = std::atan2(heading.x, heading.z) * RadToDeg;
 }
 
+// On the game's clock: the player gets up facing the way the camera has come round to, and a view must not turn while
+// the game stands still.
 void RagdollCameraOrbit::OnUpdate() {
-    const auto circling = static_cast<float>(Time::UnscaledNow() - ragdollStartTime) - orbitDelay;
+    const auto circling = static_cast<float>(Time::Now() - ragdollStartTime) - orbitDelay;
     if (orbit && circling > 0)
-        orbit->Turn({orbitDegreesPerSecond * Time::UnscaledDelta() * Clamp01(circling / orbitRampTime), 0});
+        orbit->Turn({orbitDegreesPerSecond * Time::Delta() * Clamp01(circling / orbitRampTime), 0});
 }
 
 void RagdollCameraOrbit::OnLateUpdate() {
