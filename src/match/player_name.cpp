@@ -7,6 +7,7 @@
 #include "net/developer/developer_gate.hpp"
 #include "platform/lobby/steam_client.hpp"
 #include "player/interaction/interactable.hpp"
+#include "player/tov_player_controller.hpp"
 
 namespace Roviraz {
 namespace {
@@ -106,7 +107,10 @@ void PlayerName::ServerDevSpawnInteractable(Connection& sender, const std::strin
     if (!IsAuthorizedForDevCommands(sender) || !source || !GetWorld().Prototype(*source).Get<Interactable>()) return;
     // A second player without a connection would be counted on its side for good.
     if (source == Object().Source()) return;
-    Network::Spawn(*source, {Object().Position() + Object().Forward() * 2.f + Axis::Up * 0.5f, Object().Rotation()});
+    // The player object itself never turns; the view's heading comes over from its owner.
+    const auto* controller = Object().Get<TovPlayerController>();
+    const SceneObject& heading = controller && controller->polarTransform ? *controller->polarTransform : Object();
+    Network::Spawn(*source, {Object().Position() + heading.Forward() * 2.f + Axis::Up * 0.5f, heading.Rotation()});
 }
 
 } // namespace Roviraz

@@ -2,11 +2,13 @@
 
 #include "content/templates/bags.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "match/player_name.hpp"
 #include "net/developer/networking_dev_menu.hpp"
 #include "platform/settings.hpp"
 #include "player/tov_player_controller.hpp"
 #include "support/interface.hpp"
+#include "support/play.hpp"
 #include "support/smuggling.hpp"
 
 namespace Roviraz {
@@ -35,6 +37,29 @@ TEST(DeveloperWindow, OpensOnlyForADeveloperAndItsButtonsWork) {
     party.Settle();
     EXPECT_EQ(guest.Local<PlayerName>().Money(), 100);
     EXPECT_EQ(ItemsOf(guest, DuffleTemplate()).size(), 1u);
+}
+
+TEST(DeveloperWindow, SpawnsAnItemInTheDevelopersPictureWhicheverWayTheCameraLooks) {
+    Party party({.guests = 0, .prepare = [](World& world, int) { world.Service<Settings>().editor = true; }});
+    Peer& developer = party.Host();
+    PlaceAt(party, developer, QuietSpot);
+    developer.Local<TovPlayerController>().polarTransform->SetRotation(Euler(0, 90, 0));
+    const auto isInThePicture = [&] {
+        const Vec3 seen =
+            Camera::Main()->WorldToViewportPoint(ItemsOf(developer, DuffleTemplate()).back()->Object().Position());
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+
+    developer.Local<PlayerName>().CmdDevSpawnInteractable(DuffleTemplate().name);
+    party.Settle();
+    EXPECT_TRUE(isInThePicture()) << "asked for over the link";
+
+    // The camera in front, looking back at the player.
+    developer.Press(Actions::BehindCamToggle);
+    party.Step(0.5);
+    NetworkingDevMenu::RequestSpawnPrefab(DuffleTemplate());
+    party.Settle();
+    EXPECT_TRUE(isInThePicture()) << "from the window, looking back";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "net/developer/networking_dev_menu.hpp"
 
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/render_scene.hpp"
 #include "helpers/tov_cursor.hpp"
 #include "match/outfits/cop_skin_handler.hpp"
@@ -37,13 +38,20 @@ void AskMatch(void (GameManager::*onHost)(), Command<> PlayerName::*fromClient) 
         (self->*fromClient)();
 }
 
+/// Across the floor, the way that the picture looks: from behind, from a tripod or round a fallen body it may be
+/// turned from the player's heading.
+Quat Facing(const TovPlayerController& controller) {
+    const Camera* camera = Camera::Main();
+    const Vec3 ahead = camera ? Flat(camera->Object().Forward()) : Vec3{};
+    return Length(ahead) > 0.1f ? LookRotation(ahead) : controller.polarTransform->Rotation();
+}
+
 void SpawnPrefab(const Template& source) {
     if (!RequireServer()) return;
     const TovPlayerController* controller = TovPlayerController::Instance();
     if (!controller) return void(Network::Spawn(source, {}));
-    const SceneObject& heading = *controller->polarTransform;
-    Network::Spawn(source,
-                   {controller->Object().Position() + heading.Forward() * 2.f + Axis::Up * 0.5f, heading.Rotation()});
+    const Quat facing = Facing(*controller);
+    Network::Spawn(source, {controller->Object().Position() + facing * Axis::Forward * 2.f + Axis::Up * 0.5f, facing});
 }
 
 SkinManager* Outfits() {
