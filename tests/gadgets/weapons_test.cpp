@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "content/templates/weapon_effects.hpp"
 #include "content/templates/weapons.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "gadgets/network_sticky_impact.hpp"
 #include "gadgets/raycast_weapon.hpp"
 #include "gadgets/tranquilizer.hpp"
@@ -94,6 +98,34 @@ TEST_F(Weapons, AHitIsRefusedWithoutTheWeaponOrFromAfar) {
     PlaceAt(party, officer, QuietSpot + Axis::Right * 30.f);
     reportHitWithEverything();
     EXPECT_EQ(PeersWhoSeeTheSmugglerDown(), 0);
+}
+
+TEST(Aim, TheShotLandsUnderTheReticleInEitherView) {
+    for (const bool isThirdPerson : {false, true}) {
+        Party party({.guests = 0});
+        Peer& officer = party.Host();
+        MakeOfficer(party, officer);
+        PlaceAt(party, officer, QuietSpot);
+        GiveItem(party, officer, TaserTemplate());
+        officer.Local<TovPlayerController>().polarTransform->SetRotation(Euler(0, 0, 0));
+        if (isThirdPerson) HoldFor(party, officer, Actions::ThirdPersonToggle, 0.5);
+        for (const float metres : {3.f, 5.f}) {
+            SceneObject& wall = officer.GetWorld().Create("Wall", QuietSpot + Axis::Forward * metres);
+            wall.Add<BoxCollider>(Vec3(8, 8, 0.2f));
+            party.Step(1);
+            HoldFor(party, officer, Actions::Attack, 0.7);
+            const auto& objects = officer.GetWorld().GetScene().Objects();
+            const auto sparks = std::ranges::find_if(
+                objects, [](const auto& object) { return object->Source() == &HitSparksTemplate(); });
+            ASSERT_NE(sparks, objects.end()) << metres;
+            const Camera& camera = *Camera::Main();
+            const Vec3 seen = camera.WorldToScreenPoint((*sparks)->Position());
+            EXPECT_LT(Length(Vec2(seen) - camera.PixelSize() / 2.f), 1)
+                << (isThirdPerson ? "third " : "first ") << metres;
+            wall.Destroy();
+            party.Step(2.5);
+        }
+    }
 }
 
 } // namespace
