@@ -82,6 +82,21 @@ TEST_P(Scenery, NobodyAtTheCheckpointSeesIntoTheStash) {
             }
 }
 
+TEST_P(Scenery, APlayerWalksRoundEitherEndOfTheStashScreenAndOutOfTheDoor) {
+    const Pose& door = plan.stash.doorway.pose;
+    const float corridor = (door.position.x + plan.stash.screen[0].x) / 2;
+    for (const Vec3& end : plan.stash.screen) {
+        const Vec3 beyond{0, 0, end.z < door.position.z ? -1.f : 1.f};
+        const std::vector<Vec3> way{end + beyond, Vec3(corridor, 0, end.z) + beyond, Vec3(corridor, 0, door.position.z),
+                                    door.position + door.rotation * Axis::Forward};
+        for (size_t leg = 1; leg < way.size(); ++leg)
+            for (float along = 0; along <= 1; along += 0.05f) {
+                const Vec3 feet = Lerp(way[leg - 1], way[leg], along);
+                EXPECT_TRUE(PlayerFits(feet)) << fmt::format("{}", feet);
+            }
+    }
+}
+
 TEST_P(Scenery, NothingThrownLeavesTheBuildings) {
     for (const Vec3& from : {plan.enterTarget.center, plan.copSpawn.position, plan.gate.exitTarget.center,
                              plan.lobby.kiosk.position, plan.cabin.losersPoint.position})

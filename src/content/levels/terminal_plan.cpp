@@ -24,8 +24,11 @@ Plan::Lane LaneAt(std::string name, float x, int queuePlaces) {
 /// A room against the west wall, with benches down its back and its doorway screened from the hall.
 Plan::Stash StashIn(Bounds room) {
     const Vec3 center = room.Center();
+    constexpr float ScreenReach = 3;
+    const float screenX = room.max.x - 2.1f;
     Plan::Stash stash{.room = room,
                       .doorway = {Spot(room.max.x, center.z, East), {2.4f, 3}},
+                      .screen = {Vec3(screenX, 0, center.z - ScreenReach), Vec3(screenX, 0, center.z + ScreenReach)},
                       .outside = {room.max.x + 3, 0, center.z}};
     stash.itemSpots = Row(Spot({room.min.x + 1.1f, TableHeight, center.z}, East), 8, 1.15f);
     Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.max.z - 1}, South), 6, 1.15f));

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct TerminalPlan {
         /// Officers are barred from all of it, and sent to `outside`.
         Bounds room;
         Opening doorway;
+        /// The ends of a wall just inside the doorway that hides the room from the hall; the way in is round either.
+        std::array<Vec3, 2> screen;
         Vec3 outside;
         /// On the benches, and on the floor.
         std::vector<Pose> itemSpots;

@@ -161,9 +161,9 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     AddFrame(walls, stash.doorway, Coffee);
     walls.Inlay(OnPlan(room.min), OnPlan(room.max), Color::Hex(0xF4C98C), 2).Tiled(Surfaces::Planks(), 3).Glowing(0.4f);
 
-    // A screen just inside the doorway hides the room from the hall.
-    const Vec3 screen = stash.doorway.pose.position + Axis::Left * 2.1f;
-    AddWall(walls, {{screen.x, screen.z - 3}, {screen.x, screen.z + 3}}, room.max.y - 0.25f, theme.wall, Orange);
+    const auto& [screenFrom, screenTo] = stash.screen;
+    const Vec3 screen = (screenFrom + screenTo) / 2.f;
+    AddWall(walls, {OnPlan(screenFrom), OnPlan(screenTo)}, room.max.y - 0.25f, theme.wall, Orange);
     Words(walls, "NOTHING TO\nSEE HERE", 0.3f, Coffee).At(screen + Vec3(0.17f, 2.1f, 0)).Rotated(0, East, 0);
     Words(walls, "PACK A BAG.\nACT NATURAL.", 0.32f, Coffee).At(screen + Vec3(-0.17f, 2.3f, 0)).Rotated(0, West, 0);
     site.Put(walls);
@@ -184,9 +184,13 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
         site.Put(LuggageShelf(),
                  Offset({Flat(row.front().position + row.back().position) / 2.f, row.front().rotation}, {0, 0, -0.3f}));
     }
-    site.Put(Crates(),
-             {Spot(room.min.x + 1.2f, room.max.z - 0.9f, 130), Spot(room.min.x + 1.2f, room.min.z + 0.9f, 50),
-              Spot(room.max.x - 1.1f, room.max.z - 1.1f, 235), Spot(room.max.x - 1.1f, room.min.z + 1.1f, 300)});
+    // Behind the screen, where less than 3.5 m is left beyond its ends, the crates stand square and tight in the
+    // corners so as not to block the way round it.
+    const bool isTight = screenFrom.z - room.min.z < 3.5f;
+    const float inset = isTight ? 0.7f : 1.1f;
+    site.Put(Crates(), {Spot(room.min.x + 1.2f, room.max.z - 0.9f, 130), Spot(room.min.x + 1.2f, room.min.z + 0.9f, 50),
+                        Spot(room.max.x - inset, room.max.z - inset, isTight ? 180 : 235),
+                        Spot(room.max.x - inset, room.min.z + inset, isTight ? 270 : 300)});
 }
 
 void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& theme) {
