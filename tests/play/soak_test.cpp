@@ -50,9 +50,10 @@ public:
 
     /// After each frame.
     void Watch(Peer& host, double now) {
+        const TerminalPlan& plan = PlanOf(host.GetWorld());
         WatchLog(host, now);
         WatchArrests(host, now);
-        WatchItems(host);
+        WatchItems(host, plan);
         host.GetWorld();
         const bool isLockedDown = LockdownButtonInteractable::IsAnyLockdownActive();
         if (isLockedDown && !wasLockedDown) ++counts["locked down"];
@@ -60,8 +61,8 @@ public:
         std::set<const PlayerRagdollManager*> boarding;
         for (const PlayerRagdollManager* body : host.FindAll<PlayerRagdollManager>())
             if (!body->Object().Get<PlayerModeManager>()->isAgent &&
-                MainTerminalPlan().gate.scoringBox.Contains(body->Object().Position()) &&
-                boarding.insert(body).second && !wasBoarding.contains(body))
+                plan.gate.scoringBox.Contains(body->Object().Position()) && boarding.insert(body).second &&
+                !wasBoarding.contains(body))
                 ++counts["boarded"];
         wasBoarding = std::move(boarding);
     }
@@ -92,12 +93,12 @@ private:
             ++counts[std::abs(lastLetGo - jailings.front()) <= 0.5 ? "booked at the desk" : "arrested on the spot"];
     }
 
-    void WatchItems(Peer& host) {
+    void WatchItems(Peer& host, const TerminalPlan& plan) {
         std::set<const HeldItemInteractable*> stashed;
         for (const HeldItemInteractable* item : host.FindAll<HeldItemInteractable>()) {
             if (item->PlayerHolder() && inStash.contains(item)) ++counts["took from the stash"];
             if (!item->Holder() && item->itemContrabandStars > 0 &&
-                MainTerminalPlan().stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f))
+                plan.stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f))
                 stashed.insert(item);
         }
         inStash = std::move(stashed);
@@ -133,12 +134,12 @@ private:
     std::set<const PlayerRagdollManager*> wasBoarding;
 };
 
-/// Bots play short matches over a bad link while guests come and go. ROVIRAZ_SOAK_MATCHES and ROVIRAZ_SOAK_SEED ask
-/// for a longer or another run.
-class Soak : public testing::Test {
+/// Bots play short matches on a level over a bad link while guests come and go. ROVIRAZ_SOAK_MATCHES and
+/// ROVIRAZ_SOAK_SEED ask for a longer or another run.
+class Soak : public testing::TestWithParam<const char*> {
 protected:
     const uint64_t seed = SoakSeed();
-    Party party{{.guests = Guests, .seed = seed, .frameSeconds = 1 / 30.f}};
+    Party party{{.guests = Guests, .scene = GetParam(), .seed = seed, .frameSeconds = 1 / 30.f}};
     std::mt19937_64 random{seed};
     std::list<Bot> bots;
 
@@ -241,11 +242,10 @@ protected:
         const auto& match = party.Host().Find<GameManager>();
         // A while in the lobby first, where some who dropped may come back.
         Play([] { return false; }, std::uniform_real_distribution(2.0, 8.0)(random), true);
+        const TerminalPlan::Lobby& lobby = PlanOf(party.Host().GetWorld()).lobby;
         for (Peer& peer : party.Everyone())
             if (peer.HasPlayer())
-                PlaceAt(party, peer,
-                        Flat((random() % 2 ? MainTerminalPlan().lobby.copZone : MainTerminalPlan().lobby.bomberZone)
-                                 .Center()));
+                PlaceAt(party, peer, Flat((random() % 2 ? lobby.copZone : lobby.bomberZone).Center()));
         StartMatch(party, true);
         Play([] { return false; }, 45);
         ExpectAgreement();
@@ -283,7 +283,7 @@ protected:
     std::map<std::pair<const Peer*, size_t>, size_t> firstObjects;
 };
 
-TEST_F(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
+TEST_P(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
     const int matches = FromEnvironment("ROVIRAZ_SOAK_MATCHES", 3);
     // By the number of peers, which guests that come and go change, and how often it was measured.
     std::map<size_t, std::pair<size_t, int>> firstHeap;
@@ -315,6 +315,10 @@ TEST_F(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
     std::puts(("deeds:" + done).c_str());
     for (const auto& [deed, times] : deeds.counts) EXPECT_GT(times, 0) << deed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Soak, Soak, testing::Values("Level 1", "Level 2"), [](const auto& info) {
+    return info.param == std::string_view("Level 1") ? "Main" : "Island";
+});
 
 } // namespace
 } // namespace Roviraz

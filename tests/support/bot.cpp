@@ -23,6 +23,7 @@
 #include "replication/connection.hpp"
 #include "replication/net_directory.hpp"
 #include "replication/network_transform.hpp"
+#include "support/play.hpp"
 
 namespace Roviraz {
 namespace {
@@ -44,8 +45,9 @@ const std::array Buttons{&Actions::Interact,
                          &Actions::ThirdPersonToggle,
                          &Actions::GiveUp};
 
+/// The level of the peer being thought for.
 const TerminalPlan& Plan() {
-    return MainTerminalPlan();
+    return PlanOf(World::Current());
 }
 
 /// Officers who come this near the stash are sent back to their spawn.

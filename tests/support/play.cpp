@@ -113,7 +113,11 @@ float TurnFromTag(Peer& viewer, Peer& whose, std::string_view tag) {
 }
 
 bool IsInLobby(Peer& peer) {
-    return MainTerminalPlan().lobby.room.Contains(peer.Player().Position() + Axis::Up);
+    return PlanOf(peer.GetWorld()).lobby.room.Contains(peer.Player().Position() + Axis::Up);
+}
+
+const TerminalPlan& PlanOf(const World& world) {
+    return world.SceneName() == "Level 2" ? IslandTerminalPlan() : MainTerminalPlan();
 }
 
 } // namespace Roviraz

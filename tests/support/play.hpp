@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/levels/terminal_plan.hpp"
 #include "player/actions.hpp"
 #include "player/interaction/held_item_interactable.hpp"
 #include "support/party.hpp"
@@ -39,5 +40,7 @@ float TurnFromTag(Peer& viewer, Peer& whose, std::string_view tag);
 /// How far a side's spawn spreads a handful of players about its point.
 inline constexpr float SpawnReach = 4;
 bool IsInLobby(Peer& peer);
+/// The plan of the level that the world has loaded.
+const TerminalPlan& PlanOf(const World& world);
 
 } // namespace Roviraz
