@@ -135,7 +135,7 @@ TEST_F(Screening, EveryBagRidesTheBeltThroughTheWallAndFallsOffItsEnd) {
 
 TEST_F(Screening, ABagThrownFromBesideTheBeltLandsOnItAndNotAtTheFeet) {
     const float z = lane.placePoint.z + 2;
-    for (const float gap : {0.5f, 0.8f})
+    for (const float gap : {0.5f, 0.8f, 1.2f, 1.6f, 2.f, 2.5f})
         for (const Template* kind : {&SuitcaseTemplate(), &BackpackTemplate(), &HandbagTemplate()}) {
             SCOPED_TRACE(kind->name + " from " + std::to_string(gap) + " m");
             const SceneObject& bag = GiveItem(party, smuggler, *kind).Object();

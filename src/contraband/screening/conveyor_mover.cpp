@@ -12,7 +12,7 @@ Vec3 ConveyorMover::PushVelocity() const {
     return direction * conveyorSpeed;
 }
 
-void ConveyorMover::OnCollisionStay(const Collision& collision) {
+void ConveyorMover::Carry(const Collision& collision) {
     if (Rigidbody* body = collision.other.AttachedBody())
         body->SetVelocity(Flat(PushVelocity()) + Axis::Up * body->Velocity().y);
 }

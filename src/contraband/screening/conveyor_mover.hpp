@@ -19,7 +19,10 @@ public:
     Vec3 PushVelocity() const;
 
 private:
-    void OnCollisionStay(const Collision& collision) override;
+    // From the first touch: a bag that lands hard would otherwise bounce on across the belt with the speed it came in.
+    void OnCollisionEnter(const Collision& collision) override { Carry(collision); }
+    void OnCollisionStay(const Collision& collision) override { Carry(collision); }
+    void Carry(const Collision& collision);
 };
 
 } // namespace Roviraz

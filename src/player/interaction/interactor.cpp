@@ -1,6 +1,7 @@
 #include "player/interaction/interactor.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "helpers/layers.hpp"
 #include "player/interaction/held_item_interactable.hpp"
@@ -26,6 +27,31 @@ Vec3 StopAtWalls(Vec3 from, Vec3 to) {
     constexpr float Clearance = 0.25f;
     const auto hit = Physics::Current().Raycast(from, to - from, Distance(from, to) + Clearance, Layers::Walls);
     return hit ? MoveTowards(from, to, std::max(hit->distance - Clearance, 0.f)) : to;
+}
+
+/// How far the item's boxes reach back from its origin against the flat direction `ahead`, turned by `rotation`.
+float ReachBehind(const SceneObject& item, Quat rotation, Vec3 ahead) {
+    float reach = 0;
+    for (const BoxCollider* box : item.GetAll<BoxCollider>())
+        for (const float x : {-0.5f, 0.5f})
+            for (const float z : {-0.5f, 0.5f}) {
+                const Vec3 corner = box->Center() + box->Size() * Vec3(x, 0, z);
+                reach = std::max(reach, -Dot(rotation * corner, ahead));
+            }
+    return reach;
+}
+
+/// Moves a thrown item's starting point forward until none of the item is inside its thrower, whose body would
+/// otherwise shove it aside and set it tumbling on the first step.
+Vec3 ClearOfThrower(const SceneObject& thrower, const SceneObject& item, Vec3 release, Quat rotation, Vec3 aim) {
+    const CapsuleCollider* body = thrower.Get<CapsuleCollider>();
+    const Vec3 flatAim = Flat(aim);
+    if (!body || SqrLength(flatAim) < 1e-4f) return release;
+    const Vec3 ahead = Normalized(flatAim);
+    constexpr float Gap = 0.05f;
+    const float needed = body->Radius() + Gap + ReachBehind(item, rotation, ahead);
+    const float along = Dot(Flat(release - thrower.Position()), ahead);
+    return along < needed ? release + ahead * (needed - along) : release;
 }
 
 } // namespace
@@ -140,7 +166,9 @@ void Interactor::ServerThrow(Connection& sender, Vec3 forward, Vec3 inheritedVel
             clientPosition + velocity * std::min(static_cast<float>(sender.RoundTripTime()), sender.LagSeconds());
         // A hand can reach through a wall; what it lets go of must not end up behind it.
         const Vec3 chest = Object().TransformPoint(Axis::Up);
-        item.SetPose({StopAtWalls(chest, ahead), Normalized(clientRotation)});
+        const Quat rotation = Normalized(clientRotation);
+        const Vec3 clear = ClearOfThrower(Object(), item, ahead, rotation, forward);
+        item.SetPose({StopAtWalls(chest, clear), rotation});
     }
     ServerDropHeldItem(ClampLength(forward, 1), velocity);
 }

@@ -226,11 +226,14 @@ void PlayerInteractor::UseOrThrow() {
     if (!item) return;
     const Vec3 aim = Camera::Main() ? Camera::Main()->Object().Forward() : Object().Forward();
     // A bag worn on the back would be thrown into its wearer's own back and fall behind them, and one hanging low from
-    // its handle would hit the side of a belt beside them and drop at their feet: both leave from the hand.
+    // its handle would hit the side of a belt beside them and drop at their feet. Both leave from the line of sight, as
+    // far ahead as the hand: from the hand itself they would fly half a metre under it and clip the belt's near rail.
     const auto* bag = item->Object().Get<BagInteractable>();
     const bool leavesFromHand = !item->UsesNormalHoldPoint() || (bag && !bag->isBlocking);
     const SceneObject& hand = IsOfficer() ? *agentHoldPoint : *smugglerHoldPoint;
-    const Vec3 from = leavesFromHand ? hand.Position() : item->Object().Position();
+    const Vec3 eye = Camera::Main() ? Camera::Main()->Object().Position() : hand.Position();
+    const Vec3 sighted = eye + aim * std::max(Dot(hand.Position() - eye, aim), 0.f);
+    const Vec3 from = leavesFromHand ? sighted : item->Object().Position();
     CmdDropHeldItem(aim, item->LocalPlayerTrackedVelocity(), from, item->Object().Rotation());
 }
 
