@@ -48,6 +48,10 @@ public:
                                       {"arrested on the spot", 0}, {"booked at the desk", 0}, {"locked down", 0},
                                       {"took from the stash", 0},  {"packed a bag", 0},       {"boarded", 0}};
 
+    bool AreAllDone() const {
+        return std::ranges::all_of(counts, [](const auto& deed) { return deed.second > 0; });
+    }
+
     /// After each frame.
     void Watch(Peer& host, double now) {
         const TerminalPlan& plan = PlanOf(host.GetWorld());
@@ -285,9 +289,15 @@ protected:
 
 TEST_P(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
     const int matches = FromEnvironment("ROVIRAZ_SOAK_MATCHES", 3);
+    // Sides and chances may leave a path untried in a short run (no smuggler, say, or none at the gate in time): a few
+    // matches more give it its chance before the check below counts it as never reached.
+    constexpr int MostMatchesMoreForWhatWasNotDone = 3;
+    const auto isToPlay = [&](int match) {
+        return match < matches || (match < matches + MostMatchesMoreForWhatWasNotDone && !deeds.AreAllDone());
+    };
     // By the number of peers, which guests that come and go change, and how often it was measured.
     std::map<size_t, std::pair<size_t, int>> firstHeap;
-    for (int match = 0; match < matches && !HasFailure(); ++match) {
+    for (int match = 0; isToPlay(match) && !HasFailure(); ++match) {
         SCOPED_TRACE(fmt::format("match {}", match));
         PlayAMatch();
         for (Peer& peer : party.Everyone()) peer.log = {};
