@@ -209,10 +209,7 @@ void Scene::Free(const Components& components) {
     std::vector<std::unique_ptr<SceneObject>> freedObjects;
     std::vector<std::unique_ptr<Component>> freedComponents;
     for (Component* component : components) {
-        auto& siblings = component->object->components;
-        const auto owner = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
-        freedComponents.push_back(std::move(*owner));
-        siblings.erase(owner);
+        freedComponents.push_back(component->object->Detach(*component));
         component->Expire();
     }
     for (auto& object : objects) {

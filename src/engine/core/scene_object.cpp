@@ -81,6 +81,7 @@ SceneObject* SceneObject::FindChild(std::string_view childName) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     Component& added = *components.emplace_back(std::move(component));
+    componentTypes.push_back(&type);
     added.object = this;
     added.world = &world;
     added.componentType = &type;
@@ -88,17 +89,35 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
     return added;
 }
 
-void* SceneObject::First(Reach reach, Inactive inactive, Caster cast) const {
+std::unique_ptr<Component> SceneObject::Detach(Component& component) {
+    const auto index = std::ranges::find(components, &component, &std::unique_ptr<Component>::get) - components.begin();
+    std::unique_ptr<Component> detached = std::move(components[size_t(index)]);
+    components.erase(components.begin() + index);
+    componentTypes.erase(componentTypes.begin() + index);
+    return detached;
+}
+
+void* SceneObject::First(Reach reach, Inactive inactive, Query query) const {
     const bool skipsInactive = inactive == Inactive::Skip;
     if (reach != Reach::Parents || !skipsInactive || activeInHierarchy)
-        for (const auto& component : components)
-            if (void* found = cast(*component)) return found;
-    if (reach == Reach::Parents && parent) return parent->First(reach, inactive, cast);
+        if (void* found = FirstOwn(query)) return found;
+    if (reach == Reach::Parents && parent) return parent->First(reach, inactive, query);
     if (reach != Reach::Children) return nullptr;
     for (const SceneObject* child : children) {
         if (skipsInactive && !child->active) continue;
-        if (void* found = child->First(reach, inactive, cast)) return found;
+        if (void* found = child->First(reach, inactive, query)) return found;
     }
+    return nullptr;
+}
+
+void* SceneObject::FirstOwn(Query query) const {
+    if (query.exactType) {
+        const auto found = std::ranges::find(componentTypes, query.exactType);
+        return found == componentTypes.end() ? nullptr
+                                             : query.cast(*components[size_t(found - componentTypes.begin())]);
+    }
+    for (const auto& component : components)
+        if (void* found = query.cast(*component)) return found;
     return nullptr;
 }
 

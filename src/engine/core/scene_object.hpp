@@ -61,16 +61,16 @@ public:
 
     template <class T>
     T* Get() const {
-        return static_cast<T*>(First(Reach::Self, Inactive::Include, Cast<T>));
+        return static_cast<T*>(First(Reach::Self, Inactive::Include, QueryFor<T>()));
     }
     template <class T>
     T* GetInParent(Inactive inactive = Inactive::Include) const {
-        return static_cast<T*>(First(Reach::Parents, inactive, Cast<T>));
+        return static_cast<T*>(First(Reach::Parents, inactive, QueryFor<T>()));
     }
     /// This object is always searched, active or not; so are the children of an inactive one that are switched on.
     template <class T>
     T* GetInChildren(Inactive inactive = Inactive::Skip) const {
-        return static_cast<T*>(First(Reach::Children, inactive, Cast<T>));
+        return static_cast<T*>(First(Reach::Children, inactive, QueryFor<T>()));
     }
     template <class T>
     std::vector<T*> GetAll() const {
@@ -98,9 +98,25 @@ private:
     friend class World;
     enum class Reach { Self, Parents, Children };
     using Caster = void* (*)(Component&);
+    /// What to look for. A final class is known by its type alone, which is read from the list beside the components
+    /// and not from each component in turn.
+    struct Query {
+        Caster cast;
+        const ComponentType* exactType;
+    };
+    template <class T>
+    static Query QueryFor() {
+        if constexpr (std::is_final_v<T>) {
+            return {Cast<T>, &ComponentTypeOf<T>};
+        } else {
+            return {Cast<T>, nullptr};
+        }
+    }
 
     Component& Attach(std::unique_ptr<Component> component, const ComponentType& type);
-    void* First(Reach reach, Inactive inactive, Caster cast) const;
+    std::unique_ptr<Component> Detach(Component& component);
+    void* First(Reach reach, Inactive inactive, Query query) const;
+    void* FirstOwn(Query query) const;
     void Collect(Reach reach, Inactive inactive, Caster cast, std::vector<void*>& found) const;
     template <class T>
     std::vector<T*> All(Reach reach, Inactive inactive) const {
@@ -114,6 +130,8 @@ private:
     World& world;
     const Template* source = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    /// In step with `components`.
+    std::vector<const ComponentType*> componentTypes;
     int layer = 0;
     bool active = true;
     bool activeInHierarchy = true;

@@ -95,6 +95,26 @@ TEST(World, WhatIsMadeOrDestroyedDuringDestructionGoesInTheSameFrame) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+TEST(World, ComponentsAreFoundByTypeAfterOthersBeforeThemAreRemoved) {
+    World world;
+    SceneObject& desk = world.Create("Desk");
+    Idle& idle = desk.Add<Idle>();
+    desk.Add<Witness>().label = "plain";
+    auto& early = desk.Add<EarlyWitness>();
+    early.label = "early";
+    idle.DestroyComponent();
+    world.Step(0.02f);
+    EXPECT_FALSE(desk.Get<Idle>());
+    EXPECT_EQ(desk.Get<EarlyWitness>(), &early);
+    EXPECT_EQ(desk.Get<Witness>()->label, "plain");
+
+    desk.Get<Witness>()->DestroyComponent();
+    world.Step(0.02f);
+    EXPECT_EQ(desk.Get<Witness>(), &early);
+    const Idle& again = desk.Add<Idle>();
+    EXPECT_EQ(desk.Get<Idle>(), &again);
+}
+
 TEST(World, AHeldLoadWaitsAndPersistentObjectsSurviveIt) {
     World world;
     world.catalog.AddScene("Hall", [](World& w) { w.Create("Bench"); });
