@@ -168,6 +168,7 @@ void Scene::BeginTicking(Component& component) {
 
 void Scene::MarkDying(SceneObject& object, Components& components) {
     if (std::exchange(object.dying, true)) return;
+    dyingObjects.emplace_back(Ref<SceneObject>(object).Serial(), &object);
     Gather(object, components);
     for (SceneObject* child : object.children) MarkDying(*child, components);
 }
@@ -180,30 +181,27 @@ void Scene::Finish(Components& components) {
 }
 
 void Scene::Free(const Components& components) {
-    // Those last callbacks may have put new things on or under a dying object.
-    Components latecomers;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        SceneObject& object = *objects[i];
-        if (object.dying)
-            Gather(object, latecomers);
-        else if (object.parent && object.parent->dying)
-            MarkDying(object, latecomers);
-    }
-    Finish(latecomers);
-    if (!latecomers.empty()) {
-        latecomers.insert(latecomers.end(), components.begin(), components.end());
-        return Free(latecomers);
+    // Those last callbacks may have put new things on or under a dying object. That is rare, so only then are all
+    // objects searched, in their order.
+    if (HasLatecomers()) {
+        Components latecomers;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            SceneObject& object = *objects[i];
+            if (object.dying)
+                Gather(object, latecomers);
+            else if (object.parent && object.parent->dying)
+                MarkDying(object, latecomers);
+        }
+        Finish(latecomers);
+        if (!latecomers.empty()) {
+            latecomers.insert(latecomers.end(), components.begin(), components.end());
+            return Free(latecomers);
+        }
     }
 
     for (Component* component : components) component->StopAllRoutines();
     scheduler.Sweep();
-    const auto isDying = [](const Component* component) { return component->isDying; };
-    for (auto& list : ticking) std::erase_if(list, isDying);
-    std::vector<const ComponentType*> types;
-    for (Component* component : components) types.push_back(component->componentType);
-    std::ranges::sort(types);
-    types.erase(std::unique(types.begin(), types.end()), types.end());
-    for (const ComponentType* type : types) std::erase_if(byType[type], isDying);
+    Unlink(components);
 
     // Every Ref is emptied before the first destructor runs.
     std::vector<std::unique_ptr<SceneObject>> freedObjects;
@@ -212,13 +210,58 @@ void Scene::Free(const Components& components) {
         freedComponents.push_back(component->object->Detach(*component));
         component->Expire();
     }
-    for (auto& object : objects) {
-        if (!object->dying) continue;
-        if (object->parent && !object->parent->dying) std::erase(object->parent->children, object.get());
-        object->Expire();
-        freedObjects.push_back(std::move(object));
+    freedObjects = TakeDying();
+}
+
+bool Scene::HasLatecomers() const {
+    for (const auto& [serial, object] : dyingObjects) {
+        for (const auto& component : object->components)
+            if (!component->isDying) return true;
+        for (const SceneObject* child : object->children)
+            if (!child->dying) return true;
     }
-    std::erase(objects, nullptr);
+    return false;
+}
+
+void Scene::Unlink(const Components& components) {
+    // Matched by address, so that the lists' other components are not read.
+    std::vector<const Component*> dying(components.begin(), components.end());
+    std::ranges::sort(dying);
+    const auto isDying = [&dying](const Component* component) { return std::ranges::binary_search(dying, component); };
+    const bool ticks = std::ranges::any_of(components, [](const Ref<Component>& component) {
+        return component->wasStarted &&
+               std::ranges::find(component->componentType->ticks, true) != component->componentType->ticks.end();
+    });
+    if (ticks)
+        for (auto& list : ticking) std::erase_if(list, isDying);
+    std::vector<const ComponentType*> types;
+    for (Component* component : components) types.push_back(component->componentType);
+    std::ranges::sort(types);
+    types.erase(std::unique(types.begin(), types.end()), types.end());
+    for (const ComponentType* type : types) std::erase_if(byType[type], isDying);
+}
+
+std::vector<std::unique_ptr<SceneObject>> Scene::TakeDying() {
+    // `objects` is in order of creation, so the dying are found in one pass over it without reading the others.
+    std::ranges::sort(dyingObjects);
+    std::vector<std::unique_ptr<SceneObject>> freed;
+    size_t kept = 0;
+    size_t next = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SceneObject* object = objects[i].get();
+        if (next == dyingObjects.size() || object != dyingObjects[next].second) {
+            if (kept != i) objects[kept] = std::move(objects[i]);
+            ++kept;
+            continue;
+        }
+        ++next;
+        if (object->parent && !object->parent->dying) std::erase(object->parent->children, object);
+        object->Expire();
+        freed.push_back(std::move(objects[i]));
+    }
+    objects.resize(kept);
+    dyingObjects.clear();
+    return freed;
 }
 
 } // namespace Roviraz

@@ -50,6 +50,9 @@ private:
     void MarkDying(SceneObject& object, Components& components);
     void Finish(Components& components);
     void Free(const Components& components);
+    bool HasLatecomers() const;
+    void Unlink(const Components& components);
+    std::vector<std::unique_ptr<SceneObject>> TakeDying();
 
     World& world;
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -61,6 +64,8 @@ private:
     Components unstarted;
     std::vector<Ref<SceneObject>> doomedObjects;
     Components doomedComponents;
+    /// Every object marked dying since the last were freed, with the serial that orders it in `objects`.
+    std::vector<std::pair<uint64_t, SceneObject*>> dyingObjects;
 };
 
 } // namespace Roviraz

@@ -115,6 +115,36 @@ TEST(World, ComponentsAreFoundByTypeAfterOthersBeforeThemAreRemoved) {
     EXPECT_EQ(desk.Get<Idle>(), &again);
 }
 
+TEST(World, ObjectsDestroyedInAnyOrderDieTogetherAndTheRestKeepTicking) {
+    World world;
+    SceneObject& parent = world.Create("Parent");
+    SceneObject& child = parent.AddChild("Child");
+    SceneObject& bystander = world.Create("Bystander");
+    SceneObject& last = world.Create("Last");
+    SceneObject& adopted = world.Create("Adopted");
+    const std::pair<SceneObject*, const char*> labels[] = {
+        {&parent, "p"}, {&child, "c"}, {&bystander, "b"}, {&last, "l"}, {&adopted, "a"}};
+    for (const auto& [object, label] : labels) object->Add<Witness>().label = label;
+    world.Step(0.02f);
+    TakeNotes();
+
+    // Taken in under a dying parent by another's last callback, it dies with it.
+    last.Get<Witness>()->onDestroy = [&] { adopted.SetParent(&parent); };
+    last.Destroy();
+    child.Destroy();
+    parent.Destroy();
+    last.Destroy();
+    const Ref<SceneObject> survivor = &bystander;
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("p update", "c update", "b update", "l update", "a update", "l disable", "c disable",
+                            "p disable", "l destroy", "c destroy", "p destroy", "a disable", "a destroy"));
+    EXPECT_EQ(world.ObjectCount(), 1u);
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("b update"));
+    EXPECT_EQ(survivor->name, "Bystander");
+}
+
 TEST(World, AHeldLoadWaitsAndPersistentObjectsSurviveIt) {
     World world;
     world.catalog.AddScene("Hall", [](World& w) { w.Create("Bench"); });
