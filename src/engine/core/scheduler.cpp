@@ -44,7 +44,7 @@ Task Scheduler::Start(Component& owner, Routine routine) {
     routine.handle.promise().task = task.get();
     task->waiting = routine.handle;
     task->routine = std::move(routine);
-    Resume(*task);
+    Resume(tasks.size() - 1);
     return Task(task);
 }
 
@@ -53,32 +53,33 @@ Task Scheduler::Call(Component& owner, double delay, double period, std::functio
     task->call = std::move(call);
     task->period = period;
     task->dueTime = clocks.scaled + delay;
+    tasks.back().dueTime = task->dueTime;
     return Task(task);
 }
 
 void Scheduler::Run(Stage stage) {
     for (size_t index = 0, count = tasks.size(); index < count; ++index)
-        if (TaskState& task = *tasks[index]; IsDue(task, stage) && task.IsRunning()) Resume(task);
+        if (IsDue(tasks[index], stage) && tasks[index].state->IsRunning()) Resume(index);
 }
 
 void Scheduler::Sweep() {
     // A routine's locals may start or stop tasks as they are destroyed, so they go once the list is whole again.
     std::vector<std::shared_ptr<TaskState>> ended;
     for (auto& task : tasks)
-        if (!task->IsRunning()) ended.push_back(std::move(task));
-    if (!ended.empty()) std::erase(tasks, nullptr);
+        if (!task.state->IsRunning()) ended.push_back(std::move(task.state));
+    if (!ended.empty()) std::erase_if(tasks, [](const Entry& task) { return !task.state; });
 }
 
 std::shared_ptr<TaskState> Scheduler::Add(Component& owner) {
-    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, owner}));
+    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, owner})).state;
 }
 
 void Scheduler::StopWhere(const Component& owner, bool routines) {
-    for (const auto& task : tasks)
+    for (const auto& [task, kind, dueTime, sinceFrame] : tasks)
         if (task->owner.Get() == &owner && !task->call == routines) task->ended = true;
 }
 
-bool Scheduler::IsDue(const TaskState& task, Stage stage) const {
+bool Scheduler::IsDue(const Entry& task, Stage stage) const {
     // Frame times are floats: without the slack, sixty frames of 1/60 s could fall just short of a second.
     constexpr double Slack = 1e-6;
     const bool nextUpdate = stage == Stage::Update && clocks.frame > task.sinceFrame;
@@ -92,15 +93,22 @@ bool Scheduler::IsDue(const TaskState& task, Stage stage) const {
     return false;
 }
 
-void Scheduler::Resume(TaskState& task) const {
+void Scheduler::Resume(size_t index) {
+    TaskState& task = *tasks[index].state;
     if (task.call) {
         task.ended = task.period <= 0;
         task.dueTime = std::max(task.dueTime + task.period, clocks.scaled);
+        tasks[index].dueTime = task.dueTime;
         task.call();
         return;
     }
     task.waiting.resume();
     task.ended |= task.routine.handle.done();
+    // The routine may have started others, which can have moved the list.
+    Entry& entry = tasks[index];
+    entry.kind = task.kind;
+    entry.dueTime = task.dueTime;
+    entry.sinceFrame = task.sinceFrame;
 }
 
 } // namespace Roviraz

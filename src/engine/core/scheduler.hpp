@@ -28,13 +28,22 @@ public:
     void Sweep();
 
 private:
+    /// A task with a copy of when it is due, so that a stage reads only the tasks that it runs.
+    struct Entry {
+        std::shared_ptr<TaskState> state;
+        Wait::Kind kind = Wait::Kind::GameSeconds;
+        double dueTime = 0;
+        uint64_t sinceFrame = 0;
+    };
+
     std::shared_ptr<TaskState> Add(Component& owner);
     void StopWhere(const Component& owner, bool routines);
-    bool IsDue(const TaskState& task, Stage stage) const;
-    void Resume(TaskState& task) const;
+    bool IsDue(const Entry& task, Stage stage) const;
+    /// Resumes the task at `index` and copies back when it is next due.
+    void Resume(size_t index);
 
     const Clocks& clocks;
-    std::vector<std::shared_ptr<TaskState>> tasks;
+    std::vector<Entry> tasks;
 };
 
 } // namespace Roviraz
