@@ -85,6 +85,8 @@ private:
     bool isListedAsTrigger = false;
     /// Left out of the simulation until a body comes near.
     bool isParked = false;
+    /// The layer of the dynamics' list of parked colliders that holds it, or -1.
+    int parkedLayer = -1;
     bool isMirrored = false;
 };
 

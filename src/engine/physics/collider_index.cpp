@@ -13,6 +13,10 @@ namespace {
 /// Room around a collider that has moved, so that a walker is filed anew only every few frames.
 constexpr float Leeway = 0.3f;
 
+Bounds BoundsOf(const btDbvtNode& node) {
+    return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};
+}
+
 /// Depth first, the first child before the second: callers hand what they find to Bullet in this order.
 template <class Test>
 void Descend(const btDbvtNode* root, const Test& reaches, std::vector<const btDbvtNode*>& pending,
@@ -21,7 +25,7 @@ void Descend(const btDbvtNode* root, const Test& reaches, std::vector<const btDb
     while (!pending.empty()) {
         const btDbvtNode* node = pending.back();
         pending.pop_back();
-        if (!reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())})) continue;
+        if (!reaches(BoundsOf(*node))) continue;
         if (node->isleaf()) {
             found.push_back(static_cast<Collider*>(node->data));
         } else {
@@ -29,6 +33,18 @@ void Descend(const btDbvtNode* root, const Test& reaches, std::vector<const btDb
             pending.push_back(node->childs[0]);
         }
     }
+}
+
+/// Whether `Descend` comes to leaf `a` before leaf `b` of the same tree.
+bool IsEarlier(const btDbvtNode* a, const btDbvtNode* b) {
+    std::vector<const btDbvtNode*> fromA, fromB;
+    for (; a; a = a->parent) fromA.push_back(a);
+    for (; b; b = b->parent) fromB.push_back(b);
+    // Down from the root to where the two ways part; neither leaf lies on the other's way.
+    auto onA = fromA.rbegin();
+    auto onB = fromB.rbegin();
+    while (*std::next(onA) == *std::next(onB)) ++onA, ++onB;
+    return (*onA)->childs[0] == *std::next(onA);
 }
 
 } // namespace
@@ -48,21 +64,48 @@ void ColliderIndex::NoteChange(Collider& collider) {
     if (!std::exchange(collider.awaitsDynamics, true)) awaitingDynamics.push_back(&collider);
 }
 
+/// Those on the list that a search of the layer's tree would find, in the order in which it would find them: every
+/// node holds the boxes below it, so a leaf that reaches the area is never cut off above.
 template <class Test>
-void ColliderIndex::Find(Test reaches, LayerMask layers, std::vector<Collider*>& found) {
+void ColliderIndex::Pick(const std::vector<Collider*>& shortlist, size_t layer, const Test& reaches,
+                         std::vector<Collider*>& found) {
+    const auto first = static_cast<std::ptrdiff_t>(found.size());
+    for (Collider* collider : shortlist) {
+        const auto* leaf = static_cast<const btDbvtNode*>(collider->leaf);
+        if (leaf && collider->leafLayer == layer && reaches(BoundsOf(*leaf))) found.push_back(collider);
+    }
+    if (found.size() - size_t(first) < 2) return;
+    std::sort(found.begin() + first, found.end(), [](const Collider* a, const Collider* b) {
+        return IsEarlier(static_cast<const btDbvtNode*>(a->leaf), static_cast<const btDbvtNode*>(b->leaf));
+    });
+}
+
+template <class Test>
+void ColliderIndex::Find(Test reaches, LayerMask layers, const Shortlists* shortlists, std::vector<Collider*>& found) {
     CatchUp();
     found.clear();
-    for (uint32_t left = (layers & layersInUse).value; left != 0; left &= left - 1)
-        if (const btDbvtNode* root = trees[static_cast<size_t>(std::countr_zero(left))].nodes->m_root)
+    for (uint32_t left = (layers & layersInUse).value; left != 0; left &= left - 1) {
+        const auto layer = static_cast<size_t>(std::countr_zero(left));
+        const btDbvtNode* root = trees[layer].nodes->m_root;
+        if (!root) continue;
+        if (const std::vector<Collider*>* shortlist = shortlists ? (*shortlists)[layer] : nullptr)
+            Pick(*shortlist, layer, reaches, found);
+        else
             Descend(root, reaches, pending, found);
+    }
 }
 
 void ColliderIndex::FindIn(const Bounds& area, LayerMask layers, std::vector<Collider*>& found) {
+    FindIn(area, layers, Shortlists{}, found);
+}
+
+void ColliderIndex::FindIn(const Bounds& area, LayerMask layers, const Shortlists& shortlists,
+                           std::vector<Collider*>& found) {
     const auto reaches = [&](const Bounds& node) {
         return node.min.x <= area.max.x && node.max.x >= area.min.x && node.min.z <= area.max.z &&
                node.max.z >= area.min.z && node.min.y <= area.max.y && node.max.y >= area.min.y;
     };
-    Find(reaches, layers, found);
+    Find(reaches, layers, &shortlists, found);
 }
 
 void ColliderIndex::FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers, std::vector<Collider*>& found) {
@@ -79,7 +122,7 @@ void ColliderIndex::FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers
         const Vec3 leave = glm::max(atMin, atMax);
         return std::max({enter.x, enter.y, enter.z, 0.f}) <= std::min({leave.x, leave.y, leave.z, 1.f});
     };
-    Find(reaches, layers, found);
+    Find(reaches, layers, nullptr, found);
 }
 
 const std::vector<Collider*>& ColliderIndex::Triggers() {

@@ -25,8 +25,14 @@ public:
     void Remove(Collider& collider);
     void NoteChange(Collider& collider);
 
-    /// These two replace the contents of `found`, and may find a little more than was asked.
+    /// For each layer, either null or a list that holds every collider of that layer which is wanted.
+    using Shortlists = std::array<const std::vector<Collider*>*, 32>;
+
+    /// These three replace the contents of `found`, and may find a little more than was asked.
     void FindIn(const Bounds& area, LayerMask layers, std::vector<Collider*>& found);
+    /// Where a layer has a shortlist, only what is on it is looked at, which spares the search of a tree that holds
+    /// the whole level for the few colliders that are wanted. The order is the same as that of the tree's search.
+    void FindIn(const Bounds& area, LayerMask layers, const Shortlists& shortlists, std::vector<Collider*>& found);
     void FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers, std::vector<Collider*>& found);
     const std::vector<Collider*>& Triggers();
 
@@ -43,7 +49,10 @@ private:
     void File(Collider& collider);
     void Unfile(Collider& collider);
     template <class Test>
-    void Find(Test reaches, LayerMask layers, std::vector<Collider*>& found);
+    static void Pick(const std::vector<Collider*>& shortlist, size_t layer, const Test& reaches,
+                     std::vector<Collider*>& found);
+    template <class Test>
+    void Find(Test reaches, LayerMask layers, const Shortlists* shortlists, std::vector<Collider*>& found);
 
     /// One for each layer in use, so that a crowd neither slows the queries that ignore it nor unsettles the level's
     /// tree.

@@ -119,12 +119,18 @@ void Dynamics::Remove(Collider& collider) {
     fixtures.erase(entry);
 }
 
+void Dynamics::Forget(Collider& collider) {
+    Remove(collider);
+    Unlist(collider);
+}
+
 void Dynamics::Step(ContactReporter& reporter) {
     if (bodies.empty()) return;
 
     for (Fixture* fixture : moving) SetMotion(*fixture->pinned, {});
     moving.clear();
     MirrorChanges();
+    ShortlistParked();
     for (const auto& body : bodies) Load(*body);
     for (const auto& body : bodies) MirrorNeighbours(*body);
     for (Collider* collider : changed)
@@ -163,8 +169,38 @@ void Dynamics::MirrorChanges() {
     for (Collider* collider : changed) {
         // One that has just left a body must be taken out of it before that body is loaded.
         const bool wasPart = collider->isMirrored && fixtures.at(collider)->body;
-        collider->isParked = collider->IsMover() && !wasPart && !Find(collider->AttachedBody());
-        if (!collider->isParked) Mirror(*collider);
+        if (collider->IsMover() && !wasPart && !Find(collider->AttachedBody())) {
+            Park(*collider);
+        } else {
+            collider->isParked = false;
+            Mirror(*collider);
+        }
+    }
+}
+
+void Dynamics::Park(Collider& collider) {
+    collider.isParked = true;
+    if (collider.parkedLayer == collider.Layer()) return;
+    Unlist(collider);
+    collider.parkedLayer = collider.Layer();
+    parked[static_cast<size_t>(collider.parkedLayer)].push_back(&collider);
+}
+
+void Dynamics::Unlist(Collider& collider) {
+    if (collider.parkedLayer < 0) return;
+    std::erase(parked[static_cast<size_t>(std::exchange(collider.parkedLayer, -1))], &collider);
+}
+
+void Dynamics::ShortlistParked() {
+    // Past this many, a search of the layer's tree is the cheaper.
+    constexpr size_t MostShortlisted = 16;
+    for (size_t layer = 0; layer < parked.size(); ++layer) {
+        std::erase_if(parked[layer], [](Collider* collider) {
+            if (collider->isParked) return false;
+            collider->parkedLayer = -1;
+            return true;
+        });
+        shortlists[layer] = parked[layer].size() <= MostShortlisted ? &parked[layer] : nullptr;
     }
 }
 
@@ -173,7 +209,7 @@ void Dynamics::MirrorNeighbours(const Body& body) {
     if (body.parts.empty()) return;
     const float reach = body.outerRadius + Margin + Length(body.rigidbody.velocity) * Time::PhysicsDelta;
     const Vec3 center = FromBullet(body.proxy.getCenterOfMassPosition());
-    index.FindIn({center - reach, center + reach}, body.TouchedLayers(physics.collisions), neighbours);
+    index.FindIn({center - reach, center + reach}, body.TouchedLayers(physics.collisions), shortlists, neighbours);
     for (Collider* collider : neighbours)
         if (std::exchange(collider->isParked, false)) Mirror(*collider);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/physics/collider_index.hpp"
 
 namespace Roviraz {
 
@@ -25,6 +26,8 @@ public:
     void Add(GrabJoint& joint);
     void Remove(Rigidbody& rigidbody);
     void Remove(Collider& collider);
+    /// For a collider that leaves the index.
+    void Forget(Collider& collider);
 
     void Step(ContactReporter& reporter);
     /// Puts objects that far along from the step before the last to the last.
@@ -39,6 +42,9 @@ public:
 private:
     static Body* Find(const Rigidbody* rigidbody);
     void MirrorChanges();
+    void Park(Collider& collider);
+    void Unlist(Collider& collider);
+    void ShortlistParked();
     void MirrorNeighbours(const Body& body);
     void Mirror(Collider& collider);
     void Attach(Fixture& fixture, Body& body);
@@ -65,6 +71,10 @@ private:
     std::vector<Fixture*> moving;
     std::vector<Collider*> changed;
     std::vector<Collider*> neighbours;
+    /// By layer, every parked collider that is in the index, and some that have been taken out of the simulation since.
+    std::array<std::vector<Collider*>, 32> parked;
+    /// The layers with few parked colliders, where those are looked for among these lists instead of the whole layer.
+    ColliderIndex::Shortlists shortlists{};
 };
 
 } // namespace Roviraz

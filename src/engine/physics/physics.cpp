@@ -119,7 +119,7 @@ void Physics::Add(Collider& collider) {
 
 void Physics::Remove(Collider& collider) {
     index->Remove(collider);
-    if (dynamics) dynamics->Remove(collider);
+    if (dynamics) dynamics->Forget(collider);
 }
 
 void Physics::NoteChange(Collider& collider) {

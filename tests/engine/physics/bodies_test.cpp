@@ -127,6 +127,41 @@ TEST_F(Bodies, RestOnAMeshAndAreKickedAwakeByAWalker) {
     EXPECT_GT(Distance(Flat(crate.Position()), Flat(walker.Position())), 0.8f);
 }
 
+TEST_F(Bodies, AreKickedByWalkersThatChangedLayerOrWereSwitchedOffAndOnFarAway) {
+    const Rigidbody& crate = Crate({0, 0.4f, 0}, 0.8f);
+    // More walkers on one layer than are looked for one by one, beside a few on another.
+    std::vector<SceneObject*> walkers;
+    for (int i = 0; i < 24; ++i) {
+        SceneObject& walker = world.Create("walker", {-30 - 2.f * float(i), 1, i < 20 ? 20.f : -20.f});
+        walker.SetLayer(i < 20 ? 3 : 0);
+        walkers.push_back(&walker);
+        walker.Add<CapsuleCollider>(0.5f, 2);
+    }
+    const auto stroll = [&] {
+        for (SceneObject* walker : walkers) walker->SetPosition(walker->Position() + Axis::Right * frameSeconds);
+    };
+    Run(3, stroll);
+    ASSERT_TRUE(crate.IsSleeping());
+
+    walkers[0]->SetLayer(4);
+    walkers[21]->SetLayer(3);
+    walkers[20]->Get<Collider>()->SetEnabled(false);
+    walkers[22]->Destroy();
+    walkers.erase(walkers.begin() + 22);
+    Run(1, stroll);
+    walkers[20]->Get<Collider>()->SetEnabled(true);
+    Run(1, stroll);
+
+    for (SceneObject* kicker : {walkers[0], walkers[20], walkers[21]}) {
+        const Vec3 before = crate.Position();
+        kicker->SetPosition({before.x - 3, 1, before.z});
+        Run(2, [&] { kicker->SetPosition(kicker->Position() + Axis::Right * 3.f * frameSeconds); });
+        EXPECT_GT(Distance(crate.Position(), before), 0.5f) << kicker->Layer();
+        kicker->SetPosition({-30, 1, 40});
+        Run(3);
+    }
+}
+
 TEST_F(Bodies, TriggersNoticeMoversButNotScenery) {
     SceneObject& gate = Block({0, 1, 0}, {2, 3, 2});
     gate.Get<BoxCollider>()->SetTrigger(true);
