@@ -97,6 +97,24 @@ TEST_P(Scenery, APlayerWalksRoundEitherEndOfTheStashScreenAndOutOfTheDoor) {
     }
 }
 
+TEST_P(Scenery, APlayerFromTheStashReachesTheFirstLaneAlongEitherSideOfItsRope) {
+    const TerminalPlan::Lane& lane = plan.lanes.front();
+    const float x = lane.gate.pose.position.x, tail = lane.queue.back().z, outside = x - 1.7f - 1;
+    const std::vector<std::vector<Vec3>> ways{
+        {plan.stash.outside,
+         {outside, 0, plan.stash.outside.z},
+         {outside, 0, tail - 2},
+         {x, 0, tail - 2},
+         lane.queue.back()},
+        {plan.stash.outside, {outside, 0, plan.stash.outside.z}, {outside, 0, -1.3f}, {x, 0, -1.3f}}};
+    for (const std::vector<Vec3>& way : ways)
+        for (size_t leg = 1; leg < way.size(); ++leg)
+            for (float along = 0; along <= 1; along += 0.05f) {
+                const Vec3 feet = Lerp(way[leg - 1], way[leg], along);
+                EXPECT_TRUE(PlayerFits(feet)) << fmt::format("{}", feet);
+            }
+}
+
 TEST_P(Scenery, NothingThrownLeavesTheBuildings) {
     for (const Vec3& from : {plan.enterTarget.center, plan.copSpawn.position, plan.gate.exitTarget.center,
                              plan.lobby.kiosk.position, plan.cabin.losersPoint.position})

@@ -141,8 +141,9 @@ void PutCheckpoint(Site& site, const TerminalPlan& plan, const Theme& theme) {
     site.Put(Screen(plan, theme));
     site.Put(Heading(theme));
     for (const TerminalPlan::Lane& lane : plan.lanes) PutLane(site, lane, theme);
+    // Well clear of the first lane's rope, so that whoever comes up beside it can walk on to the gate.
     site.Put(Prohibitions(),
-             Spot(plan.lanes.front().queue.back().x - 4.2f, plan.lanes.front().queue.back().z + 5, 160));
+             Spot(plan.lanes.front().queue.back().x - 5.5f, plan.lanes.front().queue.back().z + 5, 160));
     PutPost(site, plan, theme);
 }
 
