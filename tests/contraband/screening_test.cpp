@@ -286,6 +286,36 @@ TEST(Stash, EveryLevelStocksEnoughToWinAndTheOfficersTools) {
     }
 }
 
+TEST(Stash, FiveSmugglersFindEveryItemAndBagInAPlaceOfItsOwn) {
+    for (const auto& [scene, plan] :
+         {std::pair("Level 1", &MainTerminalPlan()), std::pair("Level 2", &IslandTerminalPlan())}) {
+        SCOPED_TRACE(scene);
+        Party party({.guests = 5, .scene = scene});
+        MakeOfficer(party, party.Host());
+        StartMatch(party);
+        party.Step(3);
+        // A round with more items than places puts its second wave on top of its first.
+        std::vector<std::pair<std::string, Bounds>> taken;
+        for (const HeldItemInteractable* item : party.Host().FindAll<HeldItemInteractable>()) {
+            if (!plan->stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f)) continue;
+            Bounds bounds{Vec3(1e6f), Vec3(-1e6f)};
+            for (const Collider* collider : item->Object().GetAllInChildren<Collider>())
+                if (!collider->IsTrigger()) {
+                    bounds.Include(collider->WorldBounds().min + 0.02f);
+                    bounds.Include(collider->WorldBounds().max - 0.02f);
+                }
+            // On the plan, so that one lying on another counts as well as one inside it.
+            const auto onPlan = [](Bounds box) { return Bounds{{box.min.x, 0, box.min.z}, {box.max.x, 1, box.max.z}}; };
+            for (const auto& [other, its] : taken)
+                EXPECT_FALSE(onPlan(bounds).Intersects(onPlan(its)))
+                    << item->Object().name << " on " << other << fmt::format(" at {}", item->Object().Position());
+            taken.emplace_back(item->Object().name, bounds);
+        }
+        // 46 items and 17 bags, but for a second stick of dynamite at a toss.
+        EXPECT_GE(taken.size(), 62u);
+    }
+}
+
 TEST(RandomPlacement, EveryPeerAgreesAndAWeightOfZeroIsNeverDrawn) {
     Party party;
     auto& crate = party.Host().Find<NetworkedTransformRandomizer>();

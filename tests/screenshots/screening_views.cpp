@@ -88,6 +88,31 @@ const Screenshot carrying("contraband-carrying", [](Studio& studio) {
     studio.ShootBare(party.Host().GetWorld());
 });
 
+/// The stash as a match starts, from its doorway's corner and from behind its screen, with the fewest and the most
+/// smugglers.
+const Screenshot stash("contraband-stash", [](Studio& studio) {
+    for (const auto& [scene, plan, level] :
+         {std::tuple("Level 1", &MainTerminalPlan(), "main"), std::tuple("Level 2", &IslandTerminalPlan(), "island")})
+        for (const int smugglers : {1, 5}) {
+            Party party({.guests = smugglers, .scene = scene, .signIn = true});
+            MakeOfficer(party, party.Host());
+            StartMatch(party);
+            for (int index = 0; index < smugglers; ++index) PlaceAt(party, party.Guest(index), QuietSpot);
+            party.Step(3);
+            World& world = party.Host().GetWorld();
+            studio.Attach(world);
+            const Bounds& room = plan->stash.room;
+            const Vec3 center = room.Center();
+            const auto shoot = [&](const char* view, Vec3 from, Vec3 at) {
+                studio.Look(world, from, at, 70);
+                studio.ShootBare(world, fmt::format("{}-{}-{}", level, smugglers, view));
+            };
+            shoot("tables", {room.max.x - 2.6f, 2.6f, room.max.z - 0.6f}, {room.min.x + 1.5f, 0.6f, center.z - 1.5f});
+            shoot("bags", {room.max.x - 2.5f, 2.2f, room.min.z + 0.6f}, {center.x - 1, 0.2f, center.z + 1});
+            shoot("way-out", {room.min.x + 1.6f, 1.7f, center.z + 1}, {room.max.x, 2.2f, center.z});
+        }
+});
+
 const Screenshot checkpoint("screening", [](Studio& studio) {
     Party party({.guests = 2, .signIn = true});
     const TerminalPlan& plan = MainTerminalPlan();

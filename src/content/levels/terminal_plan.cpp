@@ -21,7 +21,17 @@ Plan::Lane LaneAt(std::string name, float x, int queuePlaces) {
     return lane;
 }
 
-/// A room against the west wall, with benches down its back and its doorway screened from the hall.
+/// Two rows of spots along a table, one behind the other.
+std::vector<Pose> TableTop(const Pose& middle, int count) {
+    constexpr float Spacing = 0.75f, Depth = 0.32f;
+    std::vector<Pose> spots = Row(Offset(middle, {0, 0, Depth}), count, Spacing);
+    Append(spots, Row(Offset(middle, {0, 0, -Depth}), count, Spacing));
+    return spots;
+}
+
+/// A room against the west wall, with tables down three sides and its doorway screened from the hall. The tables
+/// and the floor have a place for every item and bag of a round with the most smugglers, so that none lands on
+/// another.
 Plan::Stash StashIn(Bounds room) {
     const Vec3 center = room.Center();
     constexpr float ScreenReach = 3;
@@ -30,11 +40,14 @@ Plan::Stash StashIn(Bounds room) {
                       .doorway = {Spot(room.max.x, center.z, East), {2.4f, 3}},
                       .screen = {Vec3(screenX, 0, center.z - ScreenReach), Vec3(screenX, 0, center.z + ScreenReach)},
                       .outside = {room.max.x + 3, 0, center.z}};
-    stash.itemSpots = Row(Spot({room.min.x + 1.1f, TableHeight, center.z}, East), 8, 1.15f);
-    Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.max.z - 1}, South), 6, 1.15f));
-    Append(stash.itemSpots, Row(Spot({center.x - 1, TableHeight, room.min.z + 1}, North), 6, 1.15f));
-    stash.bagSpots = Row(Spot(center.x - 0.7f, room.max.z - 3.2f, South), 5, 1.4f);
-    Append(stash.bagSpots, Row(Spot(center.x - 0.7f, room.min.z + 3.2f, North), 5, 1.4f));
+    // The long table leaves the corners to the crates; the side tables leave a way round it and the screen.
+    const int along = int((room.Size().z - 4.4f) / 0.75f) + 1, across = room.Size().x < 13 ? 6 : 7;
+    const float acrossX = center.x - 1 + (across < 7 ? 0.4f : 0.f);
+    stash.itemSpots = TableTop(Spot({room.min.x + 1.3f, TableHeight, center.z}, East), along);
+    Append(stash.itemSpots, TableTop(Spot({acrossX, TableHeight, room.max.z - 1.2f}, South), across));
+    Append(stash.itemSpots, TableTop(Spot({acrossX, TableHeight, room.min.z + 1.2f}, North), across));
+    for (const float z : {room.max.z - 3.4f, center.z, room.min.z + 3.4f})
+        Append(stash.bagSpots, Row(Spot(center.x - 0.3f, z, z < center.z ? North : South), 6, 1.1f));
     return stash;
 }
 

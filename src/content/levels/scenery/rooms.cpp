@@ -31,24 +31,32 @@ Piece Lid(const Bounds& room, const Color& ceiling, const Color& fascia) {
     return lid;
 }
 
-/// A table under a row of spots.
+/// A table under a row of spots, or under rows of them one behind the other.
 void PutTableUnder(Site& site, std::span<const Pose> spots, const Color& top, const Color& legs) {
-    const Vec3 first = spots.front().position, last = spots.back().position;
-    site.Put(WorkTable({Distance(first, last) + 1.1f, 1.1f}, top, legs),
-             Pose{Flat(first + last) / 2.f, spots.front().rotation});
+    const Pose& first = spots.front();
+    const Quat toTable = Inverse(first.rotation);
+    Bounds extent{Vec3(0), Vec3(0)};
+    for (const Pose& spot : spots) extent.Include(toTable * (spot.position - first.position));
+    const Vec3 size = extent.max - extent.min;
+    site.Put(WorkTable({size.x + 1.1f, std::max(1.1f, size.z + 0.76f)}, top, legs),
+             Pose{Flat(first.position + first.rotation * extent.Center()), first.rotation});
 }
 
-Piece LuggageShelf() {
+/// A shelf of suitcases on brackets, about as long as the table under it.
+Piece LuggageShelf(float length) {
     Piece shelf;
     shelf.castsShadow = false;
-    shelf.Box({6.4f, 0.07f, 0.8f}, Steel).At(0, 2.2f, 0);
+    const int count = std::max(2, int(length / 0.9f) - 1);
+    const float width = 0.9f * float(count) + 0.1f;
+    shelf.Box({width, 0.07f, 0.8f}, Steel).At(0, 2.2f, 0);
     const Color colors[] = {Brown, Teal, Purple, Sand, Blue, Coral, Leaf};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < count; ++i)
         for (int layer = 0; layer <= i * 5 % 3; ++layer)
             shelf.Add(Suitcase(colors[(i + 3 * layer) % 7]))
-                .At(0.9f * float(i - 3), 2.24f + 0.3f * float(layer), 0)
+                .At(0.9f * (float(i) - float(count - 1) / 2), 2.24f + 0.3f * float(layer), 0)
                 .Rotated(0, float((i + layer) * 7 % 5 - 2) * 5, 0);
-    for (const float x : {0.9f, 2.8f}) shelf.Beam({x, 1.7f, -0.4f}, {x, 2.18f, 0.3f}, 0.05f, Slate).Mirrored();
+    for (const float x : {0.14f * width, 0.44f * width})
+        shelf.Beam({x, 1.7f, -0.4f}, {x, 2.18f, 0.3f}, 0.05f, Slate).Mirrored();
     return shelf;
 }
 
@@ -177,12 +185,23 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     for (int i = 0; i < 2; ++i)
         site.Put(WallPoster(1 + 4 * i), Spot({room.max.x - 2 - 2.8f * float(i), 2.35f, room.min.z - 0.2f}, South));
 
-    const std::span<const Pose> spots = stash.itemSpots;
-    PutTableUnder(site, spots.first(8), Paper, Coffee);
-    for (const std::span<const Pose> row : {spots.subspan(8, 6), spots.last(6)}) {
-        PutTableUnder(site, row, Paper, Coffee);
-        site.Put(LuggageShelf(),
-                 Offset({Flat(row.front().position + row.back().position) / 2.f, row.front().rotation}, {0, 0, -0.3f}));
+    // A table for each heading of the spots; the long one under the plot, the others under shelves.
+    std::span<const Pose> spots = stash.itemSpots;
+    for (bool isFirst = true; !spots.empty(); isFirst = false) {
+        size_t count = 1;
+        while (count < spots.size() &&
+               Dot(spots[count].rotation * Axis::Forward, spots[0].rotation * Axis::Forward) > 0.99f)
+            ++count;
+        const std::span<const Pose> table = spots.first(count);
+        PutTableUnder(site, table, Paper, Coffee);
+        if (!isFirst) {
+            const Vec3 ends = table.back().position - table.front().position;
+            const float length = std::abs(Dot(ends, table.front().rotation * Axis::Right)) + 1.1f;
+            site.Put(LuggageShelf(length),
+                     Offset({Flat(table.front().position + table.back().position) / 2.f, table.front().rotation},
+                            {0, 0, -0.3f}));
+        }
+        spots = spots.subspan(count);
     }
     // Behind the screen, where less than 3.5 m is left beyond its ends, the crates stand square and tight in the
     // corners so as not to block the way round it.
