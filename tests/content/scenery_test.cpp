@@ -115,6 +115,12 @@ TEST_P(Scenery, APlayerFromTheStashReachesTheFirstLaneAlongEitherSideOfItsRope) 
             }
 }
 
+TEST_P(Scenery, TravellersGatherClearOfTheStashDoor) {
+    // Nearer, the ring jams the doorway for everyone going in or out.
+    for (const Vec3& point : plan.meetingPoints)
+        EXPECT_GT(Distance(Flat(point), Flat(plan.stash.doorway.pose.position)), 6) << fmt::format("{}", point);
+}
+
 TEST_P(Scenery, NothingThrownLeavesTheBuildings) {
     for (const Vec3& from : {plan.enterTarget.center, plan.copSpawn.position, plan.gate.exitTarget.center,
                              plan.lobby.kiosk.position, plan.cabin.losersPoint.position})

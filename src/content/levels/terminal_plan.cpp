@@ -214,7 +214,7 @@ Plan MakeIslandTerminal() {
                               .toyTable = Spot(14.5f, -15.5f, West),
                               .advertScreen = Spot(0, -11, South)}};
     plan.meetingPoints = RingAround({0, 0, -23}, 3.8f, 8);
-    Append(plan.meetingPoints, RingAround({-9.5f, 0, -21}, 1.1f, 3));
+    Append(plan.meetingPoints, RingAround({-8, 0, -29.5f}, 1.1f, 3));
     Append(plan.meetingPoints, RingAround({11, 0, -19}, 1.1f, 3));
     plan.cabin = CabinBehind(plan.gate);
     plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
