@@ -175,6 +175,9 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     Words(walls, "NOTHING TO\nSEE HERE", 0.3f, Coffee).At(screen + Vec3(0.17f, 2.1f, 0)).Rotated(0, East, 0);
     Words(walls, "PACK A BAG.\nACT NATURAL.", 0.32f, Coffee).At(screen + Vec3(-0.17f, 2.3f, 0)).Rotated(0, West, 0);
     site.Put(walls);
+    // Inside, the way out is round either end of the screen and then along behind it to the door.
+    site.Put(Signboard("←  WAY OUT  →", {3.2f, 0.55f}), Spot(screen + Vec3(-0.22f, 3.45f, 0), West));
+    site.Put(Signboard("WAY OUT", {2, 0.5f}), Offset(stash.doorway.pose, {0, 3.55f, -0.22f}, 180));
     site.Put(Lid(room, Cream, Coffee));
     site.Put(Plot(), Spot({room.min.x + 0.5f, 2.35f, room.Center().z}, East));
     site.Put(Rug({5, 4.2f}, Teal, Paper), Spot({room.Center().x - 1, 2 * InlayStep, room.Center().z}, North));
