@@ -53,6 +53,8 @@ const Screenshot lounge("building-lobby", [](Studio& studio) {
 const Screenshot island("building-island", [](Studio& studio) {
     Tour(studio, RaiseIslandTerminal,
          {{"entrance", {3, 1.85f, -42}, {0, 3.6f, -15}},
+          {"check-in", {-3, 1.85f, -43}, {-16, 3.6f, -33}},
+          {"shops", {3, 1.85f, -43}, {16, 3.6f, -32}},
           {"checkpoint", {-3, 1.85f, -17}, {8, 3, 0}},
           {"post", {8, 1.85f, 18}, {-10, 2, 2}},
           {"sea", {18, 1.85f, 27}, {40, 2, 50}},

@@ -48,7 +48,10 @@ void FurnishIsland(Terminal& terminal) {
     site.Put(CashMachine(), Spot(22, -0.6f, South));
     site.Put(WallPoster(4), {Spot({16.5f, 2.5f, -0.2f}, South), Spot({-19, 2.6f, -14.8f}, North)});
     terminal.HangSign({0, 5.6f, -35}, "↑  SECURITY · GATE", "EXIT · BEACH  ↑", 7.5f);
+    terminal.HangSign({-12, 5.2f, -36}, "←  CHECK-IN", "CHECK-IN  →", 4.6f);
+    terminal.HangSign({12, 5.2f, -36}, "SHOPS  →", "←  SHOPS", 4.2f);
     terminal.HangSign({0, 5.8f, 19}, "↑  GATE 2  ↑", "SECURITY", 5);
+    terminal.site.Put(HangingClock(terminal.DropTo({0, 9, 0})), Pose{{0, 7.9f, -6}});
     terminal.HangBanners(10.5f, 10, {-40, -17, 12, 28});
 }
 
