@@ -110,6 +110,8 @@ const Screenshot stash("contraband-stash", [](Studio& studio) {
             shoot("tables", {room.max.x - 2.6f, 2.6f, room.max.z - 0.6f}, {room.min.x + 1.5f, 0.6f, center.z - 1.5f});
             shoot("bags", {room.max.x - 2.5f, 2.2f, room.min.z + 0.6f}, {center.x - 1, 0.2f, center.z + 1});
             shoot("way-out", {room.min.x + 1.6f, 1.7f, center.z + 1}, {room.max.x, 2.2f, center.z});
+            const Vec3 end = plan->stash.screen[0];
+            shoot("corridor", {end.x + 0.4f, 1.7f, end.z - 0.7f}, {room.max.x, 3, center.z});
         }
 });
 
