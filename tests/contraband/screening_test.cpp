@@ -259,17 +259,24 @@ TEST_F(Cctv, TheSwitchGivesStaticOnEveryPeerUntilTheNextMatch) {
     for (Peer& peer : party.Everyone()) EXPECT_FALSE(showsStatic(peer));
 }
 
-TEST(Stash, EveryLevelStocksEnoughToWinAndTheOfficersTools) {
+/// Runs `check` on each level a few seconds into a match with the host an officer, once the stash is stocked.
+void InEachStash(int guests, double seconds, const std::function<void(Party&, const TerminalPlan&)>& check) {
     for (const auto& [scene, plan] :
          {std::pair("Level 1", &MainTerminalPlan()), std::pair("Level 2", &IslandTerminalPlan())}) {
         SCOPED_TRACE(scene);
-        Party party({.guests = 3, .scene = scene});
+        Party party({.guests = guests, .scene = scene});
         MakeOfficer(party, party.Host());
         StartMatch(party);
-        party.Step(4);
+        party.Step(seconds);
+        check(party, *plan);
+    }
+}
+
+TEST(Stash, EveryLevelStocksEnoughToWinAndTheOfficersTools) {
+    InEachStash(3, 4, [](Party& party, const TerminalPlan& plan) {
         int stars = 0;
         for (const HeldItemInteractable* item : party.Guest().FindAll<HeldItemInteractable>())
-            if (plan->stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f))
+            if (plan.stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f))
                 stars += item->itemContrabandStars;
         EXPECT_GT(stars, party.Guest().Find<GameManager>().WinContraband() * 3 / 2);
         party.Host().GetWorld();
@@ -283,21 +290,15 @@ TEST(Stash, EveryLevelStocksEnoughToWinAndTheOfficersTools) {
         }
         for (const Template* needed : {&WandTemplate(), &BeeperTemplate(), &DuffleTemplate(), &BagBombTemplate()})
             EXPECT_THAT(ItemsOf(party.Guest(), *needed), Not(IsEmpty())) << needed->name;
-    }
+    });
 }
 
 TEST(Stash, FiveSmugglersFindEveryItemAndBagInAPlaceOfItsOwn) {
-    for (const auto& [scene, plan] :
-         {std::pair("Level 1", &MainTerminalPlan()), std::pair("Level 2", &IslandTerminalPlan())}) {
-        SCOPED_TRACE(scene);
-        Party party({.guests = 5, .scene = scene});
-        MakeOfficer(party, party.Host());
-        StartMatch(party);
-        party.Step(3);
+    InEachStash(5, 3, [](Party& party, const TerminalPlan& plan) {
         // A round with more items than places puts its second wave on top of its first.
         std::vector<std::pair<std::string, Bounds>> taken;
         for (const HeldItemInteractable* item : party.Host().FindAll<HeldItemInteractable>()) {
-            if (!plan->stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f)) continue;
+            if (!plan.stash.room.Contains(item->Object().Position() + Axis::Up * 0.1f)) continue;
             Bounds bounds{Vec3(1e6f), Vec3(-1e6f)};
             for (const Collider* collider : item->Object().GetAllInChildren<Collider>())
                 if (!collider->IsTrigger()) {
@@ -313,7 +314,7 @@ TEST(Stash, FiveSmugglersFindEveryItemAndBagInAPlaceOfItsOwn) {
         }
         // 46 items and 17 bags, but for a second stick of dynamite at a toss.
         EXPECT_GE(taken.size(), 62u);
-    }
+    });
 }
 
 TEST(RandomPlacement, EveryPeerAgreesAndAWeightOfZeroIsNeverDrawn) {
