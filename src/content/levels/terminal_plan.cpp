@@ -169,6 +169,7 @@ Plan MakeMainTerminal() {
                               .casinoTables = Row(Spot(29.5f, 24, West), 3, 4.2f),
                               .segway = Spot(-19, 13, North),
                               .mezzanine = {{24, 0, -14}, {35, 5.6f, 12}},
+                              .ladders = {{Spot(23.5f, -4, West)}, {Spot(23.5f, 8, West), true}},
                               .toyTable = Spot(7.5f, -41.5f, South),
                               .advertScreen = Spot(-8.5f, -42, 160)}};
     plan.meetingPoints = RingAround({0, 0, -30}, 4.8f, 8);
@@ -211,6 +212,7 @@ Plan MakeIslandTerminal() {
                               .casinoTables = Row(Spot(21.5f, 18, West), 3, 3.8f),
                               .segway = Spot(-15, 12, North),
                               .mezzanine = {{19, 0, -7}, {25, 5.6f, 8}},
+                              .ladders = {{Spot(18.5f, -2, West)}, {Spot(18.5f, 5, West), true}},
                               .toyTable = Spot(14.5f, -15.5f, West),
                               .advertScreen = Spot(0, -11, South)}};
     plan.meetingPoints = RingAround({0, 0, -23}, 3.8f, 8);

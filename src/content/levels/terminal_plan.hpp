@@ -133,6 +133,12 @@ struct TerminalPlan {
         std::vector<Pose> propSpots;
     };
 
+    /// A fixed ladder up the side of the deck: its foot on the floor, with +z pointing away from the deck.
+    struct Ladder {
+        Pose foot;
+        bool officersOnly = false;
+    };
+
     /// Floor and wall kept free for attractions.
     struct Attractions {
         std::vector<Pose> vendingMachines;
@@ -141,6 +147,7 @@ struct TerminalPlan {
         Pose segway;
         /// The deck from the floor up to its walking surface.
         Bounds mezzanine;
+        std::vector<Ladder> ladders;
         Pose toyTable;
         Pose advertScreen;
     };

@@ -9,6 +9,7 @@
 #include "content/levels/screening.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
+#include "content/levels/ways_around.hpp"
 #include "content/screens/screens.hpp"
 #include "content/templates/weapons.hpp"
 #include "engine/core/world.hpp"
@@ -23,6 +24,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddArmoury(world, plan);
     AddScreening(world, plan);
     AddProps(world, plan);
+    AddWaysAround(world, plan);
     AddCrowd(world, plan);
     AddDeveloperTools(world);
     AddCurios(world, plan);

@@ -156,6 +156,8 @@ void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme, cons
     std::array<WallLine, 4> sides = SidesOf(deck);
     sides[stairhead.position.x == deck.min.x ? 2 : 0].holes = {stairGap};
     sides[1].holes = {jump};
+    for (const TerminalPlan::Ladder& ladder : plan.attractions.ladders)
+        sides[2].holes.push_back({{{deck.min.x, floor, ladder.foot.position.z}}, {1.2f, 2}});
     for (const WallLine& side : std::span(sides).first(3)) {
         AddCourses(piece, {side.from, side.to}, {{floor - 0.7f, floor + 0.02f, theme.structure, 0.2f}});
         AddRailing(piece, side, floor, Wood);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Roviraz {
+
+class World;
+struct TerminalPlan;
+
+/// What takes people up to the deck and round the checkpoint: its ladders.
+void AddWaysAround(World& world, const TerminalPlan& plan);
+
+} // namespace Roviraz

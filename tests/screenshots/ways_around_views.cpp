@@ -1,0 +1,50 @@
+#include "content/levels/terminal_plan.hpp"
+#include "facilities/ladder_interactable.hpp"
+#include "screenshots/studio.hpp"
+#include "support/play.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// The host and one guest, who is the one whose screen is shot.
+PartyOptions InThe(Studio& studio, std::string scene) {
+    return {.scene = std::move(scene),
+            .prepare =
+                [&studio](World& world, int index) {
+                    if (index == 1) studio.Attach(world);
+                },
+            .signIn = true};
+}
+
+void ShootFrom(Studio& studio, Party& party, Vec3 feet, Vec3 at, const std::string& suffix) {
+    PlaceAt(party, party.Guest(), feet);
+    LookAt(party, party.Guest(), at);
+    studio.Shoot(party.Guest().GetWorld(), suffix);
+}
+
+/// The host half way up the open ladder, seen from the floor and from the deck.
+void ShootLadders(Studio& studio, const std::string& scene) {
+    Party party(InThe(studio, scene));
+    Peer& host = party.Host();
+    LadderInteractable* ladder = nullptr;
+    for (LadderInteractable* each : host.FindAll<LadderInteractable>())
+        if (!each->isCopOnlyLadder) ladder = each;
+    const Vec3 foot = ladder->startTransform->Position(), out = ladder->Object().Forward();
+    PlaceAt(party, host, foot + out * 1.2f);
+    LookAt(party, host, foot + Axis::Up * 1.4f);
+    HoldFor(party, host, Actions::Interact);
+    host.Hold(Actions::Move, {0, 1});
+    party.Step(1.2);
+    host.Release(Actions::Move);
+    party.Step(1);
+    const Vec3 side = Cross(Axis::Up, out);
+    ShootFrom(studio, party, foot + out * 6.f - side * 3.f, foot + Axis::Up * 2.5f, "ladder");
+    ShootFrom(studio, party, ladder->endTransform->Position() - out * 2.5f, foot + out * 9.f + Axis::Up * 3.f,
+              "ladder-top");
+}
+
+const Screenshot main("ways-around", [](Studio& studio) { ShootLadders(studio, "Level 1"); });
+const Screenshot island("ways-around-island", [](Studio& studio) { ShootLadders(studio, "Level 2"); });
+
+} // namespace
+} // namespace Roviraz
