@@ -42,6 +42,8 @@ private:
 
     Link link;
     Ref<NetObject> player;
+    /// On the unscaled clock.
+    double openedAt = 0;
     double messagesOwed = 0;
     bool authenticated = false;
     bool ready = false;

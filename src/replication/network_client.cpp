@@ -69,8 +69,11 @@ void NetworkClient::ListenTo(Transport& through) {
         if (std::exchange(state, State::Connected) == State::Connecting) onConnected();
     });
     through.OnClientDataReceived.Subscribe(this, &NetworkClient::Receive);
-    through.OnClientError.Subscribe(
-        this, [](TransportError, const std::string& reason) { Log::Warning("Connection to the host: {}", reason); });
+    through.OnClientError.Subscribe(this, [this](TransportError error, const std::string& reason) {
+        if (error != TransportError::ConnectionClosed) return Log::Warning("Connection to the host: {}", reason);
+        Log::Info("The host closed the connection: {}", reason);
+        if (!authenticated) onTurnedAway(reason);
+    });
     through.OnClientDisconnected.Subscribe(this, [this] { lost = true; });
 }
 

@@ -18,6 +18,8 @@ public:
     Event<> onConnected;
     /// The connection has ended, or could not be made.
     Event<> onDisconnected;
+    /// The host closed the connection before letting this client in, and said why. The text is the host's own.
+    Event<const std::string&> onTurnedAway;
 
     explicit NetworkClient(World& owner);
     ~NetworkClient();

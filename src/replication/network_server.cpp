@@ -11,6 +11,8 @@ constexpr double MessagesPerSecond = 600;
 constexpr double MessageBurst = 5000;
 constexpr size_t MostQueuedBytes = 8 << 20;
 
+constexpr std::string_view FullText = "The host is full";
+
 void Expel(Connection& connection, std::string_view reason) {
     if (!connection.IsClosing()) Log::Warning("Disconnecting connection {}: {}.", connection.connectionId, reason);
     connection.Disconnect();
@@ -66,14 +68,32 @@ std::vector<Connection*> NetworkServer::Connections() const {
 
 Connection& NetworkServer::Open(int connectionId, std::string address) {
     const auto connection = std::make_shared<Connection>(connectionId, std::move(address), world.clocks);
+    connection->openedAt = world.clocks.unscaled;
     connections.push_back(connection);
     onConnected(*connection);
     return *connection;
 }
 
 void NetworkServer::Accept(Connection& connection) {
-    if (!std::exchange(connection.authenticated, true))
-        Send(connection, Compose(SceneMessage{world.SceneName(), false, sceneVisit}));
+    if (connection.authenticated || connection.closing) return;
+    if (IsFull()) return Refuse(connection, FullText);
+    connection.authenticated = true;
+    if (transport && !connection.IsLocal()) transport->ServerAdmit(connection.connectionId);
+    Send(connection, Compose(SceneMessage{world.SceneName(), false, sceneVisit}));
+}
+
+bool NetworkServer::IsFull() const {
+    return static_cast<size_t>(std::ranges::count_if(connections, [](const auto& connection) {
+               return connection->authenticated && !connection->closing;
+           })) >= maxConnections;
+}
+
+void NetworkServer::Refuse(Connection& connection, std::string_view reason) {
+    Log::Info("Turning connection {} away: {}.", connection.connectionId, reason);
+    connection.closing = true;
+    if (!transport || connection.IsLocal() || connection.closedByTransport) return;
+    connection.closedByTransport = true;
+    transport->ServerRefuse(connection.connectionId, std::string(reason));
 }
 
 void NetworkServer::ListenTo(Transport& through) {
@@ -81,7 +101,8 @@ void NetworkServer::ListenTo(Transport& through) {
     through.OnServerConnected.Subscribe(this, [this](int id) {
         // A transport may hand out an id again as soon as it has closed it.
         if (Connection* old = Find(id); old && old->closedByTransport) Close(*old);
-        if (Find(id) || connections.size() >= maxConnections) return transport->ServerDisconnect(id);
+        if (Find(id)) return transport->ServerDisconnect(id);
+        if (IsFull()) return transport->ServerRefuse(id, std::string(FullText));
         Open(id, transport->ServerGetClientAddress(id));
     });
     through.OnServerDataReceived.Subscribe(this, [this](int id, ByteView batch, Channel) { Receive(id, batch); });
@@ -97,7 +118,15 @@ void NetworkServer::Poll() {
         connection->messagesOwed =
             std::max(0.0, connection->messagesOwed - MessagesPerSecond * world.clocks.unscaledDelta);
     if (transport) transport->ServerEarlyUpdate();
+    DropTheSlowToAuthenticate();
     CloseWhatIsClosing();
+}
+
+void NetworkServer::DropTheSlowToAuthenticate() {
+    for (const auto& connection : std::vector(connections))
+        if (!connection->authenticated && !connection->closing && !connection->IsLocal() &&
+            world.clocks.unscaled - connection->openedAt > authenticationSeconds)
+            Refuse(*connection, "Not authenticated in time");
 }
 
 void NetworkServer::CloseWhatIsClosing() {

@@ -11,7 +11,10 @@ class NetworkServer final : public Referable {
 public:
     /// Off: the transport is left alone, and only the host's own client joins.
     bool listen = true;
+    /// Authenticated connections, the host's own included. Those still authenticating do not count.
     size_t maxConnections = 250;
+    /// A connection that has not authenticated by then is dropped.
+    double authenticationSeconds = 5;
 
     /// A connection has opened; nothing but the authenticator's messages is taken from it until `Accept`.
     Event<Connection&> onConnected;
@@ -74,6 +77,10 @@ private:
 
     Connection& Open(int connectionId, std::string address);
     void ListenTo(Transport& through);
+    bool IsFull() const;
+    /// Closes it before it has been let in, telling it why.
+    void Refuse(Connection& connection, std::string_view reason);
+    void DropTheSlowToAuthenticate();
     void CloseWhatIsClosing();
     void Close(Connection& connection);
     void Receive(int connectionId, ByteView batch);

@@ -29,6 +29,7 @@ class Transport : public Component {
 public:
     Event<> OnClientConnected;
     Event<ByteView, Channel> OnClientDataReceived;
+    /// `ConnectionClosed` carries the host's farewell, fit for a log line, just before the disconnection.
     Event<TransportError, std::string> OnClientError;
     /// Also when an attempt to connect has failed.
     Event<> OnClientDisconnected;
@@ -59,6 +60,10 @@ public:
     virtual bool ServerActive() const = 0;
     virtual void ServerSend(int connectionId, ByteView message, Channel channel) = 0;
     virtual void ServerDisconnect(int connectionId) = 0;
+    /// Closes a connection that has not been let in, telling it why where the transport can.
+    virtual void ServerRefuse(int connectionId, const std::string& /*reason*/) { ServerDisconnect(connectionId); }
+    /// The connection has authenticated, and is no longer one of those that a flood of strangers may crowd out.
+    virtual void ServerAdmit(int /*connectionId*/) {}
     virtual std::string ServerGetClientAddress(int connectionId) const = 0;
     virtual void ServerStop() = 0;
     virtual void ServerEarlyUpdate() {}

@@ -7,6 +7,7 @@
 namespace Roviraz {
 
 void ConnectingText::OnEnable() {
+    PerWorld<NetworkClient>().onTurnedAway.Subscribe(this, &ConnectingText::ShowTurnedAway);
     if (!authFailedDirty) Start(CoAnimate());
 }
 
@@ -27,18 +28,27 @@ void ConnectingText::OnUpdate() {
 }
 
 void ConnectingText::OnDisable() {
+    PerWorld<NetworkClient>().onTurnedAway.Unsubscribe(this);
     StopAllRoutines();
     authFailedDirty = false;
 }
 
 void ConnectingText::OverrideConnectingAndShowVersionAuthFailed(std::string_view hostVersion,
                                                                 std::string_view clientVersion) {
+    ShowInstead(
+        fmt::format("Version Mismatch!\nHost: {}\nYou: {}", LiteralText(hostVersion), LiteralText(clientVersion)));
+}
+
+void ConnectingText::ShowTurnedAway(const std::string& reason) {
+    ShowInstead(fmt::format("Could not join:\n{}", LiteralText(reason, 64)));
+}
+
+void ConnectingText::ShowInstead(std::string shown) {
     StopAllRoutines();
     authFailedDirty = true;
     Text& text = *Object().Get<Text>();
     text.SetEnabled(true);
-    text.text =
-        fmt::format("Version Mismatch!\nHost: {}\nYou: {}", LiteralText(hostVersion), LiteralText(clientVersion));
+    text.text = std::move(shown);
 }
 
 } // namespace Roviraz

@@ -18,6 +18,9 @@ public:
     void OverrideConnectingAndShowVersionAuthFailed(std::string_view hostVersion, std::string_view clientVersion);
 
 private:
+    /// The host's reason, which the player reads over the menu.
+    void ShowTurnedAway(const std::string& reason);
+    void ShowInstead(std::string text);
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;

@@ -47,7 +47,7 @@ Machine& Machines::Launch(Settings settings) {
     Machine& machine = machines.emplace_back();
     machine.world.logSink = [&machine](LogLevel, std::string_view line) { machine.log.append(line) += '\n'; };
     settings.lobbyAddresses = {"127.255.255.255"};
-    SetUpWorld(machine.GetWorld(), settings, network);
+    SetUpWorld(machine.GetWorld(), settings, sockets);
     const bool opensMenu = settings.arguments.empty() && !settings.replay;
     Require(
         [&] { return opensMenu ? machine.IsInMenu() : machine.GetWorld().Find<NetworkingInitializer>() != nullptr; },

@@ -35,6 +35,8 @@ private:
 class Machines {
 public:
     const std::shared_ptr<SimulatedNetwork> network = std::make_shared<SimulatedNetwork>();
+    /// Where the machines launched from now on open their sockets: the simulated network unless a test says otherwise.
+    std::shared_ptr<Wire::Network> sockets = network;
 
     /// Returns once the machine shows its menu, or whatever its settings make it do instead has begun.
     Machine& Launch(Settings settings = {});

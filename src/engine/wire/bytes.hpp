@@ -30,6 +30,15 @@ inline std::string_view AsText(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// Another machine's words, made fit for a log line: anything but printable ASCII becomes '?', so that no escape
+/// sequence reaches a terminal and no line break forges a line.
+inline std::string PrintableText(ByteView bytes) {
+    std::string text(AsText(bytes));
+    for (char& letter : text)
+        if (letter < ' ' || letter > '~') letter = '?';
+    return text;
+}
+
 /// Text behind a one-byte length; more than 255 bytes are cut off.
 struct ShortText {
     std::string_view text;

@@ -43,6 +43,10 @@ struct LinkHub::Link {
     double sentAt = -KeepAliveSeconds;
     State state = State::Greeting;
     std::uint64_t nonce = token;
+    double openedAt = heardAt;
+    /// Opened by the other end.
+    bool incoming = false;
+    bool admitted = true;
     Kcp kcp{static_cast<std::uint32_t>(token)};
     Bytes partialMessage;
     /// Held until the flush, so that they follow the reliable messages of the same frame.
@@ -82,6 +86,8 @@ LinkHub::Link& LinkHub::AddLink(Endpoint peer, std::uint64_t token) {
 }
 
 void LinkHub::Remove(Link& link) {
+    if (link.incoming && --incomingByAddress[link.peer.address] == 0) incomingByAddress.erase(link.peer.address);
+    if (!link.admitted) std::erase(pending, link.id);
     linksByToken.erase(link.token);
     links.erase(LinkId{link.id});
 }
@@ -91,8 +97,19 @@ void LinkHub::End(Link& link, LinkEvent::Kind kind, std::string_view reason) {
     Remove(link);
 }
 
+void LinkHub::Drop(Link& link, std::string_view reason) {
+    for (int repeat = 0; repeat < CloseRepeats; ++repeat) Emit(link, Packet::Close, Pack(ShortText{reason}));
+    End(link, LinkEvent::Kind::Lost, reason);
+}
+
 LinkId LinkHub::Connect(Endpoint to) {
     return AddLink(to, UnguessableNumber()).id;
+}
+
+void LinkHub::Admit(LinkId id) {
+    Link* link = Find(id);
+    if (!link || std::exchange(link->admitted, true)) return;
+    std::erase(pending, id);
 }
 
 bool LinkHub::Send(LinkId id, ByteView message, Delivery delivery) {
@@ -145,6 +162,8 @@ void LinkHub::Poll(double time) {
         Link& link = *(next++)->second;
         if (now - link.heardAt > TimeoutSeconds)
             End(link, LinkEvent::Kind::Lost, link.state == Link::State::Open ? "Timed out" : "No answer");
+        else if (!link.admitted && admissionSeconds > 0 && now - link.openedAt > admissionSeconds)
+            Drop(link, "Not admitted in time");
     }
 }
 
@@ -180,13 +199,31 @@ void LinkHub::Handle(const Datagram& datagram) {
 
 void LinkHub::HandleStranger(Endpoint sender, Packet packet, std::uint64_t token, Unpacker& reader) {
     const auto number = reader.Read<std::uint64_t>();
-    if (!reader.Ok() || links.size() >= acceptLimit) return;
+    if (!reader.Ok() || !HasRoomFor(sender)) return;
     if (packet == Packet::Hello && number == Protocol) {
         socket->Send(sender, Pack(Packet::Challenge, token, CookieFor(sender, token)));
     } else if (packet == Packet::Confirm && token == CookieFor(sender, number)) {
+        MakeRoom();
         Link& link = AddLink(sender, token);
+        link.incoming = true;
+        ++incomingByAddress[sender.address];
+        if (pendingLimit > 0) {
+            link.admitted = false;
+            pending.push_back(link.id);
+        }
         HandleOnLink(link, packet, {});
     }
+}
+
+bool LinkHub::HasRoomFor(Endpoint stranger) const {
+    const auto from = incomingByAddress.find(stranger.address);
+    if (from != incomingByAddress.end() && from->second >= perAddressLimit) return false;
+    return links.size() < acceptLimit || !pending.empty();
+}
+
+void LinkHub::MakeRoom() {
+    if (pending.empty() || (pending.size() < pendingLimit && links.size() < acceptLimit)) return;
+    Drop(*Find(pending.front()), "Too many are joining at once");
 }
 
 void LinkHub::HandleChallenge(Link& link, Unpacker& reader) {

@@ -51,6 +51,13 @@ public:
 
     /// Incoming links are taken while the hub has fewer than this many links.
     std::size_t acceptLimit = 0;
+    /// Incoming links that the reader has yet to `Admit`. When one more arrives, the one that has waited longest
+    /// makes way, so strangers who never get further cannot keep a newcomer out. 0 admits every link at once.
+    std::size_t pendingLimit = 0;
+    /// A link not admitted by then is dropped; 0 waits for ever.
+    double admissionSeconds = 0;
+    /// Incoming links from one address, admitted or not: enough for a house of friends behind one router.
+    std::size_t perAddressLimit = SIZE_MAX;
 
     /// `now` is in seconds, on the clock that `Poll` and `Flush` will be given.
     LinkHub(std::unique_ptr<Socket> socket, double now);
@@ -63,6 +70,8 @@ public:
 
     /// Ends in an `Opened` or a `Lost` event.
     LinkId Connect(Endpoint to);
+    /// The incoming link has proven itself, and no longer counts against `pendingLimit`.
+    void Admit(LinkId link);
     /// False when the link is not open, the message is too long, or too much is waiting already.
     bool Send(LinkId link, ByteView message, Delivery delivery);
     /// Sends what is waiting once more, and tells the other end. No further event names the link.
@@ -88,6 +97,10 @@ private:
     void Flush(Link& link);
     void Emit(Link& link, Packet packet, ByteView body = {});
     Link& AddLink(Endpoint peer, std::uint64_t token);
+    bool HasRoomFor(Endpoint stranger) const;
+    void MakeRoom();
+    /// Tells the other end why, and the reader that the link is lost.
+    void Drop(Link& link, std::string_view reason);
     void End(Link& link, LinkEvent::Kind kind, std::string_view reason);
     void Remove(Link& link);
     Link* Find(LinkId link) const;
@@ -100,6 +113,9 @@ private:
     LinkId nextLink = 1;
     std::map<LinkId, std::unique_ptr<Link>> links;
     std::map<std::uint64_t, Link*> linksByToken;
+    /// Incoming links not yet admitted, oldest first.
+    std::deque<LinkId> pending;
+    std::map<std::uint32_t, std::size_t> incomingByAddress;
     std::deque<LinkEvent> events;
     Bytes outgoing;
 };

@@ -34,6 +34,8 @@ public:
     bool ServerActive() const override { return inner->ServerActive(); }
     void ServerSend(int id, ByteView message, Channel channel) override { inner->ServerSend(id, message, channel); }
     void ServerDisconnect(int id) override { inner->ServerDisconnect(id); }
+    void ServerRefuse(int id, const std::string& reason) override { inner->ServerRefuse(id, reason); }
+    void ServerAdmit(int id) override { inner->ServerAdmit(id); }
     std::string ServerGetClientAddress(int id) const override { return inner->ServerGetClientAddress(id); }
     void ServerStop() override { inner->ServerStop(); }
     void ServerEarlyUpdate() override { inner->ServerEarlyUpdate(); }

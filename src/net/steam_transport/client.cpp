@@ -35,6 +35,8 @@ void TovGlintSteamworks::Client::OnConnectionStatusChanged(const SteamNetConnect
     case k_ESteamNetworkingConnectionState_ClosedByPeer:
     case k_ESteamNetworkingConnectionState_ProblemDetectedLocally:
         transport.Trace("Connection was closed by peer, " + status.endDebug);
+        if (status.state == k_ESteamNetworkingConnectionState_ClosedByPeer)
+            transport.OnClientError(TransportError::ConnectionClosed, status.endDebug);
         return Close("Disconnected");
     default: transport.Trace(fmt::format("Connection state changed: {0} - {1}", NameOf(status.state), status.endDebug));
     }

@@ -17,14 +17,11 @@ constexpr double LobbySearchSeconds = 0.8;
 constexpr double IntroductionSeconds = 10;
 /// A member of a full lobby has two links: one to the lobby and one for play.
 constexpr size_t MaxLinks = 512;
-
-/// Another machine's words, made fit for a log line.
-std::string Printable(Wire::ByteView bytes) {
-    std::string text(Wire::AsText(bytes));
-    std::ranges::replace_if(
-        text, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
-    return text;
-}
+/// Callers still proving their account: the newest crowd out the oldest, and each has this long.
+constexpr size_t MostCallersProving = 64;
+constexpr double ProvingSeconds = 5;
+/// Friends behind one router, each with two links, and every copy that a test runs on this machine.
+constexpr size_t MostLinksPerAddress = 32;
 
 } // namespace
 
@@ -55,7 +52,10 @@ bool Exchange::Open(Desk& desk) {
                    error.message());
         return false;
     }
-    hosting->acceptLimit = MaxLinks;
+    hosting->acceptLimit = MaxLinks + MostCallersProving;
+    hosting->pendingLimit = MostCallersProving;
+    hosting->admissionSeconds = ProvingSeconds;
+    hosting->perAddressLimit = MostLinksPerAddress;
     desks.push_back(&desk);
     return true;
 }
@@ -132,6 +132,7 @@ void Exchange::Accept(CallId id) {
     Call* call = Find(id);
     if (!call || call->accepted) return;
     call->accepted = true;
+    call->hub->Admit(call->link);
     call->hub->Send(call->link, {}, Delivery::Reliable);
 }
 
@@ -197,7 +198,7 @@ void Exchange::HearOnCall(Call& call, LinkEvent& event) {
         const uint64_t host = call.search->found.front().advert.owner;
         call.hub->Send(call.link, call.introduction.Greet(call.search->query.target, host), Delivery::Reliable);
     } else if (event.kind != LinkEvent::Kind::Message) {
-        End(call, event.kind == LinkEvent::Kind::ClosedByPeer, Printable(event.bytes));
+        End(call, event.kind == LinkEvent::Kind::ClosedByPeer, Wire::PrintableText(event.bytes));
     } else if (call.accepted) {
         call.desk->OnMessage(call.id, std::move(event.bytes), event.delivery);
     } else if (event.delivery == Delivery::Unreliable) {

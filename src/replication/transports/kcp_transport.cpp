@@ -8,6 +8,11 @@ namespace {
 using Wire::LinkEvent;
 using Wire::LinkHub;
 
+/// Links that have yet to authenticate: the newest crowd out the oldest, which a friend outlasts by answering at once.
+constexpr size_t MostAuthenticating = 32;
+/// Friends behind one router, and every copy that a test runs on this machine.
+constexpr size_t MostLinksPerAddress = 32;
+
 Wire::Delivery DeliveryOn(Channel channel) {
     return channel == Channel::Unreliable ? Wire::Delivery::Unreliable : Wire::Delivery::Reliable;
 }
@@ -69,7 +74,7 @@ void KcpTransport::HandleOnClient(const LinkEvent& event) {
     case LinkEvent::Kind::Opened: clientConnected = true; return OnClientConnected();
     case LinkEvent::Kind::Message: return OnClientDataReceived(event.bytes, ChannelOf(event));
     case LinkEvent::Kind::ClosedByPeer:
-        Log::Info("[KcpTransport] The host closed the connection: {}", Wire::AsText(event.bytes));
+        OnClientError(TransportError::ConnectionClosed, Wire::PrintableText(event.bytes));
         return ClientDisconnect();
     case LinkEvent::Kind::Lost:
         return FailClient(TransportError::Timeout, fmt::format("No connection to {}:{}: {}", event.peer.AddressText(),
@@ -88,7 +93,9 @@ void KcpTransport::ServerStart() {
     std::unique_ptr<Wire::Socket> socket = network->Open(port, error);
     if (!socket) return Log::Error("[KcpTransport] Cannot listen on UDP port {}: {}", port, error.message());
     server = std::make_unique<LinkHub>(std::move(socket), Time::UnscaledNow());
-    server->acceptLimit = maxConnections;
+    server->acceptLimit = maxConnections + MostAuthenticating;
+    server->pendingLimit = MostAuthenticating;
+    server->perAddressLimit = MostLinksPerAddress;
     Log::Info("[KcpTransport] Listening on UDP port {}", server->LocalPort());
 }
 
@@ -100,9 +107,17 @@ void KcpTransport::ServerSend(int connectionId, ByteView message, Channel channe
 }
 
 void KcpTransport::ServerDisconnect(int connectionId) {
+    ServerRefuse(connectionId, "Disconnected by server");
+}
+
+void KcpTransport::ServerRefuse(int connectionId, const std::string& reason) {
     if (!connections.erase(connectionId)) return;
-    server->Close(connectionId, "Disconnected by server");
+    server->Close(connectionId, reason);
     OnServerDisconnected(connectionId);
+}
+
+void KcpTransport::ServerAdmit(int connectionId) {
+    if (server) server->Admit(connectionId);
 }
 
 std::string KcpTransport::ServerGetClientAddress(int connectionId) const {

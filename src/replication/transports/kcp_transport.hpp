@@ -12,6 +12,7 @@ namespace Roviraz {
 class KcpTransport final : public Transport {
 public:
     uint16_t port = 7777;
+    /// Players; those still authenticating are bounded apart, see `ServerStart`.
     size_t maxConnections = 250;
     std::shared_ptr<Wire::Network> network = Wire::UdpNetwork();
 
@@ -32,6 +33,8 @@ public:
     bool ServerActive() const override { return server != nullptr; }
     void ServerSend(int connectionId, ByteView message, Channel channel) override;
     void ServerDisconnect(int connectionId) override;
+    void ServerRefuse(int connectionId, const std::string& reason) override;
+    void ServerAdmit(int connectionId) override;
     std::string ServerGetClientAddress(int connectionId) const override;
     void ServerStop() override;
     void ServerEarlyUpdate() override;
