@@ -9,6 +9,7 @@
 #include "gadgets/network_sticky_impact.hpp"
 #include "gadgets/taser_vfx_spawner.hpp"
 #include "match/player_name.hpp"
+#include "npc/dog/police_dog.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
@@ -176,6 +177,10 @@ void RaycastWeapon::ResolveHit(SceneObject& victim, const RayHit& hit) {
 }
 
 void RaycastWeapon::KnockDown(SceneObject& victim, Vec3 point) {
+    if (const auto* dog = victim.Get<PoliceDog>()) {
+        LocalEffects(point);
+        return dog->CmdAnimalAbuse();
+    }
     if (const auto* stick = victim.Get<DynamiteInteractable>()) {
         LocalEffects(point);
         return stick->CmdDoChainReact();

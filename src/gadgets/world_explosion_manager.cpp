@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "facilities/break_room_door.hpp"
 #include "helpers/layers.hpp"
+#include "npc/dog/police_dog.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
 #include "player/player_ragdoll_manager.hpp"
 
@@ -16,6 +17,9 @@ void WorldExplosionManager::ServerTriggerExplosion(Vec3 position, float radius, 
     for (BreakRoomDoor* door : BreakRoomDoor::DoorInstances())
         if (Distance(position, door->blastOpenTransform->Position()) <= door->explosionNearbyBlastOpenRadius)
             door->ServerBlastOpenDoor();
+    for (PoliceDog* dog : PoliceDog::Instances())
+        if (dog && Distance(position, dog->GetTargetTransform().Position()) <= dog->explosionsKillRadius)
+            dog->ServerAnimalAbuse();
     KnockPeopleDown(position, radius, playerRagdollRadius);
     Start(CoExplode(position, radius, force, upwardsModifier));
 }

@@ -11,6 +11,7 @@
 #include "gadgets/raycast_weapon.hpp"
 #include "helpers/activation.hpp"
 #include "match/arrest_interactable.hpp"
+#include "npc/dog/police_dog_interactable.hpp"
 #include "player/actions.hpp"
 #include "player/interaction/held_item_interactable.hpp"
 #include "player/player_ragdoll_manager.hpp"
@@ -182,6 +183,7 @@ void PlayerInteractor::ShowStars() const {
 void PlayerInteractor::CancelCurrentInteraction() {
     if (!currentInteractable) return;
     if (auto* arrest = dynamic_cast<ArrestInteractable*>(Hovered())) arrest->CancelArrest();
+    if (auto* dog = dynamic_cast<PoliceDogInteractable*>(Hovered())) dog->CancelTaming();
     currentInteractable->CmdCancelInteract(this);
 }
 

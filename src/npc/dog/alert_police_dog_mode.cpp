@@ -1,0 +1,156 @@
+#include "npc/dog/alert_police_dog_mode.hpp"
+
+#include "contraband/bag_interactable.hpp"
+#include "contraband/contraband.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "npc/dog/alert_police_dog_state.hpp"
+#include "npc/dog/police_dog_ai.hpp"
+#include "npc/dog/such_police_dog_state.hpp"
+
+namespace Roviraz {
+
+bool AlertPoliceDogMode::ServerWasChecked(const HeldItemInteractable* item) const {
+    if (!RequireServer()) return false;
+    return std::ranges::any_of(serverTrackedItems, [item](const TrackedItem& entry) {
+        return entry.item.Get() == item && entry.sniffDecisionMade;
+    });
+}
+
+void AlertPoliceDogMode::ServerPlayAlertBeginGrowl() {
+    if (RequireServer()) RpcPlayAlertBeginGrowl();
+}
+
+void AlertPoliceDogMode::ServerOnFinishedSniff(TrackedItem& item) {
+    const bool searching = ai && ai->CurrentStateAs<SuchPoliceDogState>();
+    const float detection = searching ? suchDetectionChance : detectionChance;
+    const float falsePositive = searching ? suchFalsePostiveChance : falsePostiveChance;
+    const bool loaded = item.item && item.item->IsActuallyContraband();
+    if (Random::Value() >= (loaded ? detection : falsePositive)) return;
+    const Ref<HeldItemInteractable> bag = item.item.Get();
+    if (ai) ai->ServerTransition<AlertPoliceDogState>([bag](AlertPoliceDogState& alert) { alert.TargetItem = bag; });
+    RpcStopSniffAudio();
+    item.isSniffing = false;
+}
+
+void AlertPoliceDogMode::OnCreate() {
+    ai = Object().GetInParent<PoliceDogAi>();
+}
+
+float AlertPoliceDogMode::DistanceTo(const BagInteractable& bag) const {
+    return Distance(Object().Position(), bag.centerOfBagTransform->Position());
+}
+
+void AlertPoliceDogMode::OnPhysicsStep() {
+    if (!IsServer()) return;
+    if (!ServerAreAlertsEnabled) {
+        ServerSniffTarget = nullptr;
+        return;
+    }
+    Forget();
+    if (!ai || !ai->CurrentStateAs<AlertPoliceDogState>()) {
+        Track();
+        TrackedItem* chosen = ChooseSniff();
+        // No new sniff starts until the last one has played out.
+        const bool playingOut = std::ranges::any_of(
+            serverTrackedItems, [](const TrackedItem& entry) { return entry.sniffDecisionMade && entry.isSniffing; });
+        if (!playingOut) Sniff(chosen);
+        PlayOut();
+    }
+    const auto sniffing = std::ranges::find_if(serverTrackedItems, &TrackedItem::isSniffing);
+    ServerSniffTarget = sniffing == serverTrackedItems.end() ? nullptr : sniffing->item.Get();
+}
+
+void AlertPoliceDogMode::Forget() {
+    std::erase_if(serverTrackedItems, [this](const TrackedItem& entry) {
+        return !entry.item ||
+               (DistanceTo(*entry.item) > alertRadius && Time::Now() - entry.timestamp > distinctBagCheckCooldown);
+    });
+}
+
+void AlertPoliceDogMode::Track() {
+    for (HeldItemInteractable* item : HeldItemInteractable::Instances()) {
+        auto* bag = dynamic_cast<BagInteractable*>(item);
+        const Contraband* contraband = bag ? bag->GetContraband() : nullptr;
+        if (!contraband || contraband->Scanned() || DistanceTo(*bag) > alertRadius) continue;
+        if (std::ranges::none_of(serverTrackedItems, [bag](const TrackedItem& entry) { return entry.item == bag; }))
+            serverTrackedItems.push_back({.item = bag, .timestamp = Time::Now()});
+    }
+}
+
+AlertPoliceDogMode::TrackedItem* AlertPoliceDogMode::ChooseSniff() {
+    TrackedItem* nearest = nullptr;
+    float nearestDistance = Infinity;
+    for (TrackedItem& entry : serverTrackedItems) {
+        if (entry.sniffDecisionMade || !entry.item) continue;
+        const float distance = DistanceTo(*entry.item);
+        if (distance > sniffRadius) continue;
+        // A sniff under way is finished before a nearer bag is taken.
+        if (entry.isSniffing) return &entry;
+        if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(&entry, distance);
+    }
+    return nearest;
+}
+
+void AlertPoliceDogMode::Sniff(TrackedItem* chosen) {
+    for (TrackedItem& entry : serverTrackedItems) {
+        if (entry.sniffDecisionMade) continue;
+        if (&entry != chosen) {
+            if (entry.isSniffing) StopSniff(entry);
+            continue;
+        }
+        if (!entry.isSniffing) StartSniff(entry);
+        entry.sniffTimer += Time::PhysicsDelta;
+        if (entry.sniffTimer <= ClipSeconds(entry) * sniffDecisionPercentage) continue;
+        ServerOnFinishedSniff(entry);
+        entry.sniffDecisionMade = true;
+    }
+}
+
+void AlertPoliceDogMode::StartSniff(TrackedItem& entry) {
+    entry.sniffTimer = 0;
+    entry.isSniffing = true;
+    entry.sniffAudioClipIndex = sniffAudioClips.empty() ? -1 : Random::RangeInt(0, int(sniffAudioClips.size()));
+    entry.sniffAudioPitch = Random::Range(0.9f, 1.1f);
+    RpcPlaySniffAudio(entry.sniffAudioClipIndex, entry.sniffAudioPitch);
+}
+
+void AlertPoliceDogMode::StopSniff(TrackedItem& entry) {
+    entry.isSniffing = false;
+    entry.sniffTimer = 0;
+    RpcStopSniffAudio();
+    entry.sniffAudioClipIndex = -1;
+    entry.sniffAudioPitch = 1;
+}
+
+void AlertPoliceDogMode::PlayOut() {
+    for (TrackedItem& entry : serverTrackedItems) {
+        if (!entry.sniffDecisionMade || !entry.isSniffing) continue;
+        entry.sniffTimer += Time::PhysicsDelta;
+        if (entry.sniffTimer >= ClipSeconds(entry)) entry.isSniffing = false;
+    }
+}
+
+float AlertPoliceDogMode::ClipSeconds(const TrackedItem& entry) const {
+    const size_t index = static_cast<size_t>(entry.sniffAudioClipIndex);
+    if (entry.sniffAudioClipIndex < 0 || index >= sniffAudioClips.size()) return 0;
+    return sniffAudioClips[index]->Length() / entry.sniffAudioPitch;
+}
+
+void AlertPoliceDogMode::PlayAlertBeginGrowl() {
+    if (alertGrowlAudioSource) alertGrowlAudioSource->Play();
+}
+
+void AlertPoliceDogMode::PlaySniffAudio(int sniffAudioClipIndex, float pitch) {
+    if (!sniffAudioSource || sniffAudioClipIndex < 0 || size_t(sniffAudioClipIndex) >= sniffAudioClips.size()) return;
+    sniffAudioSource->clip = sniffAudioClips[size_t(sniffAudioClipIndex)];
+    sniffAudioSource->pitch = pitch;
+    sniffAudioSource->Play();
+}
+
+void AlertPoliceDogMode::StopSniffAudio() {
+    if (sniffAudioSource) sniffAudioSource->Stop();
+}
+
+} // namespace Roviraz
