@@ -6,6 +6,7 @@
 #include "content/templates/dynamite.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
+#include "content/templates/police_dog.hpp"
 #include "content/templates/traveller.hpp"
 #include "content/templates/weapons.hpp"
 #include "engine/core/template.hpp"
@@ -23,6 +24,7 @@ void FillCatalog(Catalog& catalog) {
     AddWeaponTemplates(catalog);
     AddDynamiteTemplates(catalog);
     AddContrabandTemplates(catalog);
+    AddPoliceDogTemplates(catalog);
 }
 
 } // namespace Roviraz

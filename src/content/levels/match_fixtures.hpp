@@ -18,6 +18,8 @@ void AddLobby(World& world, const TerminalPlan& plan);
 void AddBoardingGate(World& world, const TerminalPlan& plan);
 void AddFinale(World& world, const TerminalPlan& plan);
 void AddSecurityFixtures(World& world, const TerminalPlan& plan);
+/// The police dog's home, with its door facing the way that the pose does.
+void AddDogKennel(World& world, const Pose& pose);
 
 /// A root that shows the mesh and is as solid as its bounds.
 SceneObject& AddFixture(World& world, std::string name, const Pose& pose, const MeshPtr& mesh);

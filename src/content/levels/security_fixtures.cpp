@@ -194,6 +194,7 @@ void AddSecurityFixtures(World& world, const TerminalPlan& plan) {
     AddLockdown(world, plan.post);
     AddBreakRoomDoor(world, plan.breakRoom);
     AddBookingDesk(world, plan.cell.jailFixture);
+    AddDogKennel(world, plan.post.dogCage);
 }
 
 } // namespace Roviraz

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/tween.hpp"
+#include "npc/dog/cupcake_warning_text.hpp"
 #include "player/actions.hpp"
 #include "ui/agent_ui_singleton.hpp"
 #include "ui/fx/text_rainbow.hpp"
@@ -152,6 +153,11 @@ void AddAlerts(SceneObject& hud, UiHandler& handler) {
     situations.yellToBoom = situation("Yell to go BOOM!");
     situations.interragatorRevealed = situation("Your cover is blown!");
     situations.jumpOrCrashToGoBoom = situation("Jump or crash to go BOOM!");
+
+    Text& dogWarning = AddNotice(hud, -196, -154, "Cupcake has your scent!", 30, Style::Danger).Translated();
+    dogWarning.Object().Add<UI_TextWobbler>().positionAmount = 2;
+    dogWarning.SetEnabled(false);
+    dogWarning.Object().Add<CupcakeWarningText>().warningText = dogWarning;
 }
 
 void AddStartPrompt(SceneObject& hud, UiHandler& handler) {

@@ -22,6 +22,7 @@
 #include "player/interaction/interaction_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "ui/networked_audio_source.hpp"
+#include "voice/commands/player_voice_control_manager.hpp"
 
 namespace Roviraz {
 namespace {
@@ -88,6 +89,12 @@ void AddOutfit(SceneObject& root, const Officer& officer) {
             outfit.Categories()[category]->items.push_back({piece.name, {piece.objects.begin(), piece.objects.end()}});
 }
 
+/// Where the police dog heels: at the left knee, a little ahead, turning with the player.
+void AddDogHandling(const PlayerParts& player) {
+    auto& voice = player.root.Add<PlayerVoiceControlManager>();
+    voice.policeDogFussTarget = player.polar.AddChild("PoliceDogFussTarget", {-0.85f, 0, 0.35f});
+}
+
 } // namespace
 
 void AddMatchParts(const PlayerParts& player) {
@@ -100,6 +107,7 @@ void AddMatchParts(const PlayerParts& player) {
     player.root.Add<PlayerTeleporter>().debugLogs = false;
     player.root.Add<PlayerRevealingActions>();
     player.root.Add<OfficerLifeManager>().debugLogs = false;
+    AddDogHandling(player);
 }
 
 void AddSkinManager(World& world) {
