@@ -4,6 +4,7 @@
 #include "content/screens/screens.hpp"
 #include "content/templates/contraband_items.hpp"
 #include "content/templates/dynamite.hpp"
+#include "content/templates/gadgets.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
 #include "content/templates/police_dog.hpp"
@@ -23,6 +24,7 @@ void FillCatalog(Catalog& catalog) {
     AddMatchItems(catalog);
     AddWeaponTemplates(catalog);
     AddDynamiteTemplates(catalog);
+    AddGadgetTemplates(catalog);
     AddContrabandTemplates(catalog);
     AddPoliceDogTemplates(catalog);
 }

@@ -4,6 +4,7 @@
 #include "contraband/contraband.hpp"
 #include "facilities/networked_random_looks.hpp"
 #include "gadgets/dynamite_interactable.hpp"
+#include "gadgets/smoke_bomb_interactable.hpp"
 #include "helpers/coroutine_singleton.hpp"
 #include "match/player_revealing_actions.hpp"
 #include "player/interaction/player_interactor.hpp"
@@ -29,6 +30,8 @@ void ServerSpawnPrefab(const StoredBagItem& record, Vec3 center, float radius, b
         bomb->ServerArmFromBagDump();
     else if (auto* stick = instance->Get<DynamiteInteractable>())
         stick->ServerDoChainReact();
+    else if (auto* bomb = instance->Get<SmokeBombInteractable>())
+        bomb->ServerActivate(true);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
 #include "gadgets/dynamite_interactable.hpp"
+#include "gadgets/pepper_spray_interactable.hpp"
+#include "gadgets/smoke_bomb_interactable.hpp"
+#include "gadgets/speed_boost_on_left_click.hpp"
 #include "helpers/coroutine_singleton.hpp"
 #include "helpers/layers.hpp"
 #include "helpers/tov_easings.hpp"
@@ -40,16 +43,22 @@ Routine ServerCoBounceIn(Ref<SceneObject> instance) {
 } // namespace
 
 bool CanBeStowed(const HeldItemInteractable& item) {
-    const auto* stick = item.Object().Get<DynamiteInteractable>();
+    const SceneObject& object = item.Object();
+    const auto* stick = object.Get<DynamiteInteractable>();
     if (stick && stick->dynamiteState != DynamiteState::Unlit) return false;
+    // Whatever has been used up or set going would come out new.
+    if (const auto* bomb = object.Get<SmokeBombInteractable>(); bomb && bomb->IsActivated()) return false;
+    if (const auto* drink = object.Get<SpeedBoostOnLeftClick>(); drink && drink->LocalHasBeenUsed()) return false;
     return item.canBePutInBags && !item.isInteractionDisabled && item.Holder() && !item.Object().Get<BagInteractable>();
 }
 
 StoredItem ServerTakeForStowing(HeldItemInteractable& item) {
     item.Holder()->ServerClearHeldItem();
     item.isInteractionDisabled = true;
+    const auto* can = dynamic_cast<const PepperSprayInteractable*>(&item);
     return {.prefabAssetId = item.AssetId(),
             .contrabandStars = item.itemContrabandStars,
+            .state = can ? can->SprayTime() : 0,
             .hasBeenHandledBySmuggler = item.hasBeenHandledBySmuggler};
 }
 
@@ -65,6 +74,7 @@ SceneObject* InstantiateDumped(const StoredItem& record, Vec3 center, float radi
     SceneObject& instance = InstantiateDumped(*source, center, radius);
     if (auto* item = instance.Get<HeldItemInteractable>())
         item->hasBeenHandledBySmuggler = record.hasBeenHandledBySmuggler;
+    if (auto* can = instance.Get<PepperSprayInteractable>()) can->SetSprayTime(record.state);
     return &instance;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "gadgets/network_sticky_impact.hpp"
+#include "gadgets/smoke_bomb_interactable.hpp"
 #include "gadgets/taser_vfx_spawner.hpp"
 #include "match/player_name.hpp"
 #include "npc/dog/police_dog.hpp"
@@ -184,6 +185,10 @@ void RaycastWeapon::KnockDown(SceneObject& victim, Vec3 point) {
     if (const auto* stick = victim.Get<DynamiteInteractable>()) {
         LocalEffects(point);
         return stick->CmdDoChainReact();
+    }
+    if (const auto* bomb = victim.Get<SmokeBombInteractable>()) {
+        LocalEffects(point);
+        return bomb->CmdActivate(true);
     }
     const auto* traveller = victim.Get<NpcRagdollManager>();
     const auto* player = victim.Get<PlayerRagdollManager>();

@@ -48,6 +48,7 @@ Plan::Stash StashIn(Bounds room) {
     Append(stash.itemSpots, TableTop(Spot({acrossX, TableHeight, room.min.z + 1.2f}, North), across));
     for (const float z : {room.max.z - 3.4f, center.z, room.min.z + 3.4f})
         Append(stash.bagSpots, Row(Spot(center.x - 0.3f, z, z < center.z ? North : South), 6, 1.1f));
+    stash.gadgetSpots = Row(Spot({room.max.x + 0.6f, TableHeight, center.z + 4.65f}, East), 7, 0.75f);
     return stash;
 }
 
@@ -64,13 +65,15 @@ Plan::OfficersPost PostAt(float x, const std::vector<Plan::Lane>& lanes) {
 /// A room against the checkpoint wall, which carries its monitors.
 Plan::BreakRoom BreakRoomIn(Bounds room, int cameraCount) {
     const float doorX = room.max.x - 2.4f, middle = room.Center().x;
+    std::vector<Pose> bench = Row(Spot({room.min.x + 0.85f, TableHeight, room.Center().z + 0.9f}, East), 6, 0.9f);
     return {.room = room,
             .door = {Spot(doorX, room.max.z, North), {2.2f, 2.8f}},
             .outsideControl = Spot({doorX - 1.7f, 1.4f, room.max.z + 0.16f}, North),
             .insideControl = Spot({doorX - 1.7f, 1.4f, room.max.z - 0.16f}, South),
             .monitors = Row(Spot({middle, 2.1f, room.min.z + 0.3f}, North), cameraCount, 1.9f),
             .switches = Row(Spot({middle, TableHeight, room.min.z + 0.9f}, North), cameraCount, 1.9f),
-            .weaponSpots = Row(Spot({room.min.x + 0.85f, TableHeight, room.Center().z + 0.9f}, East), 4, 1.1f)};
+            .weaponSpots = {bench.begin(), bench.begin() + 4},
+            .gadgetSpots = {bench.begin() + 4, bench.end()}};
 }
 
 Plan::Cell CellIn(Bounds room) {

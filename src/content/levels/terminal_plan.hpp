@@ -60,6 +60,8 @@ struct TerminalPlan {
         /// On the benches, and on the floor.
         std::vector<Pose> itemSpots;
         std::vector<Pose> bagSpots;
+        /// On a counter against the room's outer wall, beside the doorway: the smugglers' gadgets.
+        std::vector<Pose> gadgetSpots;
     };
 
     struct OfficersPost {
@@ -83,8 +85,9 @@ struct TerminalPlan {
         /// One of each for each of `cameras`: the middle of a 1.6 by 1.2 m place on the wall, and a place on the desk.
         std::vector<Pose> monitors;
         std::vector<Pose> switches;
-        /// On the armoury bench.
+        /// On the armoury bench: the weapons, and then the officers' gadgets.
         std::vector<Pose> weaponSpots;
+        std::vector<Pose> gadgetSpots;
     };
 
     struct Cell {

@@ -11,6 +11,7 @@
 #include "content/levels/view_cameras.hpp"
 #include "content/levels/ways_around.hpp"
 #include "content/screens/screens.hpp"
+#include "content/templates/gadgets.hpp"
 #include "content/templates/weapons.hpp"
 #include "engine/core/world.hpp"
 
@@ -22,6 +23,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddViewCameras(world);
     AddMatch(world, plan);
     AddArmoury(world, plan);
+    AddGadgetSpawners(world, plan);
     AddScreening(world, plan);
     AddProps(world, plan);
     AddWaysAround(world, plan);

@@ -5,6 +5,7 @@
 #include "content/sounds/mixer_groups.hpp"
 #include "content/text/string_tables.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "gadgets/pepper_spray_blur.hpp"
 #include "platform/settings.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/connecting_text.hpp"
@@ -61,6 +62,12 @@ void AddSenses(SceneObject& object) {
     hurt.wash = Palette::Red.WithAlpha(0.22f);
     hurt.vignette = Palette::Red;
     AddVolume<FlashVolumeManager>(volumes, "Explosion flash").wash = Color::Hex(0xFFF8E6, 0.95f);
+    ScreenEffect& pepper = AddVolume<PepperSprayBlur>(volumes, "Pepper spray");
+    pepper.weight = 1;
+    pepper.vignette = Palette::Red.WithAlpha(0.6f);
+    pepper.desaturation = 0.3f;
+    pepper.SetEnabled(false);
+    pepper.Object().Get<PepperSprayBlur>()->image = pepper;
 
     HearingLossManager& hearing = object.Add<HearingLossManager>();
     hearing.normalSnapshot = Mixer::NormalSnapshot;

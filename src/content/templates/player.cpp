@@ -1,6 +1,7 @@
 #include "content/templates/player.hpp"
 
 #include "content/templates/contraband_items.hpp"
+#include "content/templates/gadgets.hpp"
 #include "content/templates/player_match.hpp"
 #include "content/templates/player_movement.hpp"
 #include "content/templates/weapons.hpp"
@@ -23,6 +24,7 @@ void BuildPlayer(SceneObject& root) {
     AddPlayerTackle(parts);
     AddMatchParts(parts);
     AddWeaponParts(parts);
+    AddGadgetParts(parts);
     AddContrabandParts(parts);
 }
 

@@ -184,6 +184,8 @@ void PutStash(Site& site, const TerminalPlan::Stash& stash, const Theme& theme) 
     site.Put(Signboard("LOST LUGGAGE", {4.6f, 0.8f}), Offset(stash.doorway.pose, {0, 3.75f, 0.22f}));
     site.Put(WallPoster(4), Offset(stash.doorway.pose, {3.6f, 2.4f, 0.2f}));
     site.Put(WallPoster(3), Offset(stash.doorway.pose, {-3.6f, 2.4f, 0.2f}));
+    // Outside, beside the door, a counter of gadgets that anybody may help themselves to.
+    PutTableUnder(site, stash.gadgetSpots, Yellow, Coffee);
 
     for (int i = 0; i < 2; ++i)
         site.Put(WallPoster(1 + 4 * i), Spot({room.max.x - 2 - 2.8f * float(i), 2.35f, room.min.z - 0.2f}, South));
@@ -235,7 +237,9 @@ void PutBreakRoom(Site& site, const TerminalPlan::BreakRoom& plan, const Theme& 
     site.Put(WallPoster(4), Spot({room.max.x + 0.2f, 2.4f, room.Center().z}, East));
 
     PutTableUnder(site, plan.switches, Silver, Navy);
-    PutTableUnder(site, plan.weaponSpots, Silver, Navy);
+    std::vector<Pose> bench = plan.weaponSpots;
+    Append(bench, plan.gadgetSpots);
+    PutTableUnder(site, bench, Silver, Navy);
     site.Put(Signboard("ARMOURY", {2.2f, 0.5f}), Spot({room.min.x + 0.2f, 2.2f, room.Center().z + 0.9f}, East));
     site.Put(WallPoster(0, 1.4f), Spot({room.max.x - 0.2f, 2.3f, room.Center().z - 0.6f}, West));
     site.Put(Kitchenette(), Spot(room.max.x - 0.55f, room.Center().z, West));

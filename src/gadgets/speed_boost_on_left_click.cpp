@@ -1,0 +1,66 @@
+#include "gadgets/speed_boost_on_left_click.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "player/interaction/held_item_interactable.hpp"
+#include "player/interaction/player_interactor.hpp"
+#include "player/player_modifier.hpp"
+#include "player/tov_player_controller.hpp"
+
+namespace Roviraz {
+
+void SpeedBoostOnLeftClick::OnStartClient() {
+    if (!heldItem) heldItem = Object().Get<HeldItemInteractable>();
+    if (!heldItem) {
+        Log::Warning("[SpeedBoostOnLeftClick] Missing HeldItemInteractable.");
+        return SetEnabled(false);
+    }
+    heldItem->ClientOnLeftClickChanged.Subscribe(this, [this](bool isPressed) { Drink(isPressed); });
+}
+
+void SpeedBoostOnLeftClick::OnStopClient() {
+    if (heldItem) heldItem->ClientOnLeftClickChanged.Unsubscribe(this);
+}
+
+void SpeedBoostOnLeftClick::Drink(bool isPressed) {
+    if (!isPressed || LocalHasBeenUsed()) return;
+    if (requireLocalHolder && !heldItem->IsHeldByLocalPlayer()) return;
+    TovPlayerController* controller = TovPlayerController::Instance();
+    PlayerModifier* modifier = controller ? controller->Object().Get<PlayerModifier>() : nullptr;
+    if (!modifier) return;
+    modifier->MultiplySpeed(multiplyValue, timeWithEffect);
+    if (causesDrunkEffect) modifier->SetDrunkForTime(timeWithEffect);
+    useRequested = true;
+    CmdUseItem();
+}
+
+void SpeedBoostOnLeftClick::ServerUseItem(Connection& sender) {
+    if (!heldItem || !heldItem->IsHeldBy(sender) || hasBeenUsed) return;
+    hasBeenUsed = true;
+    consumedHeldItem = heldItem;
+    if (useClip) RpcPlayUseSfx();
+    if (destroyAfterSeconds > 0) Start(ServerDestroyAfterDelay(destroyAfterSeconds));
+}
+
+Routine SpeedBoostOnLeftClick::ServerDestroyAfterDelay(float delay) {
+    if (!RequireServer()) co_return;
+    co_await Seconds(delay);
+    HeldItemInteractable* item = consumedHeldItem ? consumedHeldItem.Get() : heldItem.Get();
+    if (!item) co_return;
+    if (PlayerInteractor* player = item->PlayerHolder()) {
+        if (player->CurrentHeldItem() == item)
+            player->ServerDropHeldItem({}, item->LocalPlayerTrackedVelocity());
+        else if (player->CurrentHipItem() == item)
+            player->ServerDropHipItem();
+    } else if (item->Holder()) {
+        item->ServerOnDropped({}, item->LocalPlayerTrackedVelocity());
+    }
+    Network::Destroy(item->Object());
+}
+
+void SpeedBoostOnLeftClick::PlayUseSfx() {
+    if (!useClip) return;
+    if (!audioSource) audioSource = Object().Add<AudioSource>();
+    audioSource->PlayOneShot(useClip, volumeMultiplier);
+}
+
+} // namespace Roviraz

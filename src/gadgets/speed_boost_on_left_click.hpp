@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/audio/audio_clip.hpp"
+#include "replication/replicated.hpp"
+
+namespace Roviraz {
+
+class AudioSource;
+class HeldItemInteractable;
+
+/// An energy drink. Its holder drinks it with the attack input and runs faster, and wobbles, for a while; the host
+/// then marks it used, lets everybody hear the gulp and takes the empty can away.
+class SpeedBoostOnLeftClick final : public NetComponent {
+public:
+    Ref<HeldItemInteractable> heldItem;
+    bool causesDrunkEffect = true;
+    float multiplyValue = 1.25f;
+    /// Seconds of speed, and of wobbling.
+    float timeWithEffect = 12;
+    bool requireLocalHolder = true;
+    Ref<AudioSource> audioSource;
+    AudioClipPtr useClip;
+    float volumeMultiplier = 0.2f;
+    /// Seconds from the gulp until the can goes; 0 or less keeps it.
+    float destroyAfterSeconds = 1.5f;
+
+    Synced<bool> hasBeenUsed{this};
+    Command<> CmdUseItem{this, &SpeedBoostOnLeftClick::ServerUseItem, From::Anyone};
+    Broadcast<> RpcPlayUseSfx{this, &SpeedBoostOnLeftClick::PlayUseSfx};
+
+    /// Used, or asked for here: either way it can no longer be hidden.
+    bool LocalHasBeenUsed() const { return hasBeenUsed || useRequested; }
+
+private:
+    void OnStartClient() override;
+    void OnStopClient() override;
+
+    void Drink(bool isPressed);
+    void ServerUseItem(Connection& sender);
+    Routine ServerDestroyAfterDelay(float delay);
+    void PlayUseSfx();
+
+    bool useRequested = false;
+    Ref<HeldItemInteractable> consumedHeldItem;
+};
+
+/// The sniper's marker: it has no behaviour of its own.
+class SniperInteractable final : public Component {};
+
+} // namespace Roviraz
