@@ -152,7 +152,8 @@ TEST(Match, AWinningBoardingPlaysTheFinaleAndItsPayoutSurvivesARestart) {
 
     officer.Find<GameManager>().ServerBeginBoarding();
     WalkToThePlane(party, smuggler);
-    party.Step(2);
+    // The blasts fall at random along the cabin, and one soon comes near enough.
+    EXPECT_TRUE(party.StepUntil([&] { return officer.Local<PlayerRagdollManager>().IsRagdollActive(); }, 4));
     EXPECT_THAT(EventLog(officer), Contains(HasSubstr("a rubber duck")));
     EXPECT_LT(Distance(smuggler.Player().Position(), Plan().cabin.winnersPoint.position), 1);
     EXPECT_TRUE(officer.Local<PlayerRagdollManager>().IsRagdollActive());
