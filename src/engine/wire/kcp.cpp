@@ -9,7 +9,9 @@ namespace {
 /// Acknowledgements wait for the other end's frame to end, so even a perfect link needs this slack.
 constexpr std::int32_t FrameSlack = 40;
 constexpr std::uint32_t MaxResendTimeout = 2000;
-constexpr std::uint32_t ProbeInterval = 500;
+/// The protocol's back-off for asking a full window whether it has opened: from 7 s, by half again each time, to 120 s.
+constexpr std::uint32_t FirstProbeWait = 7000;
+constexpr std::uint32_t LongestProbeWait = 120'000;
 constexpr std::uint32_t OvertakenLimit = 2;
 
 /// How far `a` lies after `b`, for numbers and times that wrap.
@@ -34,7 +36,7 @@ bool Kcp::Input(ByteView bytes, std::uint32_t now) {
     for (Unpacker reader(bytes); !reader.Rest().empty();) {
         const auto header = reader.Read<Header>();
         const ByteView data = reader.Take(header.length);
-        if (!reader.Ok() || header.conversation != conversation || data.size() > SegmentSize) return false;
+        if (!reader.Ok() || header.conversation != conversation || data.size() > LongestSegmentTaken) return false;
 
         switch (header.command) {
         case Command::Push: Accept(header, data); break;
@@ -117,12 +119,20 @@ std::uint16_t Kcp::FreeWindow() const {
 
 /// The news that a full window has opened again can be lost, so the sender keeps asking.
 bool Kcp::IsProbeDue(std::uint32_t now) {
-    const bool due = remoteWindow == 0 && probeAt && After(now, *probeAt) >= 0;
-    if (remoteWindow != 0)
+    if (remoteWindow != 0) {
         probeAt.reset();
-    else if (due || !probeAt)
-        probeAt = now + ProbeInterval;
-    return due;
+        probeWait = 0;
+        return false;
+    }
+    if (!probeAt) {
+        probeWait = FirstProbeWait;
+        probeAt = now + probeWait;
+        return false;
+    }
+    if (After(now, *probeAt) < 0) return false;
+    probeWait = std::min(probeWait + probeWait / 2, LongestProbeWait);
+    probeAt = now + probeWait;
+    return true;
 }
 
 bool Kcp::PrepareSend(Flight& flight, std::uint32_t now) const {
@@ -162,6 +172,7 @@ void Kcp::Flush(std::uint32_t now, const std::function<void(ByteView)>& emit) {
     std::uint32_t number = firstInFlight;
     for (Flight& flight : inFlight) {
         if (PrepareSend(flight, now)) write(Command::Push, number, now, flight.segment);
+        dead |= flight.sends >= DeadLinkSends;
         ++number;
     }
     if (!packet.empty()) emit(packet);

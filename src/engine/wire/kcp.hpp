@@ -19,12 +19,17 @@ public:
     /// Segments in flight, and segments that a receiver holds.
     static constexpr std::uint32_t Window = 512;
     static constexpr std::size_t MaxMessageSize = SegmentSize * 127;
+    /// The other end may send longer segments than ours, up to what one Ethernet frame carries with the link's own
+    /// framing (IP, UDP and 9 bytes): 1376 at the protocol's usual MTU of 1400.
+    static constexpr std::size_t LongestSegmentTaken = 1500 - 20 - 8 - 9 - HeaderSize;
+    /// A segment sent this many times unacknowledged means that the other end is gone, as the protocol counts.
+    static constexpr std::uint32_t DeadLinkSends = 20;
 
     explicit Kcp(std::uint32_t conversation) : conversation(conversation) {}
 
     /// Queues a message of at most `MaxMessageSize` bytes.
     void Send(ByteView message);
-    /// Takes in a packet from the other end. False when it is not one of this conversation's.
+    /// Takes in a packet from the other end. False when it is not one of this conversation's, or cannot be read.
     bool Input(ByteView packet, std::uint32_t now);
     /// The next message, once all of it is here.
     std::optional<Bytes> Receive();
@@ -33,6 +38,8 @@ public:
 
     /// The bytes that the other end has still to acknowledge, headers included.
     std::size_t Backlog() const { return backlog; }
+    /// A segment has gone `DeadLinkSends` times without an acknowledgement.
+    bool IsDead() const { return dead; }
 
 private:
     enum class Command : std::uint8_t { Push = 81, Acknowledge = 82, AskWindow = 83, TellWindow = 84 };
@@ -87,6 +94,9 @@ private:
     std::uint32_t remoteWindow = Window;
     std::size_t backlog = 0;
     std::optional<std::uint32_t> probeAt;
+    /// Grows by half after every probe that goes unanswered.
+    std::uint32_t probeWait = 0;
+    bool dead = false;
     std::int32_t roundTrip = 0, roundTripSpread = 0;
     std::uint32_t resendTimeout = 200;
 

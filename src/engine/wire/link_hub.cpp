@@ -120,12 +120,27 @@ bool LinkHub::Send(LinkId id, ByteView message, Delivery delivery) {
         return true;
     }
     if (link->kcp.Backlog() > MaxBacklog) return false;
+    MakeRoomToSend(message.size());
+    if (!Find(id)) return false;
     do {
         ByteView piece = message.first(std::min(message.size(), Kcp::MaxMessageSize - sizeof(Piece)));
         message = message.subspan(piece.size());
         link->kcp.Send(Pack(message.empty() ? Piece::Last : Piece::More, piece));
     } while (!message.empty());
     return true;
+}
+
+void LinkHub::MakeRoomToSend(std::size_t more) {
+    while (true) {
+        std::size_t total = more;
+        Link* furthestBehind = nullptr;
+        for (const auto& [id, link] : links) {
+            total += link->kcp.Backlog();
+            if (!furthestBehind || link->kcp.Backlog() > furthestBehind->kcp.Backlog()) furthestBehind = link.get();
+        }
+        if (total <= MaxTotalBacklog || !furthestBehind) return;
+        Drop(*furthestBehind, "Too far behind");
+    }
 }
 
 void LinkHub::Close(LinkId id, std::string_view reason) {
@@ -164,6 +179,8 @@ void LinkHub::Poll(double time) {
             End(link, LinkEvent::Kind::Lost, link.state == Link::State::Open ? "Timed out" : "No answer");
         else if (!link.admitted && admissionSeconds > 0 && now - link.openedAt > admissionSeconds)
             Drop(link, "Not admitted in time");
+        else if (link.kcp.IsDead())
+            Drop(link, "Nothing that was sent reliably has been acknowledged");
     }
 }
 
@@ -254,14 +271,12 @@ void LinkHub::HandleOnLink(Link& link, Packet packet, ByteView body) {
 }
 
 void LinkHub::HandleReliable(Link& link, ByteView body) {
-    link.kcp.Input(body, Milliseconds());
+    if (!link.kcp.Input(body, Milliseconds())) return Drop(link, "A reliable packet that cannot be read");
     while (std::optional<Bytes> received = link.kcp.Receive()) {
         Unpacker reader(*received);
         const auto piece = reader.Read<Piece>();
-        if (!reader.Ok() || link.partialMessage.size() + reader.Rest().size() > MaxMessageSize) {
-            Emit(link, Packet::Close, Pack(ShortText{"Bad message"}));
-            return End(link, LinkEvent::Kind::Lost, "Bad message");
-        }
+        if (!reader.Ok() || link.partialMessage.size() + reader.Rest().size() > MaxMessageSize)
+            return Drop(link, "Bad message");
         Append(link.partialMessage, reader.Rest());
         if (piece == Piece::Last)
             events.push_back({LinkEvent::Kind::Message, link.id, link.peer, std::exchange(link.partialMessage, {})});

@@ -42,8 +42,10 @@ public:
     static constexpr std::size_t MaxMessageSize = 512 * 1024;
     /// The longest unreliable message that fits one packet; longer ones are more likely to be lost.
     static constexpr std::size_t UnreliablePacketSize = 1200;
-    /// A reliable message is refused while this much waits for the other end.
-    static constexpr std::size_t MaxBacklog = 8 * 1024 * 1024;
+    /// A reliable message is refused while this much waits for the other end: many times what a joiner is sent.
+    static constexpr std::size_t MaxBacklog = 2 * 1024 * 1024;
+    /// What all links together may have waiting. Past it, the link furthest behind is dropped.
+    static constexpr std::size_t MaxTotalBacklog = 32 * 1024 * 1024;
     static constexpr double TimeoutSeconds = 10;
 
     /// The first byte of a datagram. It is followed by a 64-bit token, except for `Loose`.
@@ -72,7 +74,8 @@ public:
     LinkId Connect(Endpoint to);
     /// The incoming link has proven itself, and no longer counts against `pendingLimit`.
     void Admit(LinkId link);
-    /// False when the link is not open, the message is too long, or too much is waiting already.
+    /// False when the link is not open, the message is too long, or too much is waiting already on it. When too much
+    /// waits on all links together, the one furthest behind is dropped.
     bool Send(LinkId link, ByteView message, Delivery delivery);
     /// Sends what is waiting once more, and tells the other end. No further event names the link.
     void Close(LinkId link, std::string_view reason);
@@ -98,6 +101,8 @@ private:
     void Emit(Link& link, Packet packet, ByteView body = {});
     Link& AddLink(Endpoint peer, std::uint64_t token);
     bool HasRoomFor(Endpoint stranger) const;
+    /// Drops the links furthest behind until `more` bytes fit under `MaxTotalBacklog`.
+    void MakeRoomToSend(std::size_t more);
     void MakeRoom();
     /// Tells the other end why, and the reader that the link is lost.
     void Drop(Link& link, std::string_view reason);

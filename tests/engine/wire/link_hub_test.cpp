@@ -70,7 +70,7 @@ TEST(Kcp, WaitsAtAFullWindowAndAsksWhenItsOpeningIsLost) {
     exchange(10);
     EXPECT_EQ(drain(), Kcp::Window);
     Flushed(receiver, now);
-    exchange(50);
+    exchange(400);
     EXPECT_EQ(drain(), 5u);
     EXPECT_EQ(sender.Backlog(), 0u);
 }
@@ -188,6 +188,40 @@ TEST_F(Links, SendsAreRefusedOnceTooMuchIsUnacknowledged) {
     while (host.hub.Send(host.link, message, Delivery::Reliable)) accepted += message.size();
     EXPECT_EQ(accepted, LinkHub::MaxBacklog);
     EXPECT_FALSE(guest.hub.Send(guest.link, Bytes(LinkHub::MaxMessageSize + 1), Delivery::Reliable));
+}
+
+TEST(LinkHub, WhenTooMuchWaitsOnAllLinksTheOneFurthestBehindIsDropped) {
+    const auto network = std::make_shared<SimulatedNetwork>();
+    LinkHub host(network->Open(), 0);
+    host.acceptLimit = 100;
+    constexpr std::size_t Guests = LinkHub::MaxTotalBacklog / LinkHub::MaxBacklog + 2;
+    std::vector<std::unique_ptr<LinkHub>> guests;
+    for (std::size_t guest = 0; guest < Guests; ++guest) {
+        guests.push_back(std::make_unique<LinkHub>(network->Open(), 0));
+        guests.back()->Connect({Endpoint::Loopback, host.LocalPort()});
+    }
+    std::vector<LinkId> links;
+    for (int frame = 0; frame < 60; ++frame, network->now += 1 / 60.0) {
+        for (auto& guest : guests) guest->Poll(network->now), guest->Flush();
+        host.Poll(network->now);
+        while (std::optional<LinkEvent> event = host.NextEvent()) links.push_back(event->link);
+        host.Flush();
+    }
+    ASSERT_EQ(links.size(), Guests);
+
+    // The guests hear nothing more; the first falls furthest behind, a message more than the others.
+    network->loss = 1;
+    const Bytes message(LinkHub::MaxMessageSize);
+    ASSERT_TRUE(host.Send(links.front(), message, Delivery::Reliable));
+    for (LinkId link : links)
+        while (host.Send(link, message, Delivery::Reliable) && host.PeerOf(links.front())) {
+        }
+    host.Poll(network->now);
+    const std::optional<LinkEvent> dropped = host.NextEvent();
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->link, links.front());
+    EXPECT_EQ(AsText(dropped->bytes), "Too far behind");
+    EXPECT_EQ(host.LinkCount(), Guests - 1);
 }
 
 } // namespace
