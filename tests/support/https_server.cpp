@@ -1,6 +1,7 @@
 #include "support/https_server.hpp"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <stdexcept>
@@ -67,10 +68,21 @@ void HttpsServer::Serve(int connection) {
     char request[2048] = {};
     if (SSL_accept(session.get()) != 1 || SSL_read(session.get(), request, sizeof request - 1) <= 0) return;
 
-    const std::scoped_lock lock(guard);
-    requests.emplace_back(request, std::string_view(request).find('\r'));
-    const std::string answer =
-        fmt::format("HTTP/1.1 {} Noted\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
+    std::string answer;
+    double delay = 0;
+    {
+        const std::scoped_lock lock(guard);
+        const std::string_view line(request, std::string_view(request).find('\r'));
+        requests.emplace_back(line);
+        const size_t start = line.find(' ') + 1;
+        const std::string_view target = line.substr(start, line.find(' ', start) - start);
+        const auto page = pages.find(target.substr(0, target.find('?')));
+        const Page found = page == pages.end() ? Page{"", status} : page->second;
+        answer = fmt::format("HTTP/1.1 {} Noted\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", found.status,
+                             found.body.size(), found.body);
+        delay = delaySeconds;
+    }
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
     SSL_write(session.get(), answer.data(), static_cast<int>(answer.size()));
     SSL_shutdown(session.get());
 }
@@ -78,6 +90,20 @@ void HttpsServer::Serve(int connection) {
 std::vector<std::string> HttpsServer::Requests() {
     const std::scoped_lock lock(guard);
     return requests;
+}
+
+void HttpsServer::Answer(const std::string& path, std::string body, int answerStatus) {
+    const std::scoped_lock lock(guard);
+    pages[path] = {std::move(body), answerStatus};
+}
+
+void HttpsServer::SetDelay(double seconds) {
+    const std::scoped_lock lock(guard);
+    delaySeconds = seconds;
+}
+
+std::string HttpsServer::Url(const std::string& path) const {
+    return fmt::format("https://localhost:{}{}", port, path);
 }
 
 void HttpsServer::SetStatus(int newStatus) {
