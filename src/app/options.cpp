@@ -93,6 +93,32 @@ void AddStatisticsOptions(OptionGroup group, Settings& settings) {
     group.Value("certificate-file", settings.certificateFile, "Certificates to trust in place of the system's");
 }
 
+void AddAdKitOptions(OptionGroup group, AdKitSettings& ads) {
+    group.Value("ads-backend", ads.backend, "With --phone: \"none\" shows no network ads, \"test\" marked test ads")
+        ->check(CLI::IsMember({"none", "test"}))
+        ->capture_default_str();
+    group.Value("ads-package-id", ads.packageId, "This game's package identifier in the store")->capture_default_str();
+    group.Value("ads-configuration", ads.configurationUrl, "The remote ad configuration's HTTPS address");
+    group.Value("ads-ip-echo", ads.ipEchoUrl, "A service that answers with the caller's IP address");
+    group.Value("ads-geolocation", ads.geolocationUrl, "A service that answers an IP address with its country");
+    group.Value("ads-promotions", ads.promotionDescriptorUrl, "The cross-promotion catalogue of images");
+    group.Value("ads-promotion-videos", ads.promotionVideoDescriptorUrl, "The cross-promotion catalogue of videos");
+    group.Value("ads-store-app-page", ads.storeAppPageUrl, "The store's app page, ending in id=");
+    group.Value("ads-store-developer-page", ads.storeDeveloperPageUrl, "The store's developer page, ending in id=");
+    group.Value("ads-store-web", ads.storeWebUrl, "The store's web address, before /store/apps/details");
+    group.Value("ads-alternative-store", ads.alternativeStoreUrl, "The alternative store's app link");
+    group.Value("privacy-policy", ads.privacyPolicyUrl, "The address that the menu's Privacy button opens");
+    group.Value("ads-first-interstitial", ads.firstNetworkInterstitialId, "The first network's interstitial unit");
+    group.Value("ads-first-banner", ads.firstNetworkBannerId, "The first network's top or left banner unit");
+    group.Value("ads-first-banner-2", ads.firstNetworkBanner2Id, "The first network's right banner unit");
+    group.Value("ads-first-native", ads.firstNetworkNativeBannerId, "The first network's medium rectangle unit");
+    group.Value("ads-second-interstitial", ads.secondNetworkInterstitialId, "The second network's interstitial unit");
+    group.Value("ads-second-key", ads.secondNetworkSdkKey, "The second network's SDK key");
+    group.Value("ads-mediation-key", ads.mediationAppKey, "The mediation network's app key");
+    group.Value("ads-store-developer-id", ads.storeDeveloperId, "The publisher's store account, for cross-promotion");
+    group.Value("ads-attribution-key", ads.attributionKey, "The attribution service's key");
+}
+
 void AddDeveloperOptions(OptionGroup group, Settings& settings) {
     group.Flag("editor", settings.editor, "Work as inside the editor: the developer tools are on");
     group.List("developers", settings.developers, "The developers' account ids, separated by commas");
@@ -118,6 +144,7 @@ Options ParseOptions(int argc, const char* const* argv, std::ostream& out, std::
     AddWindowOptions({app, "Window"}, options);
     AddNetworkOptions({app, "Network"}, settings);
     AddStatisticsOptions({app, "Statistics"}, settings);
+    AddAdKitOptions({app, "Phone ad kit"}, settings.ads);
     AddDeveloperOptions({app, "Development"}, settings);
 
     try {

@@ -6,6 +6,40 @@
 
 namespace Roviraz {
 
+/// What the phone build's ad kit talks to. Every address and key is empty by default, and an empty one sends nothing.
+struct AdKitSettings {
+    /// "none" has no ads to give; "test" draws clearly marked test ads and can be steered by tests.
+    std::string backend = "none";
+    /// This application's package identifier in the store.
+    std::string packageId = "com.roviraz.game";
+    /// The remote configuration, a JSON file.
+    std::string configurationUrl;
+    /// Answers with the caller's public IP address as plain text.
+    std::string ipEchoUrl;
+    /// Answers an IP address appended to it with a JSON object that carries "country_code".
+    std::string geolocationUrl;
+    /// The cross-promotion descriptors of the image slots and of the videos.
+    std::string promotionDescriptorUrl;
+    std::string promotionVideoDescriptorUrl;
+    /// The store's app page, ending in "id=", its developer page, likewise, and its web address.
+    std::string storeAppPageUrl;
+    std::string storeDeveloperPageUrl;
+    std::string storeWebUrl;
+    /// The alternative store's app link, used for rating where the "AmazonAds" preference says so.
+    std::string alternativeStoreUrl;
+    std::string privacyPolicyUrl;
+    /// Ad units and keys of the three networks and the attribution service.
+    std::string firstNetworkInterstitialId;
+    std::string firstNetworkBannerId;
+    std::string firstNetworkBanner2Id;
+    std::string firstNetworkNativeBannerId;
+    std::string secondNetworkInterstitialId;
+    std::string secondNetworkSdkKey;
+    std::string mediationAppKey;
+    std::string storeDeveloperId;
+    std::string attributionKey;
+};
+
 /// How this copy of the game was started: `world.Service<Settings>()`. The program fills it from its options
 /// (app/options.cpp); as it stands it suits a test, which keeps nothing on disk and sends no request.
 struct Settings {
@@ -45,6 +79,8 @@ struct Settings {
     bool record = false;
     /// Joining plays `replayFile` back instead of reaching a host.
     bool replay = false;
+
+    AdKitSettings ads;
 
     /// The maker's page in the app store.
     std::string developerPageUrl;

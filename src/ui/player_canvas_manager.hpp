@@ -7,6 +7,7 @@ namespace Roviraz {
 /// Holds back the canvas beside it for a moment when it comes on in a world that is already running.
 class PlayerCanvasManager final : public Component {
 private:
+    void OnCreate() override;
     void OnEnable() override;
 };
 

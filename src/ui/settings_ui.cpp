@@ -1,5 +1,6 @@
 #include "ui/settings_ui.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/button.hpp"
@@ -121,6 +122,7 @@ void SettingsUi::SetIsOpen(bool open) {
 
 void SettingsUi::DeltaIsOpen(bool open) {
     SetShown(contentsGo, open && MainMenuSingleton::Instance());
+    if (open && !MainMenuSingleton::Instance()) AdsManager::Interstitial_Ad();
     SetShown(pauseContentsGo, open && !MainMenuSingleton::Instance());
     if (!open) PerWorld<WidgetScreen>().Select(nullptr);
 }

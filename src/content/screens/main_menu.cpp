@@ -22,11 +22,7 @@
 #include "ui/swap_image_on_ui_hover.hpp"
 
 namespace Roviraz {
-namespace {
 
-constexpr float SideWidth = 440;
-
-/// The name on the flaps of a departures board, under a yellow sign.
 WidgetGroup& AddLogo(SceneObject& parent, float tileWidth) {
     WidgetGroup& logo = AddGroup(parent, "Logo").Column(tileWidth * 0.24f);
     Picture& sign = AddPlate(logo, Style::Accent, tileWidth * 0.42f).Sized(tileWidth * 1.7f, tileWidth * 1.7f);
@@ -44,6 +40,10 @@ WidgetGroup& AddLogo(SceneObject& parent, float tileWidth) {
     }
     return logo;
 }
+
+namespace {
+
+constexpr float SideWidth = 440;
 
 /// A hidden dialog that `opener` shows and its own corner button hides.
 Picture& AddMenuDialog(SceneObject& screen, Button& opener, std::string title, std::string_view icon, Vec2 size) {
@@ -71,7 +71,10 @@ void FillHostDialog(SceneObject& dialog, MainMenuUI& menu) {
         WidgetGroup& row = AddGroup(dialog).Wide().Row(18);
         AddButton(row, mode.name, mode.icon, mode.number == 0 ? ButtonKind::Primary : ButtonKind::Plain, 60)
             .Sized(280, 60)
-            .OnClick(&menu, [&menu, number = mode.number] { menu.CreateGame(number); });
+            .OnClick(&menu, [&menu, number = mode.number] {
+                if (menu.GetWorld().Service<Settings>().phone) menu.PlayBtnClicked();
+                menu.CreateGame(number);
+            });
         AddLabel(row, mode.meaning, 20, Style::Muted)
             .Translated()
             .Aligned(Align::Start)
@@ -136,6 +139,11 @@ void AddLinks(SceneObject& footer, MainMenuUI& menu) {
     const Settings& settings = footer.GetWorld().Service<Settings>();
     if (!settings.developerPageUrl.empty())
         AddButton(footer, "More games", "star", ButtonKind::Plain, 36).OnClick(&menu, &MainMenuUI::MoreGames);
+    if (settings.phone) {
+        AddButton(footer, "Rate us", "star", ButtonKind::Plain, 36).OnClick(&menu, &MainMenuUI::RateUs);
+        if (!settings.ads.privacyPolicyUrl.empty())
+            AddButton(footer, "Privacy", "lock", ButtonKind::Plain, 36).OnClick(&menu, &MainMenuUI::PrivacyPolicy);
+    }
     if (settings.communityUrl.empty()) return;
     const auto button = AddButton(footer, "Community", "link", ButtonKind::Plain, 36);
     DiscordButton& link = button.box.Object().Add<DiscordButton>();
@@ -175,7 +183,9 @@ void AddMenuScreen(SceneObject& screen, MainMenuUI& menu) {
     swap.targetImage = browse.box.Object().FindChild("Icon")->Get<Picture>();
     swap.hoverSprite = Icon("search");
     AddJoinByCode(side, menu);
-    AddButton(side, "Settings", "gear").Wide().OnClick(&menu, &MainMenuUI::OpenSettings);
+    const auto settingsButton = AddButton(side, "Settings", "gear").Wide().OnClick(&menu, &MainMenuUI::OpenSettings);
+    // On the phone the menu's settings button is also where the game pauses for an ad.
+    if (side.GetWorld().Service<Settings>().phone) settingsButton.OnClick(&menu, &MainMenuUI::PauseBtnClicked);
     AddButton(side, "Quit", "exit").Wide().OnClick(&menu, &MainMenuUI::QuitGame);
     AddGroup(side).Grow();
     AddLabel(side, "", 18, Style::Muted).Shrinking().Wide().Object().Add<GameVersionText>();
@@ -203,6 +213,7 @@ void AddMainMenu(World& world, const Pose& camera) {
 }
 
 void BuildSplash(World& world) {
+    if (world.Service<Settings>().phone) AddAdKit(world);
     SceneObject& root = world.Create("Splash");
     root.Add<Splash>();
     AddLogo(AddCurtain(AddScreen(root, "Screen", ScreenOrder::Menu)), 96);

@@ -5,6 +5,7 @@ namespace Roviraz {
 class Picture;
 class SceneObject;
 class TabMenu;
+class WidgetGroup;
 class World;
 struct Pose;
 struct SpeakerIcon;
@@ -14,6 +15,10 @@ void AddInterface(World& world, const Pose& menuCamera);
 
 /// The first scene.
 void BuildSplash(World& world);
+/// The phone build's ad kit, on one root that outlasts every scene.
+void AddAdKit(World& world);
+/// The name on the flaps of a departures board, under a yellow sign.
+WidgetGroup& AddLogo(SceneObject& parent, float tileWidth);
 
 // The screens that `AddInterface` is made of.
 void AddTouchControls(SceneObject& screen);

@@ -37,7 +37,7 @@ inline constexpr float Margin = 20;
 } // namespace Style
 
 /// The screens, from the back to the front.
-enum class ScreenOrder { Hud, Scoreboard, Connecting, Menu, Settings };
+enum class ScreenOrder { Hud, Scoreboard, Connecting, Menu, Settings, AdLoading, Ads };
 
 SceneObject& AddScreen(SceneObject& parent, std::string name, ScreenOrder order);
 WidgetGroup& AddGroup(SceneObject& parent, std::string name = "Group");

@@ -101,9 +101,10 @@ void AudioMixer::Step() {
     if (output) {
         MixPlan& plan = output->BeginPlan();
         PlanGroups(plan);
-        PlanSources(plan);
+        if (!paused) PlanSources(plan);
         output->Publish();
     }
+    if (paused) return;
     const float seconds = Time::UnscaledDelta();
     if (blend < 1) blend = Clamp01(blend + seconds / blendSeconds);
     for (AudioSource* source : sounding) {

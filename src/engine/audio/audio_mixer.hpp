@@ -42,6 +42,9 @@ class AudioMixer {
 public:
     explicit AudioMixer(World& world);
 
+    /// While paused nothing is heard, and every sound stands where it was.
+    bool paused = false;
+
     /// Also resets volumes and snapshots.
     void SetLayout(MixerLayout newLayout);
     /// The output must outlive the mixer, or be replaced with null first.

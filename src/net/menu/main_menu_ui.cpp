@@ -1,5 +1,7 @@
 #include "net/menu/main_menu_ui.hpp"
 
+#include "ads/ads_manager.hpp"
+
 #include "engine/input/input.hpp"
 #include "engine/widgets/text.hpp"
 #include "helpers/parse_number.hpp"
@@ -81,6 +83,22 @@ void MainMenuUI::OpenSettings() {
 
 void MainMenuUI::MoreGames() {
     Desktop::OpenInBrowser(PerWorld<Settings>().developerPageUrl);
+}
+
+void MainMenuUI::PlayBtnClicked() {
+    AdsManager::PlayAd();
+}
+
+void MainMenuUI::PauseBtnClicked() {
+    AdsManager::Interstitial_Ad();
+}
+
+void MainMenuUI::RateUs() {
+    AdsManager::Rate_Us();
+}
+
+void MainMenuUI::PrivacyPolicy() {
+    AdsManager::Privacy_Policy(PerWorld<Settings>().ads.privacyPolicyUrl);
 }
 
 void MainMenuUI::QuitGame() {

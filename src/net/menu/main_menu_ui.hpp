@@ -21,6 +21,11 @@ public:
     void OpenSettings();
     void MoreGames();
     void QuitGame();
+    /// The phone build's play, pause, rating and privacy buttons, which go through the ad kit.
+    void PlayBtnClicked();
+    void PauseBtnClicked();
+    void RateUs();
+    void PrivacyPolicy();
 
     /// The digits of `input`, in order.
     static std::string SanitizeNumber(std::string_view input);

@@ -1,0 +1,40 @@
+#include "support/ad_kit.hpp"
+
+#include <thread>
+
+#include "content/screens/screens.hpp"
+
+namespace Roviraz {
+
+KitWorld::KitWorld(AdKitSettings ads, std::string certificateFile) {
+    World::Scope scope(world);
+    ads.backend = "test";
+    Settings& settings = world.Service<Settings>();
+    settings.phone = true;
+    settings.ads = std::move(ads);
+    settings.certificateFile = std::move(certificateFile);
+    world.Service<AdBackends>().openLink = [this](const std::string& url) { openedLinks.push_back(url); };
+    // Whatever this machine's interfaces say, the stand-in device is online unless a test takes it off.
+    Ads().device.reachable = true;
+    world.catalog.AddScene("Kit", [](World& scene) { AddAdKit(scene); });
+    world.LoadScene("Kit");
+    Step(0.1);
+}
+
+void KitWorld::Step(double seconds) {
+    World::Scope scope(world);
+    for (int frame = 0; frame < static_cast<int>(seconds / 0.02 + 0.5); ++frame) world.Step(0.02f);
+}
+
+bool KitWorld::StepUntil(const std::function<bool()>& done, double mostSeconds) {
+    World::Scope scope(world);
+    for (double waited = 0; waited < mostSeconds; waited += 0.02) {
+        if (done()) return true;
+        world.Step(0.02f);
+        // Answers from a server on this machine come in real time.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return done();
+}
+
+} // namespace Roviraz
