@@ -1,25 +1,58 @@
 #include <gmock/gmock.h>
 
-#include "engine/animation/animator.hpp"
+#include "content/templates/bags.hpp"
+#include "content/templates/contraband_items.hpp"
+#include "content/templates/police_dog.hpp"
+#include "content/templates/weapons.hpp"
+#include "contraband/bag_interactable.hpp"
+#include "contraband/contraband.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "engine/navigation/navigation.hpp"
+#include "engine/physics/joint.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/outline.hpp"
+#include "gadgets/world_explosion_manager.hpp"
 #include "match/game_manager.hpp"
+#include "match/player_name.hpp"
+#include "match/player_revealing_actions.hpp"
+#include "npc/dog/alert_police_dog_mode.hpp"
+#include "npc/dog/alert_police_dog_state.hpp"
+#include "npc/dog/bark_police_dog_mode.hpp"
+#include "npc/dog/bite_police_dog_mode.hpp"
+#include "npc/dog/dog_bite_escape.hpp"
 #include "npc/dog/dog_cage_interactable.hpp"
 #include "npc/dog/dog_cage_manager.hpp"
+#include "npc/dog/dog_hurt_audio.hpp"
+#include "npc/dog/fass_police_dog_state.hpp"
+#include "npc/dog/jump_police_dog_mode.hpp"
 #include "npc/dog/police_dog.hpp"
 #include "npc/dog/police_dog_ai.hpp"
 #include "npc/dog/police_dog_anim.hpp"
 #include "npc/dog/police_dog_interactable.hpp"
 #include "npc/dog/police_dog_states.hpp"
+#include "npc/dog/such_police_dog_state.hpp"
 #include "player/interaction/player_interactor.hpp"
-#include "support/play.hpp"
+#include "player/player_ragdoll_manager.hpp"
+#include "player/tov_player_controller.hpp"
+#include "support/smuggling.hpp"
 #include "voice/commands/player_voice_control_manager.hpp"
+#include "voice/commands/voice_controlled_indicator.hpp"
 
 namespace Roviraz {
 namespace {
 
 using Anim = PoliceDogAnim::AnimState;
+using Said = VoskCommandType;
+using testing::Contains;
+using testing::HasSubstr;
 
-/// A match on the main level with a guest officer and a guest smuggler, 100 ms apart from the host.
+template <class State>
+bool In(PoliceDogAi& ai) {
+    return ai.CurrentStateAs<State>() != nullptr;
+}
+
+/// A match on the main level, with a guest officer and a guest smuggler 100 ms from the host.
 class PoliceDogTest : public testing::Test {
 protected:
     Party party{{.guests = 2, .delay = 0.05}};
@@ -30,25 +63,399 @@ protected:
         MakeOfficer(party, officer);
         StartMatch(party);
     }
-    PoliceDog& HostDog() { return Require(party.Host().Find<DogCageManager>().ServerSpawnedDog()); }
-    static PoliceDog& Require(PoliceDog* dog) {
-        if (!dog) throw std::runtime_error("no dog");
+
+    DogCageManager& Kennel() { return party.Host().Find<DogCageManager>(); }
+    PoliceDog& Dog() {
+        PoliceDog* dog = Kennel().ServerSpawnedDog();
+        if (!dog) throw std::runtime_error("the kennel has no dog");
         return *dog;
     }
-    PoliceDog* DogOf(Peer& peer) { return peer.Copy(HostDog()); }
+    PoliceDogAi& Brain() { return *Dog().ai; }
+    Pose KennelPose() { return PlanOf(party.Host().GetWorld()).post.dogCage; }
+    /// In front of the kennel's door, this far out.
+    Vec3 OutsideKennel(float metres) { return KennelPose().position + KennelPose().rotation * Vec3(0, 0, metres); }
+
+    void OpenKennel() {
+        Kennel().dogCageInteractable->isOpen = true;
+        party.Step(1.2);
+    }
+    void Tame(Peer& peer) {
+        Dog().interactable->handler = &party.Host().View<PlayerInteractor>(peer);
+        party.Settle();
+    }
+    /// As the spoken-command dispatch hands it to the host's dog.
+    void Say(Said command, Peer& speaker) {
+        Dog().ServerOnVoiceCommand(party.Host().View<PlayerVoiceControlManager>(speaker), command, 0);
+    }
+    /// A tamed dog brought out of its kennel to its handler, who stands on open floor.
+    void WalkDogOut() {
+        OpenKennel();
+        Tame(officer);
+        PlaceAt(party, officer, OutsideKennel(7));
+        Say(Said::Komm, officer);
+        ASSERT_TRUE(party.StepUntil([&] { return Brain().CurrentStateAs<StehPoliceDogState>(); }, 8));
+        party.Step(1);
+    }
+    float DogDistanceTo(Vec3 point) { return Length(Flat(Dog().Object().Position() - point)); }
+    bool IsBitten(Peer& victim) { return party.Host().View<DogBiteEscape>(victim).isBitten; }
 };
 
-TEST_F(PoliceDogTest, AFreshDogSitsInItsShutKennel) {
+TEST_F(PoliceDogTest, EachMatchBringsAFreshUntamedDogSittingInItsShutKennel) {
     party.Step(1);
-    PoliceDog& dog = HostDog();
-    EXPECT_FALSE(dog.ai->IsTamed());
-    EXPECT_TRUE(dog.ai->CurrentStateAs<SitzPoliceDogState>());
+    const uint32_t first = Dog().NetId();
+    EXPECT_FALSE(Brain().IsTamed());
+    EXPECT_TRUE(Brain().CurrentStateAs<SitzPoliceDogState>());
+    EXPECT_FALSE(Brain().alertMode->ServerAreAlertsEnabled);
     for (Peer& peer : party.Everyone()) {
-        PoliceDog* copy = peer.Copy(dog);
+        const PoliceDog* copy = peer.Copy(Dog());
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->Object().Get<PoliceDogAnim>()->animationId, int(Anim::Sitting));
-        EXPECT_LT(Distance(copy->Object().Position(), PlanOf(peer.GetWorld()).post.dogCage.position), 0.5f);
+        EXPECT_LT(Length(Flat(copy->Object().Position() - KennelPose().position)), 0.5f);
+        EXPECT_FALSE(peer.Copy(*Kennel().dogCageInteractable)->isOpen);
     }
+
+    Tame(officer);
+    party.Host().Find<GameManager>().ServerTimeWarpEndGameCopsWin();
+    party.Step(8);
+    EXPECT_EQ(Kennel().ServerSpawnedDog(), nullptr) << "the dog goes with the lobby reset";
+    for (Peer& peer : party.Everyone()) EXPECT_TRUE(peer.FindAll<PoliceDog>().empty());
+
+    StartMatch(party);
+    EXPECT_NE(Dog().NetId(), first);
+    EXPECT_FALSE(Brain().IsTamed());
+}
+
+TEST_F(PoliceDogTest, OnlyOfficersSwingTheKennelDoorWhichCarvesThePathWhileShut) {
+    DogCageInteractable& door = *Kennel().dogCageInteractable;
+    PlaceAt(party, smuggler, OutsideKennel(1.8f));
+    LookAt(party, smuggler, OutsideKennel(0.9f) + Vec3(0, 0.8f, 0));
+    HoldFor(party, smuggler, Actions::Interact);
+    EXPECT_FALSE(door.isOpen);
+    PlaceAt(party, smuggler, QuietSpot);
+
+    PlaceAt(party, officer, OutsideKennel(1.8f));
+    LookAt(party, officer, OutsideKennel(0.9f) + Vec3(0, 0.8f, 0));
+    HoldFor(party, officer, Actions::Interact);
+    party.Step(0.35);
+    EXPECT_TRUE(door.isOpen);
+    EXPECT_GT(door.ServerT(), 0.2f);
+    EXPECT_LT(door.ServerT(), 0.8f);
+    party.Step(1);
+    for (Peer& peer : party.Everyone())
+        EXPECT_LT(Angle(peer.Copy(door)->Object().LocalRotation(), Euler(-90, 0, -235)), 1);
+    EXPECT_TRUE(officer.Copy(door)->tutorialHoveredInteractText == "Contain The Hound");
+
+    PlaceAt(party, officer, OutsideKennel(6));
+    Tame(officer);
+    Say(Said::Komm, officer);
+    EXPECT_TRUE(party.StepUntil([&] { return DogDistanceTo(KennelPose().position) > 3; }, 6))
+        << "out through the open door";
+    Say(Said::Zwinger, officer);
+
+    EXPECT_TRUE(party.StepUntil([&] { return DogDistanceTo(Kennel().dogTransform->Position()) < 0.4f; }, 8))
+        << "back inside";
+    door.isOpen = false;
+    party.Step(1.5);
+    EXPECT_EQ(Navigation::Current().FindPath(KennelPose().position, OutsideKennel(6)).status, PathStatus::Partial);
+    PlaceAt(party, officer, OutsideKennel(6));
+    Say(Said::Komm, officer);
+    party.Step(4);
+    EXPECT_LT(DogDistanceTo(KennelPose().position), 1.2f) << "the shut door keeps it in";
+}
+
+TEST_F(PoliceDogTest, TenSecondsOfHoldingInteractTameTheDogForThatOfficerAlone) {
+    OpenKennel();
+    PlaceAt(party, officer, OutsideKennel(2.5f));
+    const Vec3 dog = Dog().Object().Position() + Vec3(0, 0.5f, 0);
+    LookAt(party, officer, dog);
+    auto& taming = *Dog().interactable;
+
+    officer.Press(Actions::Interact);
+    party.Step(9.5);
+    EXPECT_TRUE(officer.Copy(taming)->LocalIsHolding());
+    officer.Release(Actions::Interact);
+    party.Step(1);
+    EXPECT_FALSE(taming.handler) << "let go early";
+
+    HoldFor(party, officer, Actions::Interact, 0.05);
+    party.Step(11);
+    EXPECT_FALSE(taming.handler) << "a tap shorter than the round trip";
+
+    HoldFor(party, smuggler, Actions::Interact, 0.05);
+    taming.CmdTame(&smuggler.Local<PlayerInteractor>());
+    party.Settle();
+    EXPECT_FALSE(taming.handler) << "smugglers hold nothing";
+
+    officer.Press(Actions::Interact);
+    party.Step(10.4);
+    officer.Release(Actions::Interact);
+    party.Settle();
+    EXPECT_EQ(taming.handler.Get(), &party.Host().View<PlayerInteractor>(officer));
+    EXPECT_TRUE(officer.Copy(taming)->localTamedOutline->IsEnabled());
+    EXPECT_FALSE(smuggler.Copy(taming)->localTamedOutline->IsEnabled());
+    EXPECT_FALSE(party.Host().Copy(taming)->localTamedOutline->IsEnabled());
+    EXPECT_FALSE(taming.CanInteract(party.Host().View<PlayerInteractor>(officer))) << "not offered to its handler";
+}
+
+TEST_F(PoliceDogTest, AnEarlyOrUnheldTameIsRefusedByTheHost) {
+    OpenKennel();
+    auto& taming = *Dog().interactable;
+    auto& hands = officer.Local<PlayerInteractor>();
+    PlaceAt(party, officer, OutsideKennel(2.5f));
+    officer.Copy(taming)->CmdTame(&hands);
+    party.Settle();
+    EXPECT_FALSE(taming.handler) << "no hold was begun";
+
+    officer.Copy(taming)->CmdInteract(&hands);
+    party.Step(5);
+    officer.Copy(taming)->CmdTame(&hands);
+    party.Settle();
+    EXPECT_FALSE(taming.handler) << "five seconds are not ten";
+
+    officer.Copy(taming)->CmdCancelInteract(&hands);
+    party.Step(6);
+    officer.Copy(taming)->CmdTame(&hands);
+    party.Settle();
+    EXPECT_FALSE(taming.handler) << "the cancel ended that hold";
+}
+
+TEST_F(PoliceDogTest, EveryCommandCountsShowsTheMarkerAndDoesWhatItSays) {
+    WalkDogOut();
+    struct Case {
+        Said command;
+        std::function<bool(PoliceDogAi&)> holds;
+    };
+    const std::vector<Case> cases{
+        {Said::Sitz, &In<SitzPoliceDogState>},
+        {Said::Platz, &In<SitzPoliceDogState>},
+        {Said::Steh, &In<SitzPoliceDogState>},
+        {Said::SoIstBrav, &In<SitzPoliceDogState>},
+        {Said::Bleib, &In<SitzPoliceDogState>},
+        {Said::Fuss, &In<FussPoliceDogState>},
+        {Said::Komm, &In<KommPoliceDogState>},
+        {Said::Voraus, &In<VorausPoliceDogState>},
+        {Said::Such, &In<SuchPoliceDogState>},
+        {Said::Zwinger, &In<KommPoliceDogState>},
+        {Said::Fass,
+         [](PoliceDogAi& ai) {
+             auto* attack = ai.CurrentStateAs<FassPoliceDogState>();
+             return attack && !attack->ShouldAttackWiener;
+         }},
+        {Said::Wiener,
+         [](PoliceDogAi& ai) {
+             auto* attack = ai.CurrentStateAs<FassPoliceDogState>();
+             return attack && attack->ShouldAttackWiener;
+         }},
+        {Said::Aus, &In<SitzPoliceDogState>},
+        {Said::Bring, &In<SitzPoliceDogState>},
+        {Said::Hopp, [](PoliceDogAi& ai) { return ai.jumpMode->IsJumping(); }},
+        {Said::GibLaut, [](PoliceDogAi& ai) { return ai.barkMode->barkSfx->IsPlaying(); }},
+    };
+    GameManager& match = party.Host().Find<GameManager>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(int(each.command));
+        PlaceAt(party, officer, Dog().Object().Position() + Vec3(-6, 0, 0));
+        Say(Said::Sitz, officer);
+        party.Settle();
+        const int counted = match.ServerTotalCupcakeCommands;
+        Say(each.command, officer);
+        party.StepFrames(1);
+        EXPECT_TRUE(each.holds(Brain()));
+        EXPECT_EQ(match.ServerTotalCupcakeCommands, counted + 1);
+        party.Settle();
+        EXPECT_TRUE(officer.Copy(Dog())->indicator->IsIndicatorVisible());
+        Say(Said::Aus, officer);
+        Say(Said::Sitz, officer);
+        party.Step(2.2);
+        EXPECT_FALSE(smuggler.Copy(Dog())->indicator->IsIndicatorVisible()) << "for two seconds";
+    }
+}
+
+TEST_F(PoliceDogTest, TheDogHeelsBesideItsHandlerAtASprintAndRunsAheadFurtherWhenToldTwice) {
+    WalkDogOut();
+    Say(Said::Fuss, officer);
+    party.Step(1.5);
+    auto& controller = officer.Local<TovPlayerController>();
+    controller.Face(90);
+    officer.Hold(Actions::Move, {0, 1});
+    officer.Hold(Actions::Sprint, {});
+    party.Step(3);
+    const Vec3 heel = party.Host().View<PlayerVoiceControlManager>(officer).policeDogFussTarget->Position();
+    EXPECT_LT(DogDistanceTo(heel), 2.5f);
+    officer.Release(Actions::Move);
+    officer.Release(Actions::Sprint);
+    party.Step(2);
+    EXPECT_LT(DogDistanceTo(party.Host().View<PlayerVoiceControlManager>(officer).policeDogFussTarget->Position()),
+              1.2f);
+    const SceneObject& heelPoint = *party.Host().View<PlayerVoiceControlManager>(officer).policeDogFussTarget;
+    EXPECT_LT(Angle(Flat(Dog().Object().Forward()), Flat(heelPoint.Forward())), 20) << "facing as its handler does";
+
+    Say(Said::Voraus, officer);
+    const Vec3 start = Dog().Object().Position(), heading = Dog().Object().Forward();
+    EXPECT_NEAR(Distance(Brain().CurrentStateAs<VorausPoliceDogState>()->TargetPosition(), start + heading * 15.f), 0,
+                0.01f);
+    party.Step(0.5);
+    const float left =
+        Distance(Dog().Object().Position(), Brain().CurrentStateAs<VorausPoliceDogState>()->TargetPosition());
+    Say(Said::Voraus, officer);
+    EXPECT_NEAR(Distance(Brain().CurrentStateAs<VorausPoliceDogState>()->TargetPosition(), Dog().Object().Position()),
+                left + 15, 0.01f);
+}
+
+TEST_F(PoliceDogTest, ASearchSniffsEachUnscannedBagAndAlertsAtTheLoadedOneUntilTold) {
+    WalkDogOut();
+    const Vec3 here = Dog().Object().Position();
+    BagInteractable& shutAway = SpawnBag(
+        party, BackpackTemplate(), Flat(PlanOf(party.Host().GetWorld()).breakRoom.room.Center()) + Vec3(0, 0.3f, 0));
+    BagInteractable& clean = SpawnBag(party, SuitcaseTemplate(), here + Vec3(3, 0.3f, 3));
+    BagInteractable& scanned = SpawnBag(party, BackpackTemplate(), here + Vec3(-2, 0.3f, 5));
+    BagInteractable& loaded = SpawnBag(party, HandbagTemplate(), here + Vec3(8, 0.3f, 5));
+    scanned.GetContraband()->scanned = true;
+    StoredBagItem cash;
+    cash.prefabAssetId = ContrabandTemplate("Undeclared Cash").assetId;
+    cash.contrabandStars = 2;
+    loaded.storedItems.Add(cash);
+    AlertPoliceDogMode& nose = *Brain().alertMode;
+    nose.falsePostiveChance = nose.suchFalsePostiveChance = 0;
+    nose.detectionChance = nose.suchDetectionChance = 1;
+    party.Settle();
+
+    Say(Said::Such, officer);
+    ASSERT_TRUE(party.StepUntil([&] { return nose.ServerWasChecked(&clean); }, 15));
+    EXPECT_FALSE(nose.ServerWasChecked(&loaded)) << "the nearer bag first";
+    ASSERT_TRUE(party.StepUntil([&] { return Brain().CurrentStateAs<AlertPoliceDogState>(); }, 30));
+    party.Settle();
+    EXPECT_TRUE(smuggler.Copy(nose)->alertGrowlAudioSource->IsPlaying());
+    EXPECT_FALSE(nose.ServerWasChecked(&shutAway)) << "no way into the break room";
+    EXPECT_FALSE(nose.ServerWasChecked(&scanned));
+    EXPECT_EQ(Brain().CurrentStateAs<AlertPoliceDogState>()->TargetItem.Get(), &loaded);
+    party.Step(3.5);
+    EXPECT_LT(DogDistanceTo(loaded.centerOfBagTransform->Position()), 2);
+    EXPECT_TRUE(smuggler.Copy(*Brain().barkMode)->isBarking);
+    EXPECT_TRUE(smuggler.Copy(*Brain().barkMode)->barkSfx->IsPlaying());
+    EXPECT_TRUE(smuggler.Copy(*Brain().jumpMode)->IsJumping() || Brain().jumpMode->IsJumping());
+    party.Step(10);
+    EXPECT_TRUE(Brain().CurrentStateAs<AlertPoliceDogState>()) << "stays until a command";
+
+    Say(Said::Sitz, officer);
+    party.Settle();
+    EXPECT_FALSE(smuggler.Copy(*Brain().barkMode)->isBarking);
+    EXPECT_FALSE(smuggler.Copy(*Brain().barkMode)->barkSfx->IsPlaying());
+}
+
+TEST_F(PoliceDogTest, ABagScannedOnTheWayIsPassedOverAndTheDogComesBackWhenNoneIsLeft) {
+    WalkDogOut();
+    BagInteractable& bag = SpawnBag(party, SuitcaseTemplate(), Dog().Object().Position() + Vec3(12, 0.3f, 0));
+    Say(Said::Such, officer);
+    party.Step(0.3);
+    EXPECT_EQ(Brain().CurrentStateAs<SuchPoliceDogState>()->CurrentSearchItem(), &bag);
+    bag.GetContraband()->scanned = true;
+    EXPECT_TRUE(party.StepUntil([&] { return Brain().CurrentStateAs<StehPoliceDogState>(); }, 10));
+    EXPECT_LT(DogDistanceTo(officer.Player().Position()), 4.5f);
+}
+
+TEST_F(PoliceDogTest, AttackedAtItsHandlersWordTheRevealedSmugglerIsBittenUntilTheyMashFree) {
+    WalkDogOut();
+    PlaceAt(party, smuggler, Dog().Object().Position() + Vec3(10, 0, 1));
+    party.Host().View<PlayerRevealingActions>(smuggler).ServerOnRevealed();
+    party.Settle();
+    EXPECT_TRUE(smuggler.Local<PlayerRevealingActions>().IsRevealedToCupcake());
+    EXPECT_TRUE(Shows(smuggler, "Cupcake has your scent!"));
+    EXPECT_FALSE(Shows(officer, "Cupcake has your scent!"));
+
+    Say(Said::Fass, officer);
+    ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+    EXPECT_EQ(Brain().CurrentStateAs<FassPoliceDogState>()->TargetPlayer(),
+              &party.Host().View<PlayerRagdollManager>(smuggler));
+    party.Settle();
+    EXPECT_THAT(EventLog(officer).back(), HasSubstr(smuggler.Local<PlayerName>().playerName.Get()));
+    EXPECT_TRUE(smuggler.Local<PlayerRagdollManager>().IsRagdollActive());
+
+    for (int press = 0; IsBitten(smuggler) && press < 40; ++press) HoldFor(party, smuggler, Actions::Escape, 0.05);
+    EXPECT_FALSE(IsBitten(smuggler));
+    party.StepFrames(2);
+    EXPECT_TRUE(Brain().CurrentStateAs<StehPoliceDogState>()) << "back to standing, sniffing again";
+    EXPECT_TRUE(Brain().alertMode->ServerAreAlertsEnabled);
+
+    Say(Said::Fass, officer);
+    ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+    Say(Said::Aus, officer);
+    party.StepFrames(2);
+    EXPECT_FALSE(IsBitten(smuggler));
+    EXPECT_TRUE(Brain().CurrentStateAs<StehPoliceDogState>());
+}
+
+TEST_F(PoliceDogTest, ASmugglerWhoSummonsAnUntamedDogIsBittenInTheGroinForTenSeconds) {
+    OpenKennel();
+    PlaceAt(party, smuggler, OutsideKennel(5));
+    Say(Said::SummonCupcake, smuggler);
+    ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+    const Rigidbody* held = Brain().biteJoint->ConnectedBody();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Object().name, "mixamorig:Hips");
+    party.Step(9.5);
+    EXPECT_TRUE(IsBitten(smuggler));
+    party.Step(1);
+    EXPECT_FALSE(IsBitten(smuggler));
+}
+
+class HurtDog : public PoliceDogTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HurtDog, YelpsLetsGoAndIsBackUntamedInItsShutKennel) {
+    const bool byTaser = GetParam();
+    WalkDogOut();
+    if (!byTaser) {
+        PlaceAt(party, smuggler, Dog().Object().Position() + Vec3(6, 0, 0));
+        party.Host().View<PlayerRevealingActions>(smuggler).ServerOnRevealed();
+        Say(Said::Fass, officer);
+        ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+        party.Step(0.5);
+    }
+
+    if (byTaser) {
+        GiveItem(party, officer, TaserTemplate());
+        PlaceAt(party, officer, Dog().Object().Position() + Vec3(-3, 0, 0));
+        LookAt(party, officer, Dog().Object().Position() + Vec3(0, 0.5f, 0));
+        HoldFor(party, officer, Actions::Attack, 0.7);
+    } else {
+        party.Host().Find<WorldExplosionManager>().ServerTriggerExplosion(Dog().Object().Position() + Vec3(2, 0, 0), 6,
+                                                                          10, 1, 4);
+    }
+    party.Settle();
+    EXPECT_FALSE(IsBitten(smuggler));
+    EXPECT_FALSE(Brain().IsTamed());
+    EXPECT_TRUE(Brain().CurrentStateAs<SitzPoliceDogState>());
+    EXPECT_LT(DogDistanceTo(KennelPose().position), 0.3f);
+    EXPECT_FALSE(Kennel().dogCageInteractable->isOpen);
+    for (Peer& peer : party.Everyone()) EXPECT_FALSE(peer.FindAll<DogHurtAudio>().empty()) << "a yelp";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTaserAndByBlast, HurtDog, testing::Bool());
+
+TEST_F(PoliceDogTest, AShotFromOutOfReachOrWithoutAKnockDownWeaponHurtsNothing) {
+    WalkDogOut();
+    const Vec3 dog = Dog().Object().Position();
+    PlaceAt(party, smuggler, dog + Vec3(30, 0, 0));
+    smuggler.Copy(Dog())->CmdAnimalAbuse();
+    PlaceAt(party, officer, dog + Vec3(-2, 0, 0));
+    officer.Copy(Dog())->CmdAnimalAbuse();
+    party.Settle();
+    EXPECT_TRUE(Brain().IsTamed());
+    EXPECT_TRUE(officer.FindAll<DogHurtAudio>().empty());
+}
+
+TEST_F(PoliceDogTest, ADogWithoutAKennelAttacksTheNearestPlayerAndGoesWithTheMatch) {
+    PlaceAt(party, smuggler, QuietSpot);
+    PlaceAt(party, officer, QuietSpot + Vec3(20, 0, 0));
+    party.Host().GetWorld();
+    PoliceDog& stray = *Network::Spawn(PoliceDogTemplate(), {QuietSpot + Vec3(4, 0, 0)}).Get<PoliceDog>();
+    party.Step(1.3);
+    const auto* attack = stray.ai->CurrentStateAs<FassPoliceDogState>();
+    ASSERT_TRUE(attack);
+    EXPECT_EQ(attack->TargetPlayer(), &party.Host().View<PlayerRagdollManager>(smuggler));
+    party.Host().Find<GameManager>().ServerTimeWarpEndGameCopsWin();
+    party.Step(9);
+    EXPECT_TRUE(party.Host().FindAll<PoliceDog>().empty());
 }
 
 } // namespace

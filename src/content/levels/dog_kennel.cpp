@@ -81,7 +81,8 @@ void AddWalls(SceneObject& kennel) {
 DogCageInteractable& AddDoor(SceneObject& kennel) {
     static const MeshPtr doorMesh = Sculpt(SculptDoor);
     SceneObject& doorway = kennel.AddChild("Doorway", {0, 0, Front});
-    auto& shut = doorway.Add<NavMeshObstacle>(Vec3(2 * HalfWidth, Height, 0.16f), Vec3(0, Height / 2, 0));
+    // Deeper than the door, or it would fall between the mesh's cells.
+    auto& shut = doorway.Add<NavMeshObstacle>(Vec3(2 * HalfWidth, Height, 0.6f), Vec3(0, Height / 2, 0));
 
     SceneObject& door = doorway.AddChild("Door", {-HalfWidth, 0, 0}, Euler(-90, 0, 0));
     door.Add<MeshRenderer>(doorMesh);
