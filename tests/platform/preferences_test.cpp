@@ -1,5 +1,6 @@
 #include "platform/preferences.hpp"
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
@@ -99,6 +100,29 @@ TEST_F(StoredPreferences, ADamagedFileIsSetAsideNotOverwritten) {
     EXPECT_EQ(ReadFile(folder / "roviraz/preferences.json.damaged-2"), "[1]");
     EXPECT_EQ(Launch()->GetInt("Money"), 1);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(StoredPreferences, OnlyWhatCannotBeReadIsSetAsideAndNothingUnchangedIsRewritten) {
+    Launch();
+    const std::string stored = R"({"Money": 500, "Flag": true, "Big": 3000000000, "Whole": 12345.0, "Name": "Ann"})";
+    std::ofstream(folder / "roviraz/preferences.json") << stored;
+    auto preferences = Launch();
+    EXPECT_EQ(preferences->GetInt("Money"), 500);
+    EXPECT_EQ(preferences->GetString("Name"), "Ann");
+    EXPECT_EQ(preferences->GetInt("Whole"), 12345);
+    EXPECT_EQ(preferences->GetInt("Big"), INT_MAX);
+    EXPECT_FALSE(preferences->HasKey("Flag"));
+    EXPECT_THAT(preferences->Notices(), ElementsAre(HasSubstr("preferences.json.damaged-1")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("3000000000"), HasSubstr("damaged-1")));
+    EXPECT_EQ(ReadFile(folder / "roviraz/preferences.json.damaged-1"), "{\n  \"Flag\": true\n}\n");
+
+    preferences->SetInt("Money", 600);
+    preferences.reset();
+    const std::string saved = *ReadFile(folder / "roviraz/preferences.json");
+    EXPECT_THAT(saved, HasSubstr("\"Big\": 3000000000"));
+    EXPECT_THAT(saved, HasSubstr("\"Whole\": 12345.0"));
+    EXPECT_EQ(Launch()->GetInt("Money"), 600);
+    EXPECT_TRUE(Launch()->Notices().empty());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "ui/game_version_text.hpp"
 #include "ui/preferred_size_text.hpp"
 #include "ui/splash.hpp"
+#include "ui/storage_notice_text.hpp"
 #include "ui/swap_image_on_ui_hover.hpp"
 
 namespace Roviraz {
@@ -188,6 +189,7 @@ void AddMenuScreen(SceneObject& screen, MainMenuUI& menu) {
     if (side.GetWorld().Service<Settings>().phone) settingsButton.OnClick(&menu, &MainMenuUI::PauseBtnClicked);
     AddButton(side, "Quit", "exit").Wide().OnClick(&menu, &MainMenuUI::QuitGame);
     AddGroup(side).Grow();
+    AddLabel(side, "", 17, Style::Accent).Wrapping().Wide().Object().Add<StorageNoticeText>();
     AddLabel(side, "", 18, Style::Muted).Shrinking().Wide().Object().Add<GameVersionText>();
     AddLinks(AddGroup(screen, "Links").Pin(Anchor::TopRight, Vec2(-Style::Margin)).Row(8), menu);
 
