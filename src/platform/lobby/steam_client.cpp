@@ -3,6 +3,7 @@
 #include "platform/lobby/exchange.hpp"
 #include "platform/lobby/steam_matchmaking.hpp"
 #include "platform/lobby/steam_networking_sockets.hpp"
+#include "platform/preferences.hpp"
 #include "platform/settings.hpp"
 
 namespace Roviraz {
@@ -24,12 +25,28 @@ bool SteamClient::Init(std::shared_ptr<Wire::Network> network) {
     if (running || settings.noSteam) return IsInitialized();
     std::optional<Lobby::Account> account = Lobby::Account::Claim(settings.dataFolder);
     if (!account) return false;
+    if (account->FormerId() != 0) AdoptValuesOf(account->FormerId(), account->Id());
+    if (account->IsReadOnly())
+        world.Service<Preferences>().AddNotice("The game's data folder cannot be written: nothing will be saved.");
 
     running = std::make_unique<Running>(std::move(*account), settings, std::move(network), world.clocks.unscaled);
     world.Phase(FramePhase::NetworkReceive).SubscribeFirst(this, &SteamClient::RunCallbacks);
     world.Phase(FramePhase::NetworkSend).Subscribe(this, [this] { running->exchange.Flush(); });
     Log::Info("[Lobby] Signed in as {}, account {}", GetPersonaName(), GetSteamID());
     return true;
+}
+
+/// Stored values are kept per account under keys that end in its id.
+void SteamClient::AdoptValuesOf(uint64_t formerId, uint64_t id) {
+    Preferences& preferences = world.Service<Preferences>();
+    const std::string formerEnd = "." + std::to_string(formerId);
+    for (const auto& [key, value] : preferences.All()) {
+        if (!key.ends_with(formerEnd)) continue;
+        const std::string adopted = key.substr(0, key.size() - formerEnd.size()) + "." + std::to_string(id);
+        if (!preferences.HasKey(adopted)) preferences.Set(adopted, value);
+    }
+    preferences.Save();
+    Log::Info("[Lobby] What was kept for account {} is now account {}'s", formerId, id);
 }
 
 void SteamClient::RunCallbacks() {

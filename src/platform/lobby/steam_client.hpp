@@ -48,6 +48,7 @@ private:
     struct Running;
 
     void RunCallbacks();
+    void AdoptValuesOf(uint64_t formerId, uint64_t id);
 
     World& world;
     std::unique_ptr<Running> running;
