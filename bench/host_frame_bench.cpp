@@ -6,9 +6,19 @@
 #include "engine/core/library_time.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "match/game_manager.hpp"
+#include "match/player_mode_manager.hpp"
+#include "npc/dog/alert_police_dog_state.hpp"
+#include "npc/dog/dog_cage_interactable.hpp"
+#include "npc/dog/dog_cage_manager.hpp"
+#include "npc/dog/police_dog.hpp"
+#include "npc/dog/police_dog_ai.hpp"
+#include "npc/dog/police_dog_interactable.hpp"
+#include "npc/dog/such_police_dog_state.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
+#include "player/interaction/player_interactor.hpp"
 #include "support/bot.hpp"
 #include "support/play.hpp"
+#include "voice/commands/player_voice_control_manager.hpp"
 
 namespace Roviraz {
 namespace {
@@ -36,14 +46,55 @@ void TimeHostFrames(benchmark::State& state, Party& party, const std::function<v
     state.counters["library_ms"] = Milliseconds(library.total).count() / count;
 }
 
-/// The host's frame at 60 Hz in mid-match, with that many bots and the whole crowd.
+/// Keeps the kennel's dog out searching the crowd's bags for the first officer, as soon as it is done with the last.
+class WorkingDog {
+public:
+    explicit WorkingDog(Peer& host) : host(host) {}
+
+    /// The bags that it has gone to.
+    int BagsSniffed() const { return bagsSniffed; }
+
+    void Work() {
+        auto* kennel = host.GetWorld().Find<DogCageManager>();
+        PoliceDog* dog = kennel ? kennel->ServerSpawnedDog() : nullptr;
+        if (!dog) return;
+        kennel->dogCageInteractable->isOpen = true;
+        if (!dog->ai->IsTamed()) dog->interactable->handler = FirstOfficer();
+        auto* handler = dog->interactable->handler.Get();
+        const bool busy =
+            dog->ai->CurrentStateAs<SuchPoliceDogState>() || dog->ai->CurrentStateAs<AlertPoliceDogState>();
+        if (auto* search = dog->ai->CurrentStateAs<SuchPoliceDogState>();
+            search && search->CurrentSearchItem() != lastBag)
+            bagsSniffed += (lastBag = search->CurrentSearchItem()) != nullptr;
+        if (handler && !busy && (++sinceLastWord % 120) == 0)
+            dog->ServerOnVoiceCommand(*handler->Object().Get<PlayerVoiceControlManager>(), VoskCommandType::Such, 0);
+    }
+
+private:
+    PlayerInteractor* FirstOfficer() const {
+        for (PlayerInteractor* hands : host.FindAll<PlayerInteractor>())
+            if (hands->IsOfficer()) return hands;
+        return nullptr;
+    }
+
+    Peer& host;
+    int sinceLastWord = 0;
+    const void* lastBag = nullptr;
+    int bagsSniffed = 0;
+};
+
+/// The host's frame at 60 Hz in mid-match, with that many bots, the whole crowd and the dog at work.
 void HostFrame(benchmark::State& state) {
     Party party({.guests = 0, .delay = 0.02});
     StartMatch(party, true);
     party.Step(SecondsToFillTheHall);
     std::list<Bot> bots{{party.Host(), 0}};
     while (std::ssize(bots) < state.range(0)) bots.emplace_back(party.Join(), bots.size());
-    const auto think = [&] { std::ranges::for_each(bots, &Bot::Think); };
+    WorkingDog dog(party.Host());
+    const auto think = [&] {
+        std::ranges::for_each(bots, &Bot::Think);
+        dog.Work();
+    };
     party.Step(1.5);
     std::ignore = party.StepUntil([&] { return think(), false; }, 8);
 
@@ -54,6 +105,7 @@ void HostFrame(benchmark::State& state) {
     state.counters["down_kBps"] = static_cast<double>(wire.bytesReceived) / kiloSeconds;
     state.counters["up_kBps"] = static_cast<double>(wire.bytesSent) / kiloSeconds;
     state.counters["travellers"] = static_cast<double>(party.Host().FindAll<NpcRagdollManager>().size());
+    state.counters["dog_bags"] = dog.BagsSniffed();
 }
 BENCHMARK(HostFrame)->Arg(16)->Arg(64)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
