@@ -385,6 +385,17 @@ TEST_F(PoliceDogTest, AttackedAtItsHandlersWordTheRevealedSmugglerIsBittenUntilT
     EXPECT_TRUE(Brain().CurrentStateAs<StehPoliceDogState>());
 }
 
+TEST_F(PoliceDogTest, AChaseWhoseVictimLeavesTheGameEndsStanding) {
+    WalkDogOut();
+    PlaceAt(party, smuggler, Dog().Object().Position() + Vec3(14, 0, 3));
+    party.Host().View<PlayerRevealingActions>(smuggler).ServerOnRevealed();
+    Say(Said::Fass, officer);
+    party.Step(0.3);
+    ASSERT_TRUE(Brain().CurrentStateAs<FassPoliceDogState>());
+    party.Leave(smuggler);
+    EXPECT_TRUE(party.StepUntil([&] { return Brain().CurrentStateAs<StehPoliceDogState>(); }, 3));
+}
+
 TEST_F(PoliceDogTest, ASmugglerWhoSummonsAnUntamedDogIsBittenInTheGroinForTenSeconds) {
     OpenKennel();
     PlaceAt(party, smuggler, OutsideKennel(5));
@@ -427,7 +438,10 @@ TEST_P(HurtDog, YelpsLetsGoAndIsBackUntamedInItsShutKennel) {
     EXPECT_TRUE(Brain().CurrentStateAs<SitzPoliceDogState>());
     EXPECT_LT(DogDistanceTo(KennelPose().position), 0.3f);
     EXPECT_FALSE(Kennel().dogCageInteractable->isOpen);
-    for (Peer& peer : party.Everyone()) EXPECT_FALSE(peer.FindAll<DogHurtAudio>().empty()) << "a yelp";
+    for (Peer& peer : party.Everyone()) {
+        EXPECT_FALSE(peer.FindAll<DogHurtAudio>().empty()) << "a yelp";
+        EXPECT_LT(Length(Flat(peer.Copy(Dog())->Object().Position() - KennelPose().position)), 0.3f) << "at once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTaserAndByBlast, HurtDog, testing::Bool());

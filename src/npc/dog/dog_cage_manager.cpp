@@ -7,6 +7,7 @@
 #include "npc/dog/police_dog.hpp"
 #include "npc/dog/police_dog_ai.hpp"
 #include "npc/dog/police_dog_states.hpp"
+#include "replication/network_transform.hpp"
 
 namespace Roviraz {
 
@@ -16,6 +17,7 @@ void DogCageManager::ServerAnimalAbuse() {
         NavMeshAgent* agent = dog->ai ? dog->ai->agent.Get() : nullptr;
         if (agent) agent->SetEnabled(false);
         dog->Object().SetPose(dogTransform->WorldPose());
+        if (auto* motion = dog->Object().Get<NetworkTransform>()) motion->Teleport();
         if (agent) agent->SetEnabled(true);
         if (dog->ai) dog->ai->ServerTransition<SitzPoliceDogState>();
     }
