@@ -4,6 +4,7 @@
 #include "content/game_world.hpp"
 #include "content/templates/start_up.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/microphones.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
@@ -11,6 +12,7 @@
 #include "net/menu/main_menu_singleton.hpp"
 #include "net/networking_initializer.hpp"
 #include "platform/audio_device.hpp"
+#include "platform/microphone_device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/window.hpp"
 
@@ -45,11 +47,13 @@ void RunGame(const Options& options) {
                   options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
     Renderer renderer(options.tier);
     AudioDevice speakers;
+    MicrophoneDevice microphones;
 
     // The world goes first, and saves the preferences as it does.
     World world(FreshSeed());
     SetUpWorld(world, options.settings, Wire::UdpNetwork());
     world.Service<Localisation>().deviceLocale = Localisation::LocaleOfEnvironment();
+    world.Service<Microphones>().SetDriver(&microphones);
     Input& input = world.Service<Input>();
     RenderScene& scene = world.Service<RenderScene>();
     window.Connect(input);
@@ -60,6 +64,7 @@ void RunGame(const Options& options) {
 
     for (Clock::time_point last = Clock::now(); window.Poll(input) && !world.quitRequested;) {
         speakers.Poll();
+        microphones.Poll();
         world.Service<AudioMixer>().SetOutput(speakers.Output());
         scene.screenSize = window.Size();
         const Clock::time_point now = Clock::now();

@@ -6,6 +6,7 @@ namespace Roviraz {
 
 class Button;
 class DropdownSetting;
+class InputDeviceSetting;
 class SliderSetting;
 
 enum class SettingsUiTab { General, VoiceChat, Players, Bans };
@@ -41,6 +42,7 @@ public:
     Ref<DropdownSetting> voiceChatModeSetting;
     Ref<SliderSetting> voiceChatInputSensitivitySetting;
     Ref<DropdownSetting> voiceChatEchoTestSetting;
+    Ref<InputDeviceSetting> voiceChatInputDeviceSetting;
 
     /// Each is raised after its value has changed.
     Event<bool> OnIsOpenChanged;

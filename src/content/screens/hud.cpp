@@ -25,6 +25,7 @@
 #include "ui/ui_handler.hpp"
 #include "ui/ui_text_manager.hpp"
 #include "ui/you_cannot_enter_this_area.hpp"
+#include "voice/mute_and_deafen.hpp"
 
 namespace Roviraz {
 namespace {
@@ -232,6 +233,29 @@ void AddOwnSpeaker(SceneObject& hud) {
     DressSpeakerIcon(speaker, AddIcon(hud, "speaker0", 36).Pin(Anchor::BottomLeft, {Style::Margin, 72}));
 }
 
+/// The microphone and headphones buttons, over the speaker icon.
+void AddMuteAndDeafen(SceneObject& hud) {
+    constexpr float Side = 44;
+    WidgetGroup& pair = AddGroup(hud, "Mute and deafen").Pin(Anchor::BottomLeft, {Style::Margin, 118}).Row(8);
+    MuteAndDeafen& panel = pair.Object().Add<MuteAndDeafen>();
+    const auto addButton = [&](std::string_view icon, Ref<Button>& button, Ref<Picture>& image) {
+        const Placed<Button> placed = AddButton(pair, "", {}, ButtonKind::Plain, Side);
+        placed.box.color = placed.box.color.WithAlpha(0.8f);
+        button = placed.control;
+        image = AddIcon(placed.box, icon, Side * 0.55f);
+    };
+    addButton("microphone", panel.muteButton, panel.muteImage);
+    addButton("headphones", panel.deafenButton, panel.deafenImage);
+    panel.activeColor = Style::Lettering;
+    panel.inactiveColor = Style::Danger;
+    panel.missingColor = Style::Muted;
+    panel.microphoneSprite = Icon("microphone");
+    panel.microphoneOffSprite = Icon("microphone_off");
+    panel.microphoneQuestionSprite = Icon("microphone_question");
+    panel.headphonesSprite = Icon("headphones");
+    panel.headphonesOffSprite = Icon("headphones_off");
+}
+
 } // namespace
 
 void DressSpeakerIcon(SpeakerIcon& speaker, Picture& image) {
@@ -250,6 +274,7 @@ void AddHud(SceneObject& screen) {
     AddLives(hud);
     AddControlHints(hud);
     AddOwnSpeaker(hud);
+    AddMuteAndDeafen(hud);
     AddStamina(hud);
     AddSights(hud, handler);
     AddWorth(hud);

@@ -43,6 +43,26 @@ Figure Speaker(int waves) {
     return speaker;
 }
 
+Figure Microphone() {
+    return F::Box({0, 0.32f}, {0.62f, 1.2f}, 0.31f) + F::Curve({0, 0.05f}, 0.58f, 180, 360, 0.16f) +
+           F::Line({{0, -0.55f}, {0, -0.84f}}, 0.16f) + F::Line({{-0.3f, -0.84f}, {0.3f, -0.84f}}, 0.16f);
+}
+
+Figure Headphones() {
+    return F::Curve({0, -0.05f}, 0.72f, 0, 180, 0.16f) + F::Box({0.66f, -0.34f}, {0.34f, 0.72f}, 0.14f).Mirrored();
+}
+
+/// Struck through from top left to bottom right, with a gap cut round the stroke.
+Figure StruckOut(const Figure& figure) {
+    const Figure stroke = F::Line({{-0.8f, 0.8f}, {0.8f, -0.8f}}, 0.17f);
+    return (figure - stroke.Grown(0.12f)) + stroke;
+}
+
+Figure QuestionMark() {
+    return F::Curve({0, 0.36f}, 0.3f, 200, -90, 0.16f) + F::Line({{0, 0.06f}, {0, -0.16f}}, 0.16f) +
+           F::Disc({0, -0.42f}, 0.1f);
+}
+
 Figure Hand() {
     Figure hand = F::Box({0.1f, -0.38f}, {1.14f, 1}, 0.42f) + F::Line({{-0.3f, -0.52f}, {-0.76f, 0}}, 0.26f);
     for (const Vec2& tip : {Vec2(-0.35f, 0.62f), Vec2(-0.05f, 0.78f), Vec2(0.25f, 0.7f), Vec2(0.55f, 0.45f)})
@@ -94,9 +114,13 @@ Sprites ControlIcons() {
         {"signal",
          {{F::Box({-0.58f, -0.45f}, {0.4f, 0.6f}, 0.1f) + F::Box({0, -0.22f}, {0.4f, 1.06f}, 0.1f) +
            F::Box({0.58f, 0}, {0.4f, 1.5f}, 0.1f)}}},
-        {"microphone",
-         {{F::Box({0, 0.32f}, {0.62f, 1.2f}, 0.31f) + F::Curve({0, 0.05f}, 0.58f, 180, 360, 0.16f) +
-           F::Line({{0, -0.55f}, {0, -0.84f}}, 0.16f) + F::Line({{-0.3f, -0.84f}, {0.3f, -0.84f}}, 0.16f)}}},
+        {"microphone", {{Microphone()}}},
+        {"microphone_off", {{StruckOut(Microphone())}}},
+        {"microphone_question",
+         {{(Microphone().Placed({-0.28f, 0}, 0, 0.8f) - F::Disc({0.5f, 0.1f}, 0.55f)) +
+           QuestionMark().Placed({0.5f, 0.1f}, 0, 0.9f)}}},
+        {"headphones", {{Headphones()}}},
+        {"headphones_off", {{StruckOut(Headphones())}}},
         {"speaker0", {{Speaker(0)}}},
         {"speaker1", {{Speaker(1)}}},
         {"speaker2", {{Speaker(2)}}},

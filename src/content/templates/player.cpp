@@ -4,6 +4,7 @@
 #include "content/templates/gadgets.hpp"
 #include "content/templates/player_match.hpp"
 #include "content/templates/player_movement.hpp"
+#include "content/templates/player_voice.hpp"
 #include "content/templates/weapons.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "helpers/layers.hpp"
@@ -23,6 +24,7 @@ void BuildPlayer(SceneObject& root) {
     AddPlayerRagdoll(parts);
     AddPlayerTackle(parts);
     AddMatchParts(parts);
+    AddVoiceChat(parts);
     AddWeaponParts(parts);
     AddGadgetParts(parts);
     AddContrabandParts(parts);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Roviraz {
+
+/// What a microphone has recorded: a looping buffer of mono samples that the device's thread writes and the game's
+/// thread reads. Nobody waits for anybody; a reader that falls a whole buffer behind has lost what was overwritten.
+class CaptureBuffer {
+public:
+    explicit CaptureBuffer(size_t length) : samples(length) {}
+    CaptureBuffer(const CaptureBuffer&) = delete;
+
+    size_t Length() const { return samples.size(); }
+    int Channels() const { return 1; }
+
+    /// Device thread: appends, wrapping at the end.
+    void Write(std::span<const float> recorded) {
+        uint64_t at = written.load(std::memory_order_relaxed);
+        for (const float sample : recorded) samples[at++ % samples.size()] = sample;
+        written.store(at, std::memory_order_release);
+    }
+    /// All the samples ever written. It never wraps: 64 bits last for millions of years.
+    uint64_t Written() const { return written.load(std::memory_order_acquire); }
+    /// Where the next sample goes.
+    size_t Position() const { return size_t(Written() % samples.size()); }
+    /// Game thread: from `offset` on, wrapping at the end.
+    void Read(size_t offset, std::span<float> out) const {
+        for (float& sample : out) sample = samples[offset++ % samples.size()];
+    }
+
+private:
+    std::vector<float> samples;
+    std::atomic<uint64_t> written = 0;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,82 @@
+#include "voice/push_to_talk_vc_input_filter.hpp"
+
+#include <cmath>
+
+#include "ui/settings_ui.hpp"
+#include "voice/input_sensitivity_ui.hpp"
+#include "voice/tov_vc.hpp"
+
+namespace Roviraz {
+
+void PushToTalkVcInputFilter::OnCreate() {
+    VcInputFilter::OnCreate();
+    vc = Object().GetInParent<TovVc>();
+}
+
+bool PushToTalkVcInputFilter::IsPttEnabled() const {
+    return SettingsUi::Instance() && SettingsUi::Instance()->VoiceChatIsPushToTalkEnabled();
+}
+
+float PushToTalkVcInputFilter::MeasureDecibels(VcFrame samples) {
+    float maxRms = 0;
+    for (size_t start = 0; start + FrameDivisor <= samples.size(); start += FrameDivisor) {
+        float sum = 0;
+        for (const float sample : samples.subspan(start, FrameDivisor)) sum += sample * sample;
+        maxRms = std::max(maxRms, std::sqrt(sum / FrameDivisor));
+    }
+    return 20 * std::log10(std::max(maxRms, 0.0001f));
+}
+
+void PushToTalkVcInputFilter::ApplyGain(VcFrame samples, float gain) {
+    const float g = std::clamp(gain, 0.f, 3.f);
+    if (g > 1.001f) {
+        const float scale = std::tanh(g);
+        for (float& sample : samples) sample = std::tanh(g * (sample + 0.02f)) / scale - 0.02f;
+    } else {
+        for (float& sample : samples) sample *= g;
+    }
+}
+
+void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
+    SettingsUi* settings = SettingsUi::Instance();
+    if (!settings) {
+        currentDecibelLevel.reset();
+        accurateDecibelLevel = MinDecibelLevel;
+        return;
+    }
+    const float level = MeasureDecibels(samples);
+    if (!settings->VoiceChatIsPushToTalkEnabled()) {
+        if (InputSensitivityUi* meter = InputSensitivityUi::Instance()) meter->SetActivity(level);
+        if (level >= settings->VoiceChatInputSensitivity()) lastActivityInstant = TovInstant::Time();
+    } else if (isPressed) {
+        lastActivityInstant = TovInstant::Time();
+    }
+
+    if (!lastActivityInstant.IsInitialized() || lastActivityInstant.ElapsedSeconds() > debounceSeconds) {
+        samples = {};
+        currentDecibelLevel.reset();
+        wasTransmitting = false;
+        UpdatePeak(MinDecibelLevel);
+        return;
+    }
+    ApplyGain(samples, Gain);
+    currentDecibelLevel = level;
+    wasTransmitting = true;
+    UpdatePeak(level);
+}
+
+void PushToTalkVcInputFilter::UpdatePeak(float level) {
+    if (level > accurateDecibelLevel) {
+        accurateDecibelLevel = level;
+        lastAccurateDecibelAttackInstant = TovInstant::Time();
+    } else if (lastAccurateDecibelAttackInstant.IsOutsideCooldown(HoldDurationSeconds)) {
+        const float released = accurateDecibelLevel - AccurateDecibelReleaseRate * SecondsPerFrame();
+        accurateDecibelLevel = std::max({released, level, MinDecibelLevel});
+    }
+}
+
+float PushToTalkVcInputFilter::SecondsPerFrame() const {
+    return vc ? vc->config.secondsPerFrame : 0.02f;
+}
+
+} // namespace Roviraz

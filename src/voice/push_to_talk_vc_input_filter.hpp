@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "helpers/tov_instant.hpp"
+#include "voice/vc_input_filter.hpp"
+
+namespace Roviraz {
+
+class TovVc;
+
+/// The gate of the local player's voice: it lets frames through while the push-to-talk key or the intercom is held,
+/// or, with voice activation, while the voice is above the input sensitivity, and for `debounceSeconds` after. It
+/// applies the input volume and measures the speaker's level.
+class PushToTalkVcInputFilter final : public VcInputFilter {
+public:
+    static constexpr float MinDecibelLevel = -80;
+    /// Decibels a second that the held peak falls by.
+    static constexpr float AccurateDecibelReleaseRate = 10;
+    /// Samples of each block whose loudness is measured.
+    static constexpr size_t FrameDivisor = 16;
+    /// Seconds that the peak holds.
+    static constexpr double HoldDurationSeconds = 2;
+
+    float debounceSeconds = 0.2f;
+    /// Written each frame by the player's push-to-talk wiring: the key or the intercom is held.
+    bool isPressed = false;
+    /// Input volume, 0 to 3, written each frame from the settings.
+    float Gain = 1;
+
+    /// The speaker's level, held at its peak for 2 s and then let down by 10 dB a second; -80 while gated.
+    float AccurateDecibelLevel() const { return accurateDecibelLevel; }
+    /// The level of the last frame that went out, before the gain; none while gated.
+    std::optional<float> CurrentDecibelLevel() const { return currentDecibelLevel; }
+    bool IsTransmitting() const { return wasTransmitting; }
+    bool IsPttEnabled() const;
+
+    void Filter(int32_t index, VcFrame& samples) override;
+
+    /// The loudness of the loudest 16-sample block, in dB; -80 for silence or none.
+    static float MeasureDecibels(VcFrame samples);
+    /// Soft-clips above a gain of 1.
+    static void ApplyGain(VcFrame samples, float gain);
+
+private:
+    void OnCreate() override;
+
+    void UpdatePeak(float level);
+    float SecondsPerFrame() const;
+
+    TovInstant lastActivityInstant;
+    TovInstant lastAccurateDecibelAttackInstant;
+    bool wasTransmitting = false;
+    Ref<TovVc> vc;
+    float accurateDecibelLevel = MinDecibelLevel;
+    std::optional<float> currentDecibelLevel;
+};
+
+} // namespace Roviraz

@@ -1,0 +1,126 @@
+#include "voice/tov_vc.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "voice/fixed_length_array_pool.hpp"
+#include "voice/frame_stopwatch.hpp"
+#include "voice/inet_provider.hpp"
+#include "voice/vc_audio_input.hpp"
+#include "voice/vc_audio_output.hpp"
+#include "voice/vc_encoder.hpp"
+
+namespace Roviraz {
+namespace {
+
+FrameStopwatch& CodecStopwatch() {
+    return World::Current().Service<FrameStopwatch>();
+}
+
+/// 600 Hz at 48 kHz, from the frame's start.
+void WriteTestTone(VcFrame samples) {
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::sin(float(i) * 0.07853982f);
+}
+
+} // namespace
+
+TovVc::TovVc() = default;
+TovVc::~TovVc() = default;
+
+void TovVc::OnCreate() {
+    CodecStopwatch().Reset();
+    try {
+        config.Init();
+        hasConfig = true;
+    } catch (const std::domain_error& unsupported) {
+        Log::Error("{}", unsupported.what());
+    }
+}
+
+void TovVc::StartClient(INetProvider& provider, bool isLocal, int32_t maxDataBytesPerPacket) {
+    if (!hasConfig) return;
+    netProvider = &provider;
+    isLocalPlayer = isLocal;
+    if (isLocalPlayer) {
+        encoder = std::make_unique<VcEncoder>(config, maxDataBytesPerPacket);
+        if (audioInput) {
+            audioInput->OnFrameReady.Subscribe(this, &TovVc::SendFrame);
+            audioInput->StartLocalPlayer();
+        }
+    }
+    decoder = std::make_unique<VcDecoder>(config);
+    jitter.emplace(config);
+    stopwatch.Start();
+}
+
+void TovVc::StopClient() {
+    if (isLocalPlayer) {
+        encoder.reset();
+        if (audioInput) audioInput->OnFrameReady.Unsubscribe(this);
+    }
+    decoder.reset();
+    netProvider = nullptr;
+}
+
+bool TovVc::CannotSpeak() const {
+    return (netProvider && netProvider->IsLocalPlayerDeafened()) || isOutputMuted;
+}
+
+void TovVc::SendFrame(int32_t index, VcFrame samples) {
+    if (!netProvider || !encoder) return;
+    if (isSineOverrideEnabled && !samples.empty()) WriteTestTone(samples);
+    isSpeaking.SetValue(!samples.empty());
+
+    const bool isSilenced = isDeafened || isInputMuted;
+    const bool shouldEncode = !samples.empty() && ((isEchoEnabled && !shouldDisableEchoMute) || !isSilenced);
+    if (!shouldEncode) {
+        ReceiveFrame(index, Timestamp(), 0, {});
+        netProvider->RelayFrame(index, Timestamp(), {});
+        return;
+    }
+
+    const bool isFirstEncode = !encoder->HasEncodedYet();
+    CodecStopwatch().Start();
+    const ByteView packet = encoder->EncodeFrame(samples);
+    CodecStopwatch().Stop(maxCodecMilliseconds, CodecTimeOverrunMessage, isFirstEncode,
+                          allowMultipleCodecWarningsPerFrame);
+
+    ReceiveFrame(index, Timestamp(), 0, isEchoEnabled ? packet : ByteView{});
+    netProvider->RelayFrame(index, Timestamp(), isSilenced ? ByteView{} : packet);
+}
+
+void TovVc::ReceiveFrame(int32_t index, double timestamp, float additionalLatency, ByteView data) {
+    if (!decoder) return;
+    float targetLatency = config.secondsPerFrame * config.outputMinBufferSize + Time::Delta() + additionalLatency;
+    if (!isLocalPlayer) targetLatency += jitter->Update(timestamp);
+
+    SetIsSpeaking(!data.empty());
+    if (data.empty() || (CannotSpeak() && !ShouldLocalEcho())) return PlaySilence(index, targetLatency);
+    PlayFrame(index, data, targetLatency);
+}
+
+void TovVc::SetIsSpeaking(bool value) {
+    if (!isLocalPlayer) isSpeaking.SetValue(value);
+}
+
+void TovVc::PlayFrame(int32_t index, ByteView data, float targetLatency) {
+    const bool isFirstDecode = !decoder->HasDecodedYet();
+    CodecStopwatch().Start();
+    const std::span<const float> decoded = decoder->DecodeFrame(data, false);
+    CodecStopwatch().Stop(maxCodecMilliseconds, CodecTimeOverrunMessage, isFirstDecode,
+                          allowMultipleCodecWarningsPerFrame);
+    if (decoded.size() != size_t(config.samplesPerFrame)) return PlaySilence(index, targetLatency);
+
+    std::vector<float> frame = FixedLengthArrayPool<float>::Rent(decoded.size());
+    std::ranges::copy(decoded, frame.begin());
+    if (audioOutput) audioOutput->ReceiveAndFilterFrame(index, frame, targetLatency);
+    FixedLengthArrayPool<float>::Return(std::move(frame));
+}
+
+void TovVc::PlaySilence(int32_t index, float targetLatency) {
+    if (audioOutput) audioOutput->ReceiveAndFilterFrame(index, {}, targetLatency);
+}
+
+} // namespace Roviraz

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/component.hpp"
+#include "replication/wire.hpp"
+#include "voice/tov_serializable_reactive_property.hpp"
+#include "voice/vc_config.hpp"
+#include "voice/vc_frame.hpp"
+#include "voice/vc_jitter.hpp"
+#include "voice/voice_stopwatch.hpp"
+
+namespace Roviraz {
+
+class INetProvider;
+class VcAudioInput;
+class VcAudioOutput;
+class VcDecoder;
+class VcEncoder;
+
+/// A player's voice, on every peer. On the local player it encodes each frame that leaves the input chain and hands it
+/// to the network; on every player it decodes what arrives and passes it, with the latency to aim for, to the output.
+class TovVc final : public Component {
+public:
+    static constexpr std::string_view CodecTimeOverrunMessage =
+        "Opus codec took too long this frame. It is recommended to decrease Opus complexity until this message is rare "
+        "as long as you have a sensible max codec ms value chosen to maintain your desired fps.";
+
+    Ref<VcAudioInput> audioInput;
+    Ref<VcAudioOutput> audioOutput;
+    VcConfig config;
+    /// The local player hears their own voice.
+    bool isEchoEnabled = false;
+    /// While set, the echo no longer overrides mute and deafen on the way out: over the intercom.
+    bool shouldDisableEchoMute = false;
+    /// Sends a test tone in place of every frame that would be sent.
+    bool isSineOverrideEnabled = false;
+    /// The codec's budget for all voices of an engine frame.
+    float maxCodecMilliseconds = 50;
+    bool allowMultipleCodecWarningsPerFrame = false;
+
+    TovSerializableReactiveProperty<bool> isDeafened;
+    TovSerializableReactiveProperty<bool> isInputMuted;
+    TovSerializableReactiveProperty<bool> isOutputMuted;
+    TovSerializableReactiveProperty<bool> isSpeaking;
+
+    TovVc();
+    ~TovVc() override;
+
+    /// The network starts the player on this peer. The local player also starts its encoder and its input.
+    void StartClient(INetProvider& provider, bool isLocal, int32_t maxDataBytesPerPacket);
+    void StopClient();
+    /// A frame of this player's, relayed or echoed; an empty `data` is a silent frame.
+    void ReceiveFrame(int32_t index, double timestamp, float additionalLatency, ByteView data);
+
+    /// Seconds on this player's voice clock.
+    double Timestamp() const { return stopwatch.Seconds(); }
+    bool CannotSpeak() const;
+    bool ShouldLocalEcho() const { return isLocalPlayer && isEchoEnabled; }
+    bool IsLocalPlayer() const { return isLocalPlayer; }
+    bool IsStarted() const { return decoder != nullptr; }
+
+private:
+    void OnCreate() override;
+
+    void SendFrame(int32_t index, VcFrame samples);
+    void SetIsSpeaking(bool value);
+    void PlayFrame(int32_t index, ByteView data, float targetLatency);
+    void PlaySilence(int32_t index, float targetLatency);
+
+    bool hasConfig = false;
+    INetProvider* netProvider = nullptr;
+    bool isLocalPlayer = false;
+    std::unique_ptr<VcEncoder> encoder;
+    std::unique_ptr<VcDecoder> decoder;
+    std::optional<VcJitter> jitter;
+    VoiceStopwatch stopwatch;
+};
+
+} // namespace Roviraz

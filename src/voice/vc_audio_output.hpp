@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "voice/vc_frame.hpp"
+
+namespace Roviraz {
+
+class TovVc;
+class VcOutputFilter;
+
+/// Where a speaker's decoded voice goes: one call for every frame received, an empty one for silence.
+class VcAudioOutput : public Component {
+public:
+    Ref<TovVc> tovVc;
+    Ref<VcOutputFilter> optionalFirstOutputFilter;
+
+    /// `targetLatency`: seconds that playback should lie behind the newest frame.
+    virtual void ReceiveFrame(int32_t index, VcFrame samples, float targetLatency) = 0;
+    void ReceiveAndFilterFrame(int32_t index, VcFrame samples, float targetLatency);
+};
+
+} // namespace Roviraz

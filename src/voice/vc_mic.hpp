@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/routine.hpp"
+#include "voice/vc_frame.hpp"
+
+namespace Roviraz {
+
+class CaptureBuffer;
+class Component;
+
+/// Records the chosen microphone, or else the first one, into a looping second of 48 kHz mono, and cuts what it hears
+/// into numbered frames once an engine frame. Device names are strings; an empty one means none.
+class VcMic {
+public:
+    /// The same array for every frame: copy what you keep.
+    Event<int32_t, VcFrame> OnFrameReady;
+    /// Also with none when recording stops, so a restart reports none and then the new device.
+    Event<std::string> OnActiveDeviceChanged;
+
+    /// `owner` runs the recording routine.
+    VcMic(Component& owner, int32_t samplesPerFrame);
+    VcMic(const VcMic&) = delete;
+    ~VcMic();
+
+    bool IsRecording() const { return isRecording; }
+    const std::string& SelectedDevice() const { return selectedDevice; }
+    /// The microphone that is recording.
+    const std::string& ActiveDevice() const { return activeDevice; }
+    std::vector<std::string> Devices() const;
+
+    bool StartRecording();
+    void StopRecording();
+    /// Takes effect at once while recording.
+    void SetSelectedDevice(const std::string& device);
+    void Dispose() { StopRecording(); }
+
+private:
+    Routine CoRecord();
+    /// Hands on every whole frame that lies behind the write head.
+    void ReadFrames(uint64_t& readAbsPos);
+
+    Component& owner;
+    int32_t samplesPerFrame;
+    int32_t nextFrameIndex = 0;
+    Task recording;
+    bool isRecording = false;
+    std::shared_ptr<const CaptureBuffer> clip;
+    std::string selectedDevice;
+    std::string activeDevice;
+    std::vector<float> frame;
+};
+
+} // namespace Roviraz

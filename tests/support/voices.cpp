@@ -1,0 +1,110 @@
+#include "support/voices.hpp"
+
+#include <cmath>
+
+#include "content/sounds/mixer_groups.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+
+namespace Roviraz {
+namespace {
+
+float RmsOf(std::span<const float> samples, size_t offset, size_t step) {
+    double sum = 0;
+    size_t count = 0;
+    for (size_t i = offset; i < samples.size(); i += step, ++count) sum += double(samples[i]) * samples[i];
+    return count ? float(std::sqrt(sum / double(count))) : 0.f;
+}
+
+std::span<const float> Last(const std::vector<float>& heard, double seconds) {
+    const auto count = std::min(heard.size(), size_t(seconds * AudioSampleRate) * 2);
+    return std::span(heard).last(count);
+}
+
+} // namespace
+
+void FedMicrophones::Install(World& world) {
+    world.Service<Microphones>().SetDriver(this);
+    world.Phase(FramePhase::Input).Subscribe([this] { Pump(Time::UnscaledNow()); });
+}
+
+void FedMicrophones::Unplug(const std::string& name) {
+    std::erase(plugged, name);
+}
+
+bool FedMicrophones::Open(const std::string& device, std::shared_ptr<CaptureBuffer> into) {
+    Close();
+    if (isBroken || std::ranges::find(plugged, device) == plugged.end()) return false;
+    openDevice = device;
+    buffer = std::move(into);
+    fed = 0;
+    openedAt = Time::UnscaledNow();
+    return true;
+}
+
+bool FedMicrophones::IsOpen() const {
+    return buffer && std::ranges::find(plugged, openDevice) != plugged.end();
+}
+
+void FedMicrophones::Close() {
+    buffer.reset();
+    openDevice.clear();
+}
+
+void FedMicrophones::Pump(double now) {
+    if (!IsOpen()) return;
+    const auto due = uint64_t((now - openedAt) * AudioSampleRate);
+    std::vector<float> samples;
+    for (; fed < due; ++fed) samples.push_back(voice ? voice(openedAt + double(fed) / AudioSampleRate) : 0.f);
+    buffer->Write(samples);
+}
+
+void Ears::Install(World& world) {
+    world.Service<AudioMixer>().SetOutput(&output);
+    world.Phase(FramePhase::Animate).Subscribe([&world] {
+        for (AudioSource* source : world.FindAll<AudioSource>())
+            if (source->group != Mixer::VoiceChat) source->volume = 0;
+    });
+    world.Phase(FramePhase::NetworkSend).Subscribe([this] { Listen(Time::UnscaledNow()); });
+}
+
+void Ears::Listen(double now) {
+    if (renderedUntil < 0) renderedUntil = now;
+    const auto frames = size_t((now - renderedUntil) * AudioSampleRate);
+    renderedUntil += double(frames) / AudioSampleRate;
+    const size_t start = heard.size();
+    heard.resize(start + 2 * frames);
+    output.Render(std::span(heard).subspan(start));
+}
+
+float Ears::Rms(double seconds) const {
+    return RmsOf(Last(heard, seconds), 0, 1);
+}
+
+float Ears::LeftRms(double seconds) const {
+    return RmsOf(Last(heard, seconds), 0, 2);
+}
+
+float Ears::RightRms(double seconds) const {
+    return RmsOf(Last(heard, seconds), 1, 2);
+}
+
+float Ears::SilentShare(double seconds, float floor) const {
+    const std::span<const float> span = Last(heard, seconds);
+    constexpr size_t Block = 2 * AudioSampleRate / 100;
+    size_t blocks = 0, silent = 0;
+    for (size_t at = 0; at + Block <= span.size(); at += Block, ++blocks)
+        if (RmsOf(span.subspan(at, Block), 0, 1) < floor) ++silent;
+    return blocks ? float(silent) / float(blocks) : 0.f;
+}
+
+std::function<float(double)> Hum(float amplitude, float hertz) {
+    return [=](double seconds) {
+        const double phase = 2 * 3.14159265358979 * hertz * seconds;
+        // A few harmonics, so that it is not one pure line that a denoiser might mistake for hum.
+        return amplitude * float(0.6 * std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase));
+    };
+}
+
+} // namespace Roviraz

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <list>
+
+#include "engine/audio/audio_output.hpp"
+#include "engine/audio/microphones.hpp"
+
+namespace Roviraz {
+
+class World;
+
+/// Microphones that a test plugs in, pulls out and talks into. Once installed in a world they hear `voice` as the
+/// world's real-time clock runs, so talking takes no more than stepping the party.
+class FedMicrophones final : public MicrophoneDriver {
+public:
+    std::vector<std::string> plugged{"Desk Microphone"};
+    /// A sample for each second on the world's clock; silence while empty.
+    std::function<float(double seconds)> voice;
+    /// Makes the next `Open` fail, as a broken microphone does.
+    bool isBroken = false;
+
+    void Install(World& world);
+    void Unplug(const std::string& name);
+
+    std::vector<std::string> Devices() override { return plugged; }
+    bool Open(const std::string& device, std::shared_ptr<CaptureBuffer> buffer) override;
+    bool IsOpen() const override;
+    void Close() override;
+    const std::string& OpenDevice() const { return openDevice; }
+
+private:
+    void Pump(double now);
+
+    std::string openDevice;
+    std::shared_ptr<CaptureBuffer> buffer;
+    uint64_t fed = 0;
+    double openedAt = 0;
+};
+
+/// A peer's loudspeakers: renders, at the end of each frame, the frame's length of the world's mix, as the audio
+/// thread would, and keeps it. They hear only voices: everything else is turned down to nothing.
+class Ears {
+public:
+    /// Interleaved stereo at `AudioSampleRate`.
+    std::vector<float> heard;
+
+    void Install(World& world);
+    void Clear() { heard.clear(); }
+    /// Of both channels, over the last `seconds` heard.
+    float Rms(double seconds) const;
+    float LeftRms(double seconds) const;
+    float RightRms(double seconds) const;
+    /// The share of 10 ms blocks over the last `seconds` that are quieter than `floor`.
+    float SilentShare(double seconds, float floor) const;
+
+private:
+    void Listen(double now);
+
+    AudioOutput output;
+    double renderedUntil = -1;
+};
+
+/// A voice for `FedMicrophones`: a vowel-like tone of that loudness, in full scale.
+std::function<float(double)> Hum(float amplitude = 0.3f, float hertz = 220);
+
+} // namespace Roviraz

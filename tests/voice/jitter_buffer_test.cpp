@@ -1,0 +1,102 @@
+#include "voice/jitter_buffer_interop.hpp"
+
+#include <cmath>
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+namespace Roviraz {
+namespace {
+
+namespace Jitter = JitterBufferInterop;
+
+constexpr size_t Frame = 960;
+constexpr size_t Block = 480;
+
+/// Frame `index` holds (`index` mod 1000 + 1) / 1000 throughout, so what comes out says which frame it was.
+std::vector<float> FrameOf(int64_t index) {
+    return std::vector<float>(Frame, float(index % 1000 + 1) / 1000);
+}
+
+struct JitterBuffer : testing::Test {
+    ~JitterBuffer() override { Jitter::FreeJitterBuffer(handle); }
+
+    void Insert(int64_t index, int64_t firstTimestamp = 0) {
+        const auto timestamp = uint32_t(uint64_t(firstTimestamp + index * int64_t(Frame)));
+        Jitter::InsertPacket(handle, uint16_t(index), timestamp, FrameOf(index), 48000, 1, 20);
+    }
+    /// The frame that each 10 ms block came from, or 0 for silence and for frame 0; -1 for a block that is not steady.
+    std::vector<int> Play(int blocks) {
+        std::vector<int> frames;
+        std::vector<float> block(Block);
+        for (int i = 0; i < blocks; ++i) {
+            EXPECT_EQ(Jitter::GetAudio(handle, block), int32_t(Block));
+            const float last = block.back();
+            const bool steady =
+                std::ranges::all_of(std::span(block).last(Block / 2), [&](float s) { return s == last; });
+            frames.push_back(last == 0 ? 0 : steady ? int(std::lround(last * 1000)) - 1 : -1);
+        }
+        return frames;
+    }
+
+    Jitter::Handle handle = Jitter::CreateJitterBuffer(48000, 1, 50, 500, 10, 0);
+};
+
+TEST_F(JitterBuffer, FramesThatArriveOutOfOrderAndTwicePlayOnceInOrder) {
+    for (const int64_t index : {0, 2, 1, 1, 3, 0, 5, 4}) Insert(index);
+    const std::vector<int> frames = Play(12);
+    std::vector<int> played;
+    for (const int frame : frames)
+        if (frame > 0 && (played.empty() || played.back() != frame)) played.push_back(frame);
+    EXPECT_EQ(played, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(std::ranges::count(frames, 3), 2);
+}
+
+TEST_F(JitterBuffer, BothCountersWrappingChangeNothing) {
+    // Sequence numbers wrap every 65,536 frames and timestamps every 2^32 samples: start a little before both.
+    const int64_t firstIndex = 65530;
+    const int64_t firstTimestamp = int64_t(1) << 32;
+    const int64_t startTimestamp = firstTimestamp - 3 * int64_t(Frame) - firstIndex * int64_t(Frame);
+    for (int64_t index = firstIndex; index < firstIndex + 12; ++index) Insert(index, startTimestamp);
+    const std::vector<int> frames = Play(26);
+    std::vector<int> played;
+    for (const int frame : frames)
+        if (frame > 0 && (played.empty() || played.back() != frame)) played.push_back(frame);
+    std::vector<int> expected(12);
+    std::iota(expected.begin(), expected.end(), int(firstIndex % 1000));
+    EXPECT_EQ(played, expected);
+}
+
+TEST_F(JitterBuffer, ALostFrameFadesOutWhatCameBefore) {
+    for (const int64_t index : {0, 1, 2, 4, 5, 6}) Insert(index);
+    std::vector<float> block(Block), heard;
+    for (int i = 0; i < 14; ++i) {
+        Jitter::GetAudio(handle, block);
+        heard.insert(heard.end(), block.begin(), block.end());
+    }
+    // Playing fades in from its first sample.
+    const size_t start = size_t(std::ranges::find_if(heard, [](float s) { return s != 0; }) - heard.begin()) - 1;
+    const auto gap = std::span(heard).subspan(start + 3 * Frame, Frame);
+    EXPECT_NEAR(gap.front(), 0.003f, 1e-5f);
+    EXPECT_NEAR(gap[Frame / 2], 0.0015f, 1e-4f);
+    EXPECT_LT(gap.back(), 1e-5f);
+    EXPECT_NEAR(heard[start + 4 * Frame + Frame / 2], 0.005f, 1e-6f);
+}
+
+TEST_F(JitterBuffer, NothingToPlayIsSilenceOfTheWholeBlock) {
+    std::vector<float> block(Block, 1);
+    EXPECT_EQ(Jitter::GetAudio(handle, block), int32_t(Block));
+    EXPECT_TRUE(std::ranges::all_of(block, [](float s) { return s == 0; }));
+    EXPECT_EQ(Jitter::CurrentBufferSizeMs(handle), 0u);
+    Insert(0);
+    Insert(1);
+    EXPECT_EQ(Jitter::CurrentBufferSizeMs(handle), 40u);
+}
+
+TEST_F(JitterBuffer, ItHoldsNoMoreThanItsCapacityAndKeepsTheNewest) {
+    for (int64_t index = 0; index < 80; ++index) Insert(index);
+    EXPECT_EQ(Jitter::CurrentBufferSizeMs(handle), 50u * 20);
+}
+
+} // namespace
+} // namespace Roviraz
