@@ -22,7 +22,7 @@ void ShootFrom(Studio& studio, Party& party, Vec3 feet, Vec3 at, const std::stri
     studio.Shoot(party.Guest().GetWorld(), suffix);
 }
 
-/// The host half way up the open ladder, seen from the floor and from the deck.
+/// The host half way up the open ladder, seen from the floor and from the deck, and the escalators beside the stairs.
 void ShootLadders(Studio& studio, const std::string& scene) {
     Party party(InThe(studio, scene));
     Peer& host = party.Host();
@@ -41,6 +41,11 @@ void ShootLadders(Studio& studio, const std::string& scene) {
     ShootFrom(studio, party, foot + out * 6.f - side * 3.f, foot + Axis::Up * 2.5f, "ladder");
     ShootFrom(studio, party, ladder->endTransform->Position() - out * 2.5f, foot + out * 9.f + Axis::Up * 3.f,
               "ladder-top");
+
+    const Pose& escalator = PlanOf(host.GetWorld()).attractions.escalators.front().foot;
+    const Vec3 up = escalator.rotation * Axis::Forward, right = escalator.rotation * Axis::Right;
+    ShootFrom(studio, party, escalator.position - up * 2.f - right * 6.f,
+              escalator.position + up * 5.f + Axis::Up * 2.f, "escalators");
 }
 
 const Screenshot main("ways-around", [](Studio& studio) { ShootLadders(studio, "Level 1"); });

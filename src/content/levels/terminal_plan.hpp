@@ -142,6 +142,21 @@ struct TerminalPlan {
         bool officersOnly = false;
     };
 
+    /// An escalator up to the deck: its foot on the floor, with +z running up toward the deck.
+    struct Escalator {
+        static constexpr float Width = 1.45f;
+        /// Of the run to the rise: they climb at 30 degrees.
+        static constexpr float Slope = 1.7320508f;
+        /// The flat plate at the head that meets the deck's edge.
+        static constexpr float Landing = 0.3f;
+
+        Pose foot;
+        bool goingUp = true;
+
+        /// Where the head meets a deck that high.
+        Vec3 Top(float rise) const { return foot.position + foot.rotation * Vec3(0, rise, rise * Slope + Landing); }
+    };
+
     /// Floor and wall kept free for attractions.
     struct Attractions {
         std::vector<Pose> vendingMachines;
@@ -151,6 +166,7 @@ struct TerminalPlan {
         /// The deck from the floor up to its walking surface.
         Bounds mezzanine;
         std::vector<Ladder> ladders;
+        std::vector<Escalator> escalators;
         Pose toyTable;
         Pose advertScreen;
     };

@@ -3,10 +3,15 @@
 #include "content/levels/scenery/signs.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/meshes/palette.hpp"
+#include "content/sounds/facility_sounds.hpp"
 #include "content/templates/item.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "facilities/escalator_builder.hpp"
+#include "facilities/escalator_mover.hpp"
 #include "facilities/ladder_interactable.hpp"
 #include "helpers/layers.hpp"
 
@@ -68,11 +73,108 @@ void AddLadder(World& world, const TerminalPlan::Ladder& place, float height) {
     ladder.wallClippingDetectionLayers = LayerMask::Of(Layers::Fence);
 }
 
+using Escalator = TerminalPlan::Escalator;
+
+/// Metres a second, a little slower than a walk: quicker than the stairs for one who stands, slower for one who walks
+/// on.
+constexpr float StepSpeed = 1.5f;
+constexpr float TreadWidth = Escalator::Width - 0.3f;
+constexpr float SideWall = 0.1f;
+constexpr float BalustradeHeight = 0.95f;
+
+/// A tread with its riser hanging from the back edge, down to the step below.
+const Template& EscalatorStepTemplate() {
+    static const Template step("Escalator step", [](SceneObject& root) {
+        static const MeshPtr mesh = Sculpt([](Model& tread) {
+            tread.Box({TreadWidth, 0.04f, 0.26f}, Steel).At(0, -0.02f, 0).Glossy(0.4f);
+            tread.Box({TreadWidth, 0.15f, 0.03f}, Slate).At(0, -0.1f, -0.13f);
+            for (const float x : {-1.f, 1.f})
+                tread.Box({0.04f, 0.045f, 0.26f}, Yellow).At(x * (TreadWidth / 2 - 0.02f), -0.015f, 0);
+        });
+        root.Add<MeshRenderer>(mesh);
+    });
+    return step;
+}
+
+/// The sides and the comb plates of an escalator that climbs `length` metres along its +z to a deck `rise` high.
+void SculptEscalator(Model& escalator, float rise, float run) {
+    const float length = std::hypot(rise, run);
+    const Quat slope = Euler(-30, 0, 0);
+    const Vec3 middle{0, rise / 2, run / 2};
+    for (const float x : {-1.f, 1.f}) {
+        const float side = x * (Escalator::Width - SideWall) / 2;
+        Model wall;
+        wall.Box({SideWall, 0.55f, length + 0.9f}, Silver).At(0, -0.3f, 0).Bevel(0.03f).Glossy(0.5f);
+        wall.Box({0.03f, BalustradeHeight - 0.1f, length + 0.6f}, Glass.WithAlpha(0.3f)).At(0, 0.45f, 0);
+        wall.Box({0.09f, 0.07f, length + 0.8f}, Ink).At(0, BalustradeHeight, 0).Bevel(0.03f).Glossy();
+        escalator.Add(std::move(wall)).At(middle + Vec3(side, 0, 0)).Rotated(slope);
+        for (const float z : {-0.5f, run + 0.5f})
+            escalator.Box({SideWall, BalustradeHeight, 0.6f}, Silver)
+                .On(side, z < 0 ? 0 : rise, z)
+                .Bevel(0.05f)
+                .Glossy(0.5f);
+    }
+    escalator.Block({-TreadWidth / 2, 0, -0.8f}, {TreadWidth / 2, 0.02f, 0}, Charcoal);
+    escalator.Block({-TreadWidth / 2, rise, run}, {TreadWidth / 2, rise + 0.02f, run + 0.8f}, Charcoal);
+    escalator.Extrude({{0, -0.5f}, {run, rise - 0.5f}, {run, rise - 0.05f}, {0, -0.05f}}, TreadWidth, Slate)
+        .Rotated(0, -90, 0)
+        .At(TreadWidth / 2, 0, 0);
+}
+
+/// Carries along its own z, one way or the other.
+void AddMover(SceneObject& parent, Vec3 middle, float length, float way) {
+    SceneObject& trigger = parent.AddChild("Mover", middle);
+    trigger.Add<BoxCollider>(Vec3(TreadWidth, 1.2f, length), Vec3(0, 0.6f, 0)).SetTrigger(true);
+    auto& mover = trigger.Add<EscalatorMover>();
+    mover.moveDirection = {0, 0, way};
+    mover.speed = StepSpeed;
+    // Each peer carries its own player; the others' come in their poses.
+    mover.affectedLayers = LayerMask::Of(Layers::LocalPlayer, Layers::FreeItem, Layers::Prop);
+}
+
+void AddEscalator(World& world, const Escalator& place, float rise) {
+    const float run = rise * Escalator::Slope, length = std::hypot(rise, run);
+    SceneObject& root =
+        world.Create(place.goingUp ? "Escalator up" : "Escalator down", place.foot.position, place.foot.rotation);
+    static std::map<float, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[rise];
+    if (!mesh) mesh = Sculpt([&](Model& escalator) { SculptEscalator(escalator, rise, run); });
+    root.Add<MeshRenderer>(mesh);
+    const Vec3 middle{0, rise / 2, run / 2};
+    const Quat slope = Euler(-30, 0, 0);
+    SceneObject& ramp = root.AddChild("Ramp", middle, slope);
+    ramp.Add<BoxCollider>(Vec3(Escalator::Width, 0.2f, length), Vec3(0, -0.1f, 0));
+    for (const float x : {-1.f, 1.f})
+        ramp.Add<BoxCollider>(Vec3(SideWall, 1.2f, length), Vec3(x * (Escalator::Width - SideWall) / 2, 0.5f, 0));
+    root.Add<BoxCollider>(Vec3(Escalator::Width, 0.2f, Escalator::Landing + 0.1f),
+                          Vec3(0, rise - 0.1f, run + Escalator::Landing / 2));
+
+    const float way = place.goingUp ? 1.f : -1.f;
+    AddMover(ramp, {0, 0, 0}, length + 0.3f, way);
+    // The steps level out at either end, so that a rider is carried over each lip and not into it.
+    for (const Vec3 landing : {Vec3(0, rise, run + 0.3f), Vec3(0, 0, -0.3f)})
+        AddMover(root.AddChild("Landing", landing), {0, 0, 0}, 1.2f, way);
+
+    auto& steps = root.Add<EscalatorBuilder>();
+    steps.debugLogs = false;
+    steps.startPoint = root.AddChild("Foot");
+    steps.endPoint = root.AddChild("Head", {0, rise, run});
+    steps.parent = root.AddChild("Steps");
+    steps.stairTemplate = &EscalatorStepTemplate();
+    steps.moveSpeed = StepSpeed;
+    steps.goingUp = place.goingUp;
+
+    auto& hum = root.AddChild("Motor", middle).Add<AudioSource>(GetFacilitySounds().escalatorHum, 0.5f);
+    hum.loop = hum.playOnEnable = true;
+    hum.maxDistance = 14;
+}
+
 } // namespace
 
 void AddWaysAround(World& world, const TerminalPlan& plan) {
-    for (const TerminalPlan::Ladder& ladder : plan.attractions.ladders)
-        AddLadder(world, ladder, plan.attractions.mezzanine.max.y);
+    const float deck = plan.attractions.mezzanine.max.y;
+    for (const TerminalPlan::Ladder& ladder : plan.attractions.ladders) AddLadder(world, ladder, deck);
+    for (const Escalator& escalator : plan.attractions.escalators) AddEscalator(world, escalator, deck);
 }
 
 } // namespace Roviraz

@@ -1,0 +1,62 @@
+#include "facilities/escalator_builder.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
+
+namespace Roviraz {
+
+void EscalatorBuilder::OnStart() {
+    if (buildOnStart) BuildEscalator();
+}
+
+void EscalatorBuilder::BuildEscalator() {
+    steps.clear();
+    stepDistances.clear();
+    if (!startPoint || !endPoint || !stairTemplate) {
+        Log::Error("[Escalator] Missing references!");
+        return;
+    }
+    const Vec3 start = startPoint->Position(), span = endPoint->Position() - start;
+    totalDistance = Length(span);
+    forwardDir = totalDistance > 1e-5f ? span / totalDistance : Vec3();
+    const int count = int(std::ceil(totalDistance / stepSpacing));
+    DebugLog("Building {} steps | Distance: {}", count, totalDistance);
+    if (parent) {
+        const auto children = parent->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();
+    }
+    for (int i = 0; i < count; ++i) {
+        SceneObject& step = GetWorld().Instantiate(*stairTemplate);
+        const Quat rotation = step.Rotation();
+        templateScale = step.LocalScale();
+        step.SetParent(parent);
+        step.SetPose({start + forwardDir * (stepSpacing * float(i)), rotation});
+        steps.emplace_back(step);
+        stepDistances.push_back(stepSpacing * float(i));
+    }
+}
+
+void EscalatorBuilder::OnUpdate() {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        float& distance = stepDistances[i];
+        distance += (goingUp ? 1.f : -1.f) * moveSpeed * Time::Delta();
+        if (distance > totalDistance) distance -= totalDistance;
+        if (distance < 0) distance += totalDistance;
+        PlaceStep(i);
+    }
+}
+
+void EscalatorBuilder::PlaceStep(size_t index) {
+    SceneObject* step = steps[index];
+    if (!step) return;
+    const float distance = stepDistances[index];
+    step->SetPosition(startPoint->Position() + forwardDir * distance);
+    if (!shrinkLastStep) return step->SetLocalScale(templateScale);
+    const Vec3 full = templateScale;
+    const float toExit = goingUp ? totalDistance - distance : distance;
+    const float depth = toExit < shrinkDistance ? minScale + Clamp01(toExit / shrinkDistance) * (1 - minScale) : 1;
+    step->SetLocalScale({full.x, full.y, full.z * depth});
+}
+
+} // namespace Roviraz

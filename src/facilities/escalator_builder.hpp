@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+
+#include <vector>
+
+namespace Roviraz {
+
+class SceneObject;
+class Template;
+
+/// Lays the visible steps of an escalator along a straight line and runs them round, on every peer alike. It carries
+/// nobody: that is the mover's job.
+class EscalatorBuilder final : public Component {
+public:
+    /// The two ends of the line of steps.
+    Ref<SceneObject> startPoint, endPoint;
+    /// One step; its rotation and scale are those of every step.
+    const Template* stairTemplate = nullptr;
+    /// Takes the steps; whatever it held before a build is cleared away.
+    Ref<SceneObject> parent;
+    /// Metres.
+    float stepSpacing = 0.3f;
+    bool buildOnStart = true;
+    /// Metres a second.
+    float moveSpeed = 1.5f;
+    /// The steps run from the start toward the end; otherwise back.
+    bool goingUp = true;
+    /// Steps flatten over the last metres before the end that they run to, down to this share of their depth.
+    bool shrinkLastStep = true;
+    float shrinkDistance = 0.5f;
+    float minScale = 0.2f;
+
+    void BuildEscalator();
+    size_t StepCount() const { return steps.size(); }
+    /// Each step's distance from the start, in metres.
+    const std::vector<float>& StepDistances() const { return stepDistances; }
+    SceneObject* Step(size_t index) const { return steps[index]; }
+
+    EscalatorBuilder() { debugLogs = true; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void PlaceStep(size_t index);
+
+    std::vector<Ref<SceneObject>> steps;
+    std::vector<float> stepDistances;
+    float totalDistance = 0;
+    Vec3 forwardDir;
+    Vec3 templateScale{1, 1, 1};
+};
+
+} // namespace Roviraz
