@@ -22,7 +22,8 @@ void ShootFrom(Studio& studio, Party& party, Vec3 feet, Vec3 at, const std::stri
     studio.Shoot(party.Guest().GetWorld(), suffix);
 }
 
-/// The host half way up the open ladder, seen from the floor and from the deck, and the escalators beside the stairs.
+/// The host half way up the open ladder, seen from the floor and from the deck, the escalators beside the stairs, and a
+/// bin.
 void ShootLadders(Studio& studio, const std::string& scene) {
     Party party(InThe(studio, scene));
     Peer& host = party.Host();
@@ -46,6 +47,10 @@ void ShootLadders(Studio& studio, const std::string& scene) {
     const Vec3 up = escalator.rotation * Axis::Forward, right = escalator.rotation * Axis::Right;
     ShootFrom(studio, party, escalator.position - up * 2.f - right * 6.f,
               escalator.position + up * 5.f + Axis::Up * 2.f, "escalators");
+
+    const Pose& bin = PlanOf(host.GetWorld()).attractions.trashCans.back();
+    ShootFrom(studio, party, Flat(bin.position + bin.rotation * Vec3(1, 0, 2.4f)), bin.position + Axis::Up * 0.6f,
+              "trash-can");
 }
 
 const Screenshot main("ways-around", [](Studio& studio) { ShootLadders(studio, "Level 1"); });

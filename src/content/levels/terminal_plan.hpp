@@ -167,6 +167,7 @@ struct TerminalPlan {
         Bounds mezzanine;
         std::vector<Ladder> ladders;
         std::vector<Escalator> escalators;
+        std::vector<Pose> trashCans;
         Pose toyTable;
         Pose advertScreen;
     };

@@ -1,5 +1,6 @@
 #include "content/levels/ways_around.hpp"
 
+#include "content/levels/match_fixtures.hpp"
 #include "content/levels/scenery/signs.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/meshes/palette.hpp"
@@ -13,7 +14,9 @@
 #include "facilities/escalator_builder.hpp"
 #include "facilities/escalator_mover.hpp"
 #include "facilities/ladder_interactable.hpp"
+#include "facilities/trashcan_interactable.hpp"
 #include "helpers/layers.hpp"
+#include "ui/networked_audio_source.hpp"
 
 #include <map>
 
@@ -169,9 +172,32 @@ void AddEscalator(World& world, const Escalator& place, float rise) {
     hum.maxDistance = 14;
 }
 
+/// A round bin with a swing lid and a sticker that says what it is for.
+void SculptTrashCan(Model& bin) {
+    bin.Lathe({{0, 0}, {0.26f, 0}, {0.3f, 0.82f}, {0.31f, 0.86f}, {0, 0.86f}}, Teal).Facets(20).Glossy(0.4f);
+    bin.Cylinder(0.33f, 0.06f, Silver).On(0, 0.86f, 0).Glossy();
+    bin.Dome(0.33f, Teal.Scaled(0.85f), 70).At(0, 0.92f, 0).Glossy(0.5f);
+    bin.Box({0.34f, 0.08f, 0.06f}, Ink).At(0, 1.02f, 0.2f);
+    bin.Box({0.36f, 0.2f, 0.01f}, Yellow).At(0, 0.6f, 0.3f).Rotated(-3, 0, 0);
+    Words(bin, "TRASH", 0.09f, Ink, 0.3f).At(0, 0.6f, 0.312f).Rotated(-3, 0, 0);
+}
+
+void AddTrashCan(World& world, const Pose& place) {
+    static const MeshPtr mesh = Sculpt(SculptTrashCan);
+    SceneObject& bin = AddFixture(world, "Trash can", place, mesh);
+    AddHoverOutline(bin);
+    bin.Add<TrashcanInteractable>().tutorialHoveredInteractText = "Throw Away";
+    auto& source = bin.Add<AudioSource>();
+    source.maxDistance = 18;
+    auto& audio = bin.Add<NetworkedAudioSource>();
+    audio.audioSource = source;
+    audio.clips = {GetFacilitySounds().trash};
+}
+
 } // namespace
 
 void AddWaysAround(World& world, const TerminalPlan& plan) {
+    for (const Pose& bin : plan.attractions.trashCans) AddTrashCan(world, bin);
     const float deck = plan.attractions.mezzanine.max.y;
     for (const TerminalPlan::Ladder& ladder : plan.attractions.ladders) AddLadder(world, ladder, deck);
     for (const Escalator& escalator : plan.attractions.escalators) AddEscalator(world, escalator, deck);

@@ -5,7 +5,7 @@ namespace Roviraz {
 class World;
 struct TerminalPlan;
 
-/// What takes people up to the deck and round the checkpoint: its ladders and escalators.
+/// What takes people up to the deck and round the checkpoint, its ladders and escalators, and the bins beside them.
 void AddWaysAround(World& world, const TerminalPlan& plan);
 
 } // namespace Roviraz

@@ -16,12 +16,20 @@ void AddMovers(FacilitySounds& sounds) {
                                    0.22f);
 }
 
+void AddFixtures(FacilitySounds& sounds) {
+    sounds.trash = MakeSound("Trash",
+                             {Noise().BandPass(700, 500).For(0.12f).Gain(0.7f), Mallet(180).At(0.05f).For(0.25f),
+                              Mallet(520).At(0.3f).For(0.08f).Repeat(2, 0.09f, 0.5f).Gain(0.5f)},
+                             0.5f);
+}
+
 } // namespace
 
 const FacilitySounds& GetFacilitySounds() {
     static const FacilitySounds sounds = [] {
         FacilitySounds made;
         AddMovers(made);
+        AddFixtures(made);
         return made;
     }();
     return sounds;

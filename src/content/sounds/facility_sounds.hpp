@@ -7,6 +7,8 @@ namespace Roviraz {
 /// The sounds of what carries people about the terminal, and of its odds and ends.
 struct FacilitySounds {
     AudioClipPtr escalatorHum;
+    /// Something dropping into a bin, and the lid swinging shut after it.
+    AudioClipPtr trash;
 };
 
 const FacilitySounds& GetFacilitySounds();
