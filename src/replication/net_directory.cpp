@@ -31,7 +31,6 @@ void NetDirectory::Add(NetObject& object, uint32_t netId) {
     object.Bind();
     object.netId = netId;
     spawned[netId] = object;
-    sceneWasUsed = true;
 }
 
 void NetDirectory::CollectChanges(float leastInterval, const std::function<void(const NetWriter&)>& send) {
@@ -52,7 +51,6 @@ void NetDirectory::NumberSceneObjects() {
 
     // Every peer runs the same builder, so the order of making is a name that all agree on.
     sceneObjects.clear();
-    sceneWasUsed = false;
     for (NetObject* object : world.FindAll<NetObject>(Inactive::Include)) {
         sceneObjects.emplace_back(object);
         object->sceneId = static_cast<uint32_t>(sceneObjects.size());

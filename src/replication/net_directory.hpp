@@ -29,8 +29,6 @@ public:
     void CollectChanges(float leastInterval, const std::function<void(const NetWriter&)>& send);
 
     const std::vector<Ref<NetObject>>& SceneObjects() const { return sceneObjects; }
-    /// Whether a session has played in this scene, and so may have left it changed.
-    bool SceneWasUsed() const { return sceneWasUsed; }
 
 private:
     void NumberSceneObjects();
@@ -38,7 +36,6 @@ private:
     World& world;
     std::unordered_map<uint32_t, Ref<NetObject>> spawned;
     std::vector<Ref<NetObject>> sceneObjects;
-    bool sceneWasUsed = false;
 };
 
 } // namespace Roviraz

@@ -9,6 +9,7 @@
 #include "net/developer/networking_dev_menu.hpp"
 #include "net/lobbies/steam_join_friends_through_overlay.hpp"
 #include "net/menu/join_button_prefab.hpp"
+#include "net/menu/main_menu_singleton.hpp"
 #include "net/version_authenticator.hpp"
 #include "platform/lobby/steam_client.hpp"
 #include "platform/lobby/steam_networking_sockets.hpp"
@@ -168,6 +169,21 @@ TEST_F(Sessions, AHostPlaysOnWithoutAKilledGuestAndGuestsOutliveTheirHost) {
     host.isFrozen = true;
     EXPECT_TRUE(GetsBackToTheMenu(guest));
     EXPECT_EQ(guest.PlayerCount(), 1);
+}
+
+TEST_F(Sessions, AGuestDroppedBeforeTheMatchHasStartedIsBackInTheMenuJustOverASecondLater) {
+    Machine &host = LaunchHost(), &guest = Launch();
+    ASSERT_TRUE(Join(guest, host));
+    Step(6);
+    const auto menuIsOpen = [&] { return guest.GetWorld(), MainMenuSingleton::Instance() != nullptr; };
+    int loads = 0;
+    guest.GetWorld().sceneLoaded.Subscribe([&] { ++loads; });
+    Quit(host);
+    EXPECT_FALSE(StepUntil(menuIsOpen, 0.95));
+    EXPECT_TRUE(StepUntil(menuIsOpen, 0.25));
+    // With no match to clear away, the level is not loaded again before the menu's own match starts in it.
+    EXPECT_TRUE(StepUntil([&] { return guest.IsInMenu(); }, 0.5));
+    EXPECT_EQ(loads, 0);
 }
 
 TEST_F(Sessions, HostingLeavingAndJoiningOverAndOverLeavesNothingBehind) {

@@ -15,7 +15,7 @@ constexpr const char* MenuScene = "Level 1";
 
 void MainMenuSingleton::OnEnable() {
     // The load takes this menu with it; the watchdog opens the fresh level's.
-    if (PerWorld<NetDirectory>().SceneWasUsed()) GetWorld().LoadScene(MenuScene);
+    if (GameManager::IsMatchRunning()) GetWorld().LoadScene(MenuScene);
     ClaimInstance();
     gameUi = GetWorld().FindByTag(gameUiTag);
     playerUi = GetWorld().FindByTag(playerUiTag);
