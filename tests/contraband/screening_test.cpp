@@ -164,6 +164,8 @@ TEST_F(Screening, TheBeeperArmsOnceHeldAndStillAndIgnoresWhatOfficersCarry) {
     party.Step(4);
     EXPECT_TRUE(beeperOf(officer).IsArmed());
     EXPECT_FALSE(beeperOf(officer).HasFoundSomething());
+    const ContrabandProximityDetector& armed = beeperOf(officer);
+    EXPECT_EQ(armed.lightRenderer->materials.at(0).emission, (Color{0, 5, 0, 5}));
 
     PlaceAt(party, smuggler, QuietSpot + Axis::Right * 4.5f);
     party.Step(0.3);

@@ -94,7 +94,6 @@ void BuildBeeper(SceneObject& root) {
     detector.localPlayerOnly = false;
     // Scenery and travellers would fill its list of colliders, and have nothing for it to find.
     detector.detectionMask = Layers::Players | LayerMask::Of(Layers::FreeItem, Layers::HeldItem, Layers::Bone);
-    detector.emissionIntensity = 1;
     detector.lightRenderer = root.AddChild("Lamp").Add<MeshRenderer>(lamp);
     detector.audioSource = root.AddChild("Speaker").Add<AudioSource>();
     detector.alarmClip = GetScreeningSounds().beeperAlarm;

@@ -106,7 +106,11 @@ void ContrabandProximityDetector::UpdateLight() {
 }
 
 void ContrabandProximityDetector::SetLightColor(Color color) {
-    if (lightRenderer) lightRenderer->SetEmission(color.Scaled(std::max(emissionIntensity, 0.f)));
+    if (!lightRenderer) return;
+    const float intensity = std::max(emissionIntensity, 0.f);
+    Color emitted = color.Scaled(intensity);
+    emitted.a = color.a * intensity;
+    lightRenderer->SetEmission(emitted);
 }
 
 void ContrabandProximityDetector::PlayReady() {
