@@ -6,6 +6,7 @@
 #include "content/templates/weapons.hpp"
 #include "contraband/bag_interactable.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/core/random.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "match/game_manager.hpp"
 #include "match/lockdown_button_interactable.hpp"
@@ -292,6 +293,23 @@ TEST_F(Travellers, GiveUpOnAShopOrASpotThatCannotBeReached) {
     EXPECT_TRUE(Reaches(fetcher, "TerminalWander", 21));
     EXPECT_EQ(StateOf(shopper), "Shopping");
     EXPECT_TRUE(Reaches(shopper, "LoiterLand", 22));
+}
+
+TEST(TravellerTargets, APointInTheEnterOrExitDiscComesFromTheRootOfOneDrawAndTheAngleOfTheNext) {
+    for (const bool entering : {true, false}) {
+        World world(15);
+        world.MakeCurrent();
+        SceneObject& place = world.Create("Target", Vec3{3, 1, -4});
+        const Vec3 point = entering ? place.Add<NpcEnterTarget>().GetPointInEnterTarget()
+                                    : place.Add<NpcExitTarget>().GetPointInExitTarget();
+        World same(15);
+        same.MakeCurrent();
+        const float u1 = Random::Value(), u2 = Random::Value();
+        const float distance = 10 * std::sqrt(u1), angle = Tau * u2;
+        EXPECT_FLOAT_EQ(point.x, 3 + distance * std::cos(angle));
+        EXPECT_FLOAT_EQ(point.y, 1);
+        EXPECT_FLOAT_EQ(point.z, -4 + distance * std::sin(angle));
+    }
 }
 
 } // namespace
