@@ -2,6 +2,7 @@
 
 #include "content/levels/terminal_scene.hpp"
 #include "content/screens/screens.hpp"
+#include "content/templates/attraction_items.hpp"
 #include "content/templates/contraband_items.hpp"
 #include "content/templates/dynamite.hpp"
 #include "content/templates/gadgets.hpp"
@@ -22,6 +23,7 @@ void FillCatalog(Catalog& catalog) {
     catalog.Add(SpectatorTemplate());
     catalog.Add(TravellerTemplate());
     AddMatchItems(catalog);
+    AddAttractionItems(catalog);
     AddWeaponTemplates(catalog);
     AddDynamiteTemplates(catalog);
     AddGadgetTemplates(catalog);

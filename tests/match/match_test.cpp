@@ -65,16 +65,14 @@ TEST(Lobby, TheZonesChooseSidesAndOnlyTheHostsPressAtTheKioskStartsTheMatch) {
     party.Step(0.4);
     EXPECT_LT(DistanceToTag(guest, "CopSpawn"), 1);
     EXPECT_LT(DistanceToTag(host, "BomberSpawn"), 1);
-    EXPECT_TRUE(Shows(guest, "5:00") && Shows(guest, std::string(20, '-')) && !Shows(guest, std::string(21, '-')));
+    EXPECT_TRUE(Shows(guest, "5:00") && ShowsRunOf(guest, '-', 20));
 }
 
 TEST(Lobby, EveryMeterCountsTheSmugglersTheMomentSomebodyComesGoesOrChangesSides) {
     Party party({.guests = 0, .delay = 0.05});
     party.Step(1.1);
     const auto meterReads = [&](int stars) {
-        return std::ranges::all_of(party.Everyone(), [&](Peer& peer) {
-            return Shows(peer, std::string(stars, '-')) && !Shows(peer, std::string(stars + 1, '-'));
-        });
+        return std::ranges::all_of(party.Everyone(), [&](Peer& peer) { return ShowsRunOf(peer, '-', stars); });
     };
     EXPECT_TRUE(meterReads(20));
     Peer& guest = party.Join();

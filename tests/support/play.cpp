@@ -102,6 +102,19 @@ bool Shows(Peer& peer, std::string_view words) {
     });
 }
 
+bool ShowsRunOf(Peer& peer, char mark, int count) {
+    return std::ranges::any_of(peer.FindAll<Text>(), [&](const Text* text) {
+        if (!text->IsEnabled()) return false;
+        const std::string shown = WithoutTags(text->text);
+        for (size_t at = shown.find(mark); at != std::string::npos; at = shown.find(mark, at)) {
+            const size_t end = std::min(shown.find_first_not_of(mark, at), shown.size());
+            if (int(end - at) == count) return true;
+            at = end;
+        }
+        return false;
+    });
+}
+
 float DistanceToTag(Peer& peer, std::string_view tag) {
     return Length(Flat(peer.Player().Position() - peer.GetWorld().FindByTag(tag)->Position()));
 }

@@ -33,6 +33,8 @@ HeldItemInteractable& GiveItem(Party& party, Peer& peer, const Template& source)
 std::vector<std::string> EventLog(Peer& peer);
 /// Whether some text that the peer has on show contains these words.
 bool Shows(Peer& peer, std::string_view words);
+/// Whether some text that the peer has on show holds a run of exactly that many of the mark, as a meter draws it.
+bool ShowsRunOf(Peer& peer, char mark, int count);
 /// How far across the floor the peer's own player is from the object with that tag.
 float DistanceToTag(Peer& peer, std::string_view tag);
 /// Degrees that somebody, as `viewer` sees them, is turned away from the way that the object with that tag faces.

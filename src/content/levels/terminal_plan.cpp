@@ -120,6 +120,11 @@ Plan::Lobby LobbyAt(float x, float z) {
     return lobby;
 }
 
+/// On the counter of the shop whose open front stands there, between its computer and its wares.
+Pose TillOf(const Pose& shopFront) {
+    return Offset(shopFront, {0.5f, 1.08f, -0.5f});
+}
+
 Plan::CameraMount CameraAt(Vec3 position, float yaw, float range) {
     return {Spot(position, yaw), range};
 }
@@ -186,6 +191,16 @@ Plan MakeMainTerminal() {
     plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
     plan.post.robot = Spot(16, 7, West);
     plan.post.dogCage = Spot(-25, 10, East);
+    Plan::Attractions& attractions = plan.attractions;
+    attractions.goldenMachinePlaces = {Spot(23.2f, 0.9f, North), Spot(-18, 49.3f, South), Spot(18, 49.3f, South)};
+    attractions.goldenMachineHideout = {-30, -5, 4};
+    attractions.shopTills = {{"JET LAG CAFE", TillOf(Spot(28.3f, -47, West))},
+                             {"PAGE TURNER", TillOf(Spot(28.3f, -36.9f, West))},
+                             {"LAST-MINUTE GIFTS", TillOf(Spot(28.3f, -26.8f, West))},
+                             {"DUTY FREE", TillOf(Spot(-28.3f, 20.5f, East))},
+                             {"BURGER RUNWAY", TillOf(Spot(-28.3f, 31.6f, East))}};
+    attractions.flightScreens = {Spot(-11.5f, -53, 20), Spot(11.5f, -45.5f, -20), Spot(-8.5f, 26, 15),
+                                 Spot(8.5f, 26, -15)};
     ExcludeWorkplaces(plan);
     Append(plan.secureZoneExclusions,
            {{{-36, -1, 14}, {-27, 4, 38}}, {{-22, -1, 32}, {-6, 4, 47}}, {{6, -1, 32}, {22, 4, 47}}});
@@ -229,6 +244,13 @@ Plan MakeIslandTerminal() {
     plan.post = PostAt(plan.copSpawn.position.x, plan.lanes);
     plan.post.robot = Spot(14.5f, 7, West);
     plan.post.dogCage = Spot(-22, 10, East);
+    Plan::Attractions& attractions = plan.attractions;
+    attractions.goldenMachinePlaces = {Spot(11.5f, 0.9f, North), Spot(-12, 37.3f, South), Spot(12, 37.3f, South)};
+    attractions.goldenMachineHideout = {-22, -5, 3};
+    attractions.shopTills = {{"COCO CAFE", TillOf(Spot(18.3f, -37, West))},
+                             {"BEACH BUDDIES", TillOf(Spot(18.3f, -26.9f, West))},
+                             {"RUM & RUN", TillOf(Spot(-18.3f, 19, East))}};
+    attractions.flightScreens = {Spot(9.5f, -29, -20), Spot(-7.5f, 21, 15)};
     ExcludeWorkplaces(plan);
     Append(plan.secureZoneExclusions,
            {{{-26, -1, 13}, {-17, 4, 25}}, {{-18, -1, 26}, {-5, 4, 36}}, {{5, -1, 26}, {18, 4, 36}}});

@@ -157,9 +157,21 @@ struct TerminalPlan {
         Vec3 Top(float rise) const { return foot.position + foot.rotation * Vec3(0, rise, rise * Slope + Landing); }
     };
 
+    /// The till on a shop's counter, which sells that shop's gift bags.
+    struct ShopTill {
+        std::string shop;
+        Pose till;
+    };
+
     /// Floor and wall kept free for attractions.
     struct Attractions {
         std::vector<Pose> vendingMachines;
+        /// Where the golden machine may turn up, besides its hiding place.
+        std::vector<Pose> goldenMachinePlaces;
+        Vec3 goldenMachineHideout;
+        std::vector<ShopTill> shopTills;
+        /// Posts with a departures board on either side.
+        std::vector<Pose> flightScreens;
         Bounds casino;
         std::vector<Pose> casinoTables;
         Pose segway;

@@ -1,5 +1,6 @@
 #include "content/levels/terminal_scene.hpp"
 
+#include "content/levels/attractions.hpp"
 #include "content/levels/crowd.hpp"
 #include "content/levels/curios/curios.hpp"
 #include "content/levels/developer_tools.hpp"
@@ -27,6 +28,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddScreening(world, plan);
     AddProps(world, plan);
     AddWaysAround(world, plan);
+    AddAttractions(world, plan);
     AddCrowd(world, plan);
     AddDeveloperTools(world);
     AddCurios(world, plan);

@@ -33,7 +33,7 @@ void FurnishIsland(Terminal& terminal) {
     for (const float yaw : {0.f, 45.f}) grove.solids.push_back({Spot({0, 0.5f, 0}, yaw), {3.1f, 1, 3.1f}});
     site.Put(grove, Spot(0, -23, North));
 
-    site.Put(FlightScreens(), {Spot(9.5f, -29, -20), Spot(-7.5f, 21, 15)});
+    site.Put(FlightScreens(), terminal.plan.attractions.flightScreens);
     site.Put(VendorCart("SNACKS", Wares::Burgers, Orange), Spot(13.5f, -10, 230));
     site.Put(PosterStand(1, 3), Spot(-9.5f, -29, 20));
     site.Put(PosterStand(2, 5), Spot(9, 21, -20));

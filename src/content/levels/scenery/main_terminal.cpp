@@ -37,7 +37,6 @@ void FurnishLandside(Terminal& terminal) {
     site.Put(TreeSeat(Paper), {Spot(17, -54, 0), Spot(-18, -55.5f, 50), Spot(18.5f, -6, 20)});
     site.Put(VendorCart("COCOA", Wares::Coffee, Coral), Spot(22, -23, 240));
     site.Put(InformationDesk(), Spot(-20.5f, -9, North));
-    site.Put(FlightScreens(), {Spot(-11.5f, -53, 20), Spot(11.5f, -45.5f, -20)});
     site.Put(PosterStand(0, 2), Spot(-13.5f, -19.5f, 20));
     site.Put(PosterStand(5, 1), Spot(14, -21, -20));
     site.Put(PottedPalm(Paper),
@@ -66,7 +65,7 @@ void FurnishAirside(Terminal& terminal) {
              {Spot(-31.5f, 41, 20), Spot(-26.5f, 41.5f, 70), Spot(-31, 46, -30), Spot(-26, 46.2f, 10)});
     terminal.PutSeating(Spot(-14, 39.5f, North), 2, 3, Orange);
     terminal.PutSeating(Spot(14, 39.5f, North), 2, 3, Yellow);
-    site.Put(FlightScreens(), {Spot(-8.5f, 26, 15), Spot(8.5f, 26, -15)});
+    site.Put(FlightScreens(), terminal.plan.attractions.flightScreens);
     site.Put(TreeSeat(Paper), {Spot(-12.5f, 17, 0), Spot(12.5f, 17, 70)});
     site.Put(VendorCart("TEDDIES", Wares::Toys, Blue), Spot(17.5f, 26, 250));
     site.Put(PosterStand(3, 5), Spot(-19, 22, 60));

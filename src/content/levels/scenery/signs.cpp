@@ -88,7 +88,7 @@ Piece FlightScreens() {
     post.Box({1.2f, 0.12f, 0.8f}, Slate).On(0, 0, 0).Bevel(0.05f);
     post.Mass({-1.75f, 2.4f, -0.24f}, {1.75f, 4.3f, 0.24f}, Charcoal).Bevel(0.1f).Glossy();
     Model face;
-    Print(face, Surfaces::FlightList(), {3.2f, 1.6f}).At(0, 3.35f, 0.25f).Glowing();
+    face.Box({3.2f, 1.6f, 0.02f}, Color::Hex(0x0B1830)).At(0, 3.35f, 0.245f).Glowing(0.35f);
     AddBothWays(post, face);
     return post;
 }

@@ -23,7 +23,7 @@ Piece Banner(const Color& color, std::string_view symbol, float drop);
 Piece WallPoster(int poster, float height = 2.1f);
 /// A lit case on the floor with a poster on each face.
 Piece PosterStand(int front, int back);
-/// Screens of flights on a post, facing both ways.
+/// A post with a dark screen facing either way, for the departures boards to be written on.
 Piece FlightScreens();
 /// A clock with a face each way, on a rod of this length.
 Piece HangingClock(float drop);
