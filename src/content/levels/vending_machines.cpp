@@ -8,6 +8,7 @@
 #include "content/sounds/attraction_sounds.hpp"
 #include "content/templates/attraction_items.hpp"
 #include "content/templates/contraband_items.hpp"
+#include "content/templates/gadgets.hpp"
 #include "content/templates/item.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/weapons.hpp"
@@ -131,7 +132,8 @@ void AddPriceSign(SceneObject& body, Ref<Text>& priceText, Ref<Text>& nameText, 
     nameText = &AddWorldText(body, Spot(at + Vec3(0, -0.07f, 0), South), {0.7f, 0.1f}, "", 0.07f, White);
 }
 
-/// A snack machine that asks nothing: mostly toys, now and then a taser or something that should not be on a plane.
+/// A snack machine that asks nothing: mostly toys and drinks, now and then a gadget or something that should not be
+/// on a plane.
 void AddFreeMachine(World& world, const Pose& pose) {
     static const MachineLook look{"SNAX", Teal, Yellow, "FREE"};
     static const MeshPtr mesh = Sculpt([](Model& model) { SculptMachine(model, look); });
