@@ -41,16 +41,17 @@ AudioSource& AddDogVoice(SceneObject& object, AudioClipPtr clip, float volume, f
 
 /// A green bubble with a paw over the dog's head, shown for a moment when it hears its handler.
 VoiceControlledIndicator& AddIndicator(SceneObject& root) {
-    SceneObject& over = root.AddChild("Indicator", {0, 1.35f, 0});
+    SceneObject& over = root.AddChild("Indicator", {0, 1.45f, 0});
     over.Add<FaceCamera>().spinAboutYAxis = true;
     auto& indicator = over.Add<VoiceControlledIndicator>();
     indicator.isPoliceDog = true;
     SceneObject& bubble = AddSculpted(over, "Heard", {}, [](Model& model) {
-        model.Cylinder(0.2f, 0.04f, Green).Rotated(90, 0, 0).Bevel(0.015f);
-        model.Cone(0.06f, 0, 0.12f, Green).At(0, -0.22f, 0).Rotated(180, 0, 0).Facets(3);
-        model.Ellipsoid({0.07f, 0.06f, 0.02f}, White).At(0, -0.04f, -0.03f);
-        for (const float x : {-0.085f, -0.03f, 0.03f, 0.085f})
-            model.Sphere(0.03f, White).At(x, 0.06f + (std::abs(x) < 0.05f ? 0.03f : 0), -0.03f);
+        model.Cylinder(0.16f, 0.04f, Green).Rotated(90, 0, 0).Bevel(0.015f);
+        model.Cone(0.05f, 0, 0.1f, Green).At(0, -0.18f, 0).Rotated(180, 0, 0).Facets(3);
+        // A paw print, on the side that faces the camera.
+        model.Ellipsoid({0.055f, 0.045f, 0.02f}, White).At(0, -0.035f, 0.025f);
+        for (const float x : {-0.07f, -0.025f, 0.025f, 0.07f})
+            model.Sphere(0.024f, White).At(x, 0.045f + (std::abs(x) < 0.05f ? 0.025f : 0), 0.025f);
     });
     bubble.SetActive(false);
     indicator.models = {bubble};
