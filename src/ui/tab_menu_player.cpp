@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/localisation.hpp"
+#include "engine/widgets/slider.hpp"
 #include "engine/widgets/text.hpp"
 #include "helpers/tov_cache.hpp"
 #include "match/player_mode_manager.hpp"
@@ -10,6 +11,10 @@
 #include "net/steam_transport/tov_glint_steamworks.hpp"
 #include "replication/connection.hpp"
 #include "ui/money_format.hpp"
+#include "ui/speaker_ui.hpp"
+#include "voice/mute_and_deafen.hpp"
+#include "voice/on_audio_filter_read_vc_output.hpp"
+#include "voice/player_push_to_talk.hpp"
 
 namespace Roviraz {
 
@@ -31,6 +36,65 @@ void TabMenuPlayer::Show(PlayerName& player) {
     };
     offer(kickButton, &TabMenuPlayer::OnKickButtonClicked);
     offer(banButton, &TabMenuPlayer::OnBanButtonClicked);
+    ShowVoice(player);
+}
+
+void TabMenuPlayer::ShowVoice(PlayerName& player) {
+    if (playerPushToTalk) playerPushToTalk->OnCurrentDecibelLevelChangedEvent.Unsubscribe(this);
+    playerPushToTalk = player.Object().Get<PlayerPushToTalk>();
+    if (playerPushToTalk)
+        playerPushToTalk->OnCurrentDecibelLevelChangedEvent.Subscribe(this,
+                                                                      &TabMenuPlayer::OnCurrentDecibelLevelChanged);
+    vcOutput = player.IsLocalPlayer() ? nullptr : player.Object().GetInChildren<OnAudioFilterReadVcOutput>();
+    if (voiceVolumeSlider) voiceVolumeSlider->Object().SetActive(!player.IsLocalPlayer());
+    RefreshVoiceVolumeSlider();
+    lastRendered.reset();
+    ApplySpeakerUiState();
+}
+
+void TabMenuPlayer::OnStart() {
+    if (voiceVolumeSlider)
+        voiceVolumeSlider->onValueChanged.Subscribe(this, &TabMenuPlayer::OnVoiceVolumeSliderChanged);
+    RefreshVoiceVolumeSlider();
+}
+
+void TabMenuPlayer::OnUpdate() {
+    ApplySpeakerUiState();
+}
+
+void TabMenuPlayer::OnDestroy() {
+    if (playerPushToTalk) playerPushToTalk->OnCurrentDecibelLevelChangedEvent.Unsubscribe(this);
+}
+
+void TabMenuPlayer::RefreshVoiceVolumeSlider() {
+    if (!voiceVolumeSlider) return;
+    voiceVolumeSlider->interactable = vcOutput != nullptr;
+    if (vcOutput) voiceVolumeSlider->SetValueWithoutNotify(vcOutput->Gain);
+}
+
+void TabMenuPlayer::OnVoiceVolumeSliderChanged(float value) {
+    if (vcOutput) vcOutput->Gain = value;
+}
+
+void TabMenuPlayer::OnCurrentDecibelLevelChanged(float, float decibels) {
+    if (!speakerUi) return;
+    currentSpeakerIndex = PlayerPushToTalk::SpeakerIndex(decibels);
+    ApplySpeakerUiState();
+}
+
+void TabMenuPlayer::ApplySpeakerUiState() {
+    if (!speakerUi) return;
+    bool isActive = true;
+    if (const MuteAndDeafen* panel = TovCache::Object<MuteAndDeafen>()) {
+        if (!panel->IsOutputEnabled())
+            isActive = false;
+        else if (playerName && playerName->IsLocalPlayer())
+            isActive = panel->IsInputEnabled();
+    }
+    const std::pair shown{currentSpeakerIndex, isActive};
+    if (lastRendered == shown) return;
+    speakerUi->SetIndex(currentSpeakerIndex, isActive);
+    lastRendered = shown;
 }
 
 PlayerName* TabMenuPlayer::GetPlayerName() const {

@@ -10,6 +10,7 @@
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_tackle.hpp"
 #include "player/tov_player_controller.hpp"
+#include "ui/settings_ui.hpp"
 
 namespace Roviraz {
 namespace {
@@ -47,8 +48,8 @@ void TutorialTextManager::OnUpdate() {
     ApplyTeamColors();
     HintAtItems();
     HintAtBeepOrTackle();
-    // There is no voice chat to talk on, so the push-to-talk key gets no hint whatever the voice settings say.
-    rows[Keys]->SetText(Ptt, "");
+    const bool isPushToTalk = SettingsUi::Instance() && SettingsUi::Instance()->VoiceChatIsPushToTalkEnabled();
+    rows[Keys]->SetText(Ptt, isPushToTalk ? "Voice Chat" : "");
     for (TutorialTextRow* row : rows) row->Object().SetActive(!row->IsNothingActive());
 }
 

@@ -58,6 +58,7 @@ void AddMatch(World& world, const TerminalPlan& plan) {
     AddBoardingGate(world, plan);
     AddFinale(world, plan);
     AddSecurityFixtures(world, plan);
+    AddIntercom(world, plan.post);
 }
 
 SceneObject& AddFixture(World& world, std::string name, const Pose& pose, const MeshPtr& mesh) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/levels/terminal_plan.hpp"
 #include "content/meshes/model.hpp"
 
 namespace Roviraz {
@@ -18,6 +19,8 @@ void AddLobby(World& world, const TerminalPlan& plan);
 void AddBoardingGate(World& world, const TerminalPlan& plan);
 void AddFinale(World& world, const TerminalPlan& plan);
 void AddSecurityFixtures(World& world, const TerminalPlan& plan);
+/// The microphone on the officers' podium that the whole terminal hears.
+void AddIntercom(World& world, const TerminalPlan::OfficersPost& post);
 /// The police dog's home, with its door facing the way that the pose does.
 void AddDogKennel(World& world, const Pose& pose);
 

@@ -1,5 +1,6 @@
 #include "content/screens/controls.hpp"
 #include "content/screens/screens.hpp"
+#include "engine/widgets/slider.hpp"
 #include "ui/require_cursor.hpp"
 #include "ui/speaker_ui.hpp"
 #include "ui/tab_menu.hpp"
@@ -23,6 +24,8 @@ constexpr ScoreColumn ScoreColumns[]{{"cuffs", "Arrests", 84, &TabMenuPlayer::ar
 constexpr float ColumnGap = 6;
 constexpr float RowInset = 14;
 constexpr float ButtonsWidth = 206;
+/// Of each player's voice volume here.
+constexpr float VolumeWidth = 84;
 
 void BuildPlayerRow(SceneObject& object) {
     Picture& plate = object.Add<Picture>().Sized(0, 44).Wide().Row(ColumnGap, {RowInset, 0, 5, 0});
@@ -32,8 +35,11 @@ void BuildPlayerRow(SceneObject& object) {
     TabMenuPlayer& row = object.Add<TabMenuPlayer>();
     row.agentColor = Style::Officer;
     row.smugglerColor = Style::Smuggler;
-    row.nameText = AddLabel(plate, "", 22).Bold().Aligned(Align::Start).Wrapping().Shrinking(0.7f).Grow().Tall();
-    DressSpeakerIcon(object.Add<SpeakerUiInstanced>(), AddIcon(plate, "speaker0", 22));
+    row.nameText = AddLabel(plate, "", 22).Bold().Aligned(Align::Start).Wrapping().Shrinking(0.5f).Grow().Tall();
+    auto& speaker = object.Add<SpeakerUiInstanced>();
+    DressSpeakerIcon(speaker, AddIcon(plate, "speaker0", 22));
+    row.speakerUi = speaker;
+    row.voiceVolumeSlider = AddSlider(plate, 0, 3, VolumeWidth).control;
     for (const ScoreColumn& column : ScoreColumns)
         row.*column.cell = AddLabel(plate, "", 21).Sized(column.width).Shrinking();
 
@@ -45,6 +51,10 @@ void BuildPlayerRow(SceneObject& object) {
 void AddColumnTitles(SceneObject& table) {
     WidgetGroup& titles = AddGroup(table).Wide().Row(ColumnGap, {RowInset, 0, 17, 0}, Align::Start, Align::End);
     AddLabel(titles, "Name", 17, Style::Muted).Translated().Aligned(Align::Start).Grow();
+    AddGroup(titles).Sized(22, 1);
+    WidgetGroup& volume = AddGroup(titles).Sized(VolumeWidth).Column(2);
+    AddIcon(volume, "speaker2", 22, Style::Muted);
+    AddLabel(volume, "Volume", 17, Style::Muted).Translated().Shrinking(0.75f).Wide();
     for (const ScoreColumn& column : ScoreColumns) {
         WidgetGroup& title = AddGroup(titles).Sized(column.width).Column(2);
         AddIcon(title, column.icon, 22, column.icon == "star" ? Colors::White : Style::Muted);

@@ -12,6 +12,8 @@
 #include "ui/settings_ui.hpp"
 #include "ui/slider_setting.hpp"
 #include "ui/tov_cursor_net_debug.hpp"
+#include "voice/input_device_setting.hpp"
+#include "voice/input_sensitivity_ui.hpp"
 
 namespace Roviraz {
 namespace {
@@ -64,7 +66,35 @@ void FillGeneralTab(SceneObject& page, SettingsUi& settings) {
     settings.devSpectateSetting = AddChoiceRow(page, "Developer Spectating", {"On", "Off"});
 }
 
+/// How loud the microphone is now, beside the threshold that voice activation compares it with.
+void AddLevelMeter(SliderSetting& threshold) {
+    constexpr float MeterWidth = 120;
+    SceneObject& row = threshold.Object();
+    const Placed<Slider> meter = AddSlider(row, -80, 0, MeterWidth);
+    meter.control.interactable = false;
+    meter.control.handle->Object().SetActive(false);
+    meter.box.Object().SetSiblingIndex(1);
+    row.Add<InputSensitivityUi>().activitySlider = meter.control;
+}
+
+/// A label naming the microphone in use, the list to choose another from, and a reset to the first one.
+void AddMicrophoneRow(SceneObject& page, SettingsUi& settings) {
+    Picture& row = AddPlate(page, Style::Inset, 13).Sized(0, 54).Wide().Row(12, {18, 0, 7, 0});
+    row.Object().name = "Microphone";
+    auto& picker = row.Object().Add<InputDeviceSetting>();
+    picker.text = AddLabel(row, "", 22).Aligned(Align::Start).Shrinking().Grow();
+    picker.dropdown = AddDropdown(row, {}, ControlWidth).control;
+    picker.resetButton = AddButton(row, "", "reset", ButtonKind::Plain, 40).control;
+    picker.nominalTextColor = Style::Lettering;
+    picker.missingTextColor = Style::Danger;
+    picker.nominalColor = Style::Lettering;
+    picker.disconnectedColor = Style::Muted;
+    picker.missingColor = Style::Danger;
+    settings.voiceChatInputDeviceSetting = picker;
+}
+
 void FillVoiceTab(SceneObject& page, SettingsUi& settings) {
+    AddMicrophoneRow(page, settings);
     settings.voiceChatOutputVolume = {AddSliderRow(page, "Voice Chat Volume", 0, 300), Mixer::VoiceChatVolume};
     settings.voiceChatInputVolumeSetting = AddSliderRow(page, "Microphone Volume", 0, 300);
     settings.voiceChatModeSetting = AddChoiceRow(page, "Voice Chat Mode", {"Push-To-Talk", "Voice Activation"});
@@ -73,6 +103,7 @@ void FillVoiceTab(SceneObject& page, SettingsUi& settings) {
     threshold.defaultValue = -30;
     threshold.units = " dB";
     settings.voiceChatInputSensitivitySetting = threshold;
+    AddLevelMeter(threshold);
 
     settings.voiceChatNoiseSuppressionSetting = AddChoiceRow(page, "Noise Suppression", {"Active", "Off"});
     settings.voiceChatEchoTestSetting = AddChoiceRow(page, "Echo Test", {"Off", "On"});
