@@ -8,7 +8,9 @@
 #include "ads/add_ids.hpp"
 #include "ads/adds.hpp"
 #include "ads/ads_provider.hpp"
+#include "ads/cross_promo_controller.hpp"
 #include "ads/device_type_checker.hpp"
+#include "ads/hide_banner_handler.hpp"
 #include "ads/qe_timer.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
@@ -65,6 +67,17 @@ int AdTypeOf(std::string_view format, std::string_view rewarded, std::string_vie
         Log::Info("[SolarEngine] Ad format '{}' mapped to adType {}", format, type);
     }
     return type;
+}
+
+/// Keeps an in-house promotion hidden for 10 s after the network's own ad loaded, in case it was on its way.
+Task KeepHidden(void (IH_AdsManager::*hide)()) {
+    AddsCalling* facade = AddsCalling::Instance();
+    if (!facade) return {};
+    return facade->RunFunctionForDuration(
+        [hide] {
+            if (IH_AdsManager* registry = IH_AdsManager::Instance()) (registry->*hide)();
+        },
+        10, 0.15f);
 }
 
 bool IsTablet() {
@@ -254,11 +267,14 @@ void AdmobAdsManager::OnBannerLoaded(BannerSlot slot, const std::string& error) 
         ShowHideBannerBtn(ids.AdmobBanner2Id, bannerView2);
         SecondBanner = true;
         HideInhouseBannerTwoRotuine.Stop();
+        HideInhouseBannerTwoRotuine = KeepHidden(&IH_AdsManager::HideBannerTwo);
         return;
     }
     if (!error.empty()) {
         AdmobLog("Banner ad failed to load with error: " + error);
         if (slot == BannerSlot::Single) {
+            // It has not loaded, whatever an earlier banner did, so the in-house one may stand in.
+            FirstBanner = false;
             if (facade) facade->ShowInHouseBanner();
             return;
         }
@@ -272,10 +288,16 @@ void AdmobAdsManager::OnBannerLoaded(BannerSlot slot, const std::string& error) 
     if (slot == BannerSlot::Single && facade) facade->HideInhouseBanner();
     HideInhouseBannerOneRotuine.Stop();
     FirstBanner = true;
+    if (BannerTutorialDone()) HideInhouseBannerOneRotuine = KeepHidden(&IH_AdsManager::HideBannerOne);
     ShowHideBannerBtn(ids.AdmobBannerId, bannerView1);
 }
 
-void AdmobAdsManager::ShowHideBannerBtn(const std::string& adUnitId, int) {
+void AdmobAdsManager::ShowHideBannerBtn(const std::string& adUnitId, int view) {
+    if (BannerTutorialDone() && HideBannerHandler::Instance()) {
+        const Vec2 pixels = Sdk().ViewPixels(view);
+        HideBannerHandler::Instance()->ShowBannerHideBtn(1, pixels.x, pixels.y, false, adUnitId,
+                                                         Adds::Layout() == Adds::BannerType::DualBanner);
+    }
     if (adUnitId == AddIds::Get().AdmobBannerId) FirstBanner = true;
     if (adUnitId == AddIds::Get().AdmobBanner2Id) SecondBanner = true;
 }
@@ -285,16 +307,22 @@ void AdmobAdsManager::HandleBannerFail(const std::string& adUnitId) {
     if (adUnitId == AddIds::Get().AdmobBanner2Id) SecondBanner = false;
     if (Adds::Layout() == Adds::BannerType::DualBanner && !FirstBanner && !SecondBanner && AddsCalling::Instance())
         AddsCalling::Instance()->ShowInHouseBanner();
+    if (BannerTutorialDone() && HideBannerHandler::Instance())
+        HideBannerHandler::Instance()->HideWithFailed(adUnitId, true);
 }
 
 void AdmobAdsManager::DestroyBannerOne() {
     if (bannerView1) Sdk().DestroyView(std::exchange(bannerView1, 0));
     HideInhouseBannerOneRotuine.Stop();
+    if (BannerTutorialDone() && HideBannerHandler::Instance())
+        HideBannerHandler::Instance()->HideWithFailed(AddIds::Get().AdmobBannerId, false);
 }
 
 void AdmobAdsManager::DestroyBannerTwo() {
     if (bannerView2) Sdk().DestroyView(std::exchange(bannerView2, 0));
     HideInhouseBannerTwoRotuine.Stop();
+    if (BannerTutorialDone() && HideBannerHandler::Instance())
+        HideBannerHandler::Instance()->HideWithFailed(AddIds::Get().AdmobBanner2Id, false);
 }
 
 void AdmobAdsManager::DestroyBothBanner() {
@@ -326,6 +354,8 @@ void AdmobAdsManager::ShowNativeBanner() {
         }
         self->AdmobLog("Native Banner ad loaded.");
         self->IsNativeBannerLoaded = true;
+        self->HideInhouseBannerNativeRotuine.Stop();
+        self->HideInhouseBannerNativeRotuine = KeepHidden(&IH_AdsManager::HideNativeBanner);
     };
     callbacks.opened = [self] {
         if (!self) return;

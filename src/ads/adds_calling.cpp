@@ -11,9 +11,12 @@
 #include "ads/add_ids.hpp"
 #include "ads/adds.hpp"
 #include "ads/ads_manager.hpp"
+#include "ads/cross_promo_controller.hpp"
+#include "ads/hide_banner_handler.hpp"
 #include "ads/popup_view.hpp"
 #include "ads/qe_timer.hpp"
 #include "engine/input/input.hpp"
+#include "engine/widgets/widget.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
 
@@ -25,6 +28,19 @@ struct FacadeStatics {
     Event<bool> gamePaused;
     int calls = 0;
 };
+
+IH_AdsManager* Registry() {
+    return IH_AdsManager::Instance();
+}
+
+/// One of the registry's slots, when there is a registry.
+CrossPromoController* PromotionSlot(Ref<CrossPromoController> IH_AdsManager::*slot) {
+    return Registry() ? (Registry()->*slot).Get() : nullptr;
+}
+
+void HideSlot(Ref<CrossPromoController> IH_AdsManager::*slot) {
+    if (CrossPromoController* promotion = PromotionSlot(slot)) promotion->HideInhouseAd();
+}
 
 bool TimerCoolingDown() {
     return QeTimer::Instance() && QeTimer::Instance()->IsInCoolDown;
@@ -175,6 +191,7 @@ Routine AddsCalling::CoAdLoading(float time, bool ConsiderTime) {
 void AddsCalling::InHouseAds() {
     if (InhouseDisabled()) return;
     HideBanner();
+    if (CrossPromoController* interstitial = PromotionSlot(&IH_AdsManager::InHouseAd)) interstitial->ShowAd();
     CanShowAppOpen = true;
 }
 
@@ -218,6 +235,7 @@ void AddsCalling::ShowAppOpenAd() {
     if (!CanShowAppOpenAd()) return;
     RestrictAppOpen();
     TimerAdPause();
+    if (!InhouseDisabled()) HideSlot(&IH_AdsManager::Big);
     SetTime();
     InterstitialAds(true);
 }
@@ -236,11 +254,14 @@ bool AddsCalling::CanShowAppOpenAd() {
         preferences.SetInt("Show_Ads", 1);
         return true;
     }
-    return Adds::Pacing() != Adds::AdsPercentage::P55;
+    if (Adds::Pacing() == Adds::AdsPercentage::P55) return false;
+    return !IH_AdsManager::IsShowing(PromotionSlot(&IH_AdsManager::InHouseAd)) &&
+           !IH_AdsManager::IsShowing(PromotionSlot(&IH_AdsManager::Big));
 }
 
 void AddsCalling::RestrictAppOpen() {
     CanShowAppOpen = false;
+    HideSlot(&IH_AdsManager::Big);
 }
 
 void AddsCalling::RestrictAppOpenOnClickedEvents() {
@@ -284,39 +305,82 @@ void AddsCalling::HideBannerWithID(bool, const std::string& id) {
 void AddsCalling::ShowInHouseBanner() {
     if (!CanShowBanner() || InhouseDisabled()) return;
     if (_AdmobAdsManager) _AdmobAdsManager->DestroyBothBanner();
+    if (Adds::Layout() == Adds::BannerType::DualBanner) {
+        Start(CoShowInHouseBanners());
+    } else if (Adds::Layout() == Adds::BannerType::SingleBanner) {
+        ShowInHouseBannerOne(false);
+    }
 }
 
-void AddsCalling::ShowInHouseBannerOne(bool) {}
+Routine AddsCalling::CoShowInHouseBanners() {
+    ShowInHouseBannerOne(true);
+    co_await Seconds(0.15);
+    ShowInHouseBannerTwo();
+}
 
-void AddsCalling::ShowInHouseBannerTwo() {}
+void AddsCalling::ShowInHouseBannerOne(bool isLeft) {
+    if (InhouseDisabled()) return;
+    CrossPromoController* banner = PromotionSlot(&IH_AdsManager::InHouseBannerOne);
+    if (PerWorld<Preferences>().GetInt("BannerTutorial") != 0 &&
+        ((_AdmobAdsManager && _AdmobAdsManager->FirstBanner) || IH_AdsManager::IsShowing(banner)))
+        return;
+    if (!isLeft) HideBanner();
+    if (!banner) return;
+    if (Widget* window = banner->PromoWindow ? banner->PromoWindow->Get<Widget>() : nullptr) {
+        const Vec2 corner = isLeft ? Vec2(0, 1) : Vec2(0.5f, 1);
+        window->anchorMin = window->anchorMax = window->pivot = corner;
+        window->SetAnchoredPosition({0, 0});
+    }
+    banner->ShowAd();
+}
 
-void AddsCalling::HideInhouseBanner() {}
+void AddsCalling::ShowInHouseBannerTwo() {
+    if (InhouseDisabled() || (_AdmobAdsManager && _AdmobAdsManager->SecondBanner)) return;
+    CrossPromoController* banner = PromotionSlot(&IH_AdsManager::InHouseBannerTwo);
+    if (banner && !banner->IsShowing) banner->ShowAd();
+}
 
-void AddsCalling::ShowBannerTutorial() {}
+void AddsCalling::HideInhouseBanner() {
+    if (InhouseDisabled()) return;
+    HideSlot(&IH_AdsManager::InHouseBannerOne);
+    HideSlot(&IH_AdsManager::InHouseBannerTwo);
+}
+
+void AddsCalling::ShowBannerTutorial() {
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->ShowTutorial();
+}
 
 void AddsCalling::ShowNativeBanner() {
     if (Suppressed() || Adds::Pacing() == Adds::AdsPercentage::P55 || !CanShowNativeAd) return;
     if (_AdmobAdsManager) _AdmobAdsManager->ShowNativeBanner();
+    HideSlot(&IH_AdsManager::Native);
 }
 
 void AddsCalling::ShowInHouseNativeAd() {
     if (Suppressed() || Adds::Pacing() == Adds::AdsPercentage::P55 || !CanShowNativeAd || InhouseDisabled()) return;
+    Start(CoShowInHouseNative());
+}
+
+Routine AddsCalling::CoShowInHouseNative() {
     if (_AdmobAdsManager) _AdmobAdsManager->DestroyNativeBanner();
+    co_await RealSeconds(0.1);
+    if (CrossPromoController* native = PromotionSlot(&IH_AdsManager::Native)) native->ShowAd();
 }
 
 void AddsCalling::HideNativeBanner() {
-    if (!_AdmobAdsManager) return;
-    if (_AdmobAdsManager->IsNativeBannerLoaded) {
+    if (_AdmobAdsManager && _AdmobAdsManager->IsNativeBannerLoaded) {
         _AdmobAdsManager->HideNativeBanner();
-    } else {
+    } else if (_AdmobAdsManager) {
         _AdmobAdsManager->DestroyNativeBanner();
     }
+    HideSlot(&IH_AdsManager::Native);
 }
 
 void AddsCalling::HideAllAds() {
     HideBanner();
     if (_AdmobAdsManager) _AdmobAdsManager->DestroyNativeBanner();
     HideNativeBanner();
+    for (CrossPromoController* promotion : GetWorld().FindAll<CrossPromoController>()) promotion->HideInhouseAd();
 }
 
 void AddsCalling::OpenLink(const std::string& url) {

@@ -6,13 +6,14 @@
 
 namespace Roviraz {
 
-KitWorld::KitWorld(AdKitSettings ads, std::string certificateFile) {
+KitWorld::KitWorld(AdKitSettings ads, std::string certificateFile, std::string dataFolder) {
     World::Scope scope(world);
     ads.backend = "test";
     Settings& settings = world.Service<Settings>();
     settings.phone = true;
     settings.ads = std::move(ads);
     settings.certificateFile = std::move(certificateFile);
+    settings.dataFolder = std::move(dataFolder);
     world.Service<AdBackends>().openLink = [this](const std::string& url) { openedLinks.push_back(url); };
     // Whatever this machine's interfaces say, the stand-in device is online unless a test takes it off.
     Ads().device.reachable = true;
@@ -32,7 +33,7 @@ bool KitWorld::StepUntil(const std::function<bool()>& done, double mostSeconds) 
         if (done()) return true;
         world.Step(0.02f);
         // Answers from a server on this machine come in real time.
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }

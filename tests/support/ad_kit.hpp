@@ -16,7 +16,8 @@ public:
     World world;
     std::vector<std::string> openedLinks;
 
-    explicit KitWorld(AdKitSettings ads = {}, std::string certificateFile = {});
+    /// `dataFolder` is where promotions are kept; by default a folder of the system's for temporary files.
+    explicit KitWorld(AdKitSettings ads = {}, std::string certificateFile = {}, std::string dataFolder = {});
 
     void Step(double seconds);
     /// False when the time ran out first. It gives a server on this machine time to answer.

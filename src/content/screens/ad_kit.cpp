@@ -2,8 +2,12 @@
 #include "ads/ad_networks.hpp"
 #include "ads/adds.hpp"
 #include "ads/ads_provider.hpp"
+#include "ads/cross_promo_controller.hpp"
 #include "ads/get_region.hpp"
+#include "ads/hide_banner_handler.hpp"
+#include "ads/native_ads.hpp"
 #include "ads/popup_view.hpp"
+#include "ads/promo_video_player.hpp"
 #include "ads/qe_analytics.hpp"
 #include "ads/qe_loading.hpp"
 #include "ads/qe_timer.hpp"
@@ -12,6 +16,7 @@
 #include "content/screens/screens.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/text.hpp"
+#include "platform/settings.hpp"
 
 namespace Roviraz {
 namespace {
@@ -112,12 +117,169 @@ void AddCountdownPrompt(SceneObject& screen, AdLoadingPrompt& prompt) {
     prompt.countdownText = number;
 }
 
+/// The sign that marks every in-house promotion for what it is.
+void AddAdMark(SceneObject& parent) {
+    Picture& mark = AddPlate(parent, Palette::Ink, 6).Pin(Anchor::TopLeft, {6, -6}).Sized(34, 20);
+    mark.pivot = Anchor::TopLeft;
+    mark.floats = true;
+    AddLabel(mark, "Ad", 13, Palette::Paper).Bold().Stretch();
+}
+
+/// The picture of a promotion, with the video child that plays over it.
+void AddPromotionPicture(SceneObject& parent, CrossPromoController& slot, Vec2 size) {
+    Picture& picture = AddPlate(parent, Palette::Paper, 10).Sized(size.x, size.y);
+    picture.color = Palette::White;
+    slot.PromoImage = picture;
+    Picture& video = AddPlate(picture, Palette::White, 0).Stretch();
+    video.Object().name = "Video";
+    PromoVideoPlayer& player = video.Object().Add<PromoVideoPlayer>();
+    player.target = video;
+    video.Object().SetActive(false);
+    slot.m_VideoPlayer = player;
+}
+
+/// A slot stays active while its window comes and goes, so that it can fetch and show.
+CrossPromoController& AddSlot(SceneObject& screen, std::string name, InHouse kind) {
+    WidgetGroup& holder = AddGroup(screen, std::move(name)).Stretch();
+    CrossPromoController& slot = holder.Object().Add<CrossPromoController>();
+    slot.inHouse = kind;
+    return slot;
+}
+
+/// A banner of one of the publisher's other apps, in place of a network's.
+CrossPromoController& AddPromotionBanner(SceneObject& screen, InHouse kind, Vec2 anchor) {
+    CrossPromoController& slot =
+        AddSlot(screen, kind == InHouse::TopBanner ? "In-house Banner One" : "In-house Banner Two", kind);
+    Picture& window = AddPanel(slot.Object()).Pin(anchor).Sized(420, 64).Row(10, {8, 6}, Align::Start);
+    window.pivot = anchor;
+    AddPromotionPicture(window, slot, {52, 52});
+    slot.AppOpenAppName = AddLabel(window, "", 20).Bold().Shrinking().Aligned(Align::Start).Grow();
+    slot.PlayBtn = AddButton(window, "Get it", {}, ButtonKind::Primary, 40).Sized(110, 40).control;
+    const auto hide = AddButton(window, "", "exit", ButtonKind::Plain, 32);
+    hide.OnClick(&slot, &CrossPromoController::HideBanner);
+    slot.HideBannerBtn = hide.box.Object();
+    AddAdMark(window);
+    slot.PromoWindow = window.Object();
+    return slot;
+}
+
+/// The native slot's stand-by, at the bottom left where the network's medium rectangle goes.
+CrossPromoController& AddPromotionNative(SceneObject& screen) {
+    CrossPromoController& slot = AddSlot(screen, "In-house Native", InHouse::Native);
+    Picture& window = AddPanel(slot.Object()).Pin(Anchor::BottomLeft, {Style::Margin, Style::Margin}).Sized(300, 250);
+    window.pivot = Anchor::BottomLeft;
+    window.Column(10, 14, Align::Center);
+    AddPromotionPicture(window, slot, {272, 130});
+    slot.AppOpenAppName = AddLabel(window, "", 20).Bold().Shrinking().Wide();
+    slot.PlayBtn = AddButton(window, "Get it", "star", ButtonKind::Primary, 44).Wide().control;
+    AddAdMark(window);
+    slot.PromoWindow = window.Object();
+    return slot;
+}
+
+/// A full-screen promotion: the in-house interstitial with its close countdown, or the large one of app-open time.
+CrossPromoController& AddPromotionFullScreen(SceneObject& screen, InHouse kind) {
+    CrossPromoController& slot =
+        AddSlot(screen, kind == InHouse::InhouseAd ? "In-house Interstitial" : "In-house Big", kind);
+    Picture& shade = AddPlate(slot.Object(), Style::Scrim, 0).Stretch();
+    shade.blocksPointer = true;
+    Picture& card = AddPanel(shade).Pin(Anchor::Center).Sized(900, 560).Column(16, 24, Align::Center);
+    AddAdMark(card);
+    if (kind == InHouse::InhouseAd) {
+        const auto close = AddButton(card, "", {}, ButtonKind::Plain, 56);
+        close.box.Floating().Pin(Anchor::TopRight, {-16, -16}).pivot = Anchor::TopRight;
+        Picture& ring = AddPlate(close.box, Style::Accent, 28).Stretch();
+        ring.fill = Picture::Fill::Clockwise;
+        ring.floats = true;
+        Picture& cross = AddIcon(close.box, "exit", 28);
+        Text& countdown = AddLabel(close.box, "5", 24).Bold();
+        countdown.floats = true;
+        slot.OkBtn = close.control;
+        slot.OkRing = ring;
+        slot.OkCloseImage = cross.Object();
+        slot.OkCountdown = countdown;
+    } else {
+        const auto close = AddButton(card, "", "exit", ButtonKind::Plain, 56);
+        close.box.Floating().Pin(Anchor::TopRight, {-16, -16}).pivot = Anchor::TopRight;
+        close.OnClick(&slot, &CrossPromoController::HideInhouseAd);
+        WidgetGroup& own = AddGroup(card).Row(12);
+        slot.AppIcon = AddIcon(own, "plane", 40, Style::Accent);
+        slot.AppName = AddLabel(own, "", 22, Style::Muted);
+        AddLabel(own, "presents", 22, Style::Muted).Translated();
+    }
+    AddPromotionPicture(card, slot, {640, 300});
+    WidgetGroup& title = AddGroup(card).Row(14);
+    slot.TitleBlock = title.Object();
+    slot.AppOpenAppIcon = AddPlate(title, Palette::White, 12).Sized(56, 56);
+    slot.AppOpenAppName = AddLabel(title, "", 30).Bold();
+    slot.PlayBtn = AddButton(card, "Get it", "star", ButtonKind::Primary, 60).Sized(300, 60).control;
+    shade.Object().Add<PauseOnShow>();
+    slot.PromoWindow = shade.Object();
+    return slot;
+}
+
+/// The registry of promotions, the video catalogue and the native watcher.
+void AddPromotions(SceneObject& kit, SceneObject& screen) {
+    const AdKitSettings& settings = kit.GetWorld().Service<Settings>().ads;
+    IH_AdsManager& registry = kit.Add<IH_AdsManager>();
+    registry.InHouseBannerOne = AddPromotionBanner(screen, InHouse::TopBanner, Anchor::Top);
+    registry.InHouseBannerTwo = AddPromotionBanner(screen, InHouse::SecondBanner, Anchor::TopRight);
+    registry.Native = AddPromotionNative(screen);
+    registry.Big = AddPromotionFullScreen(screen, InHouse::Big);
+    registry.InHouseAd = AddPromotionFullScreen(screen, InHouse::InhouseAd);
+    SceneObject& icons = screen.AddChild("In-house Icons");
+    CrossPromoController& icon = icons.Add<CrossPromoController>();
+    icon.inHouse = InHouse::Icon;
+    registry.Icon = icon;
+    for (CrossPromoController* slot : {registry.InHouseBannerOne.Get(), registry.InHouseBannerTwo.Get(),
+                                       registry.Native.Get(), registry.Big.Get(), registry.InHouseAd.Get(), &icon})
+        slot->DescriptorUrl = settings.promotionDescriptorUrl;
+    kit.Add<IH_VideoAdsManager>().DescriptorUrl = settings.promotionVideoDescriptorUrl;
+    kit.Add<NativeAdsManager>();
+}
+
+/// The hide buttons over the banners, and the tutorial that teaches them.
+void AddBannerHiding(SceneObject& kit, SceneObject& screen) {
+    HideBannerHandler& handler = kit.Add<HideBannerHandler>();
+    for (const Vec2 anchor : {Anchor::Top, Anchor::TopRight}) {
+        WidgetGroup& container = AddGroup(screen, "Hide Banner").Pin(anchor).Sized(320, 50);
+        container.pivot = anchor;
+        const auto hide = AddButton(container, "", "exit", ButtonKind::Danger, 30);
+        hide.box.Pin(Anchor::Right, {20, 0});
+        HideBannerBtnController& press = container.Object().Add<HideBannerBtnController>();
+        hide.OnClick(&press, &HideBannerBtnController::HideBannerBtn);
+        container.Object().SetActive(false);
+        handler.bannerContainers.push_back({.BtnContainer = container});
+    }
+    Picture& fake = AddPlate(screen, TestAdCard, 6).Pin(Anchor::Top).Sized(320, 50);
+    fake.pivot = Anchor::Top;
+    AddLabel(fake, "Banner", 18, TestAdInk).Translated().Stretch();
+    fake.Object().SetActive(false);
+    handler.FakeBannerImage = fake.Object();
+
+    Picture& tutorial = AddPanel(screen).Pin(Anchor::Top, {0, -80}).Sized(520, 0).Column(12, 20, Align::Center);
+    tutorial.pivot = Anchor::Top;
+    AddLabel(tutorial, "Banners in the way?", 26).Bold().Translated();
+    AddLabel(tutorial, "Tap the cross on a banner to put it away for a minute after a short ad.", 20, Style::Muted)
+        .Translated()
+        .Wrapping()
+        .Wide();
+    const auto tryIt = AddButton(tutorial, "Hide the banner", "exit", ButtonKind::Primary, 52).Sized(320, 52);
+    HideBannerBtnController& press = tutorial.Object().Add<HideBannerBtnController>();
+    tryIt.OnClick(&press, &HideBannerBtnController::HideBannerBtn);
+    tutorial.Object().SetActive(false);
+    handler.HideBannerTutorialPanel = tutorial.Object();
+    kit.Add<QeAutoBannerTutorial>().Delay = 30;
+}
+
 void AddAdsScreen(SceneObject& kit) {
     SceneObject& screen = AddScreen(kit, "Ads Screen", ScreenOrder::Ads);
     StandInAdScreen& display = kit.Add<StandInAdScreen>();
     display.views = {AddAdSlot(screen, Anchor::Top, "Top Banner"), AddAdSlot(screen, Anchor::TopLeft, "Left Banner"),
                      AddAdSlot(screen, Anchor::TopRight, "Right Banner"),
                      AddAdSlot(screen, Anchor::BottomLeft, "Medium Rectangle")};
+    AddPromotions(kit, screen);
+    AddBannerHiding(kit, screen);
     AddCountdownPrompt(screen, kit.Add<AdLoadingPrompt>());
     AddFullScreenAd(screen, display);
     AddDevicePopup(screen, display);

@@ -1,5 +1,7 @@
+#include "ads/hide_banner_handler.hpp"
 #include "content/screens/controls.hpp"
 #include "content/screens/screens.hpp"
+#include "platform/settings.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/ui_handler.hpp"
 
@@ -76,6 +78,8 @@ SceneObject& AddManual(SceneObject& hud) {
         keys, {{{"Z", "X"}, "View, look behind"}, {{"Tab"}, "Players"}, {{"Esc"}, "Pause"}, {{"H"}, "Close manual"}});
 
     SceneObject& manual = *page.Object().Parent();
+    // The manual is read whole: no banner covers its top on the phone.
+    if (hud.GetWorld().Service<Settings>().phone) manual.Add<HideBanner>();
     manual.SetActive(false);
     return manual;
 }

@@ -1,3 +1,4 @@
+#include "ads/native_ads.hpp"
 #include "content/screens/controls.hpp"
 #include "content/screens/screens.hpp"
 #include "content/sounds/mixer_groups.hpp"
@@ -5,6 +6,7 @@
 #include "engine/widgets/slider.hpp"
 #include "net/menu/main_menu_singleton.hpp"
 #include "platform/lobby/steam_client.hpp"
+#include "platform/settings.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/dropdown_setting.hpp"
 #include "ui/language_manager.hpp"
@@ -165,6 +167,8 @@ void AddCopyButton(SceneObject& dialog, SettingsUi& settings) {
 void AddPauseDialog(SceneObject& screen, SettingsUi& settings) {
     Picture& dialog = AddDialog(screen, "Pause", "pause", {420, 0});
     settings.pauseContentsGo = dialog.Object().Parent();
+    // The pause screen on the phone offers the native ad slot beside it.
+    if (screen.GetWorld().Service<Settings>().phone) settings.pauseContentsGo->Add<NativeAdsController>();
     AddButton(dialog, "Resume", "play", ButtonKind::Primary).Wide().OnClick(&settings, CloseEscapeMenu);
     AddButton(dialog, "Settings", "gear").Wide().OnClick(&settings, [&settings] {
         settings.pauseContentsGo->SetActive(false);

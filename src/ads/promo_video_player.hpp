@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+
+namespace Roviraz {
+
+class Picture;
+
+/// Plays a promotion's video, without sound, into a picture. Decoding follows real time, so a paused game does not
+/// stop a video that an ad shows.
+class PromoVideoPlayer final : public Component {
+public:
+    Ref<Picture> target;
+    /// The file is open and its first frame decoded.
+    Event<PromoVideoPlayer&> prepared;
+
+    /// False when the file is not a video that can be played.
+    bool Prepare(const std::string& path);
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return playing; }
+    /// Frame count divided by frame rate, in seconds.
+    double Length() const;
+
+    PromoVideoPlayer();
+    ~PromoVideoPlayer() override;
+
+private:
+    struct Decoder;
+
+    void OnUpdate() override;
+    void OnDisable() override { Stop(); }
+
+    std::unique_ptr<Decoder> decoder;
+    bool playing = false;
+    double startedAt = 0;
+};
+
+} // namespace Roviraz

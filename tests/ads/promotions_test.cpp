@@ -1,0 +1,158 @@
+#include <filesystem>
+
+#include "ads/adds.hpp"
+#include "ads/adds_calling.hpp"
+#include "ads/cross_promo_controller.hpp"
+#include "ads/promo_video_player.hpp"
+#include "ads/promotion_catalogue.hpp"
+#include "engine/widgets/picture.hpp"
+#include "engine/widgets/text.hpp"
+#include "platform/settings.hpp"
+#include "support/ad_kit.hpp"
+#include "support/https_server.hpp"
+#include "support/promo_media.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Roviraz {
+namespace {
+
+constexpr const char* Publisher = "4242";
+
+std::string App(std::string_view id, std::string_view title, std::string_view url, std::string_view store = Publisher) {
+    return fmt::format(R"({{"StoreID": "{}", "AppTitle": "{}", "IconUrl": "{}", "Id": "{}"}})", store, title, url, id);
+}
+
+std::string Descriptor(const std::vector<std::string>& apps) {
+    return fmt::format(R"({{"AppsList-Android": [{}], "other": 1}})", fmt::join(apps, ","));
+}
+
+/// The kit with a catalogue of the publisher's apps on a server of its own, and none of the networks filling.
+struct PromotionKit {
+    TemporaryFolder data;
+    HttpsServer server;
+    std::unique_ptr<KitWorld> kit;
+
+    explicit PromotionKit(const std::function<void(HttpsServer&)>& serve) {
+        serve(server);
+        kit = std::make_unique<KitWorld>(AdKitSettings{.promotionDescriptorUrl = server.Url("/apps.json"),
+                                                       .promotionVideoDescriptorUrl = server.Url("/videos.json"),
+                                                       .storeWebUrl = "https://store.example",
+                                                       .storeDeveloperId = Publisher},
+                                         server.CertificateFile(), data.path);
+        for (StandInAdNetwork* network : {&Ads().firstNetwork, &Ads().secondNetwork, &Ads().mediationNetwork})
+            network->hasAds = false;
+    }
+    TestAds Ads() { return kit->Ads(); }
+    IH_AdsManager& Registry() { return kit->Kit<IH_AdsManager>(); }
+};
+
+void ServeTwoApps(HttpsServer& server) {
+    server.Answer("/apps.json", Descriptor({App("com.maker.one", "Parcel Panic", server.Url("/one.png")),
+                                            App("com.maker.lost", "Gone", server.Url("/lost.png")),
+                                            App("com.maker.two", "Runway Rush", server.Url("/two.png"))}));
+    server.Answer("/one.png", SolidPng(8, 8, 0xFF0000));
+    server.Answer("/two.png", SolidPng(8, 8, 0x00FF00));
+    server.Answer("/lost.png", "", 404);
+}
+
+TEST(Promotions, OnlyThePublishersOtherAppsWithSafeIdsAreListed) {
+    KitWorld kit({.packageId = "com.roviraz.game", .storeDeveloperId = Publisher});
+    World::Scope scope(kit.world);
+    const auto parsed = ParseResponse(
+        Descriptor({App("com.maker.one", "One", "https://x/1.png"), App("com.roviraz.game", "Us", "https://x/2.png"),
+                    App("com.rival.app", "Rival", "https://x/3.png", "99"),
+                    App("../../settings", "Sneaky", "https://x/4.png"), R"({"AppTitle": "No store"})"}));
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->AppsCount, 1);
+    EXPECT_EQ(parsed->Items[0].Id, "com.maker.one");
+    EXPECT_FALSE(ParseResponse("{not json"));
+    EXPECT_EQ(ParseResponse(R"({"AppsList-iOS": []})")->AppsCount, 0);
+}
+
+TEST(Promotions, AnInHouseBannerStandsInForAMissingNetworkBannerAndRotatesThroughTheApps) {
+    PromotionKit promotions(ServeTwoApps);
+    KitWorld& kit = *promotions.kit;
+    ASSERT_TRUE(kit.StepUntil([&] { return promotions.Registry().InHouseBannerOne->Apps.size() == 2; }, 60));
+    CrossPromoController& banner = *promotions.Registry().InHouseBannerOne;
+    {
+        World::Scope scope(kit.world);
+        kit.Kit<AddsCalling>().ShowBanner();
+    }
+    ASSERT_TRUE(kit.StepUntil([&] { return banner.IsShowing; }, 2));
+    const int first = banner.SelectedIndex;
+    EXPECT_NE(banner.PromoImage->texture, nullptr);
+    kit.Step(5.1);
+    EXPECT_EQ(banner.SelectedIndex, 1 - first);
+    kit.Step(5);
+    EXPECT_EQ(banner.SelectedIndex, first);
+    EXPECT_THAT(banner.downloadedFiles, testing::SizeIs(2));
+}
+
+TEST(Promotions, TheInHouseInterstitialCountsDownAndThenOpensTheAppsStorePageUnlessItWasHidden) {
+    PromotionKit promotions(ServeTwoApps);
+    KitWorld& kit = *promotions.kit;
+    ASSERT_TRUE(kit.StepUntil([&] { return promotions.Registry().InHouseAd->Apps.size() == 2; }, 60));
+    World::Scope scope(kit.world);
+    CrossPromoController& interstitial = *promotions.Registry().InHouseAd;
+    AddsCalling& facade = kit.Kit<AddsCalling>();
+    facade.InterstitialAds(false);
+    kit.Step(0.1);
+    ASSERT_TRUE(interstitial.IsShowing);
+    std::vector<std::string> countdown;
+    for (int second = 0; second < 7; ++second) {
+        countdown.push_back(interstitial.OkCountdown->text);
+        kit.Step(1);
+    }
+    EXPECT_THAT(countdown, testing::ElementsAre("5", "5", "4", "3", "2", "1", "0"));
+    EXPECT_TRUE(kit.openedLinks.empty());
+    kit.Step(0.5);
+    EXPECT_THAT(kit.openedLinks, testing::ElementsAre("https://store.example/store/apps/details?id=com.maker.one"));
+
+    interstitial.HideInhouseAd();
+    facade.InterstitialAds(false);
+    kit.Step(2);
+    interstitial.HideInhouseAd();
+    kit.Step(8);
+    EXPECT_EQ(kit.openedLinks.size(), 1u);
+}
+
+TEST(Promotions, VideosThatDownloadPlayInTurnAndOneThatFailsIsPassedOverAndEveryFileGoesAtTheEnd) {
+    std::vector<std::string> files;
+    {
+        PromotionKit promotions([](HttpsServer& server) {
+            ServeTwoApps(server);
+            server.Answer("/videos.json", Descriptor({App("com.maker.one", "Parcel Panic", server.Url("/one.mp4")),
+                                                      App("com.maker.two", "Runway Rush", server.Url("/none.mp4")),
+                                                      App("com.maker.three", "Gate Ghost", server.Url("/three.mp4"))}));
+            server.Answer("/one.mp4", FadingVideo(20));
+            server.Answer("/three.mp4", FadingVideo(20));
+            server.Answer("/none.mp4", "", 500);
+        });
+        KitWorld& kit = *promotions.kit;
+        World::Scope scope(kit.world);
+        const IH_VideoAdsManager& videos = kit.Kit<IH_VideoAdsManager>();
+        ASSERT_TRUE(kit.StepUntil([&] { return videos.downloadedFiles.size() == 2; }, 60));
+        EXPECT_FALSE(std::filesystem::exists(PromoFiles::VideoPath(1)));
+        CrossPromoController& native = *promotions.Registry().Native;
+        kit.Kit<AddsCalling>().CanShowNativeAd = true;
+        kit.Kit<AddsCalling>().ShowInHouseNativeAd();
+        ASSERT_TRUE(kit.StepUntil([&] { return native.IsShowing; }, 5));
+        EXPECT_TRUE(native.m_VideoPlayer->IsPlaying());
+        EXPECT_NEAR(native.m_VideoPlayer->Length(), 2, 0.15);
+        std::vector<int> shown;
+        for (int step = 0; step < 4; ++step) {
+            shown.push_back(native.SelectedIndex);
+            kit.Step(2.1);
+        }
+        EXPECT_THAT(shown, testing::Contains(0));
+        EXPECT_THAT(shown, testing::Contains(1));
+        files = videos.downloadedFiles;
+        for (const std::string& image : native.downloadedFiles) files.push_back(image);
+    }
+    for (const std::string& file : files) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+}
+
+} // namespace
+} // namespace Roviraz
