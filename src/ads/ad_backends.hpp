@@ -37,6 +37,8 @@ public:
     /// `done` hears whether the SDK has started.
     virtual void Initialise(std::function<void(bool started)> done) = 0;
     virtual bool IsInitialised() const = 0;
+    /// The network's own key, given before it starts.
+    virtual void SetSdkKey(const std::string& key) = 0;
     virtual void LoadFullScreen(AdFormat format, const std::string& unit, AdCallbacks callbacks) = 0;
     virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
     /// Does nothing for an ad that is not ready.

@@ -363,6 +363,11 @@ void AdmobAdsManager::ShowNativeBanner() {
         self->ResetBanner();
         self->AdmobLog("Native Banner ad opening.");
     };
+    callbacks.closed = [self](bool) {
+        if (!self) return;
+        self->ResetBanner();
+        self->AdmobLog("Native Banner ad closed.");
+    };
     callbacks.paid = [self](double revenue) {
         if (self) self->HandleAdPaidEvent(AddIds::Get().AdmobNativeBannerId, revenue);
     };
@@ -432,6 +437,10 @@ Routine AppLovinAdsManager::CoInitialise() {
         co_await RealSeconds(3);
     }
     if (isApplovinDisabled()) co_return;
+    const std::optional<SdkKeyScriptable> key = SdkKeyManager::GetSdkObject();
+    if (!key) co_return;
+    // The key is never written to the log.
+    Sdk().SetSdkKey(key->ApplovinSdkKey);
     Sdk().Initialise([self = Ref<AppLovinAdsManager>(this)](bool started) {
         if (!self || !started) return;
         PerWorld<AdBackends>().attribution->SubscribeImpressions("applovin");
@@ -507,6 +516,28 @@ void AppLovinAdsManager::OnAdRevenuePaidEvent(double revenue) {
 
 int AppLovinAdsManager::GetSolarEngineAdType(std::string_view format) {
     return AdTypeOf(format, "rewarded", "inter");
+}
+
+std::optional<SdkKeyScriptable> SdkKeyManager::GetSdkObject() {
+    const std::string& key = PerWorld<Settings>().ads.secondNetworkSdkKey;
+    if (key.empty() && PerWorld<Settings>().ads.backend != "test") {
+        Log::Error("SdkKeyScriptable not found in Resources! Make sure it exists before build.");
+        return std::nullopt;
+    }
+    return SdkKeyScriptable{key};
+}
+
+std::vector<SdkKeyManager::ApplovinSDKProperties>& SdkKeyManager::Sdk_Keys() {
+    struct Slot {
+        std::vector<ApplovinSDKProperties> keys;
+    };
+    return PerWorld<Slot>().keys;
+}
+
+std::optional<SdkKeyManager::ApplovinSDKProperties> SdkKeyManager::GetSDKProperty(const std::string& StringToMatch) {
+    for (const ApplovinSDKProperties& properties : Sdk_Keys())
+        if (properties.AccountName == StringToMatch || properties.sdkKey == StringToMatch) return properties;
+    return std::nullopt;
 }
 
 // The mediation network.

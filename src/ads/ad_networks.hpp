@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/adds_calling.hpp"
 #include "engine/core/math.hpp"
@@ -95,6 +96,26 @@ private:
 
     Task LoadingRoutine;
     Task InitializationRoutine;
+};
+
+/// Where the second network's key is kept: a setting of the deployment.
+struct SdkKeyScriptable {
+    std::string ApplovinSdkKey;
+};
+
+/// The second network's key, and the accounts that it may belong to.
+class SdkKeyManager {
+public:
+    struct ApplovinSDKProperties {
+        std::string AccountName;
+        std::string sdkKey;
+    };
+    static constexpr const char* ResourceName = "ApplovinSdkKey";
+
+    /// None, with an error, when no key is set.
+    static std::optional<SdkKeyScriptable> GetSdkObject();
+    static std::optional<ApplovinSDKProperties> GetSDKProperty(const std::string& StringToMatch);
+    static std::vector<ApplovinSDKProperties>& Sdk_Keys();
 };
 
 /// The mediation network: interstitials and the kit's only rewarded videos; the only source in China and by default

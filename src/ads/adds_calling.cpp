@@ -223,10 +223,10 @@ void AddsCalling::OnApplicationPause(bool paused) {
 
 void AddsCalling::ShowGamePausedAppOpen() {
     AppOpenRoutine.Stop();
-    AppOpenRoutine = Start(CoDelayedAppOpen());
+    AppOpenRoutine = Start(DelayedAppOpen());
 }
 
-Routine AddsCalling::CoDelayedAppOpen() {
+Routine AddsCalling::DelayedAppOpen() {
     co_await RealSeconds(0.25);
     ShowAppOpenAd();
 }
@@ -267,10 +267,10 @@ void AddsCalling::RestrictAppOpen() {
 void AddsCalling::RestrictAppOpenOnClickedEvents() {
     RestrictAppOpen();
     RestrictAppOpenRoutine.Stop();
-    RestrictAppOpenRoutine = Start(CoResetAppOpen());
+    RestrictAppOpenRoutine = Start(ResetAppOpen());
 }
 
-Routine AddsCalling::CoResetAppOpen() {
+Routine AddsCalling::ResetAppOpen() {
     co_await Seconds(3);
     CanShowAppOpen = true;
 }

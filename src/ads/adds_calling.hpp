@@ -112,8 +112,8 @@ private:
     void OnUpdate() override;
     Routine CoPersistent(bool AdLoadingPanel, bool MustCall);
     Routine CoAdLoading(float time, bool ConsiderTime);
-    Routine CoDelayedAppOpen();
-    Routine CoResetAppOpen();
+    Routine DelayedAppOpen();
+    Routine ResetAppOpen();
     Routine CoShowInHouseBanners();
     Routine CoShowInHouseNative();
     Routine CoRunFor(std::function<void()> function, float duration, float delay);

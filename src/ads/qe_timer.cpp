@@ -41,7 +41,7 @@ void QeTimer::CheckForCoolDown() {
     if (!coolDown.IsRunning()) coolDown = Start(CoCoolDown());
 }
 
-void QeTimer::OnUpdate() {
+void QeTimer::TimerRunning() {
     if (!AddsCalling::Instance() || !Adds::Instance()) return;
     if (Stop || Adds::AdsSuppressed() || Adds::Pacing() == Adds::AdsPercentage::P55) return;
     if (IsInFirstScene() || IsInCoolDown || IsAdPlaying) return;

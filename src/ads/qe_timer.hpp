@@ -30,7 +30,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnUpdate() override { TimerRunning(); }
+    void TimerRunning();
     Routine CoCoolDown();
 
     Task coolDown;

@@ -55,6 +55,8 @@ public:
 
     void Initialise(std::function<void(bool)> done) override;
     bool IsInitialised() const override { return initialised; }
+    void SetSdkKey(const std::string& key) override { sdkKey = key; }
+    std::string sdkKey;
     void LoadFullScreen(AdFormat format, const std::string& unit, AdCallbacks callbacks) override;
     bool IsReady(AdFormat format, const std::string& unit) const override;
     void ShowFullScreen(AdFormat format, const std::string& unit) override;

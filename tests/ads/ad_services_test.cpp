@@ -1,8 +1,12 @@
+#include "ads/ad_loading_prompt.hpp"
+#include "ads/adds.hpp"
 #include "ads/ads_manager.hpp"
 #include "ads/device_type_checker.hpp"
 #include "ads/get_region.hpp"
 #include "ads/popup_view.hpp"
+#include "ads/qe_ads_test.hpp"
 #include "ads/qe_analytics.hpp"
+#include "engine/widgets/button.hpp"
 #include "platform/preferences.hpp"
 #include "support/ad_kit.hpp"
 #include "support/https_server.hpp"
@@ -102,6 +106,36 @@ TEST(AdKitServices, TheRatingPopUpComesFromTheSecondLaunchAndTheNoConnectionMess
     second.Ads().device.reachable = false;
     second.Step(0.1);
     EXPECT_FALSE(second.Ads().device.popup);
+}
+
+/// Presses the test panel's button of that caption.
+void Press(KitWorld& kit, std::string_view caption) {
+    World::Scope scope(kit.world);
+    SceneObject* box = kit.world.FindByName(caption, Inactive::Include);
+    ASSERT_NE(box, nullptr) << caption;
+    box->Get<Button>()->onClick();
+}
+
+TEST(AdTestPanel, ItsButtonsCallTheKitsOperationsAndItsListMasksTheSecrets) {
+    KitWorld kit({.storeAppPageUrl = "https://store.example/details?id=",
+                  .mediationAppKey = "0123456789",
+                  .attributionKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567"});
+    kit.Step(4);
+    Press(kit, "ShowInterstitial");
+    EXPECT_EQ(kit.Ads().mediationNetwork.ShownCount(AdFormat::Interstitial), 1);
+    kit.Step(7);
+    Press(kit, "AdIsLoadingAd");
+    EXPECT_TRUE(kit.Kit<AdLoadingPrompt>().CountDonwStarted);
+    Press(kit, "ReteUs");
+    EXPECT_THAT(kit.openedLinks, testing::ElementsAre("https://store.example/details?id=com.roviraz.game"));
+    Press(kit, "Toggle_Banner_Type");
+    EXPECT_EQ(kit.Kit<Adds>().Banner, Adds::BannerType::DualBanner);
+
+    World::Scope scope(kit.world);
+    const std::vector<std::string> rows = QEAdsTest::IdentifierRows();
+    EXPECT_THAT(rows, testing::Contains("- <color=#20FF00>LevelPlayAppkey </color> = ********"));
+    for (const std::string& row : rows) EXPECT_THAT(row, testing::Not(testing::HasSubstr("0123456789")));
+    for (const std::string& row : rows) EXPECT_THAT(row, testing::Not(testing::HasSubstr("ABCDEFGH")));
 }
 
 } // namespace

@@ -11,6 +11,8 @@ KitWorld::KitWorld(AdKitSettings ads, std::string certificateFile, std::string d
     ads.backend = "test";
     Settings& settings = world.Service<Settings>();
     settings.phone = true;
+    // The developer's ad test panel is there to be pressed.
+    settings.editor = true;
     settings.ads = std::move(ads);
     settings.certificateFile = std::move(certificateFile);
     settings.dataFolder = std::move(dataFolder);

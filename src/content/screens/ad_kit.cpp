@@ -5,9 +5,11 @@
 #include "ads/cross_promo_controller.hpp"
 #include "ads/get_region.hpp"
 #include "ads/hide_banner_handler.hpp"
+#include "ads/kit_markers.hpp"
 #include "ads/native_ads.hpp"
 #include "ads/popup_view.hpp"
 #include "ads/promo_video_player.hpp"
+#include "ads/qe_ads_test.hpp"
 #include "ads/qe_analytics.hpp"
 #include "ads/qe_loading.hpp"
 #include "ads/qe_timer.hpp"
@@ -16,6 +18,7 @@
 #include "content/screens/screens.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/text.hpp"
+#include "helpers/activation.hpp"
 #include "platform/settings.hpp"
 
 namespace Roviraz {
@@ -194,6 +197,7 @@ CrossPromoController& AddPromotionFullScreen(SceneObject& screen, InHouse kind) 
         Picture& cross = AddIcon(close.box, "exit", 28);
         Text& countdown = AddLabel(close.box, "5", 24).Bold();
         countdown.floats = true;
+        close.box.Object().Add<SubCloseBtnHandler>();
         slot.OkBtn = close.control;
         slot.OkRing = ring;
         slot.OkCloseImage = cross.Object();
@@ -272,14 +276,80 @@ void AddBannerHiding(SceneObject& kit, SceneObject& screen) {
     kit.Add<QeAutoBannerTutorial>().Delay = 30;
 }
 
+/// The developer's panel of every ad operation, behind a button that only the editor shows.
+void AddAdTestPanel(SceneObject& kit, SceneObject& screen) {
+    if (!kit.GetWorld().Service<Settings>().editor) return;
+    Picture& panel = AddPanel(screen).Pin(Anchor::Center).Sized(1040, 0).Column(8, 18, Align::Center);
+    panel.Object().name = "Ad Test Panel";
+    QEAdsTest& test = panel.Object().Add<QEAdsTest>();
+    panel.Object().Add<QEAdsMenuItem>();
+    WidgetGroup& status = AddGroup(panel).Row(16);
+    test.JsonStatusText = AddLabel(status, "", 20);
+    test.IdsMatchStatusText = AddPlate(status, Style::Muted, 9).Sized(18, 18);
+    test.BannerTypeText = AddLabel(status, "", 20);
+    test.NativeControllerText = AddLabel(status, "Native Ads Controller", 20);
+    using Handler = void (QEAdsTest::*)();
+    const std::pair<const char*, Handler> buttons[]{
+        {"ShowBanner", &QEAdsTest::ShowBanner},
+        {"HideBanner", &QEAdsTest::HideBanner},
+        {"Toggle_Banner_Type", &QEAdsTest::Toggle_Banner_Type},
+        {"ShowInterstitial", &QEAdsTest::ShowInterstitial},
+        {"AdIsLoadingAd", &QEAdsTest::AdIsLoadingAd},
+        {"ShowRewarded", &QEAdsTest::ShowRewarded},
+        {"ReteUs", &QEAdsTest::ReteUs},
+        {"NativeRating", &QEAdsTest::NativeRating},
+        {"MoreGames", &QEAdsTest::MoreGames},
+        {"ShowNative", &QEAdsTest::ShowNative},
+        {"NativeAdsController", &QEAdsTest::NativeAdsController},
+        {"HideNative", &QEAdsTest::HideNative},
+        {"ShowAppOpen", &QEAdsTest::ShowAppOpen},
+        {"ShowInhouseAd", &QEAdsTest::ShowInhouseAd},
+        {"ShowInhouseAppOpen", &QEAdsTest::ShowInhouseAppOpen},
+        {"ShowInhouseNative", &QEAdsTest::ShowInhouseNative},
+        {"ShowInhouseBanner", &QEAdsTest::ShowInhouseBanner},
+        {"HideInhouse", &QEAdsTest::HideInhouse},
+        {"Show_AddIds", &QEAdsTest::Show_AddIds},
+        {"AppLovin_LoadAds", &QEAdsTest::AppLovin_LoadAds},
+        {"AppLovin_ShowInterstitial", &QEAdsTest::AppLovin_ShowInterstitial},
+        {"ApplovinOpenDebugger", &QEAdsTest::ApplovinOpenDebugger},
+        {"IS_ShowBanner", &QEAdsTest::IS_ShowBanner},
+        {"IS_LoadAds", &QEAdsTest::IS_LoadAds},
+        {"IS_ShowInterstitial", &QEAdsTest::IS_ShowInterstitial},
+        {"IS_ShowRewarded", &QEAdsTest::IS_ShowRewarded}};
+    WidgetGroup* row = nullptr;
+    for (size_t index = 0; index < std::size(buttons); ++index) {
+        if (index % 4 == 0) row = &AddGroup(panel).Row(8);
+        const auto button = AddButton(*row, buttons[index].first, {}, ButtonKind::Plain, 40).Sized(240, 40);
+        button.box.Object().GetInChildren<Text>(Inactive::Include)->isTranslated = false;
+        button.OnClick(&test, [&test, handler = buttons[index].second] { (test.*handler)(); });
+        if (buttons[index].second == &QEAdsTest::NativeAdsController) {
+            button.box.Object().Add<NativeAdsController>().SetEnabled(false);
+            test.NativeControllerObject = button.box.Object();
+        }
+    }
+    Picture& ids = AddPlate(panel, Style::Inset, 10).Wide().Column(2, 10, Align::Start);
+    test.AddIdsPanel = ids.Object();
+    test.IdsScrollview = ids;
+    test.TextTemplate = AddLabel(ids, "", 16, Style::Muted).Hidden();
+    ids.Object().SetActive(false);
+    panel.Object().SetActive(false);
+
+    const auto toggle = AddButton(screen, "Ad tests", "gear", ButtonKind::Plain, 40);
+    toggle.box.Pin(Anchor::BottomRight, {-Style::Margin, Style::Margin}).pivot = Anchor::BottomRight;
+    SceneObject* shown = &panel.Object();
+    toggle.OnClick(&test, [shown] { SetShown(shown, !shown->IsActive()); });
+}
+
 void AddAdsScreen(SceneObject& kit) {
     SceneObject& screen = AddScreen(kit, "Ads Screen", ScreenOrder::Ads);
+    screen.Add<QeAdsSafeArea>();
     StandInAdScreen& display = kit.Add<StandInAdScreen>();
     display.views = {AddAdSlot(screen, Anchor::Top, "Top Banner"), AddAdSlot(screen, Anchor::TopLeft, "Left Banner"),
                      AddAdSlot(screen, Anchor::TopRight, "Right Banner"),
                      AddAdSlot(screen, Anchor::BottomLeft, "Medium Rectangle")};
     AddPromotions(kit, screen);
     AddBannerHiding(kit, screen);
+    AddAdTestPanel(kit, screen);
     AddCountdownPrompt(screen, kit.Add<AdLoadingPrompt>());
     AddFullScreenAd(screen, display);
     AddDevicePopup(screen, display);
@@ -300,6 +370,9 @@ void AddKitServices(SceneObject& kit) {
     kit.Add<QeHaptics>();
     kit.Add<AdsProvider>();
     kit.Add<GetRegion>();
+    kit.Add<SolarEngineAnalytics>();
+    kit.Add<GDPRScript>();
+    kit.Add<QEPushNotifications>();
 }
 
 } // namespace
