@@ -8,12 +8,30 @@
 #include "platform/lobby/steam_client.hpp"
 #include "player/interaction/interactable.hpp"
 #include "player/tov_player_controller.hpp"
+#include "replication/connection.hpp"
 
 namespace Roviraz {
 namespace {
 
 /// By then the joiner has its own log running, and its role.
 constexpr double JoinedLineDelay = 0.5;
+
+/// The host's connections whose joining has been told. A scene change gives everyone a new player, and that is no
+/// news for the log.
+struct AnnouncedConnections {
+    std::vector<Ref<Connection>> connections;
+
+    /// True the first time that it is asked about a connection.
+    bool Announce(Connection* connection) {
+        std::erase_if(connections, [](const Ref<Connection>& announced) { return !announced; });
+        if (!connection) return true;
+        if (std::ranges::any_of(connections,
+                                [&](const Ref<Connection>& announced) { return announced.Get() == connection; }))
+            return false;
+        connections.emplace_back(connection);
+        return true;
+    }
+};
 
 struct Roster {
     Event<> changed;
@@ -79,7 +97,7 @@ void PlayerName::OnUpdate() {
 void PlayerName::ServerSetPlayerName(const std::string& name, uint64_t id) {
     playerName = EncodeUtf8(DecodeUtf8(name).substr(0, LongestName));
     steamId = id;
-    if (std::exchange(serverInit, true)) return;
+    if (std::exchange(serverInit, true) || !PerWorld<AnnouncedConnections>().Announce(Owner())) return;
     After(JoinedLineDelay, [this, joinedAs = playerName.Get()] {
         if (LogManager::Instance()) LogManager::Instance()->RpcAppendPlayerJoined(joinedAs, IsAgent());
     });

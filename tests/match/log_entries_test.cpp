@@ -5,6 +5,7 @@
 #include "content/templates/match_items.hpp"
 #include "match/log/escape_log_entries.hpp"
 #include "match/log/log_manager.hpp"
+#include "replication/network_manager.hpp"
 #include "support/play.hpp"
 
 namespace Roviraz {
@@ -51,6 +52,24 @@ TEST(EventLog, KeepsTenRowsForTenSeconds) {
     EXPECT_EQ(EventLog(party.Guest()).front(), "1");
     party.Step(10);
     EXPECT_TRUE(EventLog(party.Guest()).empty());
+}
+
+TEST(EventLog, EachPlayerJoinsOnceAndNotAgainAtEverySceneChange) {
+    Party party;
+    const auto joined = [&] {
+        return std::ranges::count_if(EventLog(party.Guest()),
+                                     [](const std::string& row) { return row.ends_with(" joined the game."); });
+    };
+    party.Step(2);
+    EXPECT_EQ(joined(), 2);
+    party.Step(11);
+    party.Host().Manager().ServerChangeScene("Level 2");
+    party.Step(3);
+    ASSERT_EQ(party.Host().GetWorld().SceneName(), "Level 2");
+    EXPECT_EQ(joined(), 0);
+    party.Join();
+    party.Step(2);
+    EXPECT_EQ(joined(), 1);
 }
 
 } // namespace
