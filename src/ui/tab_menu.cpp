@@ -1,6 +1,7 @@
 #include "ui/tab_menu.hpp"
 
 #include "engine/input/input.hpp"
+#include "match/game_manager.hpp"
 #include "match/player_name.hpp"
 #include "player/actions.hpp"
 #include "ui/tab_menu_player.hpp"
@@ -11,10 +12,13 @@ void TabMenu::OnEnable() {
     // Players also leave while the scene is being torn down, which is no time to build rows.
     PlayerName::OnInstancesChanged().Subscribe(this, [this] { isStale = true; });
     isStale = true;
+    // The start sends everyone to their places, where an open board would hide the first seconds of play.
+    GameManager::OnGameStart().Subscribe(this, [this] { SetIsOpen(false); });
 }
 
 void TabMenu::OnDisable() {
     PlayerName::OnInstancesChanged().Unsubscribe(this);
+    GameManager::OnGameStart().Unsubscribe(this);
 }
 
 void TabMenu::OnUpdate() {

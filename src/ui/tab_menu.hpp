@@ -4,7 +4,7 @@
 
 namespace Roviraz {
 
-/// The scoreboard: a row for each player, on a panel that Tab opens and closes.
+/// The scoreboard: a row for each player, on a panel that Tab opens and closes, and the start of a match closes.
 class TabMenu final : public Component {
 public:
     /// Its root carries a `TabMenuPlayer`.

@@ -19,6 +19,7 @@
 #include "player/tov_player.hpp"
 #include "support/play.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/tab_menu.hpp"
 
 namespace Roviraz {
 namespace {
@@ -102,6 +103,19 @@ TEST(Match, EachSideStartsSpreadOverItsSpawnSoNobodyStandsInATeammatesFace) {
                 EXPECT_GT(Length(Flat(other.Player().Position() - peer.Player().Position())), 1.5f);
             }
     }
+}
+
+TEST(Match, TheStartClosesAScoreboardLeftOpenInTheLobby) {
+    Party party;
+    Peer& guest = party.Guest();
+    guest.Tap(Actions::Scoreboard);
+    party.Step(0.2);
+    ASSERT_TRUE(guest.Find<TabMenu>().IsOpen());
+    StartMatch(party);
+    EXPECT_FALSE(guest.Find<TabMenu>().IsOpen());
+    guest.Tap(Actions::Scoreboard);
+    party.Step(0.2);
+    EXPECT_TRUE(guest.Find<TabMenu>().IsOpen());
 }
 
 TEST(Match, WithNoScoreTheGateOpensOnceTheOfficersWinAndAllCanPlayAgain) {
