@@ -5,6 +5,7 @@
 #include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "player/player_ragdoll_manager.hpp"
+#include "player/tov_player.hpp"
 #include "player/tov_player_controller.hpp"
 #include "replication/network_manager.hpp"
 #include "ui/audio_singleton.hpp"
@@ -24,10 +25,20 @@ float YawOf(const Quat& rotation) {
     return EulerAngles(rotation).y;
 }
 
+/// Each player's own place in the lobby, by the order in which the players came, which every peer agrees on: the
+/// front row first, side by side, so that nobody lands on or just behind another.
+const SceneObject* LobbyPlaceOf(uint32_t netId) {
+    const auto places = NetworkStartPosition::Instances().ToVector();
+    if (places.empty()) return nullptr;
+    const auto earlier = std::ranges::count_if(TovPlayer::Instances().ToVector(),
+                                               [&](const TovPlayer* player) { return player->NetId() < netId; });
+    return &places[static_cast<size_t>(earlier) % places.size()]->Object();
+}
+
 } // namespace
 
 void PlayerTeleporter::TeleportToLobby() {
-    const SceneObject* start = IsLocalPlayer() ? NetworkManager::Instance()->GetStartPosition() : nullptr;
+    const SceneObject* start = IsLocalPlayer() ? LobbyPlaceOf(NetId()) : nullptr;
     if (!start) return;
     isAwayFromLobby = false;
     BeginTeleport(CoStandUpAndTeleport(start->WorldPose(), RepeatSeconds, StragglerSeconds));

@@ -118,6 +118,24 @@ TEST(Match, TheStartClosesAScoreboardLeftOpenInTheLobby) {
     EXPECT_TRUE(guest.Find<TabMenu>().IsOpen());
 }
 
+TEST(Match, PlayersBackInTheLobbyStandSideBySideAndNeverInLine) {
+    Party party({.guests = 5});
+    MakeOfficer(party, party.Guest(0));
+    party.Host().Find<GameManager>().matchLengthSeconds = 10;
+    StartMatch(party);
+    ASSERT_TRUE(party.StepUntil([&] { return !party.Host().Find<GameManager>().gameStarted; }, 30));
+    party.Step(8);
+    for (Peer& peer : party.Everyone()) {
+        ASSERT_TRUE(IsInLobby(peer));
+        for (Peer& other : party.Everyone()) {
+            if (&other == &peer) continue;
+            const Vec3 apart = Flat(other.Player().Position() - peer.Player().Position());
+            EXPECT_GT(Length(apart), 1.5f);
+            EXPECT_GT(std::abs(apart.x), 0.5f) << "one stands behind another";
+        }
+    }
+}
+
 TEST(Match, WithNoScoreTheGateOpensOnceTheOfficersWinAndAllCanPlayAgain) {
     Party party({.frameSeconds = 0.05f});
     Peer &smuggler = party.Host(), &officer = party.Guest();

@@ -113,8 +113,9 @@ Plan::Lobby LobbyAt(float x, float z) {
                       .mirror = Spot(x + 13.5f, z - 2, West),
                       .wardrobe = Spot(x - 13.3f, z - 1.5f, East),
                       .outfitShop = Spot(x - 13.3f, z - 5, East)};
+    // The second row stands in the gaps of the first, so that nobody lands with another's back in their face.
     lobby.startPositions = Row(Spot(x, z - 5.5f, North), 4, 2);
-    Append(lobby.startPositions, Row(Spot(x, z - 7.5f, North), 4, 2));
+    Append(lobby.startPositions, Row(Spot(x + 1, z - 7.5f, North), 4, 2));
     lobby.toySpots = Row(Spot({x + 8, TableHeight, z - 9.9f}, North), 5, 0.9f);
     lobby.propSpots = {Spot(x - 6.5f, z - 3, 20), Spot(x + 6.5f, z - 3, -35), Spot(x + 8, z - 5, 70)};
     return lobby;
