@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "facilities/facility_log.hpp"
 
 namespace Roviraz {
 
@@ -21,7 +22,7 @@ void EscalatorBuilder::BuildEscalator() {
     totalDistance = Length(span);
     forwardDir = totalDistance > 1e-5f ? span / totalDistance : Vec3();
     const int count = int(std::ceil(totalDistance / stepSpacing));
-    DebugLog("Building {} steps | Distance: {}", count, totalDistance);
+    FacilityLog(*this, "[Escalator] Building {} steps | Distance: {}", count, totalDistance);
     if (parent) {
         const auto children = parent->Children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "facilities/facility_log.hpp"
 
 namespace Roviraz {
 
@@ -18,23 +19,23 @@ void EscalatorMover::OnCreate() {
 void EscalatorMover::OnTriggerEnter(Collider& other) {
     SceneObject& object = other.Object();
     if (!affectedLayers.Contains(object.Layer())) {
-        DebugLog("[{}] Ignored {} because layer was not allowed.", Object().name, object.name);
+        FacilityLog(*this, "[{}] Ignored {} because layer was not allowed.", Object().name, object.name);
         return;
     }
     if (requireRigidbody && !other.AttachedBody()) {
-        DebugLog("[{}] Ignored {} because it has no rigid body.", Object().name, object.name);
+        FacilityLog(*this, "[{}] Ignored {} because it has no rigid body.", Object().name, object.name);
         return;
     }
     if (std::ranges::find(trackedObjects, Ref<SceneObject>(object)) != trackedObjects.end()) return;
     trackedObjects.emplace_back(object);
-    DebugLog("[{}] Added {} to escalator.", Object().name, object.name);
+    FacilityLog(*this, "[{}] Added {} to escalator.", Object().name, object.name);
 }
 
 void EscalatorMover::OnTriggerExit(Collider& other) {
     const auto found = std::ranges::find(trackedObjects, Ref<SceneObject>(other.Object()));
     if (found == trackedObjects.end()) return;
     trackedObjects.erase(found);
-    DebugLog("[{}] Removed {} from escalator.", Object().name, other.Object().name);
+    FacilityLog(*this, "[{}] Removed {} from escalator.", Object().name, other.Object().name);
 }
 
 Vec3 EscalatorMover::Offset() const {

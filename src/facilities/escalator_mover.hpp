@@ -22,6 +22,8 @@ public:
     /// Only what has a rigid body is carried.
     bool requireRigidbody = false;
 
+    EscalatorMover() { debugLogs = true; }
+
     size_t TrackedCount() const { return trackedObjects.size(); }
 
 private:

@@ -30,23 +30,27 @@ void ShootLadders(Studio& studio, const std::string& scene) {
     LadderInteractable* ladder = nullptr;
     for (LadderInteractable* each : host.FindAll<LadderInteractable>())
         if (!each->isCopOnlyLadder) ladder = each;
-    const Vec3 foot = ladder->startTransform->Position(), out = ladder->Object().Forward();
-    PlaceAt(party, host, foot + out * 1.2f);
+    const Vec3 foot = ladder->startTransform->Position(), outward = ladder->Object().Forward();
+    PlaceAt(party, host, foot + outward * 1.2f);
     LookAt(party, host, foot + Axis::Up * 1.4f);
     HoldFor(party, host, Actions::Interact);
     host.Hold(Actions::Move, {0, 1});
     party.Step(1.2);
     host.Release(Actions::Move);
     party.Step(1);
-    const Vec3 side = Cross(Axis::Up, out);
-    ShootFrom(studio, party, foot + out * 6.f - side * 3.f, foot + Axis::Up * 2.5f, "ladder");
-    ShootFrom(studio, party, ladder->endTransform->Position() - out * 2.5f, foot + out * 9.f + Axis::Up * 3.f,
+    const Vec3 side = Cross(Axis::Up, outward);
+    ShootFrom(studio, party, foot + outward * 6.f - side * 3.f, foot + Axis::Up * 2.5f, "ladder");
+    ShootFrom(studio, party, ladder->endTransform->Position() - outward * 2.5f, foot + outward * 9.f + Axis::Up * 3.f,
               "ladder-top");
 
     const Pose& escalator = PlanOf(host.GetWorld()).attractions.escalators.front().foot;
     const Vec3 up = escalator.rotation * Axis::Forward, right = escalator.rotation * Axis::Right;
     ShootFrom(studio, party, escalator.position - up * 2.f - right * 6.f,
               escalator.position + up * 5.f + Axis::Up * 2.f, "escalators");
+
+    const Pose& lift = PlanOf(host.GetWorld()).attractions.lift;
+    const Vec3 out = lift.rotation * Axis::Forward, along = lift.rotation * Axis::Right;
+    ShootFrom(studio, party, lift.position + out * 5.5f + along * 2.5f, lift.position + Axis::Up * 2.2f, "lift");
 
     const Pose& bin = PlanOf(host.GetWorld()).attractions.trashCans.back();
     ShootFrom(studio, party, Flat(bin.position + bin.rotation * Vec3(1, 0, 2.4f)), bin.position + Axis::Up * 0.6f,

@@ -180,6 +180,9 @@ struct TerminalPlan {
         std::vector<Ladder> ladders;
         std::vector<Escalator> escalators;
         std::vector<Pose> trashCans;
+        /// The middle of the lift's shaft beside the deck, with +z pointing out of its door on the floor; its other
+        /// door opens onto the deck.
+        Pose lift;
         Pose toyTable;
         Pose advertScreen;
     };

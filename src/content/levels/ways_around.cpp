@@ -198,6 +198,7 @@ void AddTrashCan(World& world, const Pose& place) {
 
 void AddWaysAround(World& world, const TerminalPlan& plan) {
     for (const Pose& bin : plan.attractions.trashCans) AddTrashCan(world, bin);
+    AddLift(world, plan);
     const float deck = plan.attractions.mezzanine.max.y;
     for (const TerminalPlan::Ladder& ladder : plan.attractions.ladders) AddLadder(world, ladder, deck);
     for (const Escalator& escalator : plan.attractions.escalators) AddEscalator(world, escalator, deck);

@@ -14,6 +14,14 @@ void AddMovers(FacilitySounds& sounds) {
                                     Sine(58).For(1.4f).Attack(0.2f).Hold(0.3f).Gain(0.5f),
                                     Mallet(240).For(0.05f).Repeat(6, 0.2f).Gain(0.08f)},
                                    0.22f);
+    sounds.liftHum = MakeLoop("LiftHum", 2,
+                              {Sine(92).For(2.2f).Attack(0.3f).Hold(0.3f).Tremolo(0.5f, 0.2f),
+                               Noise().LowPass(320).For(2.2f).Attack(0.3f).Hold(0.3f).Gain(0.5f)},
+                              0.3f);
+    sounds.liftDing = MakeSound("LiftDing", {Bell().Notes("E6 C6", 0.32f).For(1)}, 0.45f);
+    sounds.liftButton =
+        MakeSound("LiftButton", {Mallet(1400).For(0.04f), Sine(880).At(0.03f).For(0.1f).Gain(0.4f)}, 0.4f);
+    sounds.liftRefusal = MakeSound("LiftRefusal", {Square(180).For(0.22f).Hold().LowPass(900)}, 0.3f);
 }
 
 void AddFixtures(FacilitySounds& sounds) {

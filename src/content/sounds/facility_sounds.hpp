@@ -7,6 +7,7 @@ namespace Roviraz {
 /// The sounds of what carries people about the terminal, and of its odds and ends.
 struct FacilitySounds {
     AudioClipPtr escalatorHum;
+    AudioClipPtr liftHum, liftDing, liftButton, liftRefusal;
     /// Something dropping into a bin, and the lid swinging shut after it.
     AudioClipPtr trash;
 };

@@ -158,6 +158,7 @@ void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme, cons
     sides[1].holes = {jump};
     for (const TerminalPlan::Ladder& ladder : plan.attractions.ladders)
         sides[2].holes.push_back({{{deck.min.x, floor, ladder.foot.position.z}}, {1.2f, 2}});
+    sides[2].holes.push_back({{{deck.min.x, floor, plan.attractions.lift.position.z}}, {2, 2}});
     for (const TerminalPlan::Escalator& escalator : plan.attractions.escalators) {
         const Vec3 top = escalator.Top(floor);
         WallLine& side = std::abs(top.x - deck.min.x) < std::abs(top.z - deck.min.z) ? sides[2] : sides[0];

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "facilities/elevator_call_button_interactable.hpp"
+#include "facilities/simple_elevator_platform.hpp"
+#include "player/tov_player.hpp"
+#include "support/play.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// The button of that name, on the car or on the shaft.
+ElevatorCallButtonInteractable& ButtonOf(Peer& peer, std::string_view name, bool onTheCar) {
+    for (ElevatorCallButtonInteractable* button : peer.FindAll<ElevatorCallButtonInteractable>())
+        if (button->Object().name == name && (button->Object().GetInParent<SimpleElevatorPlatform>() != nullptr) &&
+            (button->Object().Parent()->name == "Car") == onTheCar)
+            return *button;
+    throw std::runtime_error("no such button");
+}
+
+void Press(Party& party, Peer& peer, const ElevatorCallButtonInteractable& button, float metres = 1.1f) {
+    const Vec3 front = button.Object().Position() + button.Object().Forward() * metres;
+    PlaceAt(party, peer, {front.x, button.Object().Position().y - 1.15f, front.z});
+    LookAt(party, peer, button.Object().Position());
+    HoldFor(party, peer, Actions::Interact);
+}
+
+TEST(Lift, AGuestRidesItUpAndALateJoinerSeesItThere) {
+    Party party;
+    Peer& guest = party.Guest();
+    auto& lift = party.Host().Find<SimpleElevatorPlatform>();
+    const float deck = PlanOf(guest.GetWorld()).attractions.mezzanine.max.y;
+    ASSERT_TRUE(lift.lowerDoorsOpen);
+    EXPECT_FALSE(lift.upperDoorsOpen);
+
+    // Called to where it stands, it only buzzes.
+    Press(party, guest, ButtonOf(party.Host(), "Call down", false));
+    EXPECT_FALSE(ButtonOf(party.Host(), "Call down", false).IsBusy());
+
+    Press(party, guest, ButtonOf(party.Host(), "Call up", true), 0.6f);
+    ASSERT_TRUE(ButtonOf(party.Host(), "Call up", true).IsBusy());
+    EXPECT_FALSE(lift.lowerDoorsOpen);
+    party.Step(1.4);
+    EXPECT_TRUE(lift.targetIsLower);
+    ASSERT_TRUE(party.StepUntil([&] { return lift.upperDoorsOpen.Get(); }, 8));
+    party.Settle();
+    EXPECT_NEAR(guest.Player().Position().y, deck, 0.1f);
+    EXPECT_NEAR(party.Host().View<TovPlayer>(guest).Object().Position().y, deck, 0.15f);
+    EXPECT_FALSE(ButtonOf(party.Host(), "Call up", true).IsBusy());
+
+    Peer& joiner = party.Join();
+    party.Settle();
+    const auto& seen = joiner.Find<SimpleElevatorPlatform>();
+    EXPECT_EQ(seen.Travel(), 1);
+    EXPECT_NEAR(seen.platformVisual->Position().y, lift.platformVisual->Position().y, 1e-3f);
+    EXPECT_TRUE(seen.upperDoorsOpen);
+}
+
+TEST(Lift, ACallFromTheOtherFloorDuringARideTurnsItBack) {
+    Party party;
+    Peer& guest = party.Guest();
+    auto& lift = party.Host().Find<SimpleElevatorPlatform>();
+    Press(party, guest, ButtonOf(party.Host(), "Call up", false));
+    party.Step(1.5 + 1.5);
+    ASSERT_TRUE(lift.IsMoving());
+    Press(party, guest, ButtonOf(party.Host(), "Call down", false));
+    EXPECT_TRUE(ButtonOf(party.Host(), "Call down", false).IsBusy());
+    party.Step(1.5);
+    EXPECT_TRUE(lift.targetIsLower);
+    ASSERT_TRUE(party.StepUntil([&] { return !lift.IsMoving(); }, 8));
+    party.StepFrames(2);
+    EXPECT_EQ(lift.Travel(), 0);
+    EXPECT_TRUE(lift.lowerDoorsOpen);
+    EXPECT_FALSE(ButtonOf(party.Host(), "Call up", false).IsBusy());
+    EXPECT_FALSE(ButtonOf(party.Host(), "Call down", false).IsBusy());
+}
+
+} // namespace
+} // namespace Roviraz
