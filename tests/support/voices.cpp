@@ -39,7 +39,7 @@ bool FedMicrophones::Open(const std::string& device, std::shared_ptr<CaptureBuff
     openDevice = device;
     buffer = std::move(into);
     fed = 0;
-    openedAt = Time::UnscaledNow();
+    openedAt = Time::UnscaledNow() + stalled;
     return true;
 }
 
@@ -52,9 +52,13 @@ void FedMicrophones::Close() {
     openDevice.clear();
 }
 
+void FedMicrophones::RecordDuringStall(double seconds) {
+    stalled += seconds;
+}
+
 void FedMicrophones::Pump(double now) {
     if (!IsOpen()) return;
-    const auto due = uint64_t((now - openedAt) * AudioSampleRate);
+    const auto due = uint64_t((now + stalled - openedAt) * AudioSampleRate);
     std::vector<float> samples;
     for (; fed < due; ++fed) samples.push_back(voice ? voice(openedAt + double(fed) / AudioSampleRate) : 0.f);
     buffer->Write(samples);

@@ -22,6 +22,8 @@ public:
 
     void Install(World& world);
     void Unplug(const std::string& name);
+    /// What the microphone records while the game stands still for that long.
+    void RecordDuringStall(double seconds);
 
     std::vector<std::string> Devices() override { return plugged; }
     bool Open(const std::string& device, std::shared_ptr<CaptureBuffer> buffer) override;
@@ -36,6 +38,7 @@ private:
     std::shared_ptr<CaptureBuffer> buffer;
     uint64_t fed = 0;
     double openedAt = 0;
+    double stalled = 0;
 };
 
 /// A peer's loudspeakers: renders, at the end of each frame, the frame's length of the world's mix, as the audio

@@ -1,12 +1,25 @@
+#include "content/levels/terminal_plan.hpp"
+#include "engine/audio/audio_filters.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/widgets/text.hpp"
+#include "facilities/intercom_interactable.hpp"
+#include "helpers/tov_cache.hpp"
 #include "match/player_mode_manager.hpp"
+#include "platform/preferences.hpp"
+#include "support/interface.hpp"
 #include "support/play.hpp"
 #include "support/voices.hpp"
 #include "ui/dropdown_setting.hpp"
 #include "ui/settings_ui.hpp"
+#include "ui/slider_setting.hpp"
+#include "voice/input_device_setting.hpp"
+#include "voice/mute_and_deafen.hpp"
 #include "voice/player_push_to_talk.hpp"
 #include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/tov_vc.hpp"
+#include "voice/vc_mic.hpp"
+#include "voice/vc_mic_audio_input.hpp"
+#include "voice/voice_net_provider.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +31,329 @@ struct VoiceChat : testing::Test {
         for (Peer& peer : party.Everyone()) peer.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue("Off");
     }
 
-    std::array<FedMicrophones, 3> microphones;
-    std::array<Ears, 3> ears;
-    Party party{{.prepare = [this](World& world, int index) {
-        microphones[size_t(index)].Install(world);
-        ears[size_t(index)].Install(world);
-    }}};
+    int IndexOf(Peer& peer) {
+        int index = 0;
+        for (Peer& one : party.Everyone()) {
+            if (&one == &peer) return index;
+            ++index;
+        }
+        return -1;
+    }
+    FedMicrophones& MicrophoneOf(Peer& peer) { return microphones[size_t(IndexOf(peer))]; }
+    Ears& EarsOf(Peer& peer) { return ears[size_t(IndexOf(peer))]; }
+    /// Talks for that long, and stops.
+    void Say(Peer& peer, double seconds, float amplitude = 0.3f) {
+        MicrophoneOf(peer).voice = Hum(amplitude);
+        party.Step(seconds);
+        MicrophoneOf(peer).voice = nullptr;
+    }
+    PushToTalkVcInputFilter& Gate(Peer& peer) { return peer.Local<PushToTalkVcInputFilter>(); }
+    AudioSource& VoiceSourceOf(Peer& listener, Peer& speaker) {
+        return *listener.View<PlayerModeManager>(speaker).voiceChatAudioSource;
+    }
+    MuteAndDeafen& MutePanel(Peer& peer) { return peer.Find<MuteAndDeafen>(); }
+
+    std::array<FedMicrophones, 4> microphones;
+    std::array<Ears, 4> ears;
+    Party party{{.guests = 2, .prepare = [this](World& world, int index) {
+                     microphones[size_t(index)].Install(world);
+                     ears[size_t(index)].Install(world);
+                 }}};
     Peer& host = party.Host();
-    Peer& guest = party.Guest();
+    Peer& guest = party.Guest(0);
+    Peer& other = party.Guest(1);
 };
 
-TEST_F(VoiceChat, TheHostHearsAGuestWhoHoldsTheKey) {
-    microphones[1].voice = Hum();
+TEST_F(VoiceChat, OnlyWhatIsSaidWhileTheKeyIsHeldIsHeardAndTheWholeTerminalSeesHowLoud) {
     party.Step(1.5);
-    EXPECT_LT(ears[0].Rms(1), 0.001f);
+    Say(guest, 1);
+    EXPECT_LT(EarsOf(host).Rms(1), 0.0005f);
+    EXPECT_FALSE(host.View<TovVc>(guest).isSpeaking);
 
     guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum();
     party.Step(1);
-    EXPECT_GT(ears[0].Rms(0.5), 0.02f);
+    for (Peer* listener : {&host, &other}) {
+        EXPECT_GT(EarsOf(*listener).Rms(0.5), 0.02f);
+        EXPECT_TRUE(listener->View<TovVc>(guest).isSpeaking);
+        EXPECT_GT(listener->View<PlayerPushToTalk>(guest).currentDecibelLevel, -20);
+        EXPECT_TRUE(listener->View<PlayerPushToTalk>(guest).isActive);
+    }
+    // The speaker's own peer never hears its frames back from the host.
+    EXPECT_LT(EarsOf(guest).Rms(0.5), 0.0005f);
+
+    guest.Release(Actions::PushToTalk);
+    party.Step(0.1);
+    guest.Press(Actions::PushToTalk);
+    party.Step(0.3);
+    EXPECT_TRUE(host.View<PlayerPushToTalk>(guest).isActive) << "a short let-go changes nothing";
+    guest.Release(Actions::PushToTalk);
+    party.Step(1);
+    EXPECT_FALSE(host.View<PlayerPushToTalk>(guest).isActive);
+    EXPECT_EQ(host.View<PlayerPushToTalk>(guest).currentDecibelLevel, -80);
+    EXPECT_LT(EarsOf(host).Rms(0.5), 0.0005f);
+}
+
+TEST_F(VoiceChat, AVoiceIsLouderNearAndPannedTowardsItsSide) {
+    MakeOfficer(party, guest);
+    StartMatch(party);
+    PlaceAt(party, host, QuietSpot);
+    LookAt(party, host, QuietSpot + Axis::Forward * 10.f);
+    guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum();
+    const auto heardFrom = [&](Vec3 offset) {
+        PlaceAt(party, guest, QuietSpot + offset);
+        party.Step(1);
+        return std::pair(EarsOf(host).LeftRms(0.5), EarsOf(host).RightRms(0.5));
+    };
+    const auto [nearLeft, nearRight] = heardFrom({4, 0, 0});
+    const auto [farLeft, farRight] = heardFrom({30, 0, 0});
+    EXPECT_GT(nearRight, 1.3f * nearLeft) << "the speaker stands to the right";
+    EXPECT_GT(nearRight, 2 * farRight);
+    EXPECT_GT(farRight, 0.0005f);
+}
+
+TEST_F(VoiceChat, EachSpeakerIsPlacedByTheirRoleTheMatchAndTheKey) {
+    // Before a match everybody hears everybody half across the terminal.
+    party.Step(1);
+    EXPECT_EQ(VoiceSourceOf(host, guest).spatialBlend, PlayerPushToTalk::TeamChatSpatialBlend);
+    EXPECT_EQ(VoiceSourceOf(other, guest).spatialBlend, PlayerPushToTalk::TeamChatSpatialBlend);
+
+    MakeOfficer(party, guest);
+    MakeOfficer(party, host);
+    StartMatch(party);
+    AudioSource& asOfficer = VoiceSourceOf(host, guest);
+    const PlayerModeManager& officer = host.View<PlayerModeManager>(guest);
+    EXPECT_EQ(asOfficer.spatialBlend, 0.5f);
+    EXPECT_TRUE(officer.voiceChatHighPassFilter->IsEnabled() && officer.voiceChatDistortionFilter->IsEnabled())
+        << "an officer sounds over the radio";
+    EXPECT_EQ(VoiceSourceOf(other, guest).spatialBlend, 1) << "a smuggler hears an officer only nearby";
+    EXPECT_FALSE(other.View<PlayerModeManager>(other).voiceChatHighPassFilter->IsEnabled());
+
+    guest.Press(Actions::PushToTalk);
+    party.Step(0.3);
+    EXPECT_EQ(VoiceSourceOf(host, guest).spatialBlend, 1) << "holding the key is for those nearby";
+    EXPECT_EQ(guest.Local<PlayerModeManager>().voiceChatAudioSource->spatialBlend, 1);
+}
+
+TEST_F(VoiceChat, AGateOpensAtTheSensitivityAndBridgesShortPauses) {
+    SettingsUi& settings = guest.Find<SettingsUi>();
+    settings.voiceChatModeSetting->SetValue("Voice Activation");
+    settings.voiceChatInputSensitivitySetting->SetValue(-20);
+    // A steady 0.1 is -20 dB in every block.
+    MicrophoneOf(guest).voice = [](double) { return 0.1f; };
+    party.Step(0.5);
+    EXPECT_TRUE(Gate(guest).IsTransmitting());
+    EXPECT_FLOAT_EQ(*Gate(guest).CurrentDecibelLevel(), -20);
+
+    MicrophoneOf(guest).voice = [](double) { return 0.05f; };
+    party.Step(0.1);
+    EXPECT_TRUE(Gate(guest).IsTransmitting()) << "a tenth of a second's pause";
+    party.Step(0.3);
+    EXPECT_FALSE(Gate(guest).IsTransmitting());
+    EXPECT_FALSE(Gate(guest).CurrentDecibelLevel());
+    MicrophoneOf(guest).voice = [](double) { return 0.1f; };
+    party.Step(0.05);
+    EXPECT_TRUE(Gate(guest).IsTransmitting());
+}
+
+TEST_F(VoiceChat, AShoutIsHeldForTwoSecondsAndThenLetDownTenDecibelsASecond) {
+    guest.Press(Actions::PushToTalk);
+    party.Step(0.5);
+    MicrophoneOf(guest).voice = [](double) { return 0.3162278f; };
+    party.Step(0.1);
+    EXPECT_NEAR(Gate(guest).AccurateDecibelLevel(), -10, 0.01f);
+    MicrophoneOf(guest).voice = nullptr;
+    party.Step(1.8);
+    EXPECT_NEAR(Gate(guest).AccurateDecibelLevel(), -10, 0.01f);
+    party.Step(1.1);
+    EXPECT_NEAR(Gate(guest).AccurateDecibelLevel(), -20, 1.5f);
+    party.Step(8);
+    EXPECT_EQ(Gate(guest).AccurateDecibelLevel(), -80);
+}
+
+TEST(VoiceGain, SoftClipsAboveOneAndScalesBelow) {
+    struct Case {
+        float gain, in, out;
+    };
+    for (const Case& c : {Case{3, 1, 0.981f}, Case{3, 0, 0.040f}, Case{2, 0, 0.021f}, Case{1, 0.5f, 0.5f},
+                          Case{0, 0.7f, 0}, Case{5, 0, 0.040f}}) {
+        float sample = c.in;
+        PushToTalkVcInputFilter::ApplyGain({&sample, 1}, c.gain);
+        EXPECT_NEAR(sample, c.out, 0.001f) << c.gain << " on " << c.in;
+    }
+    std::vector<float> silence(960);
+    EXPECT_EQ(PushToTalkVcInputFilter::MeasureDecibels(silence), -80);
+    EXPECT_EQ(PushToTalkVcInputFilter::MeasureDecibels({}), -80);
+}
+
+TEST_F(VoiceChat, MutingSendsSilenceAndDeafeningSilencesEverybodyHere) {
+    guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum();
+    MutePanel(guest).OnMuteButtonClicked();
+    party.Step(1);
+    EXPECT_FALSE(host.View<TovVc>(guest).isSpeaking);
+    EXPECT_LT(EarsOf(host).Rms(0.5), 0.0005f);
+    EXPECT_TRUE(Gate(guest).IsTransmitting());
+    EXPECT_EQ(host.View<PlayerPushToTalk>(guest).currentDecibelLevel, -80) << "even though the gate hears them";
+
+    MutePanel(guest).OnMuteButtonClicked();
+    MutePanel(host).OnDeafenButtonClicked();
+    party.Step(1);
     EXPECT_TRUE(host.View<TovVc>(guest).isSpeaking);
-    EXPECT_GT(host.View<PlayerPushToTalk>(guest).currentDecibelLevel, -20);
+    EXPECT_LT(EarsOf(host).Rms(0.5), 0.0005f);
+    EXPECT_GT(EarsOf(other).Rms(0.5), 0.02f);
+    EXPECT_EQ(host.View<PlayerPushToTalk>(host).currentDecibelLevel, -80) << "deafened is muted too";
+
+    MutePanel(host).OnMuteButtonClicked();
+    EXPECT_EQ(MutePanel(host).State(), MuteAndDeafenState::None) << "muting clears deafening";
+}
+
+TEST(MuteAndDeafenButtons, MuteClearsDeafenAndDeafenKeepsMute) {
+    using enum MuteAndDeafenState;
+    struct Case {
+        MuteAndDeafenState from, afterMute, afterDeafen;
+    };
+    for (const Case& c : {Case{None, Muted, Deafened}, Case{Muted, None, MutedAndDeafened}, Case{Deafened, None, None},
+                          Case{MutedAndDeafened, None, Muted}}) {
+        World world;
+        auto& mute = world.Create("Mute").Add<MuteAndDeafen>();
+        auto& deafen = world.Create("Deafen").Add<MuteAndDeafen>();
+        mute.SetState(c.from);
+        deafen.SetState(c.from);
+        mute.OnMuteButtonClicked();
+        deafen.OnDeafenButtonClicked();
+        EXPECT_EQ(mute.State(), c.afterMute) << int(c.from);
+        EXPECT_EQ(deafen.State(), c.afterDeafen) << int(c.from);
+    }
+}
+
+TEST_F(VoiceChat, TheEchoTestIsHeardDryAndCentredEvenWhileMuted) {
+    guest.Find<SettingsUi>().voiceChatEchoTestSetting->SetValue("On");
+    MutePanel(guest).OnMuteButtonClicked();
+    guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum();
+    party.Step(1);
+    EXPECT_GT(EarsOf(guest).Rms(0.5), 0.02f);
+    EXPECT_LT(EarsOf(host).Rms(0.5), 0.0005f);
+    const AudioSource& own = *guest.Local<PlayerModeManager>().voiceChatAudioSource;
+    EXPECT_EQ(own.spatialBlend, 0);
+    EXPECT_FALSE(guest.Local<PlayerPushToTalk>().reverbFilter->IsEnabled());
+}
+
+TEST_F(VoiceChat, TheIntercomIsHeardEverywhereByOneHolderAtATime) {
+    MakeOfficer(party, guest);
+    MakeOfficer(party, other);
+    StartMatch(party);
+    const Vec3 intercom = PlanOf(host.GetWorld()).post.intercom.position;
+    for (Peer* officer : {&guest, &other}) {
+        PlaceAt(party, *officer, Flat(intercom) + Vec3(officer == &guest ? 0.3f : -0.3f, 0, 1.5f));
+        LookAt(party, *officer, intercom + Axis::Up * 0.2f);
+    }
+    PlaceAt(party, host, QuietSpot);
+    guest.Press(Actions::Interact);
+    MicrophoneOf(guest).voice = Hum();
+    party.Step(0.5);
+    EXPECT_TRUE(host.View<PlayerPushToTalk>(guest).isGlobalActive);
+    EXPECT_EQ(VoiceSourceOf(host, guest).spatialBlend, PlayerPushToTalk::IntercomSpatialBlend);
+    EXPECT_TRUE(host.View<PlayerPushToTalk>(guest).reverbFilter->IsEnabled());
+    EXPECT_GT(EarsOf(host).Rms(0.3), 0.02f) << "across the terminal";
+    const AudioSource& own = *guest.Local<PlayerModeManager>().voiceChatAudioSource;
+    EXPECT_EQ(own.volume, PlayerPushToTalk::GlobalChatSelfEchoVolume);
+    EXPECT_GT(EarsOf(guest).Rms(0.3), 0.0005f) << "a faint echo of one's own voice";
+
+    other.Press(Actions::Interact);
+    party.Step(0.5);
+    EXPECT_FALSE(host.View<PlayerPushToTalk>(other).isGlobalActive);
+    EXPECT_EQ(host.Find<IntercomInteractable>().ptt.Get(), &host.View<PlayerPushToTalk>(guest));
+    other.Release(Actions::Interact);
+
+    guest.Release(Actions::Interact);
+    party.Step(0.5);
+    EXPECT_FALSE(host.View<PlayerPushToTalk>(guest).isGlobalActive);
+    EXPECT_FALSE(host.Find<IntercomInteractable>().ptt.Get());
+    other.Press(Actions::Interact);
+    party.Step(0.3);
+    EXPECT_TRUE(host.View<PlayerPushToTalk>(other).isGlobalActive);
+
+    party.Leave(other);
+    party.Step(0.5);
+    EXPECT_FALSE(host.Find<IntercomInteractable>().ptt.Get()) << "a holder who leaves frees it";
+}
+
+TEST_F(VoiceChat, OnlyTheIntercomsHolderMayTalkToEveryone) {
+    guest.Local<PlayerPushToTalk>().CmdSetIsGlobalActive(true);
+    party.Settle();
+    EXPECT_FALSE(host.View<PlayerPushToTalk>(guest).isGlobalActive);
+    guest.Local<PlayerPushToTalk>().CmdSetCurrentDecibelLevel(12);
+    party.Settle();
+    EXPECT_EQ(host.View<PlayerPushToTalk>(guest).currentDecibelLevel, 0);
+}
+
+TEST_F(VoiceChat, TheHostRelaysNoFrameThatNobodyCouldSend) {
+    const std::vector<uint8_t> packet(40, 0xAB);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const VoiceFrame& frame : {VoiceFrame{-2, 1, 0, packet}, VoiceFrame{3, nan, 0, packet}}) {
+        guest.Local<VoiceNetProvider>().CmdRelayFrame(frame);
+        party.Settle();
+        EXPECT_FALSE(host.View<TovVc>(guest).isSpeaking);
+        EXPECT_FALSE(other.View<TovVc>(guest).isSpeaking);
+    }
+}
+
+TEST_F(VoiceChat, AMicrophoneThatIsPulledOutAndPluggedBackResumesAndStaysChosen) {
+    InputDeviceSetting& picker = *guest.Find<SettingsUi>().voiceChatInputDeviceSetting;
+    FedMicrophones& microphone = MicrophoneOf(guest);
+    microphone.plugged = {"Desk Microphone", "Headset"};
+    party.Step(0.5);
+    picker.SetSelectedDevice("Headset");
+    party.Step(0.2);
+    EXPECT_EQ(microphone.OpenDevice(), "Headset");
+    EXPECT_EQ(guest.Service<Preferences>().GetString(picker.Object().name), "Headset");
+
+    microphone.plugged = {};
+    party.Step(0.5);
+    EXPECT_TRUE(MutePanel(guest).IsMicMissing());
+    EXPECT_FALSE(MutePanel(guest).IsInputEnabled());
+    EXPECT_EQ(picker.text->text, InputDeviceSetting::NoMicrophoneDetected);
+    EXPECT_EQ(picker.SelectedDevice(), "Headset") << "the choice is remembered while it is away";
+
+    microphone.plugged = {"Desk Microphone"};
+    party.Step(1.2);
+    EXPECT_EQ(microphone.OpenDevice(), "Desk Microphone") << "another is used meanwhile";
+    microphone.plugged = {"Desk Microphone", "Headset"};
+    party.Step(0.3);
+    EXPECT_EQ(microphone.OpenDevice(), "Headset");
+    EXPECT_EQ(picker.text->text, "Headset");
+
+    guest.Press(Actions::PushToTalk);
+    Say(guest, 0.6);
+    EXPECT_GT(EarsOf(host).Rms(0.3), 0.02f);
+}
+
+TEST_F(VoiceChat, AfterTheGameStallsTheMicrophoneGoesOnFromNowAndNotFromWhereItWas) {
+    party.Step(0.5);
+    std::vector<int32_t> indices;
+    guest.Local<VcMicAudioInput>().Mic()->OnFrameReady.Subscribe(
+        [&](int32_t index, VcFrame) { indices.push_back(index); });
+    MicrophoneOf(guest).RecordDuringStall(1.5);
+    party.StepFrames(1);
+    EXPECT_LE(indices.size(), 2u) << "not a second and a half of stale frames";
+    party.Step(1);
+    EXPECT_NEAR(double(indices.size()), 50, 3);
+    EXPECT_TRUE(std::ranges::is_sorted(indices) && std::ranges::adjacent_find(indices) == indices.end());
+}
+
+TEST_F(VoiceChat, SpeechStaysWholeOverALossyAndJitteryLink) {
+    party.network->loss = 0.1;
+    party.network->jitter = 0.06;
+    party.network->delay = 0.02;
+    party.Step(1);
+    guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum();
+    party.Step(4);
+    EXPECT_GT(EarsOf(host).Rms(2), 0.02f);
+    EXPECT_LT(EarsOf(host).SilentShare(2, 0.003f), 0.05f);
 }
 
 } // namespace
