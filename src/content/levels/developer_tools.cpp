@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "facilities/vending_machine_interactable.hpp"
 #include "net/developer/level_building_aids.hpp"
 #include "net/developer/networked_dev_map_switch.hpp"
 #include "net/developer/networking_dev_menu.hpp"
@@ -16,6 +17,7 @@ void AddDeveloperTools(World& world) {
     SceneObject& keys = world.Create("Developer keys");
     keys.Add<NetworkedDevMapSwitch>();
     keys.Add<DevResetHotkey>();
+    keys.Add<VendingMachineDebugResetter>();
 
     // These two are for a builder to activate: the boost once there is a player, the plan view at any time.
     SceneObject& boost = tools.AddChild("Speed boost");
