@@ -78,15 +78,33 @@ TableMoneyCounter& AddTable(World& world, const Pose& pose, const char* name, co
     return pot;
 }
 
-void AddBetButtons(TableMoneyCounter& pot, float x0, float spacing) {
+/// The table's name and rules, as its hover panel gives them.
+struct Rules {
+    const char* name;
+    const char* instruction;
+};
+
+constexpr Rules WagerRules{"Bet On Your Side",
+                           "Stake money on your team. When the match ends, the winning side shares the losers' stakes. "
+                           "Click the chips to take yours back."};
+constexpr Rules CoinRules{
+    "Double Or Nothing",
+    "Stake, then flip the coin. Heads multiplies every stake and raises the streak; tails loses the "
+    "pot. Click the pile to cash out."};
+constexpr Rules ShellRules{
+    "Find The Prize", "Put exactly $5, $10, $25 or $100 on the empty table for a harder shuffle each time. Follow the "
+                      "prize and pick its cup: the right one doubles the stake."};
+
+void AddBetButtons(TableMoneyCounter& pot, float x0, float spacing, const Rules& rules) {
     static const std::array<MeshPtr, 4> meshes{Sculpt([](Model& m) { SculptButton(m, ChipColor(5)); }),
                                                Sculpt([](Model& m) { SculptButton(m, ChipColor(10)); }),
                                                Sculpt([](Model& m) { SculptButton(m, ChipColor(25)); }),
                                                Sculpt([](Model& m) { SculptButton(m, Gold); })};
+    // The table's +x is on the player's left, so the smallest bet comes first from there.
     for (size_t i = 0; i < BetValues.size(); ++i) {
         const int value = BetValues[i];
         SceneObject& button =
-            pot.Object().AddChild(fmt::format("Bet {}", value), {x0 + spacing * float(i), TableSize.y, 0.45f});
+            pot.Object().AddChild(fmt::format("Bet {}", value), {-x0 - spacing * float(i), TableSize.y, 0.45f});
         button.Add<MeshRenderer>(meshes[i]);
         button.Add<BoxCollider>(Vec3(0.22f, 0.12f, 0.22f), Vec3(0, 0.06f, 0));
         AddHoverOutline(button);
@@ -96,6 +114,9 @@ void AddBetButtons(TableMoneyCounter& pot, float x0, float spacing) {
         bet.value = value;
         bet.tableMoneyCounter = pot;
         bet.tutorialHoveredInteractText = fmt::format("Bet ${}", value);
+        bet.hasInstructionText = true;
+        bet.ItemName = rules.name;
+        bet.ItemInstruction = rules.instruction;
         bet.audioSource = Sound(button, GetAttractionSounds().chipClick);
     }
 }
@@ -104,11 +125,11 @@ void AddBetButtons(TableMoneyCounter& pot, float x0, float spacing) {
 void AddWagerTable(World& world, const Pose& pose) {
     TableMoneyCounter& pot = AddTable(world, pose, "Wager table", "BET ON YOUR SIDE", Color::Hex(0x1E7B4F));
     pot.isGameWinnerWager = true;
-    AddBetButtons(pot, -0.9f, 0.6f);
+    AddBetButtons(pot, -0.9f, 0.6f, WagerRules);
     for (size_t i = 0; i < BetValues.size(); ++i) {
         const int value = BetValues[BetValues.size() - 1 - i];
         SceneObject& stack =
-            pot.Object().AddChild(fmt::format("Chips {}", value), {-0.75f + 0.5f * float(i), TableSize.y, -0.15f});
+            pot.Object().AddChild(fmt::format("Chips {}", value), {0.75f - 0.5f * float(i), TableSize.y, -0.15f});
         stack.Add<BoxCollider>(Vec3(0.16f, 0.45f, 0.16f), Vec3(0, 0.22f, 0));
         AddHoverOutline(stack);
         auto& chips = stack.Add<ChipStackInteractable>();
@@ -194,7 +215,7 @@ void AddCoin(TableMoneyCounter& pot, GamblingCoinNet& streak, Vec3 at) {
 /// Double or nothing: heads multiplies the pot and raises the streak, tails loses it all.
 void AddCoinTable(World& world, const Pose& pose) {
     TableMoneyCounter& pot = AddTable(world, pose, "Coin table", "DOUBLE OR NOTHING", Color::Hex(0x23507A));
-    AddBetButtons(pot, -1.05f, 0.3f);
+    AddBetButtons(pot, -1.05f, 0.3f, CoinRules);
     auto& streak = pot.Object().Add<GamblingCoinNet>();
     streak.tableMoneyCounter = pot;
     streak.levelMultipliers = {2, 2, 2.5f, 3};
@@ -248,7 +269,7 @@ void AddLooks(SceneObject& cup, SoloCup& shell) {
 void AddShellTable(World& world, const Pose& pose) {
     static const MeshPtr cupMesh = Sculpt(SculptCup);
     TableMoneyCounter& pot = AddTable(world, pose, "Shell table", "FIND THE PRIZE", Color::Hex(0x7A2346));
-    AddBetButtons(pot, -0.9f, 0.6f);
+    AddBetButtons(pot, -0.9f, 0.6f, ShellRules);
     auto& game = pot.Object().Add<CupManager>();
     game.tableMoneyCounter = pot;
     game.headsSfx = Sound(pot.Object(), GetAttractionSounds().shellWin);
