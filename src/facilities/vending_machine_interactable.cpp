@@ -298,10 +298,13 @@ void VendingMachineInteractable::SetPivotRotations(float leftRight, float frontB
     const float meanY = (leftPivot->LocalPosition().y + rightPivot->LocalPosition().y + frontPivot->LocalPosition().y +
                          backPivot->LocalPosition().y) /
                         4;
-    const Vec3 pivot{side.x + end.x, meanY, side.z + end.z};
+    ApplyPivotPosition({side.x + end.x, meanY, side.z + end.z});
+    parentOffset->SetLocalRotation(Euler(frontBack, polar, leftRight));
+}
+
+void VendingMachineInteractable::ApplyPivotPosition(Vec3 pivot) {
     parentOffset->SetLocalPosition(pivot);
     childOffset->SetLocalPosition(-pivot);
-    parentOffset->SetLocalRotation(Euler(frontBack, polar, leftRight));
 }
 
 void VendingMachineInteractable::ResetLerp() {

@@ -146,7 +146,9 @@ private:
 
     const std::vector<VendingMachineItemEntry>* ChooseTable() const;
     void UpdateLerp(float leftRight, float frontBack, float polar);
+    /// Tips the body about the bottom edge toward which it leans.
     void SetPivotRotations(float leftRight, float frontBack, float polar);
+    void ApplyPivotPosition(Vec3 pivot);
     void ResetLerp();
 
     void PlayInsertCoin();

@@ -73,17 +73,20 @@ void GamblingCoinStackNet::ShowPieces(const Template* piece, int count, int most
         pieces.back()->Destroy();
         pieces.pop_back();
     }
-    perLayer = std::max(perLayer, 1);
-    while (piece && pieces.size() < wanted) {
-        const int index = int(pieces.size());
-        const int layer = index / perLayer;
-        const float angle = float(index) * Tau / float(perLayer) + (layer % 2 ? Pi / float(perLayer) : 0);
-        const Vec3 at =
-            Object().Position() + Vec3(std::cos(angle) * radius, float(layer) * layerHeight, std::sin(angle) * radius);
-        SceneObject& shown = GetWorld().Instantiate(*piece, Pose{at, Quat(1, 0, 0, 0)});
-        shown.SetParent(&Object(), true);
-        pieces.emplace_back(&shown);
-    }
+    while (piece && pieces.size() < wanted)
+        PlaceTemplateWithIndex(*piece, std::max(perLayer, 1), radius, layerHeight, pieces, int(pieces.size()));
+}
+
+void GamblingCoinStackNet::PlaceTemplateWithIndex(const Template& piece, int perLayer, float radius, float layerHeight,
+                                                  std::vector<Ref<SceneObject>>& pieces, int index) {
+    const int layer = index / perLayer;
+    // Each ring is turned half a step from the one below.
+    const float angle = float(index) * Tau / float(perLayer) + (layer % 2 ? Pi / float(perLayer) : 0);
+    const Vec3 at =
+        Object().Position() + Vec3(std::cos(angle) * radius, float(layer) * layerHeight, std::sin(angle) * radius);
+    SceneObject& shown = GetWorld().Instantiate(piece, Pose{at, Quat(1, 0, 0, 0)});
+    shown.SetParent(&Object(), true);
+    pieces.emplace_back(&shown);
 }
 
 } // namespace Roviraz

@@ -49,6 +49,8 @@ private:
     /// Builds or takes away pieces until `count` show, up to `most`.
     void ShowPieces(const Template* piece, int count, int most, float radius, float layerHeight, int perLayer,
                     std::vector<Ref<SceneObject>>& pieces);
+    void PlaceTemplateWithIndex(const Template& piece, int perLayer, float radius, float layerHeight,
+                                std::vector<Ref<SceneObject>>& pieces, int index);
 
     std::vector<Ref<SceneObject>> coins, cents;
     Ref<GamblingCoinFxNet> gamblingCoinFx;
