@@ -154,6 +154,7 @@ TEST_F(Casino, TheCoinFliesByPhysicsLandsAndPaysByItsFaceWhileNoStakesAreTaken) 
     EXPECT_TRUE(coin.isFlipping);
     party.Step(0.3);
     EXPECT_GT(coin.Object().Position().y, rest.y + 1);
+    EXPECT_GT(Table(guest, "Coin table").GetInChildren<GamblingCoinFxNet>()->Object().Position().y, rest.y + 1);
     EXPECT_FALSE(pot.ServerAddMoney(&NameOf(party, guest), 5));
     EXPECT_FALSE(pile.CanInteract(guest.Local<PlayerInteractor>()));
 
