@@ -8,8 +8,16 @@
 namespace Roviraz {
 namespace {
 
-/// A host's whole frame, HUD included, looking from the entrance through a full crowd and up the length of the hall.
+struct View {
+    Vec3 feet, at;
+};
+/// From the entrance through a full crowd and up the length of the hall; and airside, over the casino corner with
+/// the flight screens' departures boards behind.
+constexpr View Views[] = {{{3, 0, -58}, {0, 2, 0}}, {{6, 0, 14}, {28, 1.5f, 27}}};
+
+/// A host's whole frame, HUD included, from one of the views.
 void RenderFrame(benchmark::State& state) {
+    const View& view = Views[size_t(state.range(0))];
     const Window window({1280, 720}, Window::Mode::Offscreen);
     Renderer renderer(RenderTier::Software);
     Party party({.guests = 0, .frameSeconds = 1 / 30.f});
@@ -17,8 +25,8 @@ void RenderFrame(benchmark::State& state) {
     StartMatch(party, true);
     if (!party.StepUntil([&] { return host.Find<NpcManager>().ServerNpcs().Count() == 100; }, 150))
         return state.SkipWithError("The terminal never filled.");
-    PlaceAt(party, host, {3, 0, -58});
-    LookAt(party, host, {0, 2, 0});
+    PlaceAt(party, host, view.feet);
+    LookAt(party, host, view.at);
 
     host.Service<RenderScene>().output = &renderer;
     const auto frame = [&] {
@@ -38,7 +46,7 @@ void RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = most.drawCalls;
     state.counters["triangles"] = most.triangles;
 }
-BENCHMARK(RenderFrame)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderFrame)->Arg(0)->Arg(1)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Roviraz
