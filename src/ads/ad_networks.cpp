@@ -485,6 +485,8 @@ void AppLovinAdsManager::LoadAds() {
 }
 
 Routine AppLovinAdsManager::LoadingAds() {
+    // Whatever happens next, no ad of this network is on screen any more.
+    ClearAdPlaying();
     if (!Adds::HaveMemory()) co_return;
     if (!InitializationRoutine.IsRunning()) {
         co_await Seconds(0.2);
@@ -552,6 +554,10 @@ void LevelPlayAdsManager::OnCreate() {
 
 void LevelPlayAdsManager::OnEnable() {
     AddsCalling::onGamePaused().Subscribe(this, &LevelPlayAdsManager::OnAplicationPaused);
+}
+
+void LevelPlayAdsManager::OnDisable() {
+    AddsCalling::onGamePaused().Unsubscribe(this);
 }
 
 void LevelPlayAdsManager::OnStart() {

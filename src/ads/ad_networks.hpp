@@ -133,6 +133,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     Routine CoInitialise();
     Routine LoadingAds();

@@ -26,6 +26,14 @@ AddIds& AddIds::Get() {
                     ads.storeDeveloperId,
                     ads.configurationUrl,
                     ads.attributionKey};
+        // The stand-in networks tell their ad units apart by name, which no setting has to give them.
+        if (ads.backend == "test") {
+            for (auto [id, name] : {std::pair{&slot.ids.AdmobInterstitialId, "test-interstitial"},
+                                    {&slot.ids.AdmobBannerId, "test-banner"},
+                                    {&slot.ids.AdmobBanner2Id, "test-banner-2"},
+                                    {&slot.ids.AdmobNativeBannerId, "test-native"}})
+                if (id->empty()) *id = name;
+        }
         slot.isFilled = true;
     }
     return slot.ids;

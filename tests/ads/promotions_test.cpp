@@ -3,10 +3,12 @@
 #include "ads/adds.hpp"
 #include "ads/adds_calling.hpp"
 #include "ads/cross_promo_controller.hpp"
+#include "ads/hide_banner_handler.hpp"
 #include "ads/promo_video_player.hpp"
 #include "ads/promotion_catalogue.hpp"
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
+#include "platform/preferences.hpp"
 #include "platform/settings.hpp"
 #include "support/ad_kit.hpp"
 #include "support/https_server.hpp"
@@ -152,6 +154,36 @@ TEST(Promotions, VideosThatDownloadPlayInTurnAndOneThatFailsIsPassedOverAndEvery
         for (const std::string& image : native.downloadedFiles) files.push_back(image);
     }
     for (const std::string& file : files) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+}
+
+TEST(HideBanner, TheTutorialIsFreeAndAfterItAHiddenBannerCostsAnAdAndComesBackAMinuteLater) {
+    KitWorld kit;
+    World::Scope scope(kit.world);
+    const auto banners = [&] { return kit.Ads().firstNetwork.Views().size(); };
+    ASSERT_TRUE(kit.StepUntil([&] { return banners() == 1; }, 10));
+    HideBannerHandler& handler = kit.Kit<HideBannerHandler>();
+    handler.ShowTutorial();
+    EXPECT_TRUE(handler.HideBannerTutorialPanel->IsActive());
+    EXPECT_EQ(banners(), 0u);
+    kit.Kit<HideBannerHandler>().HideBannerBtn();
+    EXPECT_EQ(kit.world.Service<Preferences>().GetInt("BannerTutorial"), 1);
+    kit.Step(30.3);
+    EXPECT_EQ(banners(), 0u);
+    kit.Step(1);
+    ASSERT_EQ(banners(), 1u);
+    kit.Step(1);
+    ASSERT_TRUE(handler.bannerContainers[0].IsSet);
+
+    handler.refNo = 0;
+    handler.HideBannerBtn();
+    EXPECT_EQ(banners(), 0u);
+    kit.Step(1);
+    EXPECT_EQ(kit.Ads().mediationNetwork.ShownCount(AdFormat::Interstitial), 1);
+    // The game stands still behind the ad, and the minute counts game time.
+    kit.Step(58);
+    EXPECT_EQ(banners(), 0u);
+    kit.Step(8);
+    EXPECT_EQ(banners(), 1u);
 }
 
 } // namespace
