@@ -173,6 +173,25 @@ TEST_F(Casino, TheCoinFliesByPhysicsLandsAndPaysByItsFaceWhileNoStakesAreTaken) 
               0.05f);
 }
 
+TEST_F(Casino, ACoinThatNeverComesToRestIsPutBackWithNoResult) {
+    SceneObject& table = Table(host, "Coin table");
+    TableMoneyCounter& pot = *table.Get<TableMoneyCounter>();
+    auto& coin = *table.GetInChildren<GamblingCoinFxNet>();
+    const Vec3 rest = coin.Object().Position();
+    pot.ServerAddMoney(&host.Local<PlayerName>(), 40);
+    coin.ServerFlip();
+    party.Step(0.1);
+    host.GetWorld();
+    coin.Object().Get<Rigidbody>()->useGravity = false;
+    coin.Object().Get<Rigidbody>()->SetAngularVelocity({0, 3, 0});
+    party.Step(10);
+    EXPECT_TRUE(coin.isFlipping);
+    party.Step(6);
+    EXPECT_FALSE(coin.isFlipping);
+    EXPECT_EQ(pot.TotalMoney(), 40);
+    EXPECT_LT(Length(coin.Object().Position() - rest), 0.03f);
+}
+
 TEST_F(Casino, HeadsAndTailsMoveTheStreakAndAFreshStakeStartsItAgain) {
     SceneObject& table = Table(host, "Coin table");
     TableMoneyCounter& pot = *table.Get<TableMoneyCounter>();

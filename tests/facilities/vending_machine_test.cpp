@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "content/meshes/palette.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/outline.hpp"
 #include "facilities/golden_vending_machine.hpp"
 #include "facilities/networked_transform_randomizer.hpp"
 #include "facilities/vending_machine_interactable.hpp"
 #include "match/outfits/cosmetic_bag.hpp"
+#include "match/outfits/shop_vending_machine.hpp"
 #include "match/player_name.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "support/play.hpp"
@@ -137,6 +140,9 @@ TEST_F(VendingMachines, AShopTurnsAwayAPlayerShortOfMoneyWithoutAPromptWhileTheO
     Use(party, guest, shop);
     EXPECT_TRUE(Shows(guest, "Not enough money!"));
     EXPECT_FALSE(Shows(host, "Not enough money!"));
+    // The host asks the shop about the guest's command too, but only the guest's own outline turns red.
+    EXPECT_EQ(shop.HoverOutline()->color, Palette::Yellow);
+    EXPECT_EQ(Machine(guest, "COP SKINS machine").HoverOutline()->color, ShopVendingMachine::UnaffordableTint);
     EXPECT_EQ(shop.status, Status::Ready);
 
     GiveMoney(party, guest, 70);

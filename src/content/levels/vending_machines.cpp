@@ -153,6 +153,8 @@ void AddSouvenirMachine(World& world, const Pose& pose) {
     static const MachineLook look{"SOUVENIRS", Red, Paper};
     static const MeshPtr mesh = Sculpt([](Model& model) { SculptMachine(model, look); });
     VendingMachineInteractable& machine = AddMachine(world, pose, look, mesh);
+    // The shop fills the empty entry with its bags.
+    machine.generalTable = {{nullptr, 1}};
     machine.generalTableChance = 1;
     auto& shop = machine.Object().Add<VarietyShopVendingMachine>();
     shop.cosmeticBags = {&ShopBagTemplate("SOUVENIRS")};
@@ -225,6 +227,7 @@ void AddShopTill(World& world, const TerminalPlan::ShopTill& place) {
     AddSounds(root, machine);
     machine.insertCoinSfx = Sound(root, GetAttractionSounds().till);
     machine.vendingSeconds = 2;
+    machine.generalTable = {{nullptr, 1}};
     machine.generalTableChance = 1;
     auto& shop = root.Add<VarietyShopVendingMachine>();
     shop.cosmeticBags = {&ShopBagTemplate(place.shop)};
