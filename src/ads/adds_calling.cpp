@@ -42,6 +42,20 @@ void HideSlot(Ref<CrossPromoController> IH_AdsManager::*slot) {
     if (CrossPromoController* promotion = PromotionSlot(slot)) promotion->HideInhouseAd();
 }
 
+/// A device that has never been shown an ad skips the configuration's miss count of requests first.
+enum class MissGate { Skip, FirstAd, Usual };
+
+MissGate PassMissGate() {
+    Preferences& preferences = PerWorld<Preferences>();
+    if (preferences.GetInt("Show_Ads") != 0) return MissGate::Usual;
+    if (Adds::AdsMissCount() > 0) {
+        --Adds::AdsMissCount();
+        return MissGate::Skip;
+    }
+    preferences.SetInt("Show_Ads", 1);
+    return MissGate::FirstAd;
+}
+
 bool TimerCoolingDown() {
     return QeTimer::Instance() && QeTimer::Instance()->IsInCoolDown;
 }
@@ -84,15 +98,7 @@ bool AddsCalling::Suppressed() const {
 }
 
 bool AddsCalling::CanShowInterstitialAd() {
-    if (Suppressed()) return false;
-    Preferences& preferences = PerWorld<Preferences>();
-    if (preferences.GetInt("Show_Ads") == 0) {
-        if (Adds::AdsMissCount() > 0) {
-            --Adds::AdsMissCount();
-            return false;
-        }
-        preferences.SetInt("Show_Ads", 1);
-    }
+    if (Suppressed() || PassMissGate() == MissGate::Skip) return false;
     if (Adds::Pacing() == Adds::AdsPercentage::P100) return true;
     return callCount()++ % 2 == 0;
 }
@@ -245,15 +251,9 @@ bool AddsCalling::CanShowAppOpenAd() {
     if (!Adds::Instance() || Adds::Instance()->DisableFailOverAds == Adds::Status::Yes) return false;
     if (!CanShowAppOpen) return false;
     if (IsInFirstScene()) return false;
-    Preferences& preferences = PerWorld<Preferences>();
-    if (preferences.GetInt("Show_Ads") == 0) {
-        if (Adds::AdsMissCount() > 0) {
-            --Adds::AdsMissCount();
-            return false;
-        }
-        preferences.SetInt("Show_Ads", 1);
-        return true;
-    }
+    // The first ad a device is shown is allowed whatever promotion is up.
+    const MissGate gate = PassMissGate();
+    if (gate != MissGate::Usual) return gate == MissGate::FirstAd;
     if (Adds::Pacing() == Adds::AdsPercentage::P55) return false;
     return !IH_AdsManager::IsShowing(PromotionSlot(&IH_AdsManager::InHouseAd)) &&
            !IH_AdsManager::IsShowing(PromotionSlot(&IH_AdsManager::Big));
