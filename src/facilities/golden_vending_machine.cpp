@@ -1,5 +1,6 @@
 #include "facilities/golden_vending_machine.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/render/particle_system.hpp"
 #include "facilities/networked_transform_randomizer.hpp"
 
@@ -46,6 +47,8 @@ Routine GoldenVendingMachine::CoHide() {
 void GoldenVendingMachine::Twinkle(Vec3 position) {
     if (twinkleTransform) twinkleTransform->SetPosition(position);
     if (twinkel) twinkel->Play();
+    // The chime that goes with the sparkle, where the scene gives it one.
+    if (AudioSource* chime = twinkleTransform ? twinkleTransform->Get<AudioSource>() : nullptr) chime->Play();
 }
 
 } // namespace Roviraz

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/rigidbody.hpp"
+#include "engine/widgets/text.hpp"
 #include "facilities/casino/chip_stack_interactable.hpp"
 #include "facilities/casino/cup_manager.hpp"
 #include "facilities/casino/gambling_button.hpp"
@@ -113,6 +114,25 @@ TEST_F(Casino, TheWagerIsSharedAmongTheWinningSideAtTheEndOfTheMatch) {
     EXPECT_EQ(NameOf(party, second).Money(), 17 + 20);
     EXPECT_EQ(NameOf(party, smuggler).Money(), 0);
     EXPECT_EQ(Pot(guest, "Wager table").TotalMoney(), 0);
+}
+
+TEST_F(Casino, TheWagerOnTheMatchIsSettledWhenItEnds) {
+    MakeOfficer(party, guest);
+    StartMatch(party);
+    TableMoneyCounter& pot = Pot(host, "Wager table");
+    for (const auto& [who, stake] : {std::pair(&guest, 10), std::pair(&host, 30)}) {
+        GiveMoney(party, *who, 50);
+        NameOf(party, *who).ServerCreditWithMoney(-stake);
+        pot.ServerAddMoney(&NameOf(party, *who), stake);
+    }
+    party.Settle();
+    EXPECT_EQ(Pot(guest, "Wager table").moneyText->text, "$40");
+    host.Find<GameManager>().ServerTimeWarpEndGameCopsWin();
+    ASSERT_TRUE(party.StepUntil([&] { return pot.TotalMoney() == 0; }, 10));
+    party.Settle();
+    // The officer's own 10 and the smuggler's 30, besides whatever the match pays.
+    EXPECT_GE(NameOf(party, guest).Money(), 40 + 40);
+    EXPECT_EQ(Pot(guest, "Wager table").moneyText->text, "");
 }
 
 TEST_F(Casino, MultipliersCutTowardZeroAndNeverOverflow) {

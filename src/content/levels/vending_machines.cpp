@@ -198,6 +198,7 @@ void AddGoldenMachine(World& world, const TerminalPlan::Attractions& attractions
     twinkle.endColor = Yellow.WithAlpha(0);
     golden.twinkel = twinkle;
     golden.twinkleTransform = sparkle;
+    sparkle.Add<AudioSource>(GetAttractionSounds().sparkle).maxDistance = 30;
 }
 
 void SculptTill(Model& till, const Color& color) {
