@@ -1,20 +1,12 @@
 #include "facilities/variety_shop_vending_machine.hpp"
 
 #include "engine/widgets/text.hpp"
+#include "facilities/player_name_of.hpp"
 #include "match/outfits/cosmetic_bag.hpp"
 #include "match/player_name.hpp"
 #include "player/interaction/player_interactor.hpp"
 
 namespace Roviraz {
-namespace {
-
-PlayerName* BuyerName(Interactor& interactor) {
-    auto* player = dynamic_cast<PlayerInteractor*>(&interactor);
-    return player ? player->Object().Get<PlayerName>() : nullptr;
-}
-
-} // namespace
-
 void VarietyShopVendingMachine::OnCreate() {
     if (!vending) vending = Object().Get<VendingMachineInteractable>();
     if (!vending) return;
@@ -63,21 +55,21 @@ void VarietyShopVendingMachine::ServerNameBag(SceneObject& item) {
 }
 
 bool VarietyShopVendingMachine::CanInteract(Interactor& interactor) {
-    const PlayerName* name = BuyerName(interactor);
+    const PlayerName* name = PlayerNameOf(interactor);
     return !name || name->Money() >= price;
 }
 
 bool VarietyShopVendingMachine::SayCantAfford(Interactor& interactor) {
-    const PlayerName* name = BuyerName(interactor);
+    const PlayerName* name = PlayerNameOf(interactor);
     return name && name->Money() < price;
 }
 
 void VarietyShopVendingMachine::OnPlayerInteractAndVend(PlayerInteractor& buyer) {
-    if (PlayerName* name = BuyerName(buyer); name && price > 0) name->ServerCreditWithMoney(-price);
+    if (PlayerName* name = PlayerNameOf(buyer); name && price > 0) name->ServerCreditWithMoney(-price);
 }
 
 void VarietyShopVendingMachine::ServerRefund(PlayerInteractor& buyer) {
-    if (PlayerName* name = BuyerName(buyer); name && price > 0) name->ServerCreditWithMoney(price);
+    if (PlayerName* name = PlayerNameOf(buyer); name && price > 0) name->ServerCreditWithMoney(price);
 }
 
 } // namespace Roviraz

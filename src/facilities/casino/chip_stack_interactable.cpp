@@ -4,14 +4,14 @@
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 #include "facilities/casino/table_money_counter.hpp"
+#include "facilities/player_name_of.hpp"
 #include "match/player_name.hpp"
 #include "player/interaction/player_interactor.hpp"
 
 namespace Roviraz {
 
 bool ChipStackInteractable::CanInteract(Interactor& interactor) {
-    const auto* player = dynamic_cast<PlayerInteractor*>(&interactor);
-    const auto* name = player ? player->Object().Get<PlayerName>() : nullptr;
+    const PlayerName* name = PlayerNameOf(interactor);
     if (!name) return false;
     const int stake = tableMoneyCounter ? tableMoneyCounter->GetPlayerMoney(name) : 0;
     tutorialHoveredInteractText = ItemName = "Withdraw " + TableMoneyCounter::FormatMoney(stake);

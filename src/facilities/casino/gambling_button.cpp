@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "facilities/casino/table_money_counter.hpp"
+#include "facilities/player_name_of.hpp"
 #include "match/player_name.hpp"
 #include "player/interaction/player_interactor.hpp"
 
@@ -20,14 +21,13 @@ void GamblingButton::OnCreate() {
 
 bool GamblingButton::CanInteract(Interactor& interactor) {
     if (!tableMoneyCounter || !tableMoneyCounter->CanAddMoney()) return false;
-    const auto* player = dynamic_cast<PlayerInteractor*>(&interactor);
-    const auto* name = player ? player->Object().Get<PlayerName>() : nullptr;
+    const PlayerName* name = PlayerNameOf(interactor);
     return name && name->Money() >= value;
 }
 
 void GamblingButton::ServerInteract(Interactor& interactor) {
     auto* player = dynamic_cast<PlayerInteractor*>(&interactor);
-    auto* name = player ? player->Object().Get<PlayerName>() : nullptr;
+    PlayerName* name = PlayerNameOf(interactor);
     if (!name || !TryPurchase(player, name, true)) return;
     std::erase_if(serverInteractions, [&](const PlayerCoinInteraction& held) { return held.player == player; });
     serverInteractions.push_back({player, name, Time::Now()});

@@ -6,6 +6,7 @@
 #include "facilities/casino/gambling_coin_fx_net.hpp"
 #include "facilities/casino/gambling_coin_net.hpp"
 #include "facilities/casino/table_money_counter.hpp"
+#include "facilities/player_name_of.hpp"
 #include "match/player_name.hpp"
 #include "player/interaction/player_interactor.hpp"
 
@@ -19,8 +20,7 @@ void GamblingCoinStackNet::OnStart() {
 
 bool GamblingCoinStackNet::CanInteract(Interactor& interactor) {
     if (!tableMoneyCounter || (gamblingCoinFx && gamblingCoinFx->isFlipping)) return false;
-    const auto* player = dynamic_cast<PlayerInteractor*>(&interactor);
-    const auto* name = player ? player->Object().Get<PlayerName>() : nullptr;
+    const PlayerName* name = PlayerNameOf(interactor);
     if (!name) return false;
     const int stake = tableMoneyCounter->GetPlayerMoney(name);
     tutorialHoveredInteractText = ItemName = "Withdraw " + TableMoneyCounter::FormatMoney(stake);

@@ -3,21 +3,13 @@
 #include "engine/core/world.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/widgets/text.hpp"
+#include "facilities/player_name_of.hpp"
 #include "match/outfits/cosmetic_bag.hpp"
 #include "match/player_name.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "ui/set_amount.hpp"
 
 namespace Roviraz {
-namespace {
-
-PlayerName* BuyerName(Interactor& interactor) {
-    auto* player = dynamic_cast<PlayerInteractor*>(&interactor);
-    return player ? player->Object().Get<PlayerName>() : nullptr;
-}
-
-} // namespace
-
 int ShopVendingMachine::Price() const {
     if (!cosmeticBag) return 0;
     const auto* bag = GetWorld().Prototype(*cosmeticBag).Get<CosmeticBag>();
@@ -49,7 +41,7 @@ void ShopVendingMachine::OnStart() {
 }
 
 bool ShopVendingMachine::CanInteract(Interactor& interactor) {
-    const PlayerName* name = BuyerName(interactor);
+    const PlayerName* name = PlayerNameOf(interactor);
     // Only the local player's own hover shows money and tints: the host asks this for everybody's commands too.
     if (!name || !name->IsLocalPlayer()) return true;
     if (SetAmount* popUp = SetAmount::Instance()) popUp->Show(name->Money());
@@ -58,16 +50,18 @@ bool ShopVendingMachine::CanInteract(Interactor& interactor) {
 }
 
 bool ShopVendingMachine::SayCantAfford(Interactor& interactor) {
-    const PlayerName* name = BuyerName(interactor);
+    const PlayerName* name = PlayerNameOf(interactor);
     return name && name->Money() < Price();
 }
 
 void ShopVendingMachine::OnPlayerInteractAndVend(PlayerInteractor& buyer) {
-    if (PlayerName* name = BuyerName(buyer); cosmeticBag && name && Price() > 0) name->ServerCreditWithMoney(-Price());
+    if (PlayerName* name = PlayerNameOf(buyer); cosmeticBag && name && Price() > 0)
+        name->ServerCreditWithMoney(-Price());
 }
 
 void ShopVendingMachine::ServerRefund(PlayerInteractor& buyer) {
-    if (PlayerName* name = BuyerName(buyer); cosmeticBag && name && Price() > 0) name->ServerCreditWithMoney(Price());
+    if (PlayerName* name = PlayerNameOf(buyer); cosmeticBag && name && Price() > 0)
+        name->ServerCreditWithMoney(Price());
 }
 
 } // namespace Roviraz
