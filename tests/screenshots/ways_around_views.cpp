@@ -1,4 +1,5 @@
 #include "content/levels/terminal_plan.hpp"
+#include "facilities/chair_interactable.hpp"
 #include "facilities/ladder_interactable.hpp"
 #include "screenshots/studio.hpp"
 #include "support/play.hpp"
@@ -57,6 +58,25 @@ void ShootLadders(Studio& studio, const std::string& scene) {
               "trash-can");
 }
 
+/// The host sat on a seat of the first seating.
+void ShootSeats(Studio& studio, const std::string& scene) {
+    Party party(InThe(studio, scene));
+    Peer& host = party.Host();
+    const Vec3 middle = PlanOf(host.GetWorld()).seating.front().middle.position;
+    ChairInteractable* chair = nullptr;
+    for (ChairInteractable* each : host.FindAll<ChairInteractable>())
+        if (!chair || Distance(each->Object().Position(), middle) < Distance(chair->Object().Position(), middle))
+            chair = each;
+    PlaceAt(party, host, chair->exitPoint->Position());
+    LookAt(party, host, chair->Object().Position() + Axis::Up * 0.8f);
+    HoldFor(party, host, Actions::Interact);
+    party.Step(1.5);
+    const Vec3 front = chair->Object().Forward(), side = chair->Object().Right();
+    ShootFrom(studio, party, Flat(chair->Object().Position() + front * 2.6f + side * 1.2f),
+              chair->Object().Position() + Axis::Up * 1.1f, "seated");
+}
+
+const Screenshot seats("seats", [](Studio& studio) { ShootSeats(studio, "Level 1"); });
 const Screenshot main("ways-around", [](Studio& studio) { ShootLadders(studio, "Level 1"); });
 const Screenshot island("ways-around-island", [](Studio& studio) { ShootLadders(studio, "Level 2"); });
 

@@ -163,6 +163,13 @@ struct TerminalPlan {
         Pose till;
     };
 
+    /// Islands of seats back to back on a carpet: the middle of the carpet, and how many islands across and deep.
+    struct Seating {
+        Pose middle;
+        int columns = 1;
+        int rows = 1;
+    };
+
     /// Floor and wall kept free for attractions.
     struct Attractions {
         std::vector<Pose> vendingMachines;
@@ -206,6 +213,8 @@ struct TerminalPlan {
     std::vector<Bounds> secureZoneExclusions;
     /// Open floor for things that can be pushed about.
     std::vector<Pose> propSpots;
+    /// Landside first, then airside.
+    std::vector<Seating> seating;
     std::vector<CameraMount> cameras;
 
     std::vector<Lane> lanes;

@@ -8,6 +8,7 @@
 #include "content/levels/props.hpp"
 #include "content/levels/scenery/terminals.hpp"
 #include "content/levels/screening.hpp"
+#include "content/levels/seats.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/levels/view_cameras.hpp"
 #include "content/levels/ways_around.hpp"
@@ -28,6 +29,7 @@ void Populate(World& world, const TerminalPlan& plan) {
     AddScreening(world, plan);
     AddProps(world, plan);
     AddWaysAround(world, plan);
+    AddSeats(world, plan);
     AddAttractions(world, plan);
     AddCrowd(world, plan);
     AddDeveloperTools(world);

@@ -17,6 +17,7 @@
 #include "player/body/local_front_flip.hpp"
 #include "player/body/player_anim.hpp"
 #include "player/body/polar_rotation_gate.hpp"
+#include "player/body/sit_animator.hpp"
 #include "player/body/tov_player_feet_audio.hpp"
 #include "player/body/view_arm.hpp"
 #include "player/body/view_grip.hpp"
@@ -85,6 +86,12 @@ void AddJumping(const Person& body, TovPlayer& player) {
     jumps.anim = body.animator;
     player.onSharedJump.Subscribe(&jumps, &JumpAnimator::PlayJumpAnimation);
     player.onGroundedAnimation.Subscribe(&jumps, &JumpAnimator::GroundAnimation);
+}
+
+void AddSitting(const Person& body) {
+    auto& sit = body.model->Add<SitAnimator>();
+    sit.anim = body.animator;
+    sit.modelTransform = body.model;
 }
 
 AudioSource& AddVoice(SceneObject& object, AudioClipPtr clip, float volume) {
@@ -169,6 +176,7 @@ void AddPlayerExpression(PlayerParts& parts) {
     player.feetAudio = AddFeet(root);
     for (const Person& body : {parts.smuggler, Person(parts.officer)}) {
         AddJumping(body, player);
+        AddSitting(body);
         SoundFootfalls(body, *player.feetAudio, [&player] { return player.footstepsProgress > 0; });
     }
 

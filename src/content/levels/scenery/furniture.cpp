@@ -82,6 +82,14 @@ Piece SeatIsland(int seats, const Color& color) {
     return island;
 }
 
+std::vector<Pose> SeatIslandPlaces(int seats) {
+    std::vector<Pose> places;
+    for (const float side : {1.f, -1.f})
+        for (const Pose& seat : Row(Spot({0, -0.35f, side * 0.48f}, side > 0 ? 0 : 180), seats, SeatWidth))
+            places.push_back(seat);
+    return places;
+}
+
 Piece Bench() {
     Piece bench;
     for (const float z : {-0.22f, 0.f, 0.22f}) bench.Box({2.6f, 0.08f, 0.2f}, Wood).At(0, 0.47f, z).Bevel(0.025f);

@@ -8,6 +8,9 @@ namespace Roviraz {
 Piece SeatRow(int seats, const Color& color);
 /// Two rows back to back.
 Piece SeatIsland(int seats, const Color& color);
+/// Where the body of somebody who sits on each seat of a `SeatIsland` stands, facing out: low enough for the
+/// seated pose to rest on the cushion.
+std::vector<Pose> SeatIslandPlaces(int seats);
 Piece Bench();
 Piece Sofa(const Color& color);
 /// A table of `TableHeight`.

@@ -20,8 +20,8 @@ void FurnishIsland(Terminal& terminal) {
     PutShop(site, Spot(18.3f, -26.9f, West), {"BEACH BUDDIES", Wares::Toys, Yellow, Coffee, 10});
     PutShop(site, Spot(-18.3f, 19, East), {"RUM & RUN", Wares::Bottles, Teal, Paper, 10});
     terminal.PutWayIn({0, -23}, 4.6f);
-    terminal.PutSeating(Spot(-11.5f, 31, North), 2, 2, Yellow);
-    terminal.PutSeating(Spot(11.5f, 31, North), 2, 2, Coral);
+    terminal.PutSeating(terminal.plan.seating[0], Yellow);
+    terminal.PutSeating(terminal.plan.seating[1], Coral);
 
     Piece grove;
     grove.Cylinder(2, 0.6f, Wood).On(0, 0, 0).Bevel(0.12f);

@@ -30,8 +30,8 @@ void FurnishLandside(Terminal& terminal) {
 
     terminal.PutWayIn({0, -30}, 7);
     site.Put(GlobeFountain(), Spot(0, -30, North));
-    terminal.PutSeating(Spot(-15, -37, East), 1, 2, Orange);
-    terminal.PutSeating(Spot(15.5f, -37, East), 1, 2, Yellow);
+    terminal.PutSeating(terminal.plan.seating[0], Orange);
+    terminal.PutSeating(terminal.plan.seating[1], Yellow);
     site.Put(Rug({6.4f, 9}, terminal.theme.carpet, Sand), Spot(0, -12, North));
     site.Put(SeatIsland(7, Orange), Spot(0, -12, East));
     site.Put(TreeSeat(Paper), {Spot(17, -54, 0), Spot(-18, -55.5f, 50), Spot(18.5f, -6, 20)});
@@ -63,8 +63,8 @@ void FurnishAirside(Terminal& terminal) {
     site.Put(Rug({11, 10.5f}, Brown, Sand), Spot(-28.8f, 43.5f, North));
     site.Put(CafeTable(Teal),
              {Spot(-31.5f, 41, 20), Spot(-26.5f, 41.5f, 70), Spot(-31, 46, -30), Spot(-26, 46.2f, 10)});
-    terminal.PutSeating(Spot(-14, 39.5f, North), 2, 3, Orange);
-    terminal.PutSeating(Spot(14, 39.5f, North), 2, 3, Yellow);
+    terminal.PutSeating(terminal.plan.seating[2], Orange);
+    terminal.PutSeating(terminal.plan.seating[3], Yellow);
     site.Put(FlightScreens(), terminal.plan.attractions.flightScreens);
     site.Put(TreeSeat(Paper), {Spot(-12.5f, 17, 0), Spot(12.5f, 17, 70)});
     site.Put(VendorCart("TEDDIES", Wares::Toys, Blue), Spot(17.5f, 26, 250));

@@ -46,13 +46,18 @@ void Terminal::HangBanners(float x, float height, std::initializer_list<float> p
     }
 }
 
-void Terminal::PutSeating(const Pose& pose, int columns, int rows, const Color& seats) {
-    const Vec2 size{5.9f * float(columns) + 1.6f, 4.3f * float(rows) + 0.8f};
-    site.Put(Rug(size, theme.carpet, Sand), pose);
+void Terminal::PutSeating(const TerminalPlan::Seating& seating, const Color& seats) {
+    const Vec2 size{5.9f * float(seating.columns) + 1.6f, 4.3f * float(seating.rows) + 0.8f};
+    site.Put(Rug(size, theme.carpet, Sand), seating.middle);
+    site.Put(SeatIsland(SeatsPerRow, seats), SeatIslands(seating));
+}
+
+std::vector<Pose> SeatIslands(const TerminalPlan::Seating& seating) {
     std::vector<Pose> islands;
-    for (int row = 0; row < rows; ++row)
-        Append(islands, Row(Offset(pose, {0, 0, 4.3f * (float(row) - float(rows - 1) / 2)}), columns, 6.2f));
-    site.Put(SeatIsland(5, seats), islands);
+    for (int row = 0; row < seating.rows; ++row)
+        Append(islands, Row(Offset(seating.middle, {0, 0, 4.3f * (float(row) - float(seating.rows - 1) / 2)}),
+                            seating.columns, 6.2f));
+    return islands;
 }
 
 void Terminal::PutWayIn(Vec2 hub, float radius) {

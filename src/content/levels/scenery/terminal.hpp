@@ -6,6 +6,8 @@ namespace Roviraz {
 
 struct Environment;
 
+inline constexpr int SeatsPerRow = 5;
+
 /// A terminal's scenery, being put together.
 struct Terminal {
     const TerminalPlan& plan;
@@ -20,11 +22,14 @@ struct Terminal {
     /// A row of flags down each side of the hall, at these values of z.
     void HangBanners(float x, float height, std::initializer_list<float> places);
     /// Rows of seats on a carpet.
-    void PutSeating(const Pose& pose, int columns, int rows, const Color& seats);
+    void PutSeating(const TerminalPlan::Seating& seating, const Color& seats);
     /// A band of colour on the floor that leads from the entrances to a ring round `hub`.
     void PutWayIn(Vec2 hub, float radius);
 
     void Raise(World& world, Environment environment) const;
 };
+
+/// The middle of each island of a seating, which faces the way that the seating does.
+std::vector<Pose> SeatIslands(const TerminalPlan::Seating& seating);
 
 } // namespace Roviraz

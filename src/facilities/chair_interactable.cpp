@@ -1,0 +1,67 @@
+#include "facilities/chair_interactable.hpp"
+
+#include "facilities/facility_log.hpp"
+#include "match/game_manager.hpp"
+#include "match/player_mode_manager.hpp"
+#include "player/body/sit_animator.hpp"
+#include "player/interaction/player_interactor.hpp"
+#include "player/tov_player_controller.hpp"
+
+namespace Roviraz {
+
+bool ChairInteractable::CanInteract(Interactor& interactor) {
+    if (sitter) return sitter.Get() == &interactor;
+    if (!IsFreeToSit(interactor) || !dynamic_cast<PlayerInteractor*>(&interactor)) return false;
+    const auto* mode = interactor.Object().Get<PlayerModeManager>();
+    return mode && !mode->isAgent;
+}
+
+void ChairInteractable::OnEnable() {
+    GameManager::OnGameStart().Subscribe(this, &ChairInteractable::OnMatchStartOrEnd);
+    GameManager::OnGameEnd().Subscribe(this, &ChairInteractable::OnMatchStartOrEnd);
+}
+
+void ChairInteractable::OnDisable() {
+    GameManager::OnGameStart().Unsubscribe(this);
+    GameManager::OnGameEnd().Unsubscribe(this);
+}
+
+void ChairInteractable::OnMatchStartOrEnd() {
+    if (!sitter) return;
+    if (IsServer()) {
+        sitter = nullptr;
+    } else if (LocalControllerOf(sitter)) {
+        CmdStandUp();
+    }
+}
+
+// One who joins while somebody sits sees them seated, without waiting for the next change.
+void ChairInteractable::OnStartClient() {
+    if (sitter && !IsServer()) {
+        const Pose seated = SeatedPose(*sitter);
+        ApplySitStateLocally(sitter->NetId(), true, seated.position, seated.rotation);
+    }
+}
+
+void ChairInteractable::OnSitterChanged(Interactor* before, Interactor* now) {
+    TovPlayerController* leaving = LocalControllerOf(before);
+    TovPlayerController* sitting = LocalControllerOf(now);
+    if (leaving) FacilityLog(*this, "[ChairInteractable] Removing jump listener for local player.");
+    if (sitting) FacilityLog(*this, "[ChairInteractable] Local player sat down (hook).");
+    ListenForJump(leaving, sitting);
+    ServerApplySitStates(before, now);
+    if (!leaving) return;
+    FacilityLog(*this, "[ChairInteractable] Local player stood up (hook).");
+    leaving->blocker.SimulationBlockers.Remove(this);
+    for (SitAnimator* body : leaving->Object().GetAllInChildren<SitAnimator>(Inactive::Include)) {
+        body->Sit(false);
+        if (body->modelTransform) body->modelTransform->SetLocalRotation(Quat());
+    }
+    PlaceLeavingLocalPlayer(*leaving);
+}
+
+void ChairInteractable::OnUpdate() {
+    if (TovPlayerController* controller = LocalControllerOf(sitter)) HoldLocalOccupant(*controller);
+}
+
+} // namespace Roviraz
