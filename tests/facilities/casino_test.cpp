@@ -291,45 +291,52 @@ TEST_F(Casino, AnOddStakeIsGivenBackAndAMatchStartingMidGamePutsTheCupsBack) {
 }
 
 TEST_F(Casino, MoneyIsNeitherMadeNorLostByStakingWithdrawingLeavingAndJoining) {
-    Peer* players[] = {&guest, &party.Join(), &party.Join()};
+    std::vector<Peer*> players = {&guest, &party.Join(), &party.Join()};
     std::vector<TableMoneyCounter*> pots = {&Pot(host, "Wager table"), &Pot(host, "Coin table")};
     std::mt19937 draw(7);
-    int64_t departed = 0;
+    int64_t given = 0, departed = 0, leftInPots = 0;
     const auto total = [&] {
         int64_t sum = departed;
         for (Peer& peer : party.Everyone()) sum += NameOf(party, peer).Money();
         for (const TableMoneyCounter* pot : pots) sum += pot->TotalMoney();
         return sum;
     };
-    for (Peer* peer : players) GiveMoney(party, *peer, 300);
-    const int64_t start = total();
-    for (int round = 0; round < 60; ++round) {
-        Peer& who = *players[draw() % 3];
-        PlayerName& name = NameOf(party, who);
-        TableMoneyCounter& pot = *pots[draw() % 2];
-        switch (draw() % 4) {
-        case 0:
-        case 1: {
-            auto buttons = pot.Object().GetAllInChildren<GamblingButton>();
-            GamblingButton& button = *buttons[draw() % buttons.size()];
-            button.TryPurchase(&host.View<PlayerInteractor>(who), &name, true);
+    const auto give = [&](Peer& peer) {
+        GiveMoney(party, peer, 300);
+        given += 300;
+    };
+    for (Peer* peer : players) give(*peer);
+    for (int round = 0; round < 90; ++round) {
+        const size_t who = draw() % players.size();
+        PlayerName& name = NameOf(party, *players[who]);
+        TableMoneyCounter& pot = *pots[draw() % pots.size()];
+        switch (draw() % 8) {
+        case 0: {
+            // A player who leaves takes their money along and leaves their stakes behind.
+            departed += name.Money();
+            for (const TableMoneyCounter* table : pots) leftInPots += table->GetPlayerMoney(&name);
+            party.Leave(*players[who]);
+            party.Step(0.5);
+            players[who] = &party.Join();
+            EXPECT_EQ(NameOf(party, *players[who]).Money(), 0);
+            give(*players[who]);
             break;
         }
+        case 1:
         case 2: pot.ServerCashOutPlayer(&name); break;
-        case 3: pot.ServerRemoveMoney(&name, 0); break;
+        default: {
+            auto buttons = pot.Object().GetAllInChildren<GamblingButton>();
+            buttons[draw() % buttons.size()]->TryPurchase(&host.View<PlayerInteractor>(*players[who]), &name, true);
+        }
         }
         party.StepFrames(3);
-        ASSERT_EQ(total(), start) << "round " << round;
+        ASSERT_EQ(total(), given) << "round " << round;
     }
-    // A player who leaves takes their money with them and leaves their stake behind, until the pot pays out.
-    Peer& leaver = *players[2];
-    departed += NameOf(party, leaver).Money();
-    party.Leave(leaver);
-    party.Step(1);
-    EXPECT_EQ(total(), start);
-    Peer& joiner = party.Join();
-    EXPECT_EQ(NameOf(party, joiner).Money(), 0);
-    EXPECT_EQ(total(), start);
+    // The match's start gives every stake back to whoever is still there; the stakes of those who left are gone.
+    StartMatch(party);
+    for (const TableMoneyCounter* pot : pots) EXPECT_EQ(pot->TotalMoney(), 0);
+    EXPECT_GT(leftInPots, 0);
+    EXPECT_EQ(total(), given - leftInPots);
 }
 
 } // namespace
