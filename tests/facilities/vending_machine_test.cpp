@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/levels/placing.hpp"
 #include "content/meshes/palette.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -57,6 +58,23 @@ std::vector<T*> Near(Peer& peer, Vec3 point, float metres = 2.5f) {
     for (T* item : peer.FindAll<T>())
         if (Length(item->Object().Position() - point) < metres && !item->Object().Parent()) found.push_back(item);
     return found;
+}
+
+TEST(VendingMachinePlaces, StandInTheHallClearOfTheLanesOnEveryLevel) {
+    for (const TerminalPlan* plan : {&MainTerminalPlan(), &IslandTerminalPlan()}) {
+        std::vector<Pose> places = plan->attractions.vendingMachines;
+        Append(places, plan->attractions.goldenMachinePlaces);
+        for (const Pose& place : places) {
+            const Bounds footprint = Bounds::Around(place.position + Axis::Up, Vec3(0.6f, 1, 0.6f));
+            EXPECT_TRUE(plan->hall.Contains(place.position)) << fmt::format("{}", place.position);
+            EXPECT_TRUE(plan->secureZone.Contains(place.position + Axis::Up)) << fmt::format("{}", place.position);
+            for (const TerminalPlan::Lane& lane : plan->lanes) {
+                EXPECT_FALSE(footprint.Intersects(lane.keepClear)) << fmt::format("{}", place.position);
+                EXPECT_FALSE(footprint.Intersects({lane.belt.min - 0.3f, lane.belt.max + 0.3f}))
+                    << fmt::format("{}", place.position);
+            }
+        }
+    }
 }
 
 class VendingMachines : public testing::Test {

@@ -253,7 +253,7 @@ Plan MakeIslandTerminal() {
     plan.post.robot = Spot(14.5f, 7, West);
     plan.post.dogCage = Spot(-22, 10, East);
     Plan::Attractions& attractions = plan.attractions;
-    attractions.goldenMachinePlaces = {Spot(11.5f, 0.9f, North), Spot(-15.5f, 37.3f, South), Spot(15.5f, 37.3f, South)};
+    attractions.goldenMachinePlaces = {Spot(12.6f, 0.9f, North), Spot(-15.5f, 37.3f, South), Spot(15.5f, 37.3f, South)};
     attractions.goldenMachineHideout = {-22, -5, 3};
     attractions.shopTills = {{"COCO CAFE", TillOf(Spot(18.3f, -37, West))},
                              {"BEACH BUDDIES", TillOf(Spot(18.3f, -26.9f, West))},
