@@ -51,8 +51,9 @@ bool HostsRunningMatch() {
     return GameManager::IsMatchRunning() && Network::IsServerActive() && Network::IsListening();
 }
 
-/// What a friend types to join this session: its lobby, or without the lobby service its port. 0 when there is none.
-uint64_t JoinCode() {
+} // namespace
+
+uint64_t SettingsUi::JoinCode() {
     if (SteamClient::Current().IsInitialized()) {
         const auto* hosted = SteamCreateLobbyForServer::Instance();
         const auto* joined = SteamJoinFriendsThroughOverlay::Instance();
@@ -61,8 +62,6 @@ uint64_t JoinCode() {
     const NetworkManager* manager = NetworkManager::Instance();
     return manager && manager->transport ? manager->transport->Port().value_or(0) : 0;
 }
-
-} // namespace
 
 void SettingsUi::OnCreate() {
     OnIsOpenChanged.Subscribe(this, &SettingsUi::DeltaIsOpen);

@@ -83,6 +83,9 @@ public:
     void HostEndGameEarly();
     void Disconnect();
     void CopyCode();
+    /// What a friend types to join this session: its lobby, or without the lobby service its port. 0 when there is
+    /// none.
+    static uint64_t JoinCode();
     void Friends();
     void Save();
 

@@ -1,5 +1,6 @@
 #include "engine/input/input.hpp"
 #include "player/actions.hpp"
+#include "support/interface.hpp"
 #include "support/machines.hpp"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ TEST_F(HostsMenus, WhatHostOrGuestCopiesLetsAFriendInWithOrWithoutTheLobbyServic
         Machine &host = Launch({.noSteam = noSteam, .port = 8123}), &guest = Launch({.noSteam = noSteam});
         Host(host, "Private");
         const std::string code = CopyCode(host);
+        Tap(host, Actions::Pause);
+        EXPECT_TRUE(FindText(host.GetWorld(), "Join code: " + code)) << "beside the button, to read out";
+        Press(host, "Resume");
         ASSERT_TRUE(GetsIn(guest, code));
         EXPECT_EQ(CopyCode(guest), code);
         Quit(guest);

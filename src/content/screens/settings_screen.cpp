@@ -9,6 +9,7 @@
 #include "platform/settings.hpp"
 #include "ui/audio_singleton.hpp"
 #include "ui/dropdown_setting.hpp"
+#include "ui/join_code_text.hpp"
 #include "ui/language_manager.hpp"
 #include "ui/max_fps_setting.hpp"
 #include "ui/settings_ui.hpp"
@@ -162,6 +163,7 @@ void AddCopyButton(SceneObject& dialog, SettingsUi& settings) {
         caption.CancelDelayedCalls();
         caption.After(SecondsToSaySo, [&caption, usual] { caption.text = usual; });
     });
+    AddLabel(dialog, "", 24, Style::Accent).Bold().Shrinking().Wide().Object().Add<JoinCodeText>();
 }
 
 void AddPauseDialog(SceneObject& screen, SettingsUi& settings) {
