@@ -37,7 +37,9 @@ namespace {
 
 using Visit = std::function<void(const std::string&)>;
 
-const std::string LongestName(32, 'W');
+/// As long as a name may be, to show that every screen makes room for it.
+const std::string LongestName = "Maximiliana Featherstonehaugh-Wu";
+static_assert(sizeof("Maximiliana Featherstonehaugh-Wu") - 1 == 32);
 
 /// Stages the screens on the host of a party of three.
 struct Tour {
@@ -58,8 +60,20 @@ struct Tour {
         party.StepFrames(2);
     }
 
+    /// Each peer goes by a name that a player might have, and is seen to join by it: the lines of their first names,
+    /// which the harness gives, have gone by then.
+    void Name() {
+        const std::string names[] = {"Ana", LongestName, "Björn"};
+        party.Step(11);
+        for (int index = 0; Peer & peer : party.Everyone()) {
+            peer.Local<PlayerName>().CmdSetPlayerName(names[index % 3], 0);
+            host.Find<LogManager>().RpcAppendPlayerJoined(names[index++ % 3], false);
+        }
+        party.Step(0.5);
+    }
+
     void Lobby() {
-        party.Guest().Local<PlayerName>().CmdSetPlayerName(LongestName, 0);
+        Name();
         host.Find<UiHandler>().startText->SetActive(true);
         Show("lobby", 1);
         Tap(Actions::Manual);
@@ -76,8 +90,12 @@ struct Tour {
         host.Find<GameManager>().ServerAddToContrabandBar(13);
         host.Local<PlayerName>().ServerCreditWithMoney(12500);
         host.Local<PlayerStamina>().DecreaseStamina(45);
-        host.Find<LogManager>().RpcAppendPlayerMessagePlayer("Host", true, " arrested ", LongestName, false);
-        for (int line = 0; line < 4; ++line) host.Find<LogManager>().SpawnRandomDebugLog();
+        LogManager& log = host.Find<LogManager>();
+        log.RpcAppendPlayerMessagePlayer("Ana", true, " arrested ", LongestName, false);
+        log.RpcAppendCivilianAttacked("Ana", true, "", "tased", 3);
+        log.RpcAppendSwitchTeams("Björn", false);
+        log.RpcAppendPlayerJoined("Chidi", false);
+        log.RpcAppendLockdownBegin("Ana", true);
         host.Find<UiHandler>().ShowSpottedIconForSeconds(2);
         host.Find<UiHandler>().StartCooldownBar(2);
         host.Find<AgentUISingleton>().thumbsDownImages[0]->SetActive(true);
