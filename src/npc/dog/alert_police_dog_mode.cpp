@@ -49,15 +49,15 @@ void AlertPoliceDogMode::OnPhysicsStep() {
         return;
     }
     Forget();
-    if (!ai || !ai->CurrentStateAs<AlertPoliceDogState>()) {
-        Track();
-        TrackedItem* chosen = ChooseSniff();
-        // No new sniff starts until the last one has played out.
-        const bool playingOut = std::ranges::any_of(
-            serverTrackedItems, [](const TrackedItem& entry) { return entry.sniffDecisionMade && entry.isSniffing; });
-        if (!playingOut) Sniff(chosen);
-        PlayOut();
-    }
+    // An alert has its whole attention.
+    if (ai && ai->CurrentStateAs<AlertPoliceDogState>()) return;
+    Track();
+    TrackedItem* chosen = ChooseSniff();
+    // No new sniff starts until the last one has played out.
+    const bool playingOut = std::ranges::any_of(
+        serverTrackedItems, [](const TrackedItem& entry) { return entry.sniffDecisionMade && entry.isSniffing; });
+    if (!playingOut) Sniff(chosen);
+    PlayOut();
     const auto sniffing = std::ranges::find_if(serverTrackedItems, &TrackedItem::isSniffing);
     ServerSniffTarget = sniffing == serverTrackedItems.end() ? nullptr : sniffing->item.Get();
 }
