@@ -66,6 +66,9 @@ void ShootKennel(Studio& studio, const std::string& level) {
     studio.Shoot(party.Guest().GetWorld(), level == "Level 1" ? "1" : "2");
     party.Host().Find<DogCageManager>().dogCageInteractable->isOpen = true;
     party.Step(1.5);
+    PlaceAt(party, party.Guest(), kennel.position + kennel.rotation * Vec3(-1.5f, 0, 3.6f));
+    LookAt(party, party.Guest(), kennel.position + kennel.rotation * Vec3(-0.6f, 0.6f, 0.4f));
+    party.Step(0.2);
     studio.Shoot(party.Guest().GetWorld(), level == "Level 1" ? "1-open" : "2-open");
 }
 
