@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "gadgets/extension_ladder_interactable.hpp"
 #include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "player/body/jump_animator.hpp"
@@ -52,6 +53,8 @@ bool LadderInteractable::CanInteract(Interactor& interactor) {
     if (isExtensionLadder) {
         const auto* item = Object().GetInParent<HeldItemInteractable>();
         if (item && item->Holder() == &interactor) return false;
+        const auto* extension = Object().GetInParent<ExtensionLadderInteractable>();
+        if (extension && !extension->isExtended) return false;
     }
     if (isCopOnlyLadder) {
         const auto* mode = player->Object().Get<PlayerModeManager>();

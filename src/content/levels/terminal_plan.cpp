@@ -49,6 +49,7 @@ Plan::Stash StashIn(Bounds room) {
     for (const float z : {room.max.z - 3.4f, center.z, room.min.z + 3.4f})
         Append(stash.bagSpots, Row(Spot(center.x - 0.3f, z, z < center.z ? North : South), 6, 1.1f));
     stash.gadgetSpots = Row(Spot({room.max.x + 0.6f, TableHeight, center.z + 4.65f}, East), 7, 0.75f);
+    stash.ladderSpot = Spot(room.max.x + 0.5f, center.z - 2.2f, East);
     return stash;
 }
 

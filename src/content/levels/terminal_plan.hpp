@@ -60,8 +60,10 @@ struct TerminalPlan {
         /// On the benches, and on the floor.
         std::vector<Pose> itemSpots;
         std::vector<Pose> bagSpots;
-        /// On a counter against the room's outer wall, beside the doorway: the smugglers' gadgets.
+        /// On a counter against the room's outer wall, beside the doorway: the smugglers' gadgets; and on the floor
+        /// at its end, for a ladder to stand.
         std::vector<Pose> gadgetSpots;
+        Pose ladderSpot;
     };
 
     struct OfficersPost {

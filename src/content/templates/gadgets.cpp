@@ -11,16 +11,20 @@
 #include "content/templates/player.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "facilities/ladder_interactable.hpp"
 #include "gadgets/bezier_missile.hpp"
 #include "gadgets/c4_charge.hpp"
 #include "gadgets/c4_detonator_held_item.hpp"
 #include "gadgets/c4_spawner.hpp"
+#include "gadgets/extension_ladder_interactable.hpp"
 #include "gadgets/javelin_interactable.hpp"
 #include "gadgets/pepper_spray_interactable.hpp"
 #include "gadgets/smoke_bomb_interactable.hpp"
 #include "gadgets/speed_boost_on_left_click.hpp"
+#include "helpers/ephemeral_rigidbody.hpp"
 #include "helpers/layers.hpp"
 #include "net/sticky_network_transform.hpp"
 #include "player/interaction/resettable_item_spawner.hpp"
@@ -298,6 +302,59 @@ void MakeC4Detonator(SceneObject& root) {
     detonator.tutorialRightClickText = "Detonate";
 }
 
+constexpr float LadderBase = 1.6f, FlySection = 3, FlyFoot = 1.3f;
+
+/// Two rails with rungs, standing on the origin: the ladder's fixed section, and its sliding one.
+void SculptLadderSection(Model& ladder, float height, const Color& rails, bool hasFeet) {
+    for (const float x : {-0.22f, 0.22f}) {
+        ladder.Box({0.05f, height, 0.06f}, rails).On(x, 0, 0).Bevel(0.015f).Glossy(0.5f);
+        if (hasFeet) ladder.Box({0.09f, 0.05f, 0.16f}, Charcoal).On(x, 0, 0).Bevel(0.015f);
+    }
+    for (float y = 0.3f; y < height - 0.05f; y += 0.3f) ladder.Rod({-0.22f, y, 0}, {0.22f, y, 0}, 0.018f, Steel);
+}
+
+void MakeExtensionLadder(SceneObject& root) {
+    static const MeshPtr base = Sculpt([](Model& ladder) {
+        SculptLadderSection(ladder, LadderBase, Orange, true);
+        ladder.Box({0.5f, 0.06f, 0.08f}, Charcoal).On(0, LadderBase - 0.06f, 0).Bevel(0.015f);
+    });
+    static const MeshPtr fly = Sculpt([](Model& ladder) { SculptLadderSection(ladder, FlySection, Yellow, false); });
+    auto& item = MakeItem(root, {.mesh = base,
+                                 .singularNames = {"an extension ladder"},
+                                 .pluralNames = {"extension ladders"},
+                                 .stars = 2,
+                                 .mass = 7,
+                                 .throwSpeed = 4,
+                                 .grip = Pose{{0.24f, 0.95f, 0}},
+                                 .knock = Knock::Metal});
+    // It stands upright wherever it is set down.
+    item.ephemeralRigidbody->constraints = AxisLocks::RotationX | AxisLocks::RotationZ;
+    item.canPutInButt = false;
+    item.tutorialHeldInteractText = "Set Down";
+    auto& extension = root.Add<ExtensionLadderInteractable>();
+    extension.heldItem = item;
+    SceneObject& sliding = root.AddChild("Sliding section", {0, FlyFoot, 0.05f});
+    sliding.AddChild("Model").Add<MeshRenderer>(fly);
+    extension.scaleGo = sliding;
+
+    SceneObject& climb = root.AddChild("Climb");
+    climb.Add<BoxCollider>(Vec3(0.6f, FlySection * 0.8f + FlyFoot - 0.9f, 0.2f),
+                           Vec3(0, (FlySection * 0.8f + FlyFoot + 0.9f) / 2, 0));
+    AddHoverOutline(climb);
+    auto& ladder = climb.Add<LadderInteractable>();
+    ladder.isExtensionLadder = true;
+    ladder.tutorialHoveredInteractText = "Climb";
+    ladder.startTransform = climb.AddChild("Bottom", {0, 0, -0.4f});
+    ladder.endTransform = sliding.AddChild("Top", {0, 2, -0.4f});
+    ladder.wallClippingDetectionLayers = LayerMask::Of(Layers::Fence);
+    extension.ladder = ladder;
+    extension.activeWhileExtended = {climb};
+
+    const GadgetSounds& sounds = GetGadgetSounds();
+    extension.extendSfx = AddSound(root, "Extending", sounds.ratchet, 2, 20);
+    extension.retractSfx = AddSound(root, "Retracting", sounds.ratchet, 2, 20);
+}
+
 } // namespace
 
 const Template& SmokeBombTemplate() {
@@ -334,9 +391,14 @@ const Template& C4DetonatorTemplate() {
     return detonator;
 }
 
+const Template& ExtensionLadderTemplate() {
+    static const Template ladder("Extension Ladder", MakeExtensionLadder);
+    return ladder;
+}
+
 void AddGadgetTemplates(Catalog& catalog) {
     for (auto* listed : {SmokeBombTemplate, PepperSprayTemplate, EnergyDrinkTemplate, JavelinTemplate, C4ChargeTemplate,
-                         C4DetonatorTemplate})
+                         C4DetonatorTemplate, ExtensionLadderTemplate})
         catalog.Add(listed());
 }
 
@@ -347,6 +409,7 @@ void AddGadgetSpawners(World& world, const TerminalPlan& plan) {
         {&C4DetonatorTemplate(), {1, 1}},
         {&JavelinTemplate(), {1, 1}},
     };
+    AddSpawner(world, "Ladder", {&plan.stash.ladderSpot, 1}).spawnableItems = {{&ExtensionLadderTemplate(), {1, 1}}};
     AddSpawner(world, "Officers' gadgets", plan.breakRoom.gadgetSpots).spawnableItems = {
         {&PepperSprayTemplate(), {1, 2}},
     };

@@ -17,6 +17,7 @@ const Template& JavelinTemplate();
 const Template& JavelinMissileTemplate();
 const Template& C4ChargeTemplate();
 const Template& C4DetonatorTemplate();
+const Template& ExtensionLadderTemplate();
 
 void AddGadgetTemplates(Catalog& catalog);
 /// The counter of smugglers' gadgets by the stash, and the officers' on the armoury bench.

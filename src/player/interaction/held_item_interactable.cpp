@@ -3,6 +3,8 @@
 #include "contraband/contraband.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "facilities/ladder_interactable.hpp"
+#include "gadgets/extension_ladder_interactable.hpp"
 #include "helpers/activation.hpp"
 #include "helpers/ephemeral_rigidbody.hpp"
 #include "helpers/layers.hpp"
@@ -10,6 +12,7 @@
 #include "npc/npc_interactor.hpp"
 #include "player/interaction/held_item_interactable_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
+#include "player/tov_player.hpp"
 #include "player/tov_player_controller.hpp"
 #include "replication/net_object.hpp"
 #include "replication/network_transform.hpp"
@@ -71,7 +74,16 @@ void HeldItemInteractable::RemoveEphemeralRigidbodyBlocker(Component* blocker) {
 }
 
 bool HeldItemInteractable::CanInteract(Interactor& interactor) {
-    return !isInteractionDisabled && PlayerHolder() != &interactor && CanBePickedUpBy(interactor);
+    return !isInteractionDisabled && PlayerHolder() != &interactor && !IsClimbedBy(interactor) &&
+           CanBePickedUpBy(interactor);
+}
+
+bool HeldItemInteractable::IsClimbedBy(const Interactor& interactor) const {
+    // Nobody picks up the ladder that they are standing on.
+    const auto* extension = Object().Get<ExtensionLadderInteractable>();
+    const LadderInteractable* ladder = extension ? extension->Ladder() : nullptr;
+    const TovPlayer* climber = ladder ? ladder->climber.Get() : nullptr;
+    return climber && &climber->Object() == &interactor.Object();
 }
 
 void HeldItemInteractable::ServerInteract(Interactor& interactor) {

@@ -135,6 +135,7 @@ protected:
     virtual void OnDeltaHolder(Interactor* /*before*/, Interactor* /*now*/) {}
 
     bool IsHeldByOfficer() const;
+    bool IsClimbedBy(const Interactor& interactor) const;
 
 private:
     void DeltaHolder(NetRef<Interactor> before, NetRef<Interactor> now);
