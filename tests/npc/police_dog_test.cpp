@@ -98,6 +98,17 @@ protected:
     }
     float DogDistanceTo(Vec3 point) { return Length(Flat(Dog().Object().Position() - point)); }
     bool IsBitten(Peer& victim) { return party.Host().View<DogBiteEscape>(victim).isBitten; }
+    /// Now and then a tamed dog turns on its handler instead; the officer calls it off and tries again.
+    void SetOn(Peer& victim) {
+        for (int tries = 0; tries < 10; ++tries) {
+            Say(Said::Fass, officer);
+            party.StepFrames(3);
+            const auto* attack = Brain().CurrentStateAs<FassPoliceDogState>();
+            if (attack && attack->TargetPlayer() == &party.Host().View<PlayerRagdollManager>(victim)) return;
+            Say(Said::Aus, officer);
+            party.StepFrames(3);
+        }
+    }
 };
 
 TEST_F(PoliceDogTest, EachMatchBringsAFreshUntamedDogSittingInItsShutKennel) {
@@ -363,7 +374,7 @@ TEST_F(PoliceDogTest, AttackedAtItsHandlersWordTheRevealedSmugglerIsBittenUntilT
     EXPECT_TRUE(Shows(smuggler, "Cupcake has your scent!"));
     EXPECT_FALSE(Shows(officer, "Cupcake has your scent!"));
 
-    Say(Said::Fass, officer);
+    SetOn(smuggler);
     ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
     EXPECT_EQ(Brain().CurrentStateAs<FassPoliceDogState>()->TargetPlayer(),
               &party.Host().View<PlayerRagdollManager>(smuggler));
@@ -371,13 +382,14 @@ TEST_F(PoliceDogTest, AttackedAtItsHandlersWordTheRevealedSmugglerIsBittenUntilT
     EXPECT_THAT(EventLog(officer).back(), HasSubstr(smuggler.Local<PlayerName>().playerName.Get()));
     EXPECT_TRUE(smuggler.Local<PlayerRagdollManager>().IsRagdollActive());
 
-    for (int press = 0; IsBitten(smuggler) && press < 40; ++press) HoldFor(party, smuggler, Actions::Escape, 0.05);
+    // Up to 25 presses are needed, at no more than four a second.
+    for (int press = 0; IsBitten(smuggler) && press < 80; ++press) HoldFor(party, smuggler, Actions::Escape, 0.05);
     EXPECT_FALSE(IsBitten(smuggler));
     party.StepFrames(2);
     EXPECT_TRUE(Brain().CurrentStateAs<StehPoliceDogState>()) << "back to standing, sniffing again";
     EXPECT_TRUE(Brain().alertMode->ServerAreAlertsEnabled);
 
-    Say(Said::Fass, officer);
+    SetOn(smuggler);
     ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
     Say(Said::Aus, officer);
     party.StepFrames(2);
@@ -389,7 +401,7 @@ TEST_F(PoliceDogTest, AChaseWhoseVictimLeavesTheGameEndsStanding) {
     WalkDogOut();
     PlaceAt(party, smuggler, Dog().Object().Position() + Vec3(14, 0, 3));
     party.Host().View<PlayerRevealingActions>(smuggler).ServerOnRevealed();
-    Say(Said::Fass, officer);
+    SetOn(smuggler);
     party.Step(0.3);
     ASSERT_TRUE(Brain().CurrentStateAs<FassPoliceDogState>());
     party.Leave(smuggler);
@@ -418,7 +430,7 @@ TEST_P(HurtDog, YelpsLetsGoAndIsBackUntamedInItsShutKennel) {
     if (!byTaser) {
         PlaceAt(party, smuggler, Dog().Object().Position() + Vec3(6, 0, 0));
         party.Host().View<PlayerRevealingActions>(smuggler).ServerOnRevealed();
-        Say(Said::Fass, officer);
+        SetOn(smuggler);
         ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
         party.Step(0.5);
     }
