@@ -264,6 +264,8 @@ TEST_F(Travellers, BoardOnlyWhileTheGateIsOpen) {
 }
 
 TEST_F(Travellers, DanceAndWaitAndGoOnWhenTold) {
+    // A shop across the hall, so that the traveller is still on its way when told.
+    host.Find<NpcShoppingTargets>().shoppingTargets = {MainTerminalPlan().shopTargets.back().position};
     NpcAiController& npc = Bring({0, 0, -20}, "Shopping");
     const NavMeshAgent& agent = *npc.Object().Get<NavMeshAgent>();
     npc.isRandomlySprinting = true;
