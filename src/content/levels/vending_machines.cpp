@@ -14,6 +14,7 @@
 #include "content/templates/weapons.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/widgets/text.hpp"
@@ -175,6 +176,8 @@ void AddGoldenMachine(World& world, const TerminalPlan::Attractions& attractions
         machine.goldenTable.push_back({&ContrabandTemplate(name), 1});
     machine.tutorialHoveredInteractText = "Try Your Luck";
 
+    // It turns up somewhere else each match, long after the floor's paths were laid, so it cuts its own way round.
+    machine.Object().Add<NavMeshObstacle>(MachineSize, Vec3(0, MachineSize.y / 2, 0));
     auto& places = machine.Object().Add<NetworkedTransformRandomizer>();
     places.targetTransform = machine.Object();
     // Place 0, where it hides while it rests, is never drawn.

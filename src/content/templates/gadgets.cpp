@@ -403,16 +403,17 @@ void AddGadgetTemplates(Catalog& catalog) {
 }
 
 void AddGadgetSpawners(World& world, const TerminalPlan& plan) {
-    AddSpawner(world, "Smugglers' gadgets", plan.stash.gadgetSpots).spawnableItems = {
-        {&SmokeBombTemplate(), {1, 2}},
-        {&EnergyDrinkTemplate(), {1, 2}},
-        {&C4DetonatorTemplate(), {1, 1}},
-        {&JavelinTemplate(), {1, 1}},
+    const auto spawner = [&world](std::string name, std::span<const Pose> spots, std::vector<SpawnableItem> items) {
+        ResettableItemSpawner& added = AddSpawner(world, std::move(name), spots);
+        added.spawnableItems = std::move(items);
     };
-    AddSpawner(world, "Ladder", {&plan.stash.ladderSpot, 1}).spawnableItems = {{&ExtensionLadderTemplate(), {1, 1}}};
-    AddSpawner(world, "Officers' gadgets", plan.breakRoom.gadgetSpots).spawnableItems = {
-        {&PepperSprayTemplate(), {1, 2}},
-    };
+    spawner("Smugglers' gadgets", plan.stash.gadgetSpots,
+            {{&SmokeBombTemplate(), {1, 2}},
+             {&EnergyDrinkTemplate(), {1, 2}},
+             {&C4DetonatorTemplate(), {1, 1}},
+             {&JavelinTemplate(), {1, 1}}});
+    spawner("Ladder", {&plan.stash.ladderSpot, 1}, {{&ExtensionLadderTemplate(), {1, 1}}});
+    spawner("Officers' gadgets", plan.breakRoom.gadgetSpots, {{&PepperSprayTemplate(), {1, 2}}});
 }
 
 void AddGadgetParts(const PlayerParts& player) {
