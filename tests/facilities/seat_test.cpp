@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "facilities/chair_interactable.hpp"
+#include "facilities/wardrobe_interactable.hpp"
+#include "match/outfits/cop_skin_handler.hpp"
+#include "match/outfits/skin_button.hpp"
+#include "match/outfits/skin_manager.hpp"
+#include "match/player_mode_manager.hpp"
 #include "player/body/sit_animator.hpp"
 #include "player/interaction/player_interactor.hpp"
+#include "player/tov_player_controller.hpp"
 #include "support/play.hpp"
 
 namespace Roviraz {
@@ -74,6 +80,80 @@ TEST(Seat, AnOfficerMayNotSitAndAMatchStartGetsEveryoneUp) {
     StartMatch(party);
     EXPECT_FALSE(chair.sitter);
     EXPECT_FALSE(LooksSeated(party.Host(), smuggler));
+}
+
+} // namespace
+} // namespace Roviraz
+
+namespace Roviraz {
+namespace {
+
+void UseWardrobe(Party& party, Peer& peer) {
+    const Pose& booth = PlanOf(peer.GetWorld()).lobby.wardrobe;
+    PlaceAt(party, peer, Flat(booth.position + booth.rotation * Axis::Forward * 1.6f));
+    LookAt(party, peer, booth.position + Axis::Up * 1.3f);
+    HoldFor(party, peer, Actions::Interact);
+}
+
+TEST(Wardrobe, ASmugglerStepsInAsAnOfficerPicksAnOutfitEveryoneSeesAndStepsOutWithE) {
+    Party party({.guests = 2});
+    Peer &guest = party.Guest(0), &watcher = party.Guest(1);
+    auto& wardrobe = party.Host().Find<WardrobeInteractable>();
+    auto& owned = guest.Find<SkinManager>();
+    const std::optional<SkinManager::Skin> bought = owned.PickLocked(guest.Local<CopSkinHandler>());
+    ASSERT_TRUE(bought);
+    owned.Unlock(bought->category, bought->item);
+    UseWardrobe(party, guest);
+    ASSERT_EQ(wardrobe.sitter.Get(), &party.Host().View<PlayerInteractor>(guest));
+    party.Step(0.5);
+    EXPECT_GT(wardrobe.Smile(), 95);
+    EXPECT_TRUE(party.Host().View<PlayerModeManager>(guest).isAgent);
+    EXPECT_TRUE(guest.Find<WardrobeInteractable>().objectWhileSitting->IsActive());
+    EXPECT_FALSE(watcher.Find<WardrobeInteractable>().objectWhileSitting->IsActive());
+
+    // A piece that is not worn yet, and where it lies in its category.
+    auto& outfit = guest.Local<CopSkinHandler>();
+    std::optional<std::pair<int, int>> picked;
+    for (SkinButton* button : guest.FindAll<SkinButton>()) {
+        const auto categories = outfit.Categories();
+        for (int category = 0; category < int(categories.size()) && !picked; ++category) {
+            const int index = categories[category]->IndexOf(button->skinName);
+            if (index >= 0 && index != categories[category]->currentIndex) {
+                picked = {category, index};
+                button->OnClick();
+            }
+        }
+        if (picked) break;
+    }
+    ASSERT_TRUE(picked);
+    party.Settle();
+    EXPECT_EQ(watcher.View<CopSkinHandler>(guest).syncedIndexes.Items()[picked->first], picked->second);
+
+    guest.Tap(Actions::Interact);
+    party.Settle();
+    EXPECT_FALSE(wardrobe.sitter);
+    EXPECT_TRUE(guest.FindAll<SkinButton>().empty());
+    EXPECT_FALSE(guest.Find<WardrobeInteractable>().objectWhileSitting->IsActive());
+    party.Step(1);
+    EXPECT_LT(wardrobe.Smile(), 5);
+}
+
+TEST(Wardrobe, AJumpOrAMatchStartLetsTheOccupantOut) {
+    Party party;
+    Peer& guest = party.Guest();
+    auto& wardrobe = party.Host().Find<WardrobeInteractable>();
+    UseWardrobe(party, guest);
+    ASSERT_TRUE(wardrobe.sitter);
+    guest.Tap(Actions::Jump);
+    party.Settle();
+    EXPECT_FALSE(wardrobe.sitter);
+
+    PlaceAt(party, guest, QuietSpot);
+    UseWardrobe(party, party.Host());
+    ASSERT_TRUE(wardrobe.sitter);
+    StartMatch(party);
+    EXPECT_FALSE(wardrobe.sitter);
+    EXPECT_TRUE(party.Host().Local<TovPlayerController>().blocker.CanSimulate());
 }
 
 } // namespace

@@ -74,6 +74,25 @@ void ShootSeats(Studio& studio, const std::string& scene) {
     const Vec3 front = chair->Object().Forward(), side = chair->Object().Right();
     ShootFrom(studio, party, Flat(chair->Object().Position() + front * 2.6f + side * 1.2f),
               chair->Object().Position() + Axis::Up * 1.1f, "seated");
+    host.Tap(Actions::Jump);
+    party.Settle();
+
+    const Pose& booth = PlanOf(host.GetWorld()).lobby.wardrobe;
+    const Vec3 before = Flat(booth.position + booth.rotation * Vec3(0.6f, 0, 3.2f));
+    for (Peer* peer : {&party.Guest(), &host}) {
+        PlaceAt(party, *peer, Flat(booth.position + booth.rotation * Axis::Forward * 1.6f));
+        LookAt(party, *peer, booth.position + Axis::Up * 1.3f);
+        HoldFor(party, *peer, Actions::Interact);
+        party.Step(1);
+        if (peer == &host) {
+            ShootFrom(studio, party, before, booth.position + Axis::Up * 1.6f, "wardrobe");
+        } else {
+            studio.Shoot(peer->GetWorld(), "wardrobe-inside");
+            peer->Tap(Actions::Jump);
+            party.Step(1);
+            PlaceAt(party, *peer, before);
+        }
+    }
 }
 
 const Screenshot seats("seats", [](Studio& studio) { ShootSeats(studio, "Level 1"); });

@@ -25,6 +25,10 @@ void AddMovers(FacilitySounds& sounds) {
 }
 
 void AddFixtures(FacilitySounds& sounds) {
+    sounds.curtain = MakeSound("Curtain",
+                               {Noise().BandPass(2400, 1800).For(0.35f).Attack(0.08f).Gain(0.6f),
+                                Mallet(900).For(0.03f).Repeat(4, 0.06f, 0.6f).Gain(0.3f)},
+                               0.4f);
     sounds.trash = MakeSound("Trash",
                              {Noise().BandPass(700, 500).For(0.12f).Gain(0.7f), Mallet(180).At(0.05f).For(0.25f),
                               Mallet(520).At(0.3f).For(0.08f).Repeat(2, 0.09f, 0.5f).Gain(0.5f)},
