@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
@@ -71,7 +72,7 @@ std::string FadingVideo(int frames) {
     avcodec_parameters_from_context(stream->codecpar, encoder);
     stream->time_base = encoder->time_base;
     avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE);
-    avformat_write_header(format, nullptr);
+    if (avformat_write_header(format, nullptr) < 0) throw std::runtime_error("cannot start the test video");
 
     AVFrame* frame = av_frame_alloc();
     frame->format = encoder->pix_fmt;

@@ -155,7 +155,7 @@ void AddEscalator(World& world, const Escalator& place, float rise) {
     const float way = place.goingUp ? 1.f : -1.f;
     AddMover(ramp, {0, 0, 0}, length + 0.3f, way);
     // The steps level out at either end, so that a rider is carried over each lip and not into it.
-    for (const Vec3 landing : {Vec3(0, rise, run + 0.3f), Vec3(0, 0, -0.3f)})
+    for (const Vec3& landing : {Vec3(0, rise, run + 0.3f), Vec3(0, 0, -0.3f)})
         AddMover(root.AddChild("Landing", landing), {0, 0, 0}, 1.2f, way);
 
     auto& steps = root.Add<EscalatorBuilder>();

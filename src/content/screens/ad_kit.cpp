@@ -245,7 +245,7 @@ void AddPromotions(SceneObject& kit, SceneObject& screen) {
 /// The hide buttons over the banners, and the tutorial that teaches them.
 void AddBannerHiding(SceneObject& kit, SceneObject& screen) {
     HideBannerHandler& handler = kit.Add<HideBannerHandler>();
-    for (const Vec2 anchor : {Anchor::Top, Anchor::TopRight}) {
+    for (const Vec2& anchor : {Anchor::Top, Anchor::TopRight}) {
         WidgetGroup& container = AddGroup(screen, "Hide Banner").Pin(anchor).Sized(320, 50);
         container.pivot = anchor;
         const auto hide = AddButton(container, "", "exit", ButtonKind::Danger, 30);

@@ -25,7 +25,7 @@ public:
     /// 0 shut, 1 open.
     float ServerT() const { return serverT; }
     bool CanInteract(Interactor& interactor) override;
-    void ServerInteract(Interactor& interactor) override { isOpen = !isOpen; }
+    void ServerInteract(Interactor&) override { isOpen = !isOpen; }
     /// With the smooth start and stop of a door, from shut at 0 to open at 1.
     void ServerSetRotation(float t);
     void ServerCloseInstantly();
