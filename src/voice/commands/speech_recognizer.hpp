@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Roviraz {
+
+/// Listens to one stream of 16 kHz speech and says what was heard at the end of each utterance, as a JSON result of
+/// the recogniser's kind. Used on one thread at a time.
+class SpeechRecognizer {
+public:
+    virtual ~SpeechRecognizer() = default;
+    /// Whether this audio ended an utterance, whose result `Result` then gives.
+    virtual bool AcceptWaveform(std::span<const int16_t> samples) = 0;
+    virtual std::string Result() = 0;
+};
+
+/// A loaded speech model of one language, which makes recognisers on any thread.
+class SpeechModel {
+public:
+    virtual ~SpeechModel() = default;
+    /// `grammar` is a JSON array of the phrases to listen for (see `GrammarText`); empty lets it hear any words.
+    virtual std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives) = 0;
+};
+
+} // namespace Roviraz

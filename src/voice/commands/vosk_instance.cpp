@@ -1,0 +1,125 @@
+#include "voice/commands/vosk_instance.hpp"
+
+#include <filesystem>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "platform/settings.hpp"
+#include "voice/commands/model_archive.hpp"
+#include "voice/commands/sphinx_speech_model.hpp"
+#include "voice/commands/vosk_speech_model.hpp"
+#include "voice/fixed_length_array_pool.hpp"
+
+namespace Roviraz {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Empty when nothing is kept on disk, as in a test.
+std::string ModelsFolder() {
+    const std::string& data = PerWorld<Settings>().dataFolder;
+    return data.empty() ? std::string{} : (fs::path(data) / VoskInstance::ModelsFolderName).string();
+}
+
+} // namespace
+
+VoskInstance::VoskInstance(VoskConfig configIn, int alternatives, std::vector<std::string> phrases, Component& owner)
+    : config(std::move(configIn)), maxAlternatives(alternatives), keyPhrases(std::move(phrases)) {
+    unpacking = owner.Start(CoUnpack(ModelsFolder()));
+}
+
+Routine VoskInstance::CoUnpack(std::string modelsFolder) {
+    const fs::path archive = fs::path(modelsFolder) / config.modelPath;
+    const fs::path folder = ModelFolderOf(archive, modelsFolder);
+    std::error_code error;
+    if (!modelsFolder.empty() && !config.modelPath.empty() && fs::is_directory(folder, error)) {
+        decompressedModelPath = folder.string();
+        Log::Info("[VoskInstance] Model already decompressed at: {}", decompressedModelPath);
+        co_return;
+    }
+    if (modelsFolder.empty() || config.modelPath.empty() || !fs::is_regular_file(archive, error) ||
+        !VoskSpeechModel::IsLibraryAvailable()) {
+        useFallback = true;
+        co_return;
+    }
+    Log::Info("[VoskInstance] Reading Zip file");
+    if (const std::string failure = ExtractModelArchive(archive, modelsFolder); !failure.empty()) {
+        Log::Error("[VoskInstance] Could not unpack {}: {}", archive.string(), failure);
+        useFallback = true;
+        co_return;
+    }
+    isDecompressing = true;
+    decompressedModelPath = folder.string();
+    Log::Info("[VoskInstance] Decompressing complete!");
+    co_await Seconds(1);
+}
+
+void VoskInstance::Feed(std::vector<int16_t> pcm, int pcmLength) {
+    if (pcm.empty()) return;
+    {
+        const std::lock_guard guard(workerLock);
+        if (isDisposed || hasFailed || !IsModelAvailable()) {
+            FixedLengthArrayPool<int16_t>::Return(std::move(pcm));
+            return;
+        }
+        if (!workerThread) StartWorker();
+        if (!workerThread) {
+            FixedLengthArrayPool<int16_t>::Return(std::move(pcm));
+            return;
+        }
+    }
+    workerThread->EnqueueInputPacket({std::move(pcm), pcmLength});
+}
+
+void VoskInstance::StartWorker() {
+    std::shared_ptr<SpeechModel> model = LoadModel();
+    if (!model) return;
+    workerThread = std::make_unique<VoskWorkerThread>(std::move(model), keyPhrases, maxAlternatives, true);
+}
+
+std::shared_ptr<SpeechModel> VoskInstance::LoadModel() {
+    if (!useFallback) {
+        std::string error;
+        if (std::shared_ptr<SpeechModel> model = VoskSpeechModel::Load(decompressedModelPath, error)) {
+            Log::Info("[VoskInstance] Loaded Vosk model at {}", decompressedModelPath);
+            return model;
+        }
+        // Loading again on every frame would stall the game for nothing.
+        Log::Error("[VoskInstance] {}; listening with PocketSphinx instead", error);
+        useFallback = true;
+    }
+    if (std::optional<SphinxSpeechModel> fallback = SphinxSpeechModel::Load()) {
+        Log::Info("[VoskInstance] Listening for {} commands with PocketSphinx", config.language);
+        return std::make_shared<SphinxSpeechModel>(std::move(*fallback));
+    }
+    Log::Error("[VoskInstance] No speech model for {}: spoken commands are off", config.language);
+    hasFailed = true;
+    return nullptr;
+}
+
+bool VoskInstance::TryDequeueOutputPacket(VoskOutputPacket& packet) {
+    VoskWorkerThread* worker = nullptr;
+    {
+        const std::lock_guard guard(workerLock);
+        worker = workerThread.get();
+    }
+    if (!worker) {
+        packet = {};
+        return false;
+    }
+    return worker->TryDequeueOutputPacket(packet);
+}
+
+void VoskInstance::Dispose() {
+    std::unique_ptr<VoskWorkerThread> worker;
+    {
+        const std::lock_guard guard(workerLock);
+        if (isDisposed) return;
+        isDisposed = true;
+        unpacking.Stop();
+        worker = std::move(workerThread);
+    }
+    if (worker) worker->Dispose();
+}
+
+} // namespace Roviraz

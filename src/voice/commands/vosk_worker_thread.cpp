@@ -1,0 +1,152 @@
+#include "voice/commands/vosk_worker_thread.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <concurrentqueue.h>
+
+#include "engine/core/log.hpp"
+#include "voice/commands/recognition_result.hpp"
+#include "voice/fixed_length_array_pool.hpp"
+
+namespace Roviraz {
+namespace {
+
+/// Stays set until it is reset, like a door left open.
+class ManualResetEvent {
+public:
+    void Set() {
+        {
+            const std::lock_guard guard(mutex);
+            isSet = true;
+        }
+        changed.notify_all();
+    }
+    void Reset() {
+        const std::lock_guard guard(mutex);
+        isSet = false;
+    }
+    /// Whether it was set before the time ran out.
+    bool WaitFor(std::chrono::milliseconds timeout) {
+        std::unique_lock guard(mutex);
+        return changed.wait_for(guard, timeout, [this] { return isSet; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isSet = false;
+};
+
+} // namespace
+
+/// All that the thread touches. The thread holds it too, so a thread that outlives its worker uses nothing freed.
+struct VoskWorkerThread::State {
+    std::shared_ptr<SpeechModel> model;
+    bool ownsModel = true;
+    std::vector<std::string> keyPhrases;
+    int maxAlternatives = 0;
+    std::string grammar;
+    ManualResetEvent workAvailable;
+    std::atomic<bool> isRunning{true};
+    ManualResetEvent hasEnded;
+    std::atomic<bool> ended{false};
+    moodycamel::ConcurrentQueue<VoskInputPacket> inputQueue;
+    moodycamel::ConcurrentQueue<VoskOutputPacket> outputQueue;
+    std::thread thread;
+
+    void Run();
+    void Loop(SpeechRecognizer& recognizer);
+    void DrainInput();
+};
+
+void VoskWorkerThread::State::Run() {
+    try {
+        grammar = GrammarText(keyPhrases);
+        std::unique_ptr<SpeechRecognizer> recognizer = model->NewRecognizer(grammar, maxAlternatives);
+        if (!recognizer) throw std::runtime_error("the recogniser could not be made");
+        Loop(*recognizer);
+    } catch (const std::exception& error) {
+        Log::Error("[VoskWorkerThread] Exception: {}", error.what());
+    }
+    isRunning = false;
+    DrainInput();
+    ended = true;
+    hasEnded.Set();
+}
+
+void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
+    for (;;) {
+        VoskInputPacket packet;
+        const bool took = inputQueue.try_dequeue(packet);
+        const bool running = isRunning;
+        if (took) {
+            if (running && recognizer.AcceptWaveform({packet.samples.data(), size_t(packet.length)}))
+                outputQueue.enqueue({recognizer.Result()});
+            FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+        } else if (!running) {
+            return;
+        } else {
+            workAvailable.WaitFor(std::chrono::milliseconds(IdleWaitMilliseconds));
+            workAvailable.Reset();
+        }
+    }
+}
+
+void VoskWorkerThread::State::DrainInput() {
+    for (VoskInputPacket packet; inputQueue.try_dequeue(packet);)
+        FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+}
+
+VoskWorkerThread::VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases,
+                                   int maxAlternatives, bool ownsModel)
+    : state(std::make_shared<State>()) {
+    state->model = std::move(model);
+    state->ownsModel = ownsModel;
+    state->keyPhrases = std::move(keyPhrases);
+    state->maxAlternatives = maxAlternatives;
+    state->thread = std::thread([held = state] { held->Run(); });
+}
+
+void VoskWorkerThread::EnqueueInputPacket(VoskInputPacket packet) {
+    if (!state->isRunning) {
+        FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+        return;
+    }
+    state->inputQueue.enqueue(std::move(packet));
+    state->workAvailable.Set();
+}
+
+bool VoskWorkerThread::TryDequeueOutputPacket(VoskOutputPacket& packet) {
+    return state->outputQueue.try_dequeue(packet);
+}
+
+bool VoskWorkerThread::IsAlive() const {
+    return !state->ended;
+}
+
+bool VoskWorkerThread::Stop(bool block) {
+    state->isRunning = false;
+    state->workAvailable.Set();
+    if (state->ended || !block) return state->ended;
+    if (state->hasEnded.WaitFor(std::chrono::milliseconds(StopTimeoutMilliseconds))) return true;
+    Log::Error("VoskWorkerThread did not stop in time. Skipping native disposal to avoid use-after-free crash.");
+    return false;
+}
+
+void VoskWorkerThread::Dispose() {
+    if (isDisposed) return;
+    isDisposed = true;
+    if (!Stop(true)) {
+        // The thread keeps its own hold on the model and the queues, and lets go of them if it ever ends.
+        state->thread.detach();
+        return;
+    }
+    state->thread.join();
+    if (state->ownsModel) state->model.reset();
+}
+
+} // namespace Roviraz

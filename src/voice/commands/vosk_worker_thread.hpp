@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "voice/commands/speech_recognizer.hpp"
+
+namespace Roviraz {
+
+/// 16 kHz audio on its way to a recogniser. Whoever holds it owns the buffer and gives it back to the pool once.
+struct VoskInputPacket {
+    std::vector<int16_t> samples;
+    /// How many of `samples`, from the start, hold audio.
+    int length = 0;
+};
+
+/// One final result, as the recogniser wrote it.
+struct VoskOutputPacket {
+    std::string json;
+};
+
+/// Runs one recogniser on a thread of its own: audio goes in through one queue and results come out through another,
+/// and neither side ever waits for the other.
+class VoskWorkerThread {
+public:
+    static constexpr int StopTimeoutMilliseconds = 3000;
+    /// The longest that the thread sleeps between looks at its queue, should a wake-up be missed.
+    static constexpr int IdleWaitMilliseconds = 20;
+
+    /// Starts the thread, which makes its recogniser from `model` on the grammar of the phrases.
+    VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases, int maxAlternatives,
+                     bool ownsModel);
+    VoskWorkerThread(const VoskWorkerThread&) = delete;
+    VoskWorkerThread& operator=(const VoskWorkerThread&) = delete;
+    ~VoskWorkerThread() { Dispose(); }
+
+    /// Takes the packet's buffer; once stopped, it goes straight back to the pool.
+    void EnqueueInputPacket(VoskInputPacket packet);
+    bool TryDequeueOutputPacket(VoskOutputPacket& packet);
+    /// Asks the thread to end and, with `block`, waits up to 3 s for it. Whether it has ended.
+    bool Stop(bool block);
+    bool IsAlive() const;
+    /// Stops the thread and lets go of the model. A thread that would not end keeps what it uses to itself.
+    void Dispose();
+
+private:
+    struct State;
+
+    std::shared_ptr<State> state;
+    bool isDisposed = false;
+};
+
+} // namespace Roviraz

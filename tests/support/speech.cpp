@@ -1,0 +1,68 @@
+#include "support/speech.hpp"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "support/process.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr int Rate = 16000;
+
+/// The samples of a mono 16-bit RIFF file, and its rate.
+std::vector<int16_t> ReadWave(const std::string& path, int& rate) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    std::vector<int16_t> samples;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        const std::string_view id(bytes.data() + at, 4);
+        if (id == "fmt " && at + 16 <= bytes.size()) std::memcpy(&rate, bytes.data() + at + 12, 4);
+        if (id == "data") {
+            size = uint32_t(std::min<size_t>(size, bytes.size() - at - 8));
+            samples.resize(size / 2);
+            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+std::vector<int16_t> Resampled(const std::vector<int16_t>& samples, int rate) {
+    if (rate == Rate || samples.empty()) return samples;
+    std::vector<int16_t> out(samples.size() * Rate / size_t(rate));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double at = double(i) * rate / Rate;
+        const size_t left = std::min(size_t(at), samples.size() - 1), right = std::min(left + 1, samples.size() - 1);
+        out[i] = int16_t(samples[left] + (samples[right] - samples[left]) * (at - double(left)));
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<int16_t> Spoken(const std::string& text, const std::string& voice) {
+    const TemporaryFolder folder;
+    const std::string wave = folder / "speech.wav";
+    const bool isEspeak = voice.starts_with("espeak:");
+    Process synthesiser(isEspeak ? std::vector<std::string>{"espeak-ng", "-v", voice.substr(7), "-w", wave, text}
+                                 : std::vector<std::string>{"flite", "-voice", voice, "-t", text, "-o", wave});
+    synthesiser.Wait();
+    int rate = Rate;
+    const std::vector<int16_t> samples = ReadWave(wave, rate);
+    return Resampled(samples, rate);
+}
+
+std::vector<int16_t> WithSilence(std::vector<int16_t> speech, double seconds) {
+    std::vector<int16_t> padded(size_t(seconds * Rate), 0);
+    padded.insert(padded.end(), speech.begin(), speech.end());
+    padded.resize(padded.size() + size_t(seconds * Rate), 0);
+    return padded;
+}
+
+} // namespace Roviraz

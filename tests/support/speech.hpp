@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Roviraz {
+
+/// Speech made by a synthesiser, as 16 kHz samples, for the recognisers to hear. `voice` is one of flite's, or
+/// "espeak:" and one of espeak-ng's languages.
+std::vector<int16_t> Spoken(const std::string& text, const std::string& voice = "slt");
+
+/// Silence around the speech, as a microphone would hear it.
+std::vector<int16_t> WithSilence(std::vector<int16_t> speech, double seconds = 0.5);
+
+} // namespace Roviraz

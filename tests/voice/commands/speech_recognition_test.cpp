@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "content/text/voice_commands.hpp"
+#include "support/speech.hpp"
+#include "voice/commands/recognition_result.hpp"
+#include "voice/commands/sphinx_speech_model.hpp"
+#include "voice/commands/vosk_worker_thread.hpp"
+#include "voice/fixed_length_array_pool.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr size_t SamplesPerFrame = 320;
+
+std::vector<std::string> PhrasesOf(const std::vector<VoskCommand>& table) {
+    std::vector<std::string> phrases;
+    for (CommandPhrase& phrase : PhrasesForLanguage(table, 0)) phrases.push_back(std::move(phrase.phrase));
+    return phrases;
+}
+
+/// What the recogniser made of the audio, fed a frame at a time, as one text for each utterance.
+std::vector<std::string> Hear(SpeechRecognizer& recognizer, const std::vector<int16_t>& audio) {
+    std::vector<std::string> texts;
+    for (size_t at = 0; at < audio.size(); at += SamplesPerFrame) {
+        const std::span<const int16_t> frame(audio.data() + at, std::min(SamplesPerFrame, audio.size() - at));
+        if (!recognizer.AcceptWaveform(frame)) continue;
+        for (const RecognizedPhrase& phrase : RecognitionResult(recognizer.Result()).Phrases)
+            texts.push_back(phrase.Text);
+    }
+    return texts;
+}
+
+class SpeechRecognition : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!SphinxSpeechModel::Load()) GTEST_SKIP() << "PocketSphinx's English model is not installed";
+    }
+
+    std::unique_ptr<SpeechRecognizer> Recognizer(const std::vector<VoskCommand>& table) {
+        return model->NewRecognizer(GrammarText(PhrasesOf(table)), 3);
+    }
+
+    std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load();
+};
+
+TEST_F(SpeechRecognition, HearsNineCommandsInTenFromSeveralVoices) {
+    const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(GeneralVoiceCommands());
+    ASSERT_TRUE(recognizer);
+    int said = 0, heard = 0;
+    for (const std::string& phrase : PhrasesOf(GeneralVoiceCommands()))
+        for (const char* voice : {"slt", "rms", "awb", "kal16"}) {
+            const std::vector<std::string> texts = Hear(*recognizer, WithSilence(Spoken(phrase, voice)));
+            ++said;
+            heard += texts == std::vector<std::string>{phrase};
+            if (texts != std::vector<std::string>{phrase})
+                std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+        }
+    EXPECT_GE(heard * 10, said * 9) << heard << " of " << said;
+}
+
+TEST_F(SpeechRecognition, HearsMostOfTheDogsWordsGermanOrNot) {
+    const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+    ASSERT_TRUE(recognizer);
+    int said = 0, heard = 0;
+    for (const VoskCommand& row : DogVoiceCommands())
+        for (const char* voice : {"slt", "rms"}) {
+            const std::vector<std::string> texts = Hear(*recognizer, WithSilence(Spoken(row.name, voice)));
+            ++said;
+            heard += texts == std::vector<std::string>{row.name};
+            if (texts != std::vector<std::string>{row.name})
+                std::cout << voice << " said \"" << row.name << "\", heard " << testing::PrintToString(texts) << "\n";
+        }
+    EXPECT_GE(heard * 4, said * 3) << heard << " of " << said;
+}
+
+TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
+    const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(GeneralVoiceCommands());
+    const std::vector<CommandPhrase> phrases = PhrasesForLanguage(GeneralVoiceCommands(), 0);
+    for (const char* sentence : {"I think we should get a coffee before the flight", "where is the gate for my plane",
+                                 "hello how are you today", "this bag is really heavy", "my cat likes to sleep all day",
+                                 "please show me your passport"})
+        for (const char* voice : {"slt", "rms"}) {
+            std::vector<int16_t> audio = WithSilence(Spoken(sentence, voice));
+            for (size_t at = 0; at < audio.size(); at += SamplesPerFrame) {
+                const std::span<const int16_t> frame(audio.data() + at, std::min(SamplesPerFrame, audio.size() - at));
+                if (recognizer->AcceptWaveform(frame)) {
+                    EXPECT_TRUE(MatchResult(RecognitionResult(recognizer->Result()), phrases).commands.empty())
+                        << voice << ": " << sentence;
+                }
+            }
+        }
+}
+
+TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
+    VoskWorkerThread worker(std::make_shared<SphinxSpeechModel>(*model), PhrasesOf(GeneralVoiceCommands()), 3, true);
+    const std::vector<int16_t> audio = WithSilence(Spoken("dance"));
+    for (size_t at = 0; at < audio.size(); at += SamplesPerFrame) {
+        std::vector<int16_t> buffer = FixedLengthArrayPool<int16_t>::Rent(SamplesPerFrame);
+        const size_t length = std::min(SamplesPerFrame, audio.size() - at);
+        std::copy_n(audio.begin() + long(at), length, buffer.begin());
+        worker.EnqueueInputPacket({std::move(buffer), int(length)});
+    }
+    VoskOutputPacket result;
+    for (int waited = 0; waited < 600 && !worker.TryDequeueOutputPacket(result); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(RecognitionResult(result.json).Phrases.at(0).Text, "dance");
+
+    EXPECT_TRUE(worker.Stop(true));
+    EXPECT_FALSE(worker.IsAlive());
+    EXPECT_TRUE(worker.Stop(false));
+    worker.EnqueueInputPacket({FixedLengthArrayPool<int16_t>::Rent(SamplesPerFrame), int(SamplesPerFrame)});
+    EXPECT_FALSE(worker.TryDequeueOutputPacket(result));
+}
+
+} // namespace
+} // namespace Roviraz
