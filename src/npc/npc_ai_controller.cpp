@@ -8,6 +8,7 @@
 #include "npc/states/enter_npc_ai.hpp"
 #include "player/interaction/held_item_interactable.hpp"
 #include "player/player_emoter.hpp"
+#include "voice/commands/voice_controlled_indicator.hpp"
 
 namespace Roviraz {
 
@@ -69,6 +70,10 @@ void NpcAiController::SkipEnterState() {
 
 void NpcAiController::OnCreate() {
     for (NpcAi* state : Object().GetAllInChildren<NpcAi>(Inactive::Include)) npcAiStates.emplace_back(state);
+}
+
+void NpcAiController::OnEnable() {
+    voiceControlledIndicator = Object().GetInChildren<VoiceControlledIndicator>(Inactive::Include);
 }
 
 void NpcAiController::OnStartServer() {

@@ -12,6 +12,7 @@ class HeldItemInteractable;
 class NavMeshAgent;
 class NpcAi;
 class NpcInteractor;
+class VoiceControlledIndicator;
 
 /// A traveller's brain, on the host. It switches between the states, sets the pace, and obeys spoken commands.
 class NpcAiController final : public NetComponent {
@@ -53,6 +54,8 @@ public:
     float GetRandomlySprintChance() const;
     /// Null on a client.
     NpcAi* ActiveState() const;
+    /// The marker over the traveller that spoken commands show.
+    VoiceControlledIndicator* GetVoiceControlledIndicator() const { return voiceControlledIndicator; }
 
     void ServerTransition(NpcAi& oldState, NpcAi& newState);
     /// `t` is the loudness, from 0 to 1: a louder command is obeyed more often, but later.
@@ -72,6 +75,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStartServer() override;
     void OnStopServer() override;
     void OnPhysicsStep() override;
@@ -83,6 +87,7 @@ private:
     void PlayEmote(int emoteIndex);
 
     Ref<NavMeshAgent> agent;
+    Ref<VoiceControlledIndicator> voiceControlledIndicator;
     std::vector<Ref<NpcAi>> npcAiStates;
     Ref<HeldItemInteractable> heldItemInteractable;
     Whim angularSpeed, acceleration;

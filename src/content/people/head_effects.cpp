@@ -4,6 +4,8 @@
 #include "content/screens/style.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "ui/fx/face_camera.hpp"
+#include "voice/commands/voice_controlled_indicator.hpp"
 
 namespace Roviraz {
 namespace {
@@ -54,7 +56,57 @@ SceneObject& AddRing(const Person& person, std::string name, MeshPtr mesh, Anima
     return effect;
 }
 
+/// A round bubble with a tail, which turns to face whoever looks, and a glyph on its face.
+SceneObject& AddBubble(SceneObject& marker, std::string name, const MeshPtr& mesh) {
+    SceneObject& bubble = marker.AddChild(std::move(name));
+    bubble.SetActive(false);
+    bubble.Add<FaceCamera>().flipAboutYAxis180 = true;
+    bubble.Add<MeshRenderer>(mesh).shadowMode = ShadowMode::Off;
+    return bubble;
+}
+
+void SculptBubble(Model& model, const Color& color) {
+    model.Cylinder(0.2f, 0.05f, color).Rotated(90, 0, 0).Bevel(0.02f).Glowing(0.35f).Essential();
+    model.Cone(0.07f, 0, 0.13f, color).At(0, -0.23f, 0).Rotated(180, 0, 0).Facets(3).Glowing(0.35f);
+}
+
+MeshPtr ObeyedBubble() {
+    return Sculpt([](Model& model) {
+        SculptBubble(model, Palette::Green);
+        model.Rod({0, -0.01f, -0.035f}, {0, 0.11f, -0.035f}, 0.03f, Palette::White).Essential();
+        model.Sphere(0.032f, Palette::White).At(0, -0.085f, -0.035f).Essential();
+    });
+}
+
+MeshPtr QuestionBubble() {
+    return Sculpt([](Model& model) {
+        SculptBubble(model, Palette::Yellow);
+        model
+            .Tube({{-0.065f, 0.065f, -0.035f},
+                   {-0.045f, 0.11f, -0.035f},
+                   {0, 0.128f, -0.035f},
+                   {0.05f, 0.11f, -0.035f},
+                   {0.065f, 0.068f, -0.035f},
+                   {0.04f, 0.03f, -0.035f},
+                   {0.006f, 0.005f, -0.035f},
+                   {0, -0.03f, -0.035f}},
+                  0.024f, Palette::Ink)
+            .Essential();
+        model.Sphere(0.03f, Palette::Ink).At(0, -0.09f, -0.035f).Essential();
+    });
+}
+
 } // namespace
+
+VoiceControlledIndicator& AddCommandMarker(const Person& person) {
+    static const MeshPtr obeyed = ObeyedBubble(), question = QuestionBubble();
+    SceneObject& marker = AddOverhead(person, "CommandMarker");
+    marker.SetActive(true);
+    auto& indicator = marker.Add<VoiceControlledIndicator>();
+    indicator.models = {AddBubble(marker, "Obeyed", obeyed)};
+    indicator.questionModels = {AddBubble(marker, "Question", question)};
+    return indicator;
+}
 
 SceneObject& AddDizzyStars(const Person& person) {
     static const MeshPtr mesh = RingOf(StarOutline(5, 0.11f, 0.05f), 5, Palette::Yellow);

@@ -25,6 +25,7 @@
 #include "ui/ui_handler.hpp"
 #include "ui/ui_text_manager.hpp"
 #include "ui/you_cannot_enter_this_area.hpp"
+#include "voice/commands/smuggler_voice_command_text.hpp"
 #include "voice/mute_and_deafen.hpp"
 
 namespace Roviraz {
@@ -256,6 +257,17 @@ void AddMuteAndDeafen(SceneObject& hud) {
     panel.headphonesOffSprite = Icon("headphones_off");
 }
 
+/// High over the sights, in the officers' yellow: what an officer told this smuggler.
+void AddSpokenCommands(SceneObject& hud) {
+    Text& line = AddNotice(hud, 250, 330, "", 58, Style::Accent).Bold();
+    line.isRich = false;
+    line.outlineColor = Style::HudPanel;
+    auto& commands = line.Object().Add<SmugglerVoiceCommandText>();
+    commands.text = line;
+    commands.textBaseColor = Style::Accent;
+    commands.textFadeColor = Style::Accent.WithAlpha(0);
+}
+
 } // namespace
 
 void DressSpeakerIcon(SpeakerIcon& speaker, Picture& image) {
@@ -283,6 +295,7 @@ void AddHud(SceneObject& screen) {
     AddMoney(hud);
     AddInstruction(hud, handler);
     AddAlerts(hud, handler);
+    AddSpokenCommands(hud);
     handler.manual = AddManual(hud);
     handler.manualToggleAction = &Actions::Manual;
 }

@@ -200,6 +200,8 @@ void AddPlayerRagdoll(PlayerParts& parts) {
     auto& manager = root.Add<PlayerRagdollManager>();
     manager.mainCollider = root.Get<CapsuleCollider>();
     manager.smugglerRig = AddRig(parts, parts.smuggler);
+    // Officers are never told anything, so only the smuggler's body carries the marker.
+    AddCommandMarker(parts.smuggler);
     manager.agentRig = AddRig(parts, parts.officer);
     manager.ragdolledCamera = AddFollowCamera(root);
     root.Add<RagdollOnFall>();

@@ -41,6 +41,7 @@ void AddBody(SceneObject& root, const Person& person) {
     AddRagdoll(person);
     body.dizzyStarsGo = AddDizzyStars(person);
     body.sleepyStarsGo = AddSleepyStars(person);
+    AddCommandMarker(person);
 
     root.Add<Rigidbody>().SetKinematic(true);
     root.Add<NpcRbPusher>();
