@@ -5,6 +5,7 @@
 #include "content/templates/player_match.hpp"
 #include "content/templates/player_movement.hpp"
 #include "content/templates/player_voice.hpp"
+#include "content/templates/player_voice_commands.hpp"
 #include "content/templates/weapons.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "helpers/layers.hpp"
@@ -25,6 +26,7 @@ void BuildPlayer(SceneObject& root) {
     AddPlayerTackle(parts);
     AddMatchParts(parts);
     AddVoiceChat(parts);
+    AddVoiceCommands(parts);
     AddWeaponParts(parts);
     AddGadgetParts(parts);
     AddContrabandParts(parts);

@@ -1,0 +1,38 @@
+#include "content/templates/player_voice_commands.hpp"
+
+#include "content/templates/player.hpp"
+#include "content/text/voice_commands.hpp"
+#include "voice/commands/player_voice_control_manager.hpp"
+#include "voice/commands/vosk_vc_input_filter.hpp"
+#include "voice/push_to_talk_vc_input_filter.hpp"
+#include "voice/tov_vc.hpp"
+
+namespace Roviraz {
+namespace {
+
+VoskVcInputFilter& AddListener(SceneObject& root, std::string name, const std::vector<VoskCommand>& commands) {
+    auto& listener = root.AddChild(std::move(name)).Add<VoskVcInputFilter>();
+    listener.voskConfigs = VoiceCommandLanguages();
+    listener.voskCommands = commands;
+    listener.vc = root.Get<TovVc>();
+    return listener;
+}
+
+} // namespace
+
+void AddVoiceCommands(const PlayerParts& player) {
+    SceneObject& root = player.root;
+    VoskVcInputFilter& general = AddListener(root, "SpokenCommands", GeneralVoiceCommands());
+    VoskVcInputFilter& dog = AddListener(root, "DogCommands", DogVoiceCommands());
+    // Both hear what the gate lets out, as it would be sent, and silence while it is shut.
+    VcInputFilter* last = root.Get<PushToTalkVcInputFilter>();
+    while (last->optionalNextInputFilter) last = last->optionalNextInputFilter.Get();
+    last->optionalNextInputFilter = general;
+    general.optionalNextInputFilter = dog;
+
+    auto& commands = *root.Get<PlayerVoiceControlManager>();
+    commands.vosk = general;
+    commands.dogVosk = dog;
+}
+
+} // namespace Roviraz

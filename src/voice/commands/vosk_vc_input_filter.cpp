@@ -1,0 +1,167 @@
+#include "voice/commands/vosk_vc_input_filter.hpp"
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "ui/language_manager.hpp"
+#include "ui/settings_ui.hpp"
+#include "voice/commands/recognition_result.hpp"
+#include "voice/commands/vosk_instance.hpp"
+#include "voice/fixed_length_array_pool.hpp"
+#include "voice/player_push_to_talk.hpp"
+#include "voice/tov_vc.hpp"
+
+namespace Roviraz {
+namespace {
+
+constexpr int VoiceSampleRate = 48000;
+
+/// The resampler and the gate overshoot a little on full-scale speech, which would wrap round in 16 bits.
+int16_t ToPcm(float sample) {
+    return int16_t(std::floor(std::clamp(sample, -1.f, 1.f) * 32767));
+}
+
+} // namespace
+
+VoskVcInputFilter::VoskVcInputFilter() = default;
+VoskVcInputFilter::~VoskVcInputFilter() = default;
+
+void VoskVcInputFilter::OnCreate() {
+    VcInputFilter::OnCreate();
+    speexResampler.Configure(1, VoiceSampleRate, VoskSampleRate, ResamplerQuality);
+    playerPushToTalk = Object().GetInParent<PlayerPushToTalk>();
+}
+
+void VoskVcInputFilter::OnEnable() {
+    isVoskActive = true;
+    Create();
+}
+
+void VoskVcInputFilter::OnDisable() {
+    FreeVosk();
+    isVoskActive = false;
+}
+
+void VoskVcInputFilter::OnDestroy() {
+    speexResampler.Free();
+    FreeVosk();
+}
+
+void VoskVcInputFilter::OnUpdate() {
+    FollowLanguageSetting();
+    DrainResults();
+}
+
+int VoskVcInputFilter::GetLanguageIndex(const std::string& language) const {
+    if (language == "Disabled") return -1;
+    if (voskConfigs.empty()) return 0;
+    std::string name = language;
+    if (language == "Auto") {
+        if (!LanguageManager::Instance()) return 0;
+        name = LanguageManager::CurrentLanguage();
+    }
+    const auto config = std::ranges::find(voskConfigs, name, &VoskConfig::language);
+    return config == voskConfigs.end() ? 0 : int(config - voskConfigs.begin());
+}
+
+void VoskVcInputFilter::SetLanguageIndex(int index) {
+    if (index != -1 && shouldOverrideLanguage) index = overrideLanguageIndex;
+    if (index == languageIndex) return;
+    languageIndex = index;
+    Create();
+}
+
+void VoskVcInputFilter::FollowLanguageSetting() {
+    if (const SettingsUi* settings = SettingsUi::Instance())
+        SetLanguageIndex(GetLanguageIndex(settings->VoiceControlLanguage()));
+}
+
+std::vector<std::string> VoskVcInputFilter::GetKeyPhrases() const {
+    std::vector<std::string> phrases;
+    for (CommandPhrase& pair : PhrasesForLanguage(voskCommands, languageIndex))
+        phrases.push_back(std::move(pair.phrase));
+    return phrases;
+}
+
+void VoskVcInputFilter::Create() {
+    if (!isVoskActive) return;
+    FreeVosk();
+    if (languageIndex == -1) {
+        Log::Info("[VoskVcInputFilter] Vosk is disabled.");
+        return;
+    }
+    if (voskConfigs.empty()) {
+        Log::Warning("Vosk configs are not set.");
+        return;
+    }
+    if (languageIndex < 0 || languageIndex >= SupportedLanguagesCount()) {
+        Log::Warning("Vosk language index is out of range.");
+        return;
+    }
+    voskInstance =
+        std::make_unique<VoskInstance>(voskConfigs[size_t(languageIndex)], maxAlternatives, GetKeyPhrases(), *this);
+    phrasesForLanguage = PhrasesForLanguage(voskCommands, languageIndex);
+}
+
+void VoskVcInputFilter::FreeVosk() {
+    if (voskInstance) voskInstance->Dispose();
+    voskInstance.reset();
+}
+
+void VoskVcInputFilter::Filter(int32_t, VcFrame& samples) {
+    if (!isVoskActive || !voskInstance) return;
+    if (!samples.empty() && ShouldListen())
+        FeedSpeech(samples);
+    else
+        FeedSilence();
+}
+
+bool VoskVcInputFilter::ShouldListen() const {
+    return !(playerPushToTalk && playerPushToTalk->ShouldStopVoiceControl());
+}
+
+void VoskVcInputFilter::FeedSpeech(VcFrame samples) {
+    if (inputBuffer.size() != samples.size()) {
+        inputBuffer.resize(samples.size());
+        outputBuffer.resize(samples.size() / 3);
+    }
+    std::ranges::copy(samples, inputBuffer.begin());
+    uint32_t inLength = uint32_t(inputBuffer.size()), outLength = uint32_t(outputBuffer.size());
+    speexResampler.ProcessInterleaved(inputBuffer, inLength, outputBuffer, outLength);
+
+    std::vector<int16_t> pcm = FixedLengthArrayPool<int16_t>::Rent(outLength);
+    for (uint32_t i = 0; i < outLength; ++i) pcm[i] = ToPcm(outputBuffer[i]);
+    voskInstance->Feed(std::move(pcm), int(outLength));
+}
+
+void VoskVcInputFilter::FeedSilence() {
+    // A whole frame's count of samples, though the recogniser runs at a third of the rate: while the player is not
+    // heard its stream runs three times faster than real time, which ends an utterance all the sooner.
+    const int length = vc ? vc->config.samplesPerFrame : 960;
+    std::vector<int16_t> pcm = FixedLengthArrayPool<int16_t>::Rent(size_t(length));
+    std::fill_n(pcm.begin(), length, int16_t(0));
+    voskInstance->Feed(std::move(pcm), length);
+}
+
+void VoskVcInputFilter::DrainResults() {
+    if (!voskInstance) return;
+    for (VoskOutputPacket packet; voskInstance && voskInstance->TryDequeueOutputPacket(packet);) {
+        const MatchedResult matched = MatchResult(RecognitionResult(packet.json), phrasesForLanguage);
+        for (const CommandPhrase& command : matched.commands) CommandDetected(command.type, command.phrase);
+        if (!matched.commands.empty())
+            Log::Info("[VoskVcInputFilter] Finished processing recognized phrase: {}", matched.text);
+    }
+}
+
+void VoskVcInputFilter::CommandDetected(VoskCommandType type, const std::string& phrase) {
+    Log::Info("[VoskVcInputFilter] Command detected: {} {}", VoskCommandName(type), phrase);
+    const VoskCommand* command = FindVoskCommand(voskCommands, type, phrase, languageIndex);
+    if (!command) {
+        Log::Warning("[VoskVcInputFilter] Could not find matching VoskCommand for phrase '{}' and type '{}'", phrase,
+                     VoskCommandName(type));
+        return;
+    }
+    OnVoskCommandDetected(TranslatedVoskCommand{type, TranslationsOf(*command, voskConfigs.size())});
+}
+
+} // namespace Roviraz

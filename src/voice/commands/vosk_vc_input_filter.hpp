@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "voice/commands/vosk_command.hpp"
+#include "voice/one_way_resampler.hpp"
+#include "voice/vc_input_filter.hpp"
+
+namespace Roviraz {
+
+class PlayerPushToTalk;
+class TovVc;
+class VoskInstance;
+
+/// A link of the local player's voice chain that listens for spoken commands. It leaves the frame as it is: a copy,
+/// made 16 kHz and 16-bit, goes to the recogniser of the chosen command language, and once a frame the recogniser's
+/// results are matched against that language's phrases. It must sit after the push-to-talk gate, so that a closed
+/// frame reaches it as none.
+class VoskVcInputFilter final : public VcInputFilter {
+public:
+    static constexpr int VoskSampleRate = 16000;
+    static constexpr int ResamplerQuality = 3;
+
+    /// Forces one language on this link whenever recognition is on.
+    bool shouldOverrideLanguage = false;
+    int overrideLanguageIndex = 0;
+    int maxAlternatives = 3;
+    /// One for each language that commands can be spoken in.
+    std::vector<VoskConfig> voskConfigs;
+    std::vector<VoskCommand> voskCommands;
+    /// Only its frame length is read.
+    Ref<TovVc> vc;
+
+    VoskVcInputFilter();
+    ~VoskVcInputFilter() override;
+
+    /// Raised once for each command heard.
+    Event<TranslatedVoskCommand> OnVoskCommandDetected;
+
+    /// -1 means recognition is off.
+    int LanguageIndex() const { return languageIndex; }
+    void SetLanguageIndex(int index);
+    int SupportedLanguagesCount() const { return int(voskConfigs.size()); }
+    /// A command-language setting as an index: "Disabled" is -1, "Auto" follows the interface language, and a
+    /// language that no config names is 0.
+    int GetLanguageIndex(const std::string& language) const;
+    /// The phrases of the active language, for the recogniser's grammar.
+    std::vector<std::string> GetKeyPhrases() const;
+
+    void Create();
+    void FreeVosk();
+    /// Raises the command with its phrase in every language.
+    void CommandDetected(VoskCommandType type, const std::string& phrase);
+
+    void Filter(int32_t index, VcFrame& samples) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+    void FollowLanguageSetting();
+    void DrainResults();
+    void FeedSpeech(VcFrame samples);
+    void FeedSilence();
+    bool ShouldListen() const;
+
+    int languageIndex = 0;
+    std::unique_ptr<VoskInstance> voskInstance;
+    bool isVoskActive = false;
+    OneWayResampler speexResampler;
+    std::vector<float> inputBuffer;
+    std::vector<float> outputBuffer;
+    std::vector<CommandPhrase> phrasesForLanguage;
+    Ref<PlayerPushToTalk> playerPushToTalk;
+};
+
+} // namespace Roviraz

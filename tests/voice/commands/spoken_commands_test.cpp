@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "content/text/voice_commands.hpp"
+#include "engine/core/time.hpp"
+#include "engine/widgets/text.hpp"
+#include "match/player_mode_manager.hpp"
+#include "npc/npc_ai_controller.hpp"
+#include "npc/npc_manager.hpp"
+#include "support/play.hpp"
+#include "support/speech.hpp"
+#include "support/voices.hpp"
+#include "ui/dropdown_setting.hpp"
+#include "ui/settings_ui.hpp"
+#include "voice/commands/player_voice_control_manager.hpp"
+#include "voice/commands/smuggler_voice_command_text.hpp"
+#include "voice/commands/voice_controlled_indicator.hpp"
+#include "voice/commands/vosk_vc_input_filter.hpp"
+
+namespace Roviraz {
+namespace {
+
+using enum VoskCommandType;
+
+/// A voice for `FedMicrophones` that says the words once, from `start` seconds on the world's clock.
+std::function<float(double)> Saying(const std::string& words, double start, float loudness = 1) {
+    auto speech = std::make_shared<std::vector<int16_t>>(WithSilence(Spoken(words), 0.2));
+    return [speech, start, loudness](double seconds) {
+        const double at = (seconds - start) * 16000;
+        if (at < 0 || at >= double(speech->size())) return 0.f;
+        return loudness * float((*speech)[size_t(at)]) / 32768.f;
+    };
+}
+
+/// The host is a smuggler and the guest an officer beside a traveller; a second traveller stands out of earshot.
+class SpokenCommands : public testing::Test {
+protected:
+    SpokenCommands() {
+        for (Peer& peer : party.Everyone()) peer.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue("Off");
+        StartMatch(party);
+        host.View<PlayerModeManager>(host).ServerSetIsAgent(false);
+        MakeOfficer(party, guest);
+        PlaceAt(party, guest, QuietSpot);
+        PlaceAt(party, host, QuietSpot + Vec3(3, 0, 0));
+        near = Spawn(QuietSpot + Vec3(0, 0, 3));
+        far = Spawn(QuietSpot + Vec3(0, 0, 30));
+        party.Step(0.5);
+    }
+
+    uint32_t Spawn(Vec3 where) {
+        host.GetWorld();
+        NpcManager& manager = host.Find<NpcManager>();
+        manager.maxConcurrentNpcs = 100;
+        NpcAiController* npc = manager.ServerSpawnNpc({where}, false);
+        npc->voiceCommandObeyChanceRange = {1, 1};
+        npc->randomlySprintChance = 0;
+        return npc->NetId();
+    }
+
+    VoiceControlledIndicator& MarkerOf(Peer& peer, uint32_t npc) {
+        for (NpcAiController* copy : peer.GetWorld().FindAll<NpcAiController>(Inactive::Include))
+            if (copy->NetId() == npc) return *copy->GetVoiceControlledIndicator();
+        throw std::runtime_error("no such traveller");
+    }
+
+    /// Has the officer say it with the key held, and steps until it has been heard and shown, or some time after.
+    bool Say(const std::string& words, float loudness, const std::function<bool()>& shown) {
+        guest.GetWorld();
+        microphones[1].voice = Saying(words, Time::UnscaledNow() + 0.1, loudness);
+        guest.Press(Actions::PushToTalk);
+        // The recogniser answers from a thread of its own, in its own time.
+        const bool happened = party.StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return shown();
+            },
+            8);
+        guest.Release(Actions::PushToTalk);
+        return happened;
+    }
+
+    std::array<FedMicrophones, 2> microphones;
+    Party party{{.frameSeconds = 1 / 30.f,
+                 .prepare = [this](World& world, int index) { microphones[size_t(index)].Install(world); }}};
+    Peer& host = party.Host();
+    Peer& guest = party.Guest();
+    uint32_t near = 0, far = 0;
+};
+
+TEST_F(SpokenCommands, AnOfficerWhoSaysWaitLoudlyMarksTheTravellerAndTheSmugglerNearby) {
+    SmugglerVoiceCommandText& screen = host.Find<SmugglerVoiceCommandText>();
+    std::string seen;
+    ASSERT_TRUE(Say("wait", 1, [&] {
+        if (!screen.text->text.empty()) seen = screen.text->text;
+        return MarkerOf(guest, near).IsIndicatorVisible() && !seen.empty();
+    }));
+    EXPECT_EQ(seen, "WAIT!");
+    EXPECT_TRUE(MarkerOf(host, near).IsIndicatorVisible());
+    EXPECT_TRUE(guest.View<VoiceControlledIndicator>(host).IsIndicatorVisible());
+    EXPECT_FALSE(MarkerOf(guest, far).IsIndicatorVisible());
+    EXPECT_FALSE(host.View<VoiceControlledIndicator>(guest).IsIndicatorVisible()) << "officers are never told";
+}
+
+TEST_F(SpokenCommands, QuietSpeechAndOrdinaryTalkCommandNothing) {
+    EXPECT_FALSE(Say("wait", 0.03f, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+    EXPECT_TRUE(guest.Logged("Voice command too quiet"));
+    EXPECT_FALSE(Say("where is the gate for my plane", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+}
+
+TEST_F(SpokenCommands, TheHostChecksWhoSpokeWhereTheyStandHowFarAndWhatTheySaid) {
+    host.GetWorld();
+    PlayerVoiceControlManager& officer = host.View<PlayerVoiceControlManager>(guest);
+    PlayerVoiceControlManager& smuggler = host.View<PlayerVoiceControlManager>(host);
+    Connection& sender = *officer.Owner();
+    const std::vector<std::string> wait = TranslationsOf(GeneralVoiceCommands().front(), 6);
+    const auto shown = [&](uint32_t npc) {
+        party.StepFrames(3);
+        host.GetWorld();
+        const bool visible = MarkerOf(host, npc).IsIndicatorVisible();
+        MarkerOf(host, npc).SetAllModelsActive(false);
+        return visible;
+    };
+
+    smuggler.ServerVoiceCommand(*smuggler.Owner(), QuietSpot, Wait, wait, 25);
+    EXPECT_FALSE(shown(near)) << "a smuggler gives no orders";
+    officer.ServerVoiceCommand(sender, QuietSpot, Wait, {"<b>obey</b>", "", "", "", "", ""}, 25);
+    EXPECT_FALSE(shown(near)) << "phrases that no row says";
+    officer.ServerVoiceCommand(sender, QuietSpot, Wait, wait, 1000);
+    EXPECT_FALSE(shown(far)) << "a reach beyond any voice's";
+    officer.ServerVoiceCommand(sender, QuietSpot + Vec3(0, 0, 30), Wait, wait, 5);
+    EXPECT_TRUE(shown(near)) << "the host's own copy of where the officer stands";
+    EXPECT_FALSE(shown(far));
+    officer.ServerDogVoiceCommand(sender, QuietSpot, VoskCommandType(99), {}, 5000);
+    party.StepFrames(2);
+}
+
+TEST_F(SpokenCommands, TheCommandLanguageFollowsTheSettingAtOnce) {
+    guest.GetWorld();
+    VoskVcInputFilter& listener = *guest.View<PlayerVoiceControlManager>(guest).vosk;
+    DropdownSetting& setting = *guest.Find<SettingsUi>().voiceControlLanguageSetting;
+    const std::pair<const char*, int> cases[]{{"Disabled", -1}, {"Deutsch", 3}, {"Русский", 5}, {"Auto", 0}};
+    for (const auto& [choice, index] : cases) {
+        setting.SetValue(choice);
+        party.StepFrames(2);
+        EXPECT_EQ(listener.LanguageIndex(), index) << choice;
+    }
+    setting.SetValue("Disabled");
+    party.StepFrames(2);
+    EXPECT_FALSE(Say("wait", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+}
+
+} // namespace
+} // namespace Roviraz
