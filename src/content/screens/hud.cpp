@@ -257,9 +257,9 @@ void AddMuteAndDeafen(SceneObject& hud) {
     panel.headphonesOffSprite = Icon("headphones_off");
 }
 
-/// High over the sights, in the officers' yellow: what an officer told this smuggler.
+/// Over the sights, in the officers' yellow: what an officer told this smuggler.
 void AddSpokenCommands(SceneObject& hud) {
-    Text& line = AddNotice(hud, 250, 330, "", 58, Style::Accent).Bold();
+    Text& line = AddNotice(hud, 84, 150, "", 58, Style::Accent).Bold();
     line.isRich = false;
     line.outlineColor = Style::HudPanel;
     auto& commands = line.Object().Add<SmugglerVoiceCommandText>();
