@@ -53,6 +53,11 @@ void ShootLadders(Studio& studio, const std::string& scene) {
     const Vec3 out = lift.rotation * Axis::Forward, along = lift.rotation * Axis::Right;
     ShootFrom(studio, party, lift.position + out * 5.5f + along * 2.5f, lift.position + Axis::Up * 2.2f, "lift");
 
+    const TerminalPlan::Opening& vent = PlanOf(host.GetWorld()).attractions.vents.front();
+    const Vec3 through = vent.pose.rotation * Axis::Forward, beside = vent.pose.rotation * Axis::Right;
+    ShootFrom(studio, party, vent.pose.position - through * 4.f + beside * 1.5f, vent.pose.position + Axis::Up * 1.2f,
+              "vent");
+
     const Pose& bin = PlanOf(host.GetWorld()).attractions.trashCans.back();
     ShootFrom(studio, party, Flat(bin.position + bin.rotation * Vec3(1, 0, 2.4f)), bin.position + Axis::Up * 0.6f,
               "trash-can");

@@ -192,6 +192,8 @@ struct TerminalPlan {
         /// The middle of the lift's shaft beside the deck, with +z pointing out of its door on the floor; its other
         /// door opens onto the deck.
         Pose lift;
+        /// Holes through the checkpoint wall under the deck, each behind a cover that can be kicked off.
+        std::vector<Opening> vents;
         Pose toyTable;
         Pose advertScreen;
     };

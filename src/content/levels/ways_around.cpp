@@ -9,13 +9,17 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "facilities/escalator_builder.hpp"
 #include "facilities/escalator_mover.hpp"
 #include "facilities/ladder_interactable.hpp"
 #include "facilities/trashcan_interactable.hpp"
+#include "facilities/vent_interactable.hpp"
 #include "helpers/layers.hpp"
+#include "replication/network_transform.hpp"
 #include "ui/networked_audio_source.hpp"
 
 #include <map>
@@ -194,9 +198,48 @@ void AddTrashCan(World& world, const Pose& place) {
     audio.clips = {GetFacilitySounds().trash};
 }
 
+/// A louvred steel grille with a handle, which lies across the cover's own x.
+void SculptVentCover(Model& cover, Vec2 size) {
+    cover.Box({0.06f, size.y, size.x}, Steel).At(0, size.y / 2, 0).Bevel(0.02f).Glossy(0.6f);
+    for (float y = 0.2f; y < size.y - 0.1f; y += 0.16f)
+        cover.Box({0.05f, 0.05f, size.x - 0.16f}, Slate).At(0.035f, y, 0).Rotated(0, 0, 30);
+    for (const float z : {-1.f, 1.f})
+        cover.Cylinder(0.025f, 0.04f, Silver).At(0.06f, size.y - 0.12f, z * (size.x / 2 - 0.1f)).Rotated(0, 0, 90);
+    cover.Box({0.03f, 0.1f, 0.5f}, Yellow).At(0.05f, 1.05f, 0);
+}
+
+void AddVent(World& world, const TerminalPlan::Opening& vent) {
+    // Travellers keep to their side whether or not the cover is on.
+    world.Create("Vent", vent.pose.position, vent.pose.rotation)
+        .Add<NavMeshObstacle>(Vec3(vent.size.x + 0.2f, vent.size.y, 0.8f), Vec3(0, vent.size.y / 2, 0));
+
+    static std::map<std::pair<float, float>, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[{vent.size.x, vent.size.y}];
+    if (!mesh) mesh = Sculpt([&](Model& cover) { SculptVentCover(cover, vent.size - Vec2(0.04f)); });
+    // Its -x points airside, where a kick from the landside sends it.
+    SceneObject& cover = world.Create("Vent cover", vent.pose.position + vent.pose.rotation * Vec3(0, 0.02f, -0.08f),
+                                      vent.pose.rotation * Euler(0, 90, 0));
+    cover.SetLayer(Layers::Prop);
+    cover.Add<MeshRenderer>(mesh);
+    cover.Add<BoxCollider>(Vec3(0.08f, vent.size.y - 0.06f, vent.size.x - 0.06f), Vec3(0, vent.size.y / 2, 0));
+    auto& body = cover.Add<Rigidbody>(BodySettings{.mass = 12, .angularDrag = 0.5f});
+    body.SetKinematic(true);
+    cover.Add<NetworkTransform>().syncScale = true;
+    AddImpactSound(cover, Knock::Metal);
+    AddHoverOutline(cover);
+    auto& grille = cover.Add<VentInteractable>();
+    grille.tutorialHoveredInteractText = "Kick Off";
+    auto& source = cover.Add<AudioSource>();
+    source.maxDistance = 25;
+    auto& audio = cover.Add<NetworkedAudioSource>();
+    audio.audioSource = source;
+    audio.clips = {GetFacilitySounds().ventKick};
+}
+
 } // namespace
 
 void AddWaysAround(World& world, const TerminalPlan& plan) {
+    for (const TerminalPlan::Opening& vent : plan.attractions.vents) AddVent(world, vent);
     for (const Pose& bin : plan.attractions.trashCans) AddTrashCan(world, bin);
     AddLift(world, plan);
     const float deck = plan.attractions.mezzanine.max.y;

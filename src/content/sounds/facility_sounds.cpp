@@ -25,6 +25,10 @@ void AddMovers(FacilitySounds& sounds) {
 }
 
 void AddFixtures(FacilitySounds& sounds) {
+    sounds.ventKick = MakeSound("VentKick",
+                                {Noise().BandPass(400, 300).For(0.08f), Bell(310).For(0.7f).Gain(0.6f),
+                                 Bell(523).For(0.5f).Gain(0.35f), Mallet(160).At(0.02f).For(0.2f)},
+                                0.6f);
     sounds.curtain = MakeSound("Curtain",
                                {Noise().BandPass(2400, 1800).For(0.35f).Attack(0.08f).Gain(0.6f),
                                 Mallet(900).For(0.03f).Repeat(4, 0.06f, 0.6f).Gain(0.3f)},

@@ -10,6 +10,8 @@ struct FacilitySounds {
     AudioClipPtr liftHum, liftDing, liftButton, liftRefusal;
     /// Something dropping into a bin, and the lid swinging shut after it.
     AudioClipPtr trash;
+    /// A boot against sheet steel.
+    AudioClipPtr ventKick;
     /// The wardrobe's curtain swishing.
     AudioClipPtr curtain;
 };

@@ -21,7 +21,8 @@ Piece Screen(const TerminalPlan& plan, const Theme& theme) {
 
     Piece wall;
     AddWall(wall, {{west, 0}, {glassWest, 0}}, FasciaBottom, theme.wall, theme.accent);
-    AddWall(wall, {{glassEast, 0}, {east, 0}}, FasciaBottom, theme.wall, theme.accent);
+    AddWall(wall, {{glassEast, 0}, {east, 0}, plan.attractions.vents}, FasciaBottom, theme.wall, theme.accent);
+    for (const TerminalPlan::Opening& vent : plan.attractions.vents) AddFrame(wall, vent, Steel, 0.14f, 0.4f);
     const WallLine glazed{{glassWest, 0}, {glassEast, 0}, holes};
     AddCourses(wall, glazed,
                {{0, 1.05f, theme.structure},
