@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <random>
 #include <sys/socket.h>
@@ -20,6 +21,16 @@ using Kind = LinkEvent::Kind;
 constexpr std::uint64_t Protocol = 0x01'5A41524956'4F52;
 /// Starts every message on our links: the last piece of one.
 constexpr std::uint8_t LastPiece = 0;
+
+/// What the heap holds, where the allocator says; 0 under the address sanitizer, whose allocator does not.
+std::size_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return 0;
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 Bytes Numbered(std::size_t size, int number) {
     Bytes bytes(size);
@@ -173,6 +184,40 @@ TEST_F(AgainstAStandardPeer, AReliablePacketThatCannotBeReadEndsTheLinkWithItsRe
     ASSERT_TRUE(ending);
     EXPECT_EQ(AsText(ending->bytes), "A reliable packet that cannot be read");
     EXPECT_EQ(peer.closedBecause, "A reliable packet that cannot be read");
+}
+
+TEST(AgainstStandardPeers, AHundredThatNeverAcknowledgeCostTheHostLittleAndAreDropped) {
+    std::error_code error;
+    double now = 1;
+    LinkHub hub(UdpNetwork()->Open(0, error), now);
+    hub.acceptLimit = 200;
+    std::vector<std::unique_ptr<StandardPeer>> peers;
+    for (int peer = 0; peer < 100; ++peer) peers.push_back(std::make_unique<StandardPeer>(hub.LocalPort()));
+    std::vector<LinkId> links;
+    const auto frame = [&] {
+        hub.Poll(now);
+        while (std::optional<LinkEvent> event = hub.NextEvent())
+            if (event->kind == Kind::Opened) links.push_back(event->link);
+        hub.Flush();
+        for (auto& peer : peers) peer->Step(now);
+        now += 1 / 60.0;
+    };
+    for (int step = 0; step < 120; ++step) frame();
+    ASSERT_EQ(links.size(), 100u);
+    for (auto& peer : peers) peer->Kcp().acknowledges = false;
+
+    // What a host sends each player of a busy match: 2.7 kB a second, in a message a frame.
+    const std::size_t heapBefore = HeapBytes();
+    std::size_t heapMost = heapBefore;
+    for (int step = 0; step < 140 * 60; ++step) {
+        for (const LinkId link : links) hub.Send(link, Bytes(45), Delivery::Reliable);
+        frame();
+        heapMost = std::max(heapMost, HeapBytes());
+    }
+    std::printf("A hundred silent peers: the host's heap grew by at most %.1f MB\n", (heapMost - heapBefore) / 1e6);
+    EXPECT_EQ(hub.LinkCount(), 0u);
+    // Each is dropped some twenty seconds after it fell silent, long before its backlog could reach its bound.
+    if (HeapBytes() != 0) EXPECT_LT(heapMost - heapBefore, std::size_t{32} << 20);
 }
 
 TEST(Kcp, AsksAWindowThatStaysShutLessAndLessOften) {
