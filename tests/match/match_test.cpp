@@ -11,6 +11,7 @@
 #include "match/player_mode_manager.hpp"
 #include "match/player_name.hpp"
 #include "match/win_teleporter.hpp"
+#include "match/win_teleporter_handler.hpp"
 #include "npc/networked_npc.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
@@ -187,8 +188,14 @@ TEST(Match, AWinningBoardingPlaysTheFinaleAndItsPayoutSurvivesARestart) {
     EXPECT_THAT(EventLog(officer), Contains(HasSubstr("a rubber duck")));
     EXPECT_LT(Distance(smuggler.Player().Position(), Plan().cabin.winnersPoint.position), 1);
     EXPECT_TRUE(officer.Local<PlayerRagdollManager>().IsRagdollActive());
+    party.Step(1.5);
+    for (Peer& peer : party.Everyone()) {
+        const auto& finale = peer.Find<WinTeleporterHandler>();
+        EXPECT_TRUE(finale.musicSource->IsPlaying() && finale.musicSource->clip == finale.victoryMusic);
+        EXPECT_FLOAT_EQ(finale.musicSource->volume, 0.8f) << "faded in";
+    }
     for (Peer& peer : party.Everyone()) EXPECT_FALSE(Shows(peer, "Boarding")) << "the window closed with the match";
-    party.Step(8);
+    party.Step(6.5);
     EXPECT_TRUE(IsInLobby(officer) && IsInLobby(smuggler));
 
     party.Leave(smuggler);
