@@ -55,7 +55,9 @@ bool In(PoliceDogAi& ai) {
 /// A match on the main level, with a guest officer and a guest smuggler 100 ms from the host.
 class PoliceDogTest : public testing::Test {
 protected:
-    Party party{{.guests = 2, .delay = 0.05}};
+    explicit PoliceDogTest(const char* scene = "Level 1") : party({.guests = 2, .scene = scene, .delay = 0.05}) {}
+
+    Party party;
     Peer& officer = party.Guest(0);
     Peer& smuggler = party.Guest(1);
 
@@ -420,6 +422,18 @@ TEST_F(PoliceDogTest, ASmugglerWhoSummonsAnUntamedDogIsBittenInTheGroinForTenSec
     EXPECT_TRUE(IsBitten(smuggler));
     party.Step(1);
     EXPECT_FALSE(IsBitten(smuggler));
+}
+
+class IslandDog : public PoliceDogTest {
+protected:
+    IslandDog() : PoliceDogTest("Level 2") {}
+};
+
+TEST_F(IslandDog, TheSecondTerminalsDogComesOutOfItsKennelAndGoesBackInToo) {
+    WalkDogOut();
+    EXPECT_GT(DogDistanceTo(KennelPose().position), 3);
+    Say(Said::Zwinger, officer);
+    EXPECT_TRUE(party.StepUntil([&] { return DogDistanceTo(Kennel().dogTransform->Position()) < 0.4f; }, 10));
 }
 
 class HurtDog : public PoliceDogTest, public testing::WithParamInterface<bool> {};
