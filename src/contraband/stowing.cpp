@@ -4,7 +4,9 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/physics.hpp"
 #include "gadgets/dynamite_interactable.hpp"
+#include "gadgets/fpv_interactable.hpp"
 #include "gadgets/pepper_spray_interactable.hpp"
+#include "gadgets/remote_explosive_interactable.hpp"
 #include "gadgets/smoke_bomb_interactable.hpp"
 #include "gadgets/speed_boost_on_left_click.hpp"
 #include "helpers/coroutine_singleton.hpp"
@@ -49,6 +51,8 @@ bool CanBeStowed(const HeldItemInteractable& item) {
     // Whatever has been used up or set going would come out new.
     if (const auto* bomb = object.Get<SmokeBombInteractable>(); bomb && bomb->IsActivated()) return false;
     if (const auto* drink = object.Get<SpeedBoostOnLeftClick>(); drink && drink->LocalHasBeenUsed()) return false;
+    if (const auto* bomb = object.Get<RemoteExplosiveInteractable>(); bomb && bomb->serverHasExploded) return false;
+    if (const auto* drone = object.Get<FpvInteractable>(); drone && drone->wasLaunched) return false;
     return item.canBePutInBags && !item.isInteractionDisabled && item.Holder() && !item.Object().Get<BagInteractable>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "gadgets/raycast_weapon.hpp"
+#include "gadgets/remote_explosive_interactable.hpp"
 #include "gadgets/world_explosion_manager.hpp"
 #include "helpers/ephemeral_rigidbody.hpp"
 #include "player/tov_player.hpp"
@@ -142,10 +143,12 @@ void DynamiteInteractable::ServerPushPlayers() const {
 }
 
 void DynamiteInteractable::ServerSetOffNeighbours() const {
-    for (DynamiteInteractable* stick : DynamiteInstances()) {
-        const bool isNear = Distance(stick->ExplosionPosition(), ExplosionPosition()) <= chainReactionRadius;
-        if (isNear && stick->dynamiteState != DynamiteState::ChainReacting) stick->ServerDoChainReact();
-    }
+    const auto isNear = [this](Vec3 other) { return Distance(other, ExplosionPosition()) <= chainReactionRadius; };
+    for (RemoteExplosiveInteractable* other : RemoteExplosiveInteractable::RemExpInstances())
+        if (!other->serverHasExploded && isNear(other->ExplosionPosition())) other->ServerChainReactFromNearby();
+    for (DynamiteInteractable* stick : DynamiteInstances())
+        if (isNear(stick->ExplosionPosition()) && stick->dynamiteState != DynamiteState::ChainReacting)
+            stick->ServerDoChainReact();
 }
 
 } // namespace Roviraz

@@ -107,7 +107,7 @@ void PlayerRagdollManager::ServerKnockDown(Vec3 impulse, float seconds, Vec3 ext
     Vec3 inherited = extraVelocity + lastCharacterControllerVelocity;
     inherited.y = Clamp(inherited.y, -FastestInheritedRise, FastestInheritedRise);
     if (auto* interactor = Object().Get<PlayerInteractor>(); interactor && playerModeManager && !IsAgent())
-        interactor->ServerTryDropHeldItem(inherited);
+        interactor->ServerTryDropHeldItem(inherited, true);
 
     // Set outright: a later time may be left over from a knock-down that ended early.
     recoveryTime = Network::Time() + seconds;

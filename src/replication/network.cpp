@@ -50,6 +50,11 @@ void Network::Destroy(SceneObject& object) {
     object.Destroy();
 }
 
+void Network::SetOwner(SceneObject& object, Connection* owner) {
+    if (!RequireServer()) return;
+    if (auto* networked = object.Get<NetObject>()) PerWorld<NetworkServer>().SetOwner(*networked, owner);
+}
+
 bool RequireServer(std::source_location caller) {
     if (Network::IsServerActive()) return true;
     Log::Warning("[Server] function '{}' called when server was not active", caller.function_name());

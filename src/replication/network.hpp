@@ -36,6 +36,8 @@ void Spawn(SceneObject& object, Connection* owner = nullptr);
 SceneObject& Spawn(const Template& source, const Pose& pose);
 /// Removes the object from every peer. References to it read as empty at once; it is freed at the end of the frame.
 void Destroy(SceneObject& object);
+/// Lends a spawned object to a connection, or with null takes it back. It outlives a connection that it was lent to.
+void SetOwner(SceneObject& object, Connection* owner);
 
 } // namespace Network
 

@@ -154,7 +154,7 @@ void AddAlerts(SceneObject& hud, UiHandler& handler) {
     UiTextManager& situations = hud.Add<UiTextManager>();
     situations.yellToBoom = situation("Yell to go BOOM!");
     situations.interragatorRevealed = situation("Your cover is blown!");
-    situations.jumpOrCrashToGoBoom = situation("Jump or crash to go BOOM!");
+    situations.jumpOrCrashToGoBoom = situation("Hold Jump to climb, crash to go BOOM!");
 
     Text& dogWarning = AddNotice(hud, -196, -154, "Cupcake has your scent!", 30, Style::Danger).Translated();
     dogWarning.Object().Add<UI_TextWobbler>().positionAmount = 2;

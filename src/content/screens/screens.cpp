@@ -5,6 +5,7 @@
 #include "content/sounds/mixer_groups.hpp"
 #include "content/text/string_tables.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "gadgets/fpv_volume_manager.hpp"
 #include "gadgets/pepper_spray_blur.hpp"
 #include "platform/settings.hpp"
 #include "ui/audio_singleton.hpp"
@@ -68,6 +69,14 @@ void AddSenses(SceneObject& object) {
     pepper.desaturation = 0.3f;
     pepper.SetEnabled(false);
     pepper.Object().Get<PepperSprayBlur>()->image = pepper;
+    // A drone's camera: a cool, grainy picture with dark corners.
+    ScreenEffect& drone = AddVolume<FpvVolumeManager>(volumes, "Drone camera");
+    drone.weight = 1;
+    drone.vignette = Palette::Ink.WithAlpha(0.7f);
+    drone.wash = Palette::Sky.WithAlpha(0.08f);
+    drone.desaturation = 0.35f;
+    drone.SetEnabled(false);
+    drone.Object().Get<FpvVolumeManager>()->volume = drone;
 
     HearingLossManager& hearing = object.Add<HearingLossManager>();
     hearing.normalSnapshot = Mixer::NormalSnapshot;

@@ -1,33 +1,43 @@
 #include "content/templates/gadgets.hpp"
 
 #include "content/catalog.hpp"
+#include "content/levels/curios/parts.hpp"
 #include "content/levels/scenery/signs.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/meshes/palette.hpp"
 #include "content/sounds/gadget_sounds.hpp"
 #include "content/sounds/mixer_groups.hpp"
+#include "content/sounds/weapon_sounds.hpp"
 #include "content/templates/dynamite.hpp"
 #include "content/templates/item.hpp"
 #include "content/templates/player.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/camera/virtual_camera.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "facilities/ladder_interactable.hpp"
 #include "gadgets/bezier_missile.hpp"
+#include "gadgets/boom_vest_interactable.hpp"
 #include "gadgets/c4_charge.hpp"
 #include "gadgets/c4_detonator_held_item.hpp"
 #include "gadgets/c4_spawner.hpp"
 #include "gadgets/extension_ladder_interactable.hpp"
+#include "gadgets/fpv_dynamics.hpp"
+#include "gadgets/fpv_interactable.hpp"
+#include "gadgets/grenadier_rotor.hpp"
 #include "gadgets/javelin_interactable.hpp"
 #include "gadgets/pepper_spray_interactable.hpp"
+#include "gadgets/remote_explosive_interactable.hpp"
 #include "gadgets/smoke_bomb_interactable.hpp"
 #include "gadgets/speed_boost_on_left_click.hpp"
 #include "helpers/ephemeral_rigidbody.hpp"
 #include "helpers/layers.hpp"
 #include "net/sticky_network_transform.hpp"
 #include "player/interaction/resettable_item_spawner.hpp"
+#include "replication/network_transform.hpp"
+#include "ui/fx/material_swapper.hpp"
 
 namespace Roviraz {
 namespace {
@@ -302,6 +312,112 @@ void MakeC4Detonator(SceneObject& root) {
     detonator.tutorialRightClickText = "Detonate";
 }
 
+// The shout vest: a tan waistcoat with pouches, a red charge belt and its wires, folded over the arm.
+void SculptVest(Model& vest) {
+    vest.Box({0.34f, 0.4f, 0.06f}, Sand).On(0, 0, 0).Bevel(0.03f).Taper(0.85f, 1);
+    for (const float x : {-0.09f, 0.09f}) {
+        vest.Box({0.1f, 0.12f, 0.05f}, Coffee).At(x, 0.14f, 0.045f).Bevel(0.015f);
+        vest.Cylinder(0.022f, 0.11f, Red).Rotated(0, 0, 90).At(x, 0.29f, 0.05f).Bevel(0.006f);
+    }
+    vest.Box({0.36f, 0.05f, 0.07f}, Red).At(0, 0.05f, 0.01f).Bevel(0.01f);
+    vest.Box({0.07f, 0.05f, 0.02f}, Ink).At(0, 0.27f, 0.08f).Bevel(0.006f);
+    vest.Tube({{-0.03f, 0.3f, 0.09f}, {-0.06f, 0.36f, 0.06f}, {-0.09f, 0.3f, 0.07f}}, 0.004f, Yellow).Bevel(0.02f);
+    vest.Tube({{0.03f, 0.3f, 0.09f}, {0.06f, 0.36f, 0.06f}, {0.09f, 0.3f, 0.07f}}, 0.004f, Blue).Bevel(0.02f);
+    vest.Sphere(0.008f, Red).At(0.015f, 0.28f, 0.095f).Glowing();
+}
+
+void MakeBomberVest(SceneObject& root) {
+    static const MeshPtr mesh = Sculpt(SculptVest);
+    auto& bomb =
+        MakeItem<RemoteExplosiveInteractable>(root, {.mesh = mesh,
+                                                     .singularNames = {"an explosive vest", "a very loud vest"},
+                                                     .pluralNames = {"explosive vests"},
+                                                     .stars = 2,
+                                                     .mass = 2,
+                                                     .grip = Pose{{0, 0.2f, -0.03f}},
+                                                     .knock = Knock::Soft});
+    bomb.tutorialLeftClickText = "Shout to Charge";
+    bomb.models = {root.FindChild("Model")};
+    bomb.centerOffsetTransform = root.AddChild("Center", {0, 0.2f, 0});
+    bomb.explosionVfx = AddC4Blast(*bomb.centerOffsetTransform);
+    bomb.explodeSfx = AddSound(*bomb.centerOffsetTransform, "Blast", GetGadgetSounds().vestBlast, 14, 220);
+    bomb.explodeSfx->group = Mixer::Explosions;
+    bomb.earRingSfx = AddSound(*bomb.centerOffsetTransform, "Ringing", GetWeaponSounds().earRing, 2, 12);
+    bomb.earRingSfx->group = Mixer::Interface;
+    root.Add<BoomVestInteractable>().rei = bomb;
+}
+
+// The drone: a flat frame with four arms, a rotor at each end, a camera in its nose along +x and a blinking light.
+constexpr float ArmReach = 0.16f;
+
+void SculptDroneFrame(Model& drone) {
+    drone.Box({0.18f, 0.05f, 0.11f}, Charcoal).On(0, 0.03f, 0).Bevel(0.015f);
+    drone.Box({0.12f, 0.03f, 0.08f}, Red).On(-0.01f, 0.08f, 0).Bevel(0.01f).Glossy();
+    for (const float turn : {45.f, 135.f, 225.f, 315.f}) {
+        const Vec3 tip = Euler(0, turn, 0) * Vec3(ArmReach, 0, 0);
+        drone.Rod({0, 0.05f, 0}, tip + Vec3(0, 0.05f, 0), 0.009f, Charcoal);
+        drone.Cylinder(0.016f, 0.03f, Steel).On(tip.x, 0.04f, tip.z);
+        drone.Cylinder(0.005f, 0.05f, Charcoal).On(tip.x, 0, tip.z);
+    }
+    drone.Box({0.04f, 0.035f, 0.04f}, Ink).At(0.1f, 0.05f, 0).Bevel(0.008f);
+    drone.Disc(0.012f, Sky).Rotated(0, 90, 0).At(0.121f, 0.05f, 0).Glowing();
+}
+
+void AddRotor(SceneObject& root, GrenadierBase& base, Vec3 at, bool isCcw) {
+    static const MeshPtr blades = Sculpt([](Model& rotor) {
+        rotor.Box({0.13f, 0.004f, 0.018f}, Orange).Bevel(0.002f);
+        rotor.Cylinder(0.008f, 0.01f, Steel);
+    });
+    SceneObject& rotor = root.FindChild("Model")->AddChild("Rotor", at);
+    rotor.Add<MeshRenderer>(blades);
+    auto& spin = rotor.Add<GrenadierRotor>();
+    spin.isCcw = isCcw;
+    spin.sfx = AddSound(rotor, "Hum", GetGadgetSounds().rotor, 2, 30, true);
+    base.audioSources.emplace_back(spin.sfx);
+}
+
+void MakeDrone(SceneObject& root) {
+    static const MeshPtr frame = Sculpt(SculptDroneFrame);
+    auto& item = MakeItem(root, {.mesh = frame,
+                                 .singularNames = {"a racing drone", "a kamikaze quadcopter"},
+                                 .pluralNames = {"racing drones"},
+                                 .stars = 2,
+                                 .mass = 5,
+                                 .grip = Pose{{0, 0.02f, 0}},
+                                 .knock = Knock::Hard});
+    item.tutorialLeftClickText = "Launch Drone";
+    // It leaves the hand with no throw and no spin.
+    item.dropImpulseMultiplier = 0.01f;
+    item.relativeTorqueOnThrow = {};
+    item.ephemeralRigidbody->inertiaScale = 3;
+    item.ephemeralRigidbody->drag = 0.6f;
+    item.ephemeralRigidbody->angularDrag = 2;
+    // Whoever flies it moves it, and the others follow.
+    root.Get<NetworkTransform>()->drivenBy = NetworkTransform::DrivenBy::Owner;
+    root.Add<FpvDynamics>();
+
+    auto& base = root.Add<GrenadierBase>();
+    for (const float turn : {45.f, 135.f, 225.f, 315.f})
+        AddRotor(root, base, Euler(0, turn, 0) * Vec3(ArmReach, 0.075f, 0), turn == 135 || turn == 315);
+    SceneObject& lamp =
+        AddPart(root, "Light", Sculpt([](Model& light) { light.Sphere(0.01f, Red); }), {-0.08f, 0.09f, 0});
+    auto& blink = lamp.Add<MaterialSwapper>();
+    blink.onMaterial = LampGlass(Red, true);
+    blink.offMaterial = LampGlass(Red, false);
+    blink.SetEnabled(false);
+    base.lightBlink = blink;
+    base.SetEnabled(false);
+
+    auto& drone = root.Add<FpvInteractable>();
+    drone.dynamitePrefab = &DynamiteTemplate();
+    drone.model = root.FindChild("Model");
+    drone.grenadierBase = base;
+    SceneObject& eye = root.AddChild("Camera", {0.12f, 0.06f, 0}, Euler(8, 90, 0));
+    eye.Add<VirtualCamera>().priority = 25;
+    eye.SetActive(false);
+    drone.cameraGameObject = eye;
+}
+
 constexpr float LadderBase = 1.6f, FlySection = 3, FlyFoot = 1.3f;
 
 /// Two rails with rungs, standing on the origin: the ladder's fixed section, and its sliding one.
@@ -391,6 +507,16 @@ const Template& C4DetonatorTemplate() {
     return detonator;
 }
 
+const Template& BomberVestTemplate() {
+    static const Template vest("Bomber Vest", MakeBomberVest);
+    return vest;
+}
+
+const Template& DroneTemplate() {
+    static const Template drone("FPV Drone", MakeDrone);
+    return drone;
+}
+
 const Template& ExtensionLadderTemplate() {
     static const Template ladder("Extension Ladder", MakeExtensionLadder);
     return ladder;
@@ -398,7 +524,7 @@ const Template& ExtensionLadderTemplate() {
 
 void AddGadgetTemplates(Catalog& catalog) {
     for (auto* listed : {SmokeBombTemplate, PepperSprayTemplate, EnergyDrinkTemplate, JavelinTemplate, C4ChargeTemplate,
-                         C4DetonatorTemplate, ExtensionLadderTemplate})
+                         C4DetonatorTemplate, ExtensionLadderTemplate, BomberVestTemplate, DroneTemplate})
         catalog.Add(listed());
 }
 
@@ -411,7 +537,9 @@ void AddGadgetSpawners(World& world, const TerminalPlan& plan) {
             {{&SmokeBombTemplate(), {1, 2}},
              {&EnergyDrinkTemplate(), {1, 2}},
              {&C4DetonatorTemplate(), {1, 1}},
-             {&JavelinTemplate(), {1, 1}}});
+             {&JavelinTemplate(), {1, 1}},
+             {&BomberVestTemplate(), {1, 1}},
+             {&DroneTemplate(), {1, 1}}});
     spawner("Ladder", {&plan.stash.ladderSpot, 1}, {{&ExtensionLadderTemplate(), {1, 1}}});
     spawner("Officers' gadgets", plan.breakRoom.gadgetSpots, {{&PepperSprayTemplate(), {1, 2}}});
 }

@@ -18,6 +18,8 @@ const Template& JavelinMissileTemplate();
 const Template& C4ChargeTemplate();
 const Template& C4DetonatorTemplate();
 const Template& ExtensionLadderTemplate();
+const Template& BomberVestTemplate();
+const Template& DroneTemplate();
 
 void AddGadgetTemplates(Catalog& catalog);
 /// The counter of smugglers' gadgets by the stash, and the officers' on the armoury bench.

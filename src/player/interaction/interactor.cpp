@@ -3,8 +3,10 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "gadgets/boom_vest_interactable.hpp"
 #include "helpers/layers.hpp"
 #include "player/interaction/held_item_interactable.hpp"
+#include "player/interaction/player_interactor.hpp"
 #include "replication/connection.hpp"
 
 namespace Roviraz {
@@ -102,9 +104,11 @@ void Interactor::ServerDropHeldItem(Vec3 forward, Vec3 inheritedVelocity) {
     item->ServerOnDropped(forward * dropImpulseStrength, inheritedVelocity);
 }
 
-HeldItemInteractable* Interactor::ServerTryDropHeldItem(Vec3 inheritedVelocity) {
+HeldItemInteractable* Interactor::ServerTryDropHeldItem(Vec3 inheritedVelocity, bool isRagdoll) {
     if (!RequireServer()) return nullptr;
     HeldItemInteractable* item = CurrentHeldItem();
+    const bool isPlayer = dynamic_cast<const PlayerInteractor*>(this);
+    if (isPlayer && isRagdoll && item && item->Object().Get<BoomVestInteractable>()) return nullptr;
     ServerDropHeldItem(Object().Forward(), inheritedVelocity);
     return item;
 }

@@ -48,8 +48,8 @@ public:
     void ServerPickupItem(HeldItemInteractable* item);
     /// A zero `forward` lets it fall.
     void ServerDropHeldItem(Vec3 forward = {}, Vec3 inheritedVelocity = {});
-    /// Drops the item ahead and returns it; null with an empty hand.
-    HeldItemInteractable* ServerTryDropHeldItem(Vec3 inheritedVelocity);
+    /// Drops the item ahead and returns it; null with an empty hand. A player who falls keeps a vest in hand.
+    HeldItemInteractable* ServerTryDropHeldItem(Vec3 inheritedVelocity, bool isRagdoll = false);
     void ServerDestroyHeldItem();
 
 protected:

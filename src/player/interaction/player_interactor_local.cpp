@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/widgets/text.hpp"
+#include "gadgets/fpv_interactable.hpp"
 #include "gadgets/raycast_weapon.hpp"
 #include "helpers/activation.hpp"
 #include "match/arrest_interactable.hpp"
@@ -16,6 +17,7 @@
 #include "player/interaction/held_item_interactable.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_tackle.hpp"
+#include "player/tov_player.hpp"
 #include "player/tov_player_controller.hpp"
 #include "ui/settings_ui.hpp"
 #include "ui/ui_handler.hpp"
@@ -25,6 +27,13 @@ namespace {
 
 std::string Hint(std::string text) {
     return text == "NULL" ? std::string() : text;
+}
+
+/// A drone that the player flies is no more in the way than the player's own hands.
+bool IsFlownBy(const HeldItemInteractable& item, const SceneObject& player) {
+    const auto* drone = item.Object().Get<FpvInteractable>();
+    const TovPlayer* pilot = drone ? drone->Flyer() : nullptr;
+    return pilot && &pilot->Object() == &player;
 }
 
 HeldItemInteractable* AsItem(Interactable* interactable) {
@@ -118,7 +127,9 @@ Interactable* PlayerInteractor::FindHoverTarget() {
         auto* target = hit.collider->Object().GetInParent<Interactable>();
         if (!target) return nullptr;
         const HeldItemInteractable* item = AsItem(target);
-        if (target->IsEnabled() && !(item && (item->isInteractionDisabled || Carries(*item)))) return target;
+        if (target->IsEnabled() &&
+            !(item && (item->isInteractionDisabled || Carries(*item) || IsFlownBy(*item, Object()))))
+            return target;
     }
     return nullptr;
 }
