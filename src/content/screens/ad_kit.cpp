@@ -14,8 +14,12 @@
 #include "ads/qe_loading.hpp"
 #include "ads/qe_timer.hpp"
 #include "ads/stand_in_ad_screen.hpp"
+#include "ads/timeline_ads_controller.hpp"
+#include "content/levels/terminal_plan.hpp"
 #include "content/screens/controls.hpp"
 #include "content/screens/screens.hpp"
+#include "engine/animation/cutscene_player.hpp"
+#include "engine/camera/virtual_camera.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/text.hpp"
 #include "helpers/activation.hpp"
@@ -261,7 +265,7 @@ void AddBannerHiding(SceneObject& kit, SceneObject& screen) {
     fake.Object().SetActive(false);
     handler.FakeBannerImage = fake.Object();
 
-    Picture& tutorial = AddPanel(screen).Pin(Anchor::Top, {0, -80}).Sized(520, 0).Column(12, 20, Align::Center);
+    Picture& tutorial = AddPanel(screen).Pin(Anchor::Top, {230, -80}).Sized(520, 0).Column(12, 20, Align::Center);
     tutorial.pivot = Anchor::Top;
     AddLabel(tutorial, "Banners in the way?", 26).Bold().Translated();
     AddLabel(tutorial, "Tap the cross on a banner to put it away for a minute after a short ad.", 20, Style::Muted)
@@ -335,9 +339,57 @@ void AddAdTestPanel(SceneObject& kit, SceneObject& screen) {
     panel.Object().SetActive(false);
 
     const auto toggle = AddButton(screen, "Ad tests", "gear", ButtonKind::Plain, 40);
+    toggle.box.Object().GetInChildren<Text>(Inactive::Include)->isTranslated = false;
     toggle.box.Pin(Anchor::BottomRight, {-Style::Margin, Style::Margin}).pivot = Anchor::BottomRight;
     SceneObject* shown = &panel.Object();
     toggle.OnClick(&test, [shown] { SetShown(shown, !shown->IsActive()); });
+}
+
+/// The panel over a cutscene: its time, the buttons that skip it, and the hint of the first one on the device.
+void AddCutscenePanel(SceneObject& kit, SceneObject& screen) {
+    TimelineAdsController& controller = kit.Add<TimelineAdsController>();
+    WidgetGroup& panel = AddGroup(screen, "Cutscene Panel").Stretch();
+    Picture& bar = AddPlate(panel, Style::HudPanel, 14).Pin(Anchor::BottomRight, {-Style::Margin, Style::Margin});
+    bar.pivot = Anchor::BottomRight;
+    bar.Sized(0, 60).Row(14, {18, 0}, Align::Center);
+    controller.DurationTxt = AddLabel(bar, "00:00 / 00:00", 22);
+    controller.SkipBtn = AddButton(bar, "Skip", "play", ButtonKind::Primary, 44).Sized(140, 44).control;
+    const auto skipAll = AddButton(panel, "Skip the tour", {}, ButtonKind::Plain, 44);
+    // Clear of the menu's card, which stands at the left.
+    skipAll.box.Pin(Anchor::Bottom, {230, Style::Margin});
+    controller.SkipBigBtn = skipAll.control;
+    Picture& backdrop = AddPlate(panel, Style::HudPanel, 16).Pin(Anchor::BottomRight, {-Style::Margin, 100});
+    backdrop.pivot = Anchor::BottomRight;
+    backdrop.Sized(520, 96);
+    backdrop.Object().SetActive(false);
+    controller.Tutorial = backdrop.Object();
+    controller.BgImage = backdrop;
+    AddLabel(backdrop, "A quick look round the terminal. Skip it whenever you like.", 24)
+        .Translated()
+        .Wrapping()
+        .Stretch(16);
+    panel.Object().SetActive(false);
+    controller.timelinePanel = panel.Object();
+}
+
+/// A flight over the terminal from the apron to the menu's view, the first time the menu opens in a run.
+void AddIntroCutscene(World& world) {
+    const Pose menu = MainTerminalPlan().menuCamera;
+    const Vec3 ahead = menu.rotation * Axis::Forward;
+    SceneObject& root = world.Create("Intro Cutscene", menu.position);
+    CutscenePlayer& player = root.Add<CutscenePlayer>();
+    const auto lookingAt = [&](Vec3 from, Vec3 at) { return Pose{from, LookRotation(at - from)}; };
+    const Vec3 hall = menu.position + ahead * 30.f;
+    player.keys = {{0, lookingAt(menu.position + Vec3(0, 16, -10) - ahead * 10.f, hall)},
+                   {5, lookingAt(menu.position + Vec3(14, 9, 0) + ahead * 12.f, hall)},
+                   {10, lookingAt(menu.position + Vec3(-12, 6, 0) + ahead * 22.f, menu.position)},
+                   {14, menu}};
+    player.playOnAwake = true;
+    VirtualCamera& camera = root.Add<VirtualCamera>();
+    // Above the menu's own view, for as long as the cutscene lasts.
+    camera.priority = 200;
+    player.stopped.Subscribe(&camera, [&camera](CutscenePlayer&) { camera.SetEnabled(false); });
+    root.Add<QePlayable>();
 }
 
 void AddAdsScreen(SceneObject& kit) {
@@ -349,6 +401,7 @@ void AddAdsScreen(SceneObject& kit) {
                      AddAdSlot(screen, Anchor::BottomLeft, "Medium Rectangle")};
     AddPromotions(kit, screen);
     AddBannerHiding(kit, screen);
+    AddCutscenePanel(kit, screen);
     AddAdTestPanel(kit, screen);
     AddCountdownPrompt(screen, kit.Add<AdLoadingPrompt>());
     AddFullScreenAd(screen, display);
@@ -385,7 +438,13 @@ void AddAdKit(World& world) {
     loading.IsPersistent = true;
     AddLoadingScreen(kit, loading);
     AddAdsScreen(kit);
-    kit.Add<AddsCalling>();
+    AddsCalling& facade = kit.Add<AddsCalling>();
+    auto toured = std::make_shared<bool>(false);
+    world.sceneLoaded.Subscribe(&facade, [&world, toured] {
+        if (*toured || world.SceneName() != "Level 1") return;
+        *toured = true;
+        AddIntroCutscene(world);
+    });
 }
 
 } // namespace Roviraz
