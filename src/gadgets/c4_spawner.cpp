@@ -10,7 +10,6 @@
 #include "gadgets/c4_detonator_held_item.hpp"
 #include "helpers/ephemeral_rigidbody.hpp"
 #include "net/sticky_network_transform.hpp"
-#include "player/actions.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/reach.hpp"
 #include "player/tov_player_controller.hpp"
@@ -60,8 +59,8 @@ void C4Spawner::OnCreate() {
 void C4Spawner::OnStartLocalPlayer() {
     if (!cam) cam = Camera::Main();
     InputReceiver& input = *Object().Get<InputReceiver>();
-    input.Listen(Actions::Attack, this, &C4Spawner::OnPlacePerformed);
-    input.Listen(Actions::Block, this, &C4Spawner::OnDetonatePressed);
+    if (placeC4Action) input.Listen(*placeC4Action, this, &C4Spawner::OnPlacePerformed);
+    if (detonateC4Action) input.Listen(*detonateC4Action, this, &C4Spawner::OnDetonatePressed);
 }
 
 void C4Spawner::OnUpdate() {

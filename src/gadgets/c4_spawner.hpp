@@ -6,6 +6,7 @@
 namespace Roviraz {
 
 class C4DetonatorHeldItem;
+struct ActionBinding;
 class Camera;
 class PlayerInteractor;
 struct InputValue;
@@ -18,6 +19,8 @@ public:
     /// Metres added to the reach in third person.
     static constexpr float RaycastThirdPersonDistanceOffset = 3;
 
+    const ActionBinding* placeC4Action = nullptr;
+    const ActionBinding* detonateC4Action = nullptr;
     std::string detonatorWeaponName = "C4 Detonator";
     Ref<Camera> cam;
     const Template* c4Prefab = nullptr;

@@ -89,7 +89,11 @@ void FpvInteractable::ServerExplode(Vec3 point) {
     flyer = nullptr;
     verticalAccelerationActive = false;
     exploded = true;
-    After(DestroyAfterSeconds, [this] { Network::Destroy(Object()); });
+    After(DestroyAfterSeconds, [this] { ServerDelayedDestroy(); });
+}
+
+void FpvInteractable::ServerDelayedDestroy() {
+    if (RequireServer()) Network::Destroy(Object());
 }
 
 bool FpvInteractable::CanUseLocalAuthorityFlight() const {

@@ -59,6 +59,7 @@ public:
     void ServerApplyVerticalAcceleration();
     void ServerExplode();
     void ServerExplode(Vec3 point);
+    void ServerDelayedDestroy();
 
     bool CanUseLocalAuthorityFlight() const;
     void ApplyLookInput(float yawDelta, float pitchDelta);

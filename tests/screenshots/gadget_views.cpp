@@ -8,6 +8,7 @@
 #include "player/interaction/player_interactor.hpp"
 #include "screenshots/studio.hpp"
 #include "support/play.hpp"
+#include "ui/ui_handler.hpp"
 
 namespace Roviraz {
 namespace {
@@ -27,8 +28,9 @@ const Screenshot lineup("gadgets", [](Studio& studio) {
     World& world = party.Host().GetWorld();
     studio.Attach(world);
     float x = -1.9f;
-    for (auto* gadget : {SmokeBombTemplate, PepperSprayTemplate, EnergyDrinkTemplate, C4DetonatorTemplate,
-                         C4ChargeTemplate, JavelinTemplate, ExtensionLadderTemplate}) {
+    for (auto* gadget :
+         {SmokeBombTemplate, PepperSprayTemplate, EnergyDrinkTemplate, C4DetonatorTemplate, C4ChargeTemplate,
+          BomberVestTemplate, DroneTemplate, JavelinTemplate, ExtensionLadderTemplate}) {
         Network::Spawn(gadget(), {QuietSpot + Vec3(x, 0, 0.6f), Euler(0, 160, 0)});
         x += gadget == JavelinTemplate ? 1 : 0.55f;
     }
@@ -112,6 +114,43 @@ const Screenshot inUse("gadgets-in-use", [](Studio& studio) {
     PlaceAt(party, guest, QuietSpot + Vec3(4, 0, -4.5f));
     LookAt(party, guest, host.Player().Position() + Axis::Up * 1.8f);
     studio.Shoot(guest.GetWorld(), "ladder");
+});
+
+const Screenshot drone("gadgets-drone", [](Studio& studio) {
+    Party party(InThe(studio));
+    Peer& pilot = party.Guest();
+    PlaceAt(party, pilot, QuietSpot);
+    PlaceAt(party, party.Host(), QuietSpot + Vec3(-3, 0, -4));
+    LookAt(party, party.Host(), pilot.Player().Position() + Axis::Up);
+    GiveItem(party, pilot, DroneTemplate());
+    LookAt(party, pilot, QuietSpot + Vec3(-3, 1, -4));
+    party.Step(0.3);
+    studio.Shoot(pilot.GetWorld(), "in-hand");
+    HoldFor(party, pilot, Actions::Attack);
+    pilot.Press(Actions::Jump);
+    party.Step(0.9);
+    pilot.Release(Actions::Jump);
+    party.Step(0.1);
+    studio.Shoot(pilot.GetWorld(), "flying");
+});
+
+const Screenshot vest("gadgets-vest", [](Studio& studio) {
+    Party party(InThe(studio));
+    Peer& wearer = party.Guest();
+    StartMatch(party);
+    PlaceAt(party, wearer, QuietSpot);
+    PlaceAt(party, party.Host(), QuietSpot + Vec3(0, 0, 3));
+    GiveItem(party, wearer, BomberVestTemplate());
+    LookAt(party, wearer, ChestOf(wearer, party.Host()));
+    party.Step(1.5);
+    UiHandler* hud = UiHandler::Instance();
+    if (hud) hud->UpdateChargeFill(0.45f);
+    party.StepFrames(1);
+    studio.Shoot(wearer.GetWorld());
+    GiveItem(party, party.Host(), BomberVestTemplate());
+    studio.Look(wearer.GetWorld(), QuietSpot + Vec3(1.2f, 1.6f, 5), ChestOf(wearer, party.Host()), 45);
+    party.Step(0.5);
+    studio.ShootBare(wearer.GetWorld(), "worn");
 });
 
 } // namespace

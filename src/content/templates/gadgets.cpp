@@ -35,6 +35,7 @@
 #include "helpers/ephemeral_rigidbody.hpp"
 #include "helpers/layers.hpp"
 #include "net/sticky_network_transform.hpp"
+#include "player/actions.hpp"
 #include "player/interaction/resettable_item_spawner.hpp"
 #include "replication/network_transform.hpp"
 #include "ui/fx/material_swapper.hpp"
@@ -336,7 +337,6 @@ void MakeBomberVest(SceneObject& root) {
                                                      .mass = 2,
                                                      .grip = Pose{{0, 0.2f, -0.03f}},
                                                      .knock = Knock::Soft});
-    bomb.tutorialLeftClickText = "Shout to Charge";
     bomb.models = {root.FindChild("Model")};
     bomb.centerOffsetTransform = root.AddChild("Center", {0, 0.2f, 0});
     bomb.explosionVfx = AddC4Blast(*bomb.centerOffsetTransform);
@@ -546,6 +546,8 @@ void AddGadgetSpawners(World& world, const TerminalPlan& plan) {
 
 void AddGadgetParts(const PlayerParts& player) {
     auto& placer = player.root.Add<C4Spawner>();
+    placer.placeC4Action = &Actions::Attack;
+    placer.detonateC4Action = &Actions::Block;
     placer.c4Prefab = &C4ChargeTemplate();
     placer.placementMask = Layers::Aimable;
 }
