@@ -3,10 +3,13 @@
 
 #include "content/templates/weapons.hpp"
 #include "match/game_manager.hpp"
+#include "npc/dog/police_dog.hpp"
 #include "player/tov_player.hpp"
 #include "replication/network_client.hpp"
 #include "support/bot.hpp"
 #include "support/play.hpp"
+#include "voice/commands/player_voice_control_manager.hpp"
+#include "voice/voice_frame.hpp"
 
 namespace Roviraz {
 namespace {
@@ -85,6 +88,12 @@ private:
         if (type == "double") return message.Write(OneOf<double>({0, -1e300, 1e300, 5}));
         if (type == "unsigned int") return message.Write(static_cast<uint32_t>(random() % 400));
         if (type == "unsigned long") return message.Write(random());
+        if (type == "Roviraz::VoiceFrame") return WildVoiceFrame().Write(message);
+        if (type.starts_with("std::vector<std::__cxx11::basic_string"))
+            return message.Write(
+                OneOf<std::vector<std::string>>({{}, {"wait", "Platz"}, std::vector<std::string>(300, "W")}));
+        if (type.starts_with("std::vector<unsigned int"))
+            return message.Write(OneOf<std::vector<uint32_t>>({{}, {0, 1, UINT32_MAX}}));
         if (type.find("basic_string") != std::string::npos)
             return message.Write(OneOf<std::string>(
                 {"", "Player", "Taser", "Polar/../", "<size=9999%>{}%s", "\xff\xc0", std::string(3000, 'W')}));
@@ -96,7 +105,18 @@ private:
         if (floats == 0) message.Write(OneOf<int>({0, 1, 2, -1, 7, 4096, INT_MAX, INT_MIN}));
     }
 
+    /// Well-formed on the wire, so that the host hears it out, but of any index, time and length. The longest
+    /// sound one is what the harness's datagrams still carry once the host has wrapped it.
+    VoiceFrame WildVoiceFrame() {
+        voiceBytes.assign(OneOf<size_t>({0, 3, 1100, VoiceFrame::LongestData + 1, 4000}), 0xA5);
+        return {.index = OneOf<int32_t>({0, 1, -1, 65535, INT_MAX, INT_MIN}),
+                .timestamp = OneOf<double>({0, -1, 1e300, 4294967296.5}),
+                .additionalLatency = WildFloat(),
+                .data = voiceBytes};
+    }
+
     Peer& peer;
+    std::vector<uint8_t> voiceBytes;
     std::mt19937_64 random{SoakSeed()};
     std::vector<Ref<NetComponent>> components;
 };
@@ -125,7 +145,15 @@ TEST_P(HostileClient, ChangesNothingOfOthersInTheirNames) {
     for (int round = 0; round < 3; ++round) attacker.SendEverything(party, false);
 
     const std::string own = fmt::format("{} Player", hostile.Local<TovPlayer>().NetId());
-    const std::vector<std::string> changed = Differences(before, SynchronisedState(party.Host()));
+    std::vector<std::string> changed = Differences(before, SynchronisedState(party.Host()));
+    // Anyone may summon a police dog from up to 50 m, so such a dog may answer it.
+    for (const PoliceDog* dog : party.Host().FindAll<PoliceDog>()) {
+        if (glm::distance(dog->Object().Position(), hostile.Player().Position()) >
+            PlayerVoiceControlManager::maxCupcakeRadius)
+            continue;
+        const std::string dogs = fmt::format("{} ", dog->NetId());
+        std::erase_if(changed, [&](const std::string& name) { return name.starts_with(dogs); });
+    }
     // Its commands to its own player were heard out, so those to the others' things were too.
     EXPECT_THAT(changed, testing::Contains(testing::StartsWith(own)));
     EXPECT_THAT(changed, testing::Each(testing::StartsWith(own)));
@@ -143,7 +171,7 @@ TEST_P(HostileClient, CrashesNobodyWhateverItHolds) {
         PlaceAt(party, party.Guest(1), hostile.Player().Position() + Axis::Forward);
         GiveItem(party, hostile, *source);
         attacker.SendEverything(party, true);
-        ASSERT_TRUE(hostile.HasPlayer()) << "a command was not well-formed";
+        ASSERT_TRUE(hostile.HasPlayer()) << "a command was not well-formed, holding " << source->name;
     }
     for (Peer* peer : {&party.Host(), &party.Guest(1)})
         for (const NetComponent* component : peer->FindAll<NetComponent>())
