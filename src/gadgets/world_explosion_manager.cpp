@@ -4,6 +4,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "facilities/break_room_door.hpp"
+#include "facilities/segway_interactable.hpp"
 #include "helpers/layers.hpp"
 #include "npc/dog/police_dog.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
@@ -20,6 +21,7 @@ void WorldExplosionManager::ServerTriggerExplosion(Vec3 position, float radius, 
     for (PoliceDog* dog : PoliceDog::Instances())
         if (dog && Distance(position, dog->GetTargetTransform().Position()) <= dog->explosionsKillRadius)
             dog->ServerAnimalAbuse();
+    SegwayInteractable::ServerOnExplosion(position, radius, force, upwardsModifier);
     KnockPeopleDown(position, radius, playerRagdollRadius);
     Start(CoExplode(position, radius, force, upwardsModifier));
 }

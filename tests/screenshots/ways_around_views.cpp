@@ -1,6 +1,9 @@
 #include "content/levels/terminal_plan.hpp"
+#include "content/templates/dynamite.hpp"
 #include "facilities/chair_interactable.hpp"
 #include "facilities/ladder_interactable.hpp"
+#include "facilities/segway_interactable.hpp"
+#include "gadgets/dynamite_interactable.hpp"
 #include "screenshots/studio.hpp"
 #include "support/play.hpp"
 
@@ -100,6 +103,27 @@ void ShootSeats(Studio& studio, const std::string& scene) {
     }
 }
 
+/// The host on the segway, and then the segway blown apart.
+void ShootSegway(Studio& studio, const std::string& scene) {
+    Party party(InThe(studio, scene));
+    Peer& host = party.Host();
+    auto& segway = host.Find<SegwayInteractable>();
+    const Vec3 at = segway.Object().Position();
+    PlaceAt(party, host, Flat(at - segway.Object().Forward() * 1.4f));
+    LookAt(party, host, at);
+    HoldFor(party, host, Actions::Interact);
+    party.Step(1);
+    const Vec3 side = segway.Object().Right();
+    ShootFrom(studio, party, Flat(at + side * 3.f + segway.Object().Forward() * 1.5f), at + Axis::Up * 0.9f, "ridden");
+    PlaceAt(party, party.Guest(), Flat(at + side * 9.f + segway.Object().Forward() * 4.f));
+    host.GetWorld();
+    DynamiteInteractable::ServerBlastAt(DynamiteTemplate(), {segway.Object().Position() + side * 2.f});
+    party.Step(0.6);
+    LookAt(party, party.Guest(), at);
+    studio.Shoot(party.Guest().GetWorld(), "wrecked");
+}
+
+const Screenshot segway("segway", [](Studio& studio) { ShootSegway(studio, "Level 1"); });
 const Screenshot seats("seats", [](Studio& studio) { ShootSeats(studio, "Level 1"); });
 const Screenshot main("ways-around", [](Studio& studio) { ShootLadders(studio, "Level 1"); });
 const Screenshot island("ways-around-island", [](Studio& studio) { ShootLadders(studio, "Level 2"); });

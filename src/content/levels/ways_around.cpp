@@ -242,6 +242,7 @@ void AddWaysAround(World& world, const TerminalPlan& plan) {
     for (const TerminalPlan::Opening& vent : plan.attractions.vents) AddVent(world, vent);
     for (const Pose& bin : plan.attractions.trashCans) AddTrashCan(world, bin);
     AddLift(world, plan);
+    AddSegway(world, plan.attractions.segway);
     const float deck = plan.attractions.mezzanine.max.y;
     for (const TerminalPlan::Ladder& ladder : plan.attractions.ladders) AddLadder(world, ladder, deck);
     for (const Escalator& escalator : plan.attractions.escalators) AddEscalator(world, escalator, deck);

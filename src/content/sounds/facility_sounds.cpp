@@ -24,6 +24,23 @@ void AddMovers(FacilitySounds& sounds) {
     sounds.liftRefusal = MakeSound("LiftRefusal", {Square(180).For(0.22f).Hold().LowPass(900)}, 0.3f);
 }
 
+void AddSegway(FacilitySounds& sounds) {
+    sounds.hornHigh = MakeSound("HornHigh", {Square().Notes("A5 A5", 0.14f).For(0.12f).Hold().LowPass(2600)}, 0.45f);
+    sounds.hornLow = MakeSound("HornLow", {Square().Notes("E5 C5", 0.16f).For(0.14f).Hold().LowPass(2200)}, 0.45f);
+    sounds.segwayWhirr = MakeLoop("SegwayWhirr", 1,
+                                  {Saw(140).For(1.2f).Attack(0.1f).Hold(0.1f).LowPass(900).Vibrato(9, 0.3f),
+                                   Noise().BandPass(1800, 1200).For(1.2f).Attack(0.1f).Hold(0.1f).Gain(0.2f)},
+                                  0.3f);
+    sounds.backupBeep = MakeSound("BackupBeep", {Sine(1250).For(0.22f).Hold().Repeat(3, 0.45f)}, 0.3f);
+    sounds.skid = MakeSound("Skid", {Noise().BandPass(1400, 900).For(0.45f).Attack(0.03f).Tremolo(31, 0.4f)}, 0.45f);
+    sounds.segwayCrash =
+        MakeSound("SegwayCrash",
+                  {Noise().LowPass(1200, 200).For(0.5f), Mallet(90).For(0.4f), Bell(640).At(0.05f).For(0.6f).Gain(0.4f),
+                   Mallet(1300).At(0.12f).For(0.1f).Repeat(3, 0.11f, 0.5f).Gain(0.4f)},
+                  0.7f);
+    sounds.clatter = MakeSound("Clatter", {Mallet(700).For(0.08f), Bell(1450).For(0.25f).Gain(0.3f)}, 0.4f);
+}
+
 void AddFixtures(FacilitySounds& sounds) {
     sounds.ventKick = MakeSound("VentKick",
                                 {Noise().BandPass(400, 300).For(0.08f), Bell(310).For(0.7f).Gain(0.6f),
@@ -46,6 +63,7 @@ const FacilitySounds& GetFacilitySounds() {
         FacilitySounds made;
         AddMovers(made);
         AddFixtures(made);
+        AddSegway(made);
         return made;
     }();
     return sounds;

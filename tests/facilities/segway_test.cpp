@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "content/templates/dynamite.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "facilities/segway_interactable.hpp"
+#include "gadgets/dynamite_interactable.hpp"
+#include "player/interaction/player_interactor.hpp"
+#include "player/player_ragdoll_manager.hpp"
+#include "player/tov_player_config.hpp"
+#include "player/tov_player_controller.hpp"
+#include "support/play.hpp"
+
+namespace Roviraz {
+namespace {
+
+void Mount(Party& party, Peer& peer, const SegwayInteractable& segway) {
+    const Vec3 at = segway.Object().Position();
+    PlaceAt(party, peer, Flat(at - segway.Object().Forward() * 1.4f));
+    LookAt(party, peer, at);
+    HoldFor(party, peer, Actions::Interact);
+}
+
+TEST(Segway, AGuestRidesHonksAndJumpsOffWhileEveryoneSeesTheSegwayUnderThem) {
+    Party party({.guests = 2});
+    Peer &rider = party.Guest(0), &watcher = party.Guest(1);
+    auto& segway = party.Host().Find<SegwayInteractable>();
+    Mount(party, rider, segway);
+    ASSERT_EQ(segway.rider.Get(), &party.Host().View<PlayerInteractor>(rider));
+    EXPECT_TRUE(rider.Local<TovPlayerController>().Config().IsSegwayModeEnabled());
+
+    rider.Hold(Actions::Move, {0, 1});
+    party.Step(0.6);
+    EXPECT_GT(rider.Local<TovPlayerController>().CurrentHorizontalSpeed(), 3);
+    rider.Hold(Actions::Move, {0, -1});
+    party.Step(0.6);
+    rider.Release(Actions::Move);
+    party.Step(0.2);
+    ASSERT_TRUE(segway.rider);
+    const auto& seen = *watcher.Copy(segway);
+    EXPECT_LT(Distance(Flat(seen.Object().Position()), Flat(watcher.View<PlayerInteractor>(rider).Object().Position())),
+              0.8f);
+
+    rider.Tap(Actions::Beep);
+    EXPECT_TRUE(party.StepUntil([&] { return seen.beepOneSfx->IsPlaying() || seen.beepTwoSfx->IsPlaying(); }, 1));
+
+    HoldFor(party, rider, Actions::Jump, 0.2);
+    EXPECT_FALSE(segway.rider);
+    EXPECT_FALSE(rider.Local<TovPlayerController>().Config().IsSegwayModeEnabled());
+}
+
+TEST(Segway, TheHostTakesARamOnlyFromTheRiderAgainstSomebodyStandingNearby) {
+    Party party({.guests = 2});
+    Peer &rider = party.Guest(0), &victim = party.Guest(1);
+    auto& segway = party.Host().Find<SegwayInteractable>();
+    Mount(party, rider, segway);
+    ASSERT_TRUE(segway.rider);
+    auto& hostsVictim = party.Host().View<PlayerRagdollManager>(victim);
+
+    // From somebody else, or at a victim across the hall, it does nothing.
+    victim.Copy(segway)->CmdRamPlayer(&victim.Local<PlayerRagdollManager>(), 5, {0, 0, 20});
+    PlaceAt(party, victim, segway.Object().Position() + Vec3(0, 0, 20));
+    rider.Copy(segway)->CmdRamPlayer(&rider.View<PlayerRagdollManager>(victim), 5, {0, 0, 20});
+    party.Settle();
+    EXPECT_FALSE(hostsVictim.IsRagdollActive());
+
+    PlaceAt(party, victim, Flat(segway.Object().Position() + segway.Object().Forward() * 1.5f));
+    rider.Copy(segway)->CmdRamPlayer(&rider.View<PlayerRagdollManager>(victim), 60, {0, 0, 400});
+    party.Settle();
+    EXPECT_TRUE(hostsVictim.IsRagdollActive());
+    EXPECT_LE(hostsVictim.TimeUntilRecovery(), 10.1f);
+    EXPECT_FLOAT_EQ(segway.GetRagdollSecondsFromSpeed(20, false), 2 + 8 * 20 / 45.f);
+    EXPECT_FLOAT_EQ(segway.GetRagdollSecondsFromSpeed(90, true), 5);
+}
+
+TEST(Segway, ABlastWrecksItIntoPiecesOnEveryPeerAndItIsGoneHalfAMinuteLater) {
+    Party party;
+    Peer& guest = party.Guest();
+    auto& segway = party.Host().Find<SegwayInteractable>();
+    Mount(party, guest, segway);
+    ASSERT_TRUE(segway.rider);
+    party.Host().GetWorld();
+    DynamiteInteractable::ServerBlastAt(DynamiteTemplate(), {segway.Object().Position() + Vec3(3, 0, 0)});
+    party.Settle();
+    EXPECT_TRUE(segway.isBroken);
+    EXPECT_FALSE(segway.rider);
+    SegwayInteractable& seen = *guest.Copy(segway);
+    EXPECT_TRUE(seen.isBroken);
+    ASSERT_FALSE(seen.Fragments().empty());
+    EXPECT_GT(Length(seen.Fragments().front()->Velocity()), 0.5f);
+    EXPECT_FALSE(seen.CanInteract(guest.Local<PlayerInteractor>()));
+
+    party.Step(31);
+    EXPECT_TRUE(guest.FindAll<SegwayInteractable>().empty());
+    EXPECT_TRUE(party.Host().FindAll<SegwayInteractable>().empty());
+}
+
+} // namespace
+} // namespace Roviraz
