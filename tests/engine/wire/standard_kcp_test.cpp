@@ -217,7 +217,9 @@ TEST(AgainstStandardPeers, AHundredThatNeverAcknowledgeCostTheHostLittleAndAreDr
     std::printf("A hundred silent peers: the host's heap grew by at most %.1f MB\n", (heapMost - heapBefore) / 1e6);
     EXPECT_EQ(hub.LinkCount(), 0u);
     // Each is dropped some twenty seconds after it fell silent, long before its backlog could reach its bound.
-    if (HeapBytes() != 0) EXPECT_LT(heapMost - heapBefore, std::size_t{32} << 20);
+    if (HeapBytes() != 0) {
+        EXPECT_LT(heapMost - heapBefore, std::size_t{32} << 20);
+    }
 }
 
 TEST(Kcp, AsksAWindowThatStaysShutLessAndLessOften) {
