@@ -1,6 +1,7 @@
 #include "gadgets/dynamite_interactable.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "gadgets/blast_knockback.hpp"
 #include "gadgets/raycast_weapon.hpp"
 #include "gadgets/remote_explosive_interactable.hpp"
 #include "gadgets/world_explosion_manager.hpp"
@@ -10,7 +11,6 @@
 namespace Roviraz {
 namespace {
 
-constexpr float KnockbackSeconds = 0.75f;
 /// The spent stick stays, unseen, for its smoke and its echo.
 constexpr float LingerSeconds = 30;
 
@@ -134,11 +134,8 @@ Routine DynamiteInteractable::ServerCoExplode() {
 
 void DynamiteInteractable::ServerPushPlayers() const {
     for (const TovPlayer* player : TovPlayer::Instances()) {
-        const Vec3 away = player->Object().Position() - ExplosionPosition();
-        const float closeness = 1 - Length(away) / playerEffectsRadius;
-        if (closeness > 0)
-            player->TargetKnockback(Normalized(Normalized(Flat(away)) + Axis::Up), playerKnockbackRange.Lerp(closeness),
-                                    KnockbackSeconds, true);
+        const float closeness = 1 - Distance(player->Object().Position(), ExplosionPosition()) / playerEffectsRadius;
+        if (closeness > 0) ServerBlastKnockback(*player, ExplosionPosition(), playerKnockbackRange.Lerp(closeness));
     }
 }
 

@@ -394,9 +394,12 @@ void MakeDrone(SceneObject& root) {
     item.ephemeralRigidbody->angularDrag = 2;
     // Whoever flies it moves it, and the others follow.
     root.Get<NetworkTransform>()->drivenBy = NetworkTransform::DrivenBy::Owner;
-    root.Add<FpvDynamics>();
+    auto& attitude = root.Add<FpvDynamics>();
+    attitude.SetEnabled(false);
 
+    // All of it, the attitude control included, runs only while it has a pilot.
     auto& base = root.Add<GrenadierBase>();
+    base.components = {attitude};
     for (const float turn : {45.f, 135.f, 225.f, 315.f})
         AddRotor(root, base, Euler(0, turn, 0) * Vec3(ArmReach, 0.075f, 0), turn == 135 || turn == 315);
     SceneObject& lamp =
