@@ -59,13 +59,15 @@ struct VoskWorkerThread::State {
     std::thread thread;
 
     void Run();
+    /// The grammar of the phrases, which the recogniser is made with.
+    void UpdateGrammar() { grammar = GrammarText(keyPhrases); }
     void Loop(SpeechRecognizer& recognizer);
     void DrainInput();
 };
 
 void VoskWorkerThread::State::Run() {
     try {
-        grammar = GrammarText(keyPhrases);
+        UpdateGrammar();
         std::unique_ptr<SpeechRecognizer> recognizer = model->NewRecognizer(grammar, maxAlternatives);
         if (!recognizer) throw std::runtime_error("the recogniser could not be made");
         Loop(*recognizer);
