@@ -2,12 +2,18 @@
 
 #include <thread>
 
+#include "content/levels/terminal_plan.hpp"
 #include "content/text/voice_commands.hpp"
 #include "engine/core/time.hpp"
 #include "engine/widgets/text.hpp"
+#include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
+#include "npc/dog/dog_cage_manager.hpp"
+#include "npc/dog/police_dog.hpp"
+#include "npc/dog/police_dog_interactable.hpp"
 #include "npc/npc_ai_controller.hpp"
 #include "npc/npc_manager.hpp"
+#include "player/interaction/player_interactor.hpp"
 #include "support/play.hpp"
 #include "support/speech.hpp"
 #include "support/voices.hpp"
@@ -148,6 +154,45 @@ TEST_F(SpokenCommands, TheCommandLanguageFollowsTheSettingAtOnce) {
     setting.SetValue("Disabled");
     party.StepFrames(2);
     EXPECT_FALSE(Say("wait", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+}
+
+TEST(SpokenDogCommands, ReachOnlyTheSpeakersOwnDogWhileAnyoneMaySummonIt) {
+    Party party({.guests = 3});
+    Peer& host = party.Host();
+    Peer &handler = party.Guest(0), &stranger = party.Guest(1), &smuggler = party.Guest(2);
+    MakeOfficer(party, handler);
+    MakeOfficer(party, stranger);
+    StartMatch(party);
+    host.GetWorld();
+    PoliceDog& dog = *host.Find<DogCageManager>().ServerSpawnedDog();
+    dog.interactable->handler = &host.View<PlayerInteractor>(handler);
+    party.Settle();
+    const Vec3 kennel = PlanOf(host.GetWorld()).post.dogCage.position;
+    const int& heard = host.Find<GameManager>().ServerTotalCupcakeCommands;
+    const auto counted = [&](Peer& speaker, const std::function<void(PlayerVoiceControlManager&)>& say) {
+        host.GetWorld();
+        const int before = heard;
+        PlayerVoiceControlManager& voice = host.View<PlayerVoiceControlManager>(speaker);
+        say(voice);
+        return heard - before;
+    };
+    const auto dogCommand = [](VoskCommandType type) {
+        return [type](PlayerVoiceControlManager& voice) {
+            voice.ServerDogVoiceCommand(*voice.Owner(), {}, type, {}, PlayerVoiceControlManager::maxDogRadius);
+        };
+    };
+    const auto summons = [](PlayerVoiceControlManager& voice) {
+        voice.ServerSummonCupcake(*voice.Owner(), {}, PlayerVoiceControlManager::maxCupcakeRadius);
+    };
+
+    EXPECT_EQ(counted(handler, dogCommand(Sitz)), 1);
+    EXPECT_EQ(counted(stranger, dogCommand(Sitz)), 0) << "another officer's dog";
+    EXPECT_EQ(counted(smuggler, dogCommand(Sitz)), 0) << "a smuggler gives no orders";
+    EXPECT_EQ(counted(handler, dogCommand(VoskCommandType(22))), 0) << "no such command";
+    PlaceAt(party, smuggler, kennel + Vec3(0, 0, 8));
+    EXPECT_EQ(counted(smuggler, summons), 1);
+    PlaceAt(party, smuggler, kennel + Vec3(20, 0, -55));
+    EXPECT_EQ(counted(smuggler, summons), 0) << "beyond a shout's reach";
 }
 
 } // namespace
