@@ -424,6 +424,30 @@ TEST_F(PoliceDogTest, ASmugglerWhoSummonsAnUntamedDogIsBittenInTheGroinForTenSec
     EXPECT_FALSE(IsBitten(smuggler));
 }
 
+TEST_F(PoliceDogTest, SpokenCommandsFromClientsReachOnlyTheHandlersDogAndASummonReachesAnyDog) {
+    WalkDogOut();
+    Peer& rival = party.Join();
+    MakeOfficer(party, rival);
+    PlaceAt(party, rival, officer.Player().Position() + Vec3(0, 0, 1.5f));
+    const auto speak = [&](Peer& speaker, Said command) {
+        speaker.Local<PlayerVoiceControlManager>().CmdDogVoiceCommand(speaker.Player().Position(), command, {}, 30);
+        party.Settle();
+    };
+
+    speak(rival, Said::Voraus);
+    EXPECT_TRUE(Brain().CurrentStateAs<StehPoliceDogState>()) << "not the rival's dog";
+    const int counted = party.Host().Find<GameManager>().ServerTotalCupcakeCommands;
+    speak(officer, Said::Fuss);
+    EXPECT_TRUE(Brain().CurrentStateAs<FussPoliceDogState>());
+    EXPECT_EQ(party.Host().Find<GameManager>().ServerTotalCupcakeCommands, counted + 1);
+    EXPECT_TRUE(rival.Copy(Dog())->indicator->IsIndicatorVisible());
+
+    PlaceAt(party, smuggler, Dog().Object().Position() + Vec3(5, 0, 0));
+    smuggler.Local<PlayerVoiceControlManager>().CmdSummonCupcake(smuggler.Player().Position(), 30);
+    ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+    EXPECT_EQ(Brain().biteJoint->ConnectedBody()->Object().name, "mixamorig:Hips");
+}
+
 class IslandDog : public PoliceDogTest {
 protected:
     IslandDog() : PoliceDogTest("Level 2") {}
