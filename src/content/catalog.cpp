@@ -5,6 +5,7 @@
 #include "content/templates/attraction_items.hpp"
 #include "content/templates/contraband_items.hpp"
 #include "content/templates/dynamite.hpp"
+#include "content/templates/facility_items.hpp"
 #include "content/templates/gadgets.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/player.hpp"
@@ -24,6 +25,7 @@ void FillCatalog(Catalog& catalog) {
     catalog.Add(TravellerTemplate());
     AddMatchItems(catalog);
     AddAttractionItems(catalog);
+    AddFacilityItems(catalog);
     AddWeaponTemplates(catalog);
     AddDynamiteTemplates(catalog);
     AddGadgetTemplates(catalog);

@@ -2,6 +2,7 @@
 
 #include "contraband/bag_bomb_interactable.hpp"
 #include "contraband/contraband.hpp"
+#include "facilities/cone_enshittification.hpp"
 #include "facilities/networked_random_looks.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "gadgets/smoke_bomb_interactable.hpp"
@@ -13,8 +14,9 @@
 namespace Roviraz {
 namespace {
 
-/// The variable that holds the object's random look, if it has one.
+/// The variable that holds the object's random look, or a cone's soilings, if it has one.
 Synced<int>* LookOf(const SceneObject& object) {
+    if (auto* cone = object.Get<ConeEnshittification>()) return &cone->enshittifyRequestCount;
     if (auto* texture = object.GetInChildren<NetworkedRandomTextureApplier>()) return &texture->textureIndex;
     if (auto* material = object.GetInChildren<NetworkedRandomMaterialApplier>()) return &material->materialIndex;
     return nullptr;

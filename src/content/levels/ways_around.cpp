@@ -5,6 +5,7 @@
 #include "content/levels/terminal_plan.hpp"
 #include "content/meshes/palette.hpp"
 #include "content/sounds/facility_sounds.hpp"
+#include "content/templates/facility_items.hpp"
 #include "content/templates/item.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/template.hpp"
@@ -19,6 +20,7 @@
 #include "facilities/trashcan_interactable.hpp"
 #include "facilities/vent_interactable.hpp"
 #include "helpers/layers.hpp"
+#include "player/interaction/resettable_item_spawner.hpp"
 #include "replication/network_transform.hpp"
 #include "ui/networked_audio_source.hpp"
 
@@ -236,9 +238,17 @@ void AddVent(World& world, const TerminalPlan::Opening& vent) {
     audio.clips = {GetFacilitySounds().ventKick};
 }
 
+/// A pair of cones by the officers' spawn, for an officer to wear at the hip.
+void AddTrafficCones(World& world, const TerminalPlan& plan) {
+    const std::vector<Pose> spots{Offset(plan.copSpawn, {2.2f, 0, 1.6f}), Offset(plan.copSpawn, {-2.2f, 0, 1.6f})};
+    auto& cones = AddSpawner(world, "Traffic cones", spots);
+    cones.spawnableItems = {{&TrafficConeTemplate(), {1, 1}}};
+}
+
 } // namespace
 
 void AddWaysAround(World& world, const TerminalPlan& plan) {
+    AddTrafficCones(world, plan);
     for (const TerminalPlan::Opening& vent : plan.attractions.vents) AddVent(world, vent);
     for (const Pose& bin : plan.attractions.trashCans) AddTrashCan(world, bin);
     AddLift(world, plan);

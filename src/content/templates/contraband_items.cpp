@@ -156,6 +156,8 @@ std::vector<Kind> Kinds() {
     };
 }
 
+} // namespace
+
 const Template& DroppingTemplate() {
     static const Template dropping("Dropping", [](SceneObject& root) {
         static const MeshPtr mesh = Sculpt(SculptDropping);
@@ -168,8 +170,6 @@ const Template& DroppingTemplate() {
     });
     return dropping;
 }
-
-} // namespace
 
 std::span<const Template> ContrabandTemplates() {
     static const std::vector<Template> all = [] {

@@ -15,6 +15,8 @@ std::span<const Template> ContrabandTemplates();
 /// One of those, by its name.
 const Template& ContrabandTemplate(std::string_view name);
 const Template& BagBombTemplate();
+/// What body storage and a worn-out traffic cone leave behind.
+const Template& DroppingTemplate();
 
 /// Lets the item on this root be scanned and outlined; `isContraband` is false for what only holds things.
 Contraband& AddContraband(SceneObject& root, bool isContraband = true);
