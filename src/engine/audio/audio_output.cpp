@@ -171,20 +171,71 @@ private:
         return block;
     }
 
-    /// Ducks at once under a peak that would clip, and recovers over about a fifth of a second.
     void Limit(const StereoBlock& in, std::span<float> out) {
-        constexpr float Ceiling = 0.95f;
         for (size_t i = 0; i < out.size(); i += 2) {
-            peak = std::max({Ceiling, peak * 0.9999f, std::abs(in[i]), std::abs(in[i + 1])});
-            out[i] = in[i] * (Ceiling / peak);
-            out[i + 1] = in[i + 1] * (Ceiling / peak);
+            const auto [left, right] = limiter.Take(in[i], in[i + 1]);
+            out[i] = left;
+            out[i + 1] = right;
         }
     }
+
+    /// Keeps the mix under its ceiling without flattening a wave's top: it sees each frame a little ahead, and turns
+    /// the level down smoothly over that time so that it is low enough when the peak is heard. It recovers over about a
+    /// fifth of a second. What it hands on is `Lookahead` frames late.
+    class Limiter {
+    public:
+        static constexpr size_t Lookahead = 96;
+        static constexpr float Ceiling = 0.95f;
+
+        std::array<float, 2> Take(float left, float right) {
+            const float loudest = std::max(std::abs(left), std::abs(right));
+            const float needed = loudest > Ceiling ? Ceiling / loudest : 1.f;
+            // The least gain that any frame still to be heard needs: a queue of the frames ahead whose need is greater
+            // than that of every later one, oldest first.
+            if (heldCount > 0 && held[heldFirst].frame + Lookahead < written) {
+                heldFirst = (heldFirst + 1) % held.size();
+                --heldCount;
+            }
+            while (heldCount > 0 && held[(heldFirst + heldCount - 1) % held.size()].gain >= needed) --heldCount;
+            held[(heldFirst + heldCount++) % held.size()] = {written, needed};
+            recovering = std::min(held[heldFirst].gain, recovering + (1 - recovering) * RecoveryPerFrame);
+            // Averaged over the look-ahead, the gain comes down in a smooth ramp that has reached what a peak needs by
+            // the time that peak is heard.
+            sum += recovering - ramp[written % Lookahead];
+            ramp[written % Lookahead] = recovering;
+            const float gain = static_cast<float>(sum / Lookahead);
+            const auto [delayedLeft, delayedRight] = delay[written % Lookahead];
+            delay[written % Lookahead] = {left, right};
+            ++written;
+            return {delayedLeft * gain, delayedRight * gain};
+        }
+
+    private:
+        static constexpr float RecoveryPerFrame = 1.f / 10'000;
+        struct Held {
+            uint64_t frame;
+            float gain;
+        };
+
+        std::array<std::array<float, 2>, Lookahead> delay{};
+        std::array<float, Lookahead> ramp = Filled(1.f);
+        std::array<Held, Lookahead + 1> held{};
+        size_t heldFirst = 0, heldCount = 0;
+        uint64_t written = 0;
+        float recovering = 1;
+        double sum = Lookahead;
+
+        static std::array<float, Lookahead> Filled(float value) {
+            std::array<float, Lookahead> filled;
+            filled.fill(value);
+            return filled;
+        }
+    };
 
     StateTable<VoiceState, MixPlan::MaxVoices> voices;
     StateTable<ChannelState, MixPlan::MaxChannels> channels;
     std::array<GroupState, MixPlan::MaxGroups> groups;
-    float peak = 0;
+    Limiter limiter;
 };
 
 /// Makes long clips' samples on a thread of its own, so that the first bars of music do not stall a frame.

@@ -92,6 +92,27 @@ TEST_F(Audio, OneShotsOverlapAndNeverClip) {
     EXPECT_TRUE(loudest > 0.8f && loudest < 1) << loudest;
 }
 
+TEST_F(Audio, ALoudMixIsTurnedDownSmoothlyAndNeverFlattenedAgainstTheCeiling) {
+    for (int i = 0; i < 40; ++i) SourceAt({}, 110).Play();
+    std::vector<float> block(2 * AudioSampleRate / 50);
+    float loudest = 0;
+    size_t longestRunAtTheTop = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        world.Step(0.02f);
+        output.Render(block);
+        for (size_t side = 0; side < 2; ++side)
+            for (size_t i = side, run = 0; i < block.size(); i += 2) {
+                loudest = std::max(loudest, std::abs(block[i]));
+                run = std::abs(block[i]) > 0.949f ? run + 1 : 0;
+                longestRunAtTheTop = std::max(longestRunAtTheTop, run);
+            }
+    }
+    EXPECT_GT(loudest, 0.85f);
+    EXPECT_LE(loudest, 0.9501f);
+    // A wave of 110 Hz stays within a thousandth of its crest for a handful of samples, no more.
+    EXPECT_LT(longestRunAtTheTop, 8u);
+}
+
 TEST_F(Audio, GroupVolumesSnapshotsAndFiltersShapeWhatIsHeard) {
     AudioSource& source = SourceAt({}, 4000);
     source.group = Mixer::Music;
