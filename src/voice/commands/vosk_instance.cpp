@@ -85,7 +85,7 @@ std::shared_ptr<SpeechModel> VoskInstance::LoadModel() {
             return model;
         }
         // Loading again on every frame would stall the game for nothing.
-        Log::Error("[VoskInstance] {}; listening with PocketSphinx instead", error);
+        Log::Warning("[VoskInstance] {}; listening with PocketSphinx instead", error);
         useFallback = true;
     }
     if (std::optional<SphinxSpeechModel> fallback = SphinxSpeechModel::Load()) {

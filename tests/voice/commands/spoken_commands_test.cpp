@@ -13,9 +13,11 @@
 #include "npc/dog/police_dog_interactable.hpp"
 #include "npc/npc_ai_controller.hpp"
 #include "npc/npc_manager.hpp"
+#include "platform/settings.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "support/play.hpp"
 #include "support/speech.hpp"
+#include "support/temporary_folder.hpp"
 #include "support/voices.hpp"
 #include "ui/dropdown_setting.hpp"
 #include "ui/settings_ui.hpp"
@@ -154,6 +156,23 @@ TEST_F(SpokenCommands, TheCommandLanguageFollowsTheSettingAtOnce) {
     setting.SetValue("Disabled");
     party.StepFrames(2);
     EXPECT_FALSE(Say("wait", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+}
+
+TEST_F(SpokenCommands, AModelThatWillNotLoadIsReportedOnceAndCommandsAreStillHeard) {
+    const TemporaryFolder data;
+    std::filesystem::create_directories(std::filesystem::path(data.path) / "speech-models" /
+                                        "vosk-model-small-en-us-0.15");
+    guest.GetWorld().Service<Settings>().dataFolder = data.path;
+    DropdownSetting& setting = *guest.Find<SettingsUi>().voiceControlLanguageSetting;
+    setting.SetValue("Disabled");
+    party.StepFrames(2);
+    setting.SetValue("English");
+    ASSERT_TRUE(Say("wait", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+    const auto reports = std::ranges::count_if(guest.log, [](const Peer::LogLine& line) {
+        return line.level == LogLevel::Warning &&
+               line.text.find("listening with PocketSphinx instead") != std::string::npos;
+    });
+    EXPECT_EQ(reports, 2) << "once for each of the two listeners, and not again on every frame";
 }
 
 TEST(SpokenDogCommands, ReachOnlyTheSpeakersOwnDogWhileAnyoneMaySummonIt) {
