@@ -11,9 +11,10 @@ namespace {
 struct View {
     Vec3 feet, at;
 };
-/// From the entrance through a full crowd and up the length of the hall; and airside, over the casino corner with
-/// the flight screens' departures boards behind.
-constexpr View Views[] = {{{3, 0, -58}, {0, 2, 0}}, {{6, 0, 14}, {28, 1.5f, 27}}};
+/// From the entrance through a full crowd and up the length of the hall; airside, over the casino corner with the
+/// flight screens' departures boards behind; and from the far end of the deck, across its escalators, ladders and
+/// lift to the checkpoint.
+constexpr View Views[] = {{{3, 0, -58}, {0, 2, 0}}, {{6, 0, 14}, {28, 1.5f, 27}}, {{33, 5.6f, -12}, {18, 2, 2}}};
 
 /// A host's whole frame, HUD included, from one of the views.
 void RenderFrame(benchmark::State& state) {
@@ -46,7 +47,7 @@ void RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = most.drawCalls;
     state.counters["triangles"] = most.triangles;
 }
-BENCHMARK(RenderFrame)->Arg(0)->Arg(1)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Roviraz

@@ -57,7 +57,10 @@ void SeatInteractable::ListenForJump(TovPlayerController* before, TovPlayerContr
     if (before) before->OnJumpInputChanged.Unsubscribe(this);
     if (!now) return;
     now->OnJumpInputChanged.Subscribe(this, [this](bool pressed) {
-        if (pressed && sitter) CmdStandUp();
+        if (!pressed || !sitter) return;
+        FacilityLog(*this, "[{}] Local player jumped while sitting, requesting stand up.", ClassName());
+        CmdStandUp();
+        FacilityLog(*this, "[{}] Stand up requested from Jump.", ClassName());
     });
 }
 
@@ -79,6 +82,8 @@ void SeatInteractable::HoldLocalOccupant(TovPlayerController& controller) {
 void SeatInteractable::ApplySitStateLocally(uint32_t targetNetId, bool isSitting, Vec3 worldPos, Quat worldRot) {
     SceneObject* player = Network::Find(targetNetId);
     if (!player) return FacilityLog(*this, "[{}] RpcApplySitState: missing spawned netId={}", ClassName(), targetNetId);
+    FacilityLog(*this, "[{}] RpcApplySitState netId={} sitting={} pos={}", ClassName(), targetNetId, isSitting,
+                worldPos);
     player->SetPose({worldPos, worldRot});
     for (SitAnimator* body : player->GetAllInChildren<SitAnimator>(Inactive::Include)) {
         body->Sit(isSitting);
@@ -90,8 +95,9 @@ void SeatInteractable::ApplySitStateLocally(uint32_t targetNetId, bool isSitting
     }
     if (!StopsYawSync()) return;
     const auto* hands = player->Get<PlayerInteractor>();
-    NetworkTransform* yaw = hands && hands->Polar ? hands->Polar->Get<NetworkTransform>() : nullptr;
-    if (yaw) yaw->SetEnabled(!isSitting);
+    if (!hands || !hands->Polar)
+        return FacilityLog(*this, "[{}] Missing PlayerInteractor/Polar for netId={}", ClassName(), targetNetId);
+    if (auto* yaw = hands->Polar->Get<NetworkTransform>()) yaw->SetEnabled(!isSitting);
 }
 
 } // namespace Roviraz
