@@ -136,9 +136,19 @@ private:
         VoiceState& state = voices.Find(voice.id);
         if (state.id == 0) state = {voice.id, double(voice.startSeconds) * AudioSampleRate, channel.group};
         if (!voice.clip->IsReady()) return;
-
+        if (voice.clip->IsWritable()) {
+            const AudioClip& clip = *voice.clip;
+            return RenderSamples(voice, channel, block, state, clip.SampleCount(),
+                                 [&clip](size_t at) { return clip.SampleAt(at); });
+        }
         const std::span<const float> samples = voice.clip->Samples();
-        const double length = double(samples.size());
+        RenderSamples(voice, channel, block, state, samples.size(), [samples](size_t at) { return samples[at]; });
+    }
+
+    template <class SampleAt>
+    static void RenderSamples(const MixPlan::Voice& voice, const MixPlan::Channel& channel, std::span<float> block,
+                              VoiceState& state, size_t count, SampleAt sampleAt) {
+        const double length = double(count);
         float sample = 0;
         for (size_t i = 0; i < block.size(); i += 2, state.cursor += voice.pitch) {
             if (state.cursor >= length) {
@@ -147,8 +157,9 @@ private:
                 state.cursor = std::fmod(state.cursor, length);
             }
             const size_t at = size_t(state.cursor);
-            const float next = at + 1 < samples.size() ? samples[at + 1] : voice.loop ? samples[0] : 0;
-            sample = voice.volume * (samples[at] + (next - samples[at]) * float(state.cursor - double(at)));
+            const float here = sampleAt(at);
+            const float next = at + 1 < count ? sampleAt(at + 1) : voice.loop ? sampleAt(0) : 0;
+            sample = voice.volume * (here + (next - here) * float(state.cursor - double(at)));
             block[i] += sample;
             block[i + 1] += sample;
         }
