@@ -33,8 +33,10 @@ add_custom_command(OUTPUT ${rnnoise_out}/rnnoise_wasm.c ${rnnoise_out}/rnnoise_w
 add_library(rnnoise_wasm STATIC ${rnnoise_out}/rnnoise_wasm.c ${WASM_RT_SOURCE}/wasm-rt-impl.c
     src/voice/rnnoise/rnnoise_host.c)
 target_include_directories(rnnoise_wasm PUBLIC ${rnnoise_out} ${WASM_RT_SOURCE} src/voice/rnnoise)
-# Bounds are checked in code, not by a fault handler and a reserved 8 GiB, which the sanitizers cannot live with.
-target_compile_definitions(rnnoise_wasm PUBLIC WASM_RT_MEMCHECK_SIGNAL_HANDLER=0)
+# Bounds are checked in code, not by a fault handler and a reserved 8 GiB, which the sanitizers cannot live with. The
+# module's calls are not counted against runaway recursion, which the fixed and checked package does not do, so that
+# the hot loops keep no counter that every thread would share.
+target_compile_definitions(rnnoise_wasm PUBLIC WASM_RT_MEMCHECK_SIGNAL_HANDLER=0 WASM_RT_USE_STACK_DEPTH_COUNT=0)
 target_compile_options(rnnoise_wasm PRIVATE -w)
 
 pkg_check_modules(Opus REQUIRED IMPORTED_TARGET opus)

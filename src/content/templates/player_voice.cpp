@@ -56,9 +56,9 @@ void AddVoiceChat(const PlayerParts& player) {
     auto& noiseSuppressor = root.Add<RnnoiseVcInputFilter>();
     noiseSuppressor.tovVc = vc;
     auto& gate = root.Add<PushToTalkVcInputFilter>();
-    // Noise goes first, then the gate; whatever listens to the speaker's words links in after the gate, and so hears
-    // only what is sent, and an empty frame for silence.
-    LinkInputChain(input, {&noiseSuppressor, &gate});
+    // The gate decides first, so that noise is taken only out of what is sent. Whatever listens to the speaker's words
+    // links in after it, and so hears only what is sent, and an empty frame for silence.
+    LinkInputChain(input, {&gate, &noiseSuppressor});
     vc.audioInput = input;
     vc.audioOutput = AddOutput(mouth, vc);
 
