@@ -18,6 +18,10 @@
 #include "player/interaction/player_interactor.hpp"
 #include "support/bot.hpp"
 #include "support/play.hpp"
+#include "support/voices.hpp"
+#include "ui/dropdown_setting.hpp"
+#include "ui/settings_ui.hpp"
+#include "ui/slider_setting.hpp"
 #include "voice/commands/player_voice_control_manager.hpp"
 
 namespace Roviraz {
@@ -83,13 +87,46 @@ private:
     int bagsSniffed = 0;
 };
 
+/// Whether the players have microphones, and what they say into them.
+enum class Voices { None, Silent, Talking };
+
+/// Every peer's microphone. A silent player still sends an empty frame every 20 ms; a talking one is heard by all.
+class Microphones {
+public:
+    explicit Microphones(Voices voices) : voices(voices) {}
+
+    void Install(World& world, int index) {
+        if (voices == Voices::None) return;
+        FedMicrophones& microphone = microphones.emplace_back();
+        microphone.Install(world);
+        if (voices == Voices::Talking) microphone.voice = Hum(0.3f, 180 + 7.f * float(index));
+    }
+    /// Voice activation, so that the bots' keys change nothing.
+    void Open(Peer& peer) const {
+        if (voices != Voices::Talking) return;
+        SettingsUi& settings = peer.Find<SettingsUi>();
+        settings.voiceChatModeSetting->SetValue("Voice Activation");
+        settings.voiceChatInputSensitivitySetting->SetValue(-40);
+    }
+
+private:
+    Voices voices;
+    std::list<FedMicrophones> microphones;
+};
+
 /// The host's frame at 60 Hz in mid-match, with that many bots, the whole crowd and the dog at work.
-void HostFrame(benchmark::State& state) {
-    Party party({.guests = 0, .delay = 0.02});
+void HostFrameWith(benchmark::State& state, Voices voices) {
+    Microphones microphones(voices);
+    Party party(
+        {.guests = 0, .delay = 0.02, .prepare = [&](World& world, int index) { microphones.Install(world, index); }});
+    microphones.Open(party.Host());
     StartMatch(party, true);
     party.Step(SecondsToFillTheHall);
     std::list<Bot> bots{{party.Host(), 0}};
-    while (std::ssize(bots) < state.range(0)) bots.emplace_back(party.Join(), bots.size());
+    while (std::ssize(bots) < state.range(0)) {
+        bots.emplace_back(party.Join(), bots.size());
+        microphones.Open(party.Guest(int(bots.size()) - 2));
+    }
     WorkingDog dog(party.Host());
     const auto think = [&] {
         std::ranges::for_each(bots, &Bot::Think);
@@ -107,7 +144,22 @@ void HostFrame(benchmark::State& state) {
     state.counters["travellers"] = static_cast<double>(party.Host().FindAll<NpcRagdollManager>().size());
     state.counters["dog_bags"] = dog.BagsSniffed();
 }
+void HostFrame(benchmark::State& state) {
+    HostFrameWith(state, Voices::None);
+}
 BENCHMARK(HostFrame)->Arg(16)->Arg(64)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same with every player's voice on the way: "HostFrame/silent/16" and "HostFrame/talking/16".
+[[maybe_unused]] const bool withVoices = [] {
+    for (const auto& [name, voices] :
+         {std::pair("HostFrame/silent", Voices::Silent), std::pair("HostFrame/talking", Voices::Talking)})
+        benchmark::RegisterBenchmark(name, HostFrameWith, voices)
+            ->Arg(16)
+            ->Iterations(1200)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 /// A chain of dynamite laid through the thick of the crowd, until it has downed thirty.
 void Blast(benchmark::State& state) {

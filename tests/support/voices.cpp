@@ -78,8 +78,15 @@ void Ears::Listen(double now) {
     const auto frames = size_t((now - renderedUntil) * AudioSampleRate);
     renderedUntil += double(frames) / AudioSampleRate;
     const size_t start = heard.size();
+    chunks.emplace_back(start / 2, now);
     heard.resize(start + 2 * frames);
     output.Render(std::span(heard).subspan(start));
+}
+
+double Ears::LeftAt(size_t frame) const {
+    const auto chunk = std::ranges::upper_bound(chunks, frame, {}, &std::pair<size_t, double>::first);
+    if (chunk == chunks.begin()) return -1;
+    return std::prev(chunk)->second + double(frame - std::prev(chunk)->first) / AudioSampleRate;
 }
 
 float Ears::Rms(double seconds) const {

@@ -49,7 +49,13 @@ public:
     std::vector<float> heard;
 
     void Install(World& world);
-    void Clear() { heard.clear(); }
+    void Clear() {
+        heard.clear();
+        chunks.clear();
+    }
+    /// When the stereo frame at `frame` of `heard` left the callback, on the world's real-time clock: each frame's
+    /// render is played from the moment that it is made.
+    double LeftAt(size_t frame) const;
     /// Of both channels, over the last `seconds` heard.
     float Rms(double seconds) const;
     float LeftRms(double seconds) const;
@@ -62,6 +68,8 @@ private:
 
     AudioOutput output;
     double renderedUntil = -1;
+    /// Where each render begins in `heard`, in stereo frames, and when it was made.
+    std::vector<std::pair<size_t, double>> chunks;
 };
 
 /// A voice for `FedMicrophones`: a vowel-like tone of that loudness, in full scale.
