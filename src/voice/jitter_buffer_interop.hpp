@@ -5,7 +5,7 @@
 
 namespace Roviraz {
 
-/// The calls into the native jitter buffer, one speaker's each.
+/// The calls into the native jitter buffer, the C library tov_voice_chat_jitter: one buffer for each speaker.
 namespace JitterBufferInterop {
 
 using Handle = void*;

@@ -48,7 +48,8 @@ void OnAudioFilterReadVcOutput::StartOutput(const VcConfig& speakerConfig) {
         return;
     }
     config = speakerConfig;
-    audioSource->clip = DummySpatializationClip();
+    dummySpatializationClip = DummySpatializationClip();
+    audioSource->clip = dummySpatializationClip;
     audioSource->loop = true;
     audioSource->processor = stage;
     audioSource->Play();
@@ -83,6 +84,7 @@ void OnAudioFilterReadVcOutput::Free() {
         audioSource->processor = nullptr;
     }
     audioSource = nullptr;
+    dummySpatializationClip = nullptr;
     stage->Stop();
 }
 

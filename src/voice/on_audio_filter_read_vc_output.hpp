@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/audio_clip.hpp"
 #include "voice/on_audio_filter_read_vc_config.hpp"
 #include "voice/vc_audio_output.hpp"
 #include "voice/vc_config.hpp"
@@ -46,6 +47,8 @@ private:
 
     std::optional<VcConfig> config;
     Ref<AudioSource> audioSource;
+    /// A steady 1.0 that the source plays, and the voice is multiplied into.
+    AudioClipPtr dummySpatializationClip;
     std::shared_ptr<VoiceOutputStage> stage;
 };
 

@@ -15,10 +15,6 @@
 namespace Roviraz {
 namespace {
 
-FrameStopwatch& CodecStopwatch() {
-    return World::Current().Service<FrameStopwatch>();
-}
-
 /// 600 Hz at 48 kHz, from the frame's start.
 void WriteTestTone(VcFrame samples) {
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::sin(float(i) * 0.07853982f);
@@ -26,11 +22,15 @@ void WriteTestTone(VcFrame samples) {
 
 } // namespace
 
+FrameStopwatch& TovVc::codecStopwatch() {
+    return World::Current().Service<FrameStopwatch>();
+}
+
 TovVc::TovVc() = default;
 TovVc::~TovVc() = default;
 
 void TovVc::OnCreate() {
-    CodecStopwatch().Reset();
+    codecStopwatch().Reset();
     try {
         config.Init();
         hasConfig = true;
@@ -82,9 +82,9 @@ void TovVc::SendFrame(int32_t index, VcFrame samples) {
     }
 
     const bool isFirstEncode = !encoder->HasEncodedYet();
-    CodecStopwatch().Start();
+    codecStopwatch().Start();
     const ByteView packet = encoder->EncodeFrame(samples);
-    CodecStopwatch().Stop(maxCodecMilliseconds, CodecTimeOverrunMessage, isFirstEncode,
+    codecStopwatch().Stop(maxCodecMilliseconds, CodecTimeOverrunMessage, isFirstEncode,
                           allowMultipleCodecWarningsPerFrame);
 
     ReceiveFrame(index, Timestamp(), 0, isEchoEnabled ? packet : ByteView{});
@@ -107,9 +107,9 @@ void TovVc::SetIsSpeaking(bool value) {
 
 void TovVc::PlayFrame(int32_t index, ByteView data, float targetLatency) {
     const bool isFirstDecode = !decoder->HasDecodedYet();
-    CodecStopwatch().Start();
+    codecStopwatch().Start();
     const std::span<const float> decoded = decoder->DecodeFrame(data, false);
-    CodecStopwatch().Stop(maxCodecMilliseconds, CodecTimeOverrunMessage, isFirstDecode,
+    codecStopwatch().Stop(maxCodecMilliseconds, CodecTimeOverrunMessage, isFirstDecode,
                           allowMultipleCodecWarningsPerFrame);
     if (decoded.size() != size_t(config.samplesPerFrame)) return PlaySilence(index, targetLatency);
 

@@ -13,6 +13,7 @@
 
 namespace Roviraz {
 
+class FrameStopwatch;
 class INetProvider;
 class VcAudioInput;
 class VcAudioOutput;
@@ -47,6 +48,9 @@ public:
 
     TovVc();
     ~TovVc() override;
+
+    /// Times every encode and decode of the world's voices together, against one budget for an engine frame.
+    static FrameStopwatch& codecStopwatch();
 
     /// The network starts the player on this peer. The local player also starts its encoder and its input.
     void StartClient(INetProvider& provider, bool isLocal, int32_t maxDataBytesPerPacket);

@@ -29,4 +29,11 @@ struct VoiceFrame {
     static VoiceFrame Read(NetReader& reader);
 };
 
+/// The wire form of `VoiceFrame`, little-endian and of fixed width: index (4 bytes), timestamp (a double), the delay
+/// (one byte of 0.2 s), the packet's length (2 bytes) and the packet.
+struct VoiceFrameReaderWriter {
+    static void Write(NetWriter& writer, const VoiceFrame& frame);
+    static VoiceFrame Read(NetReader& reader);
+};
+
 } // namespace Roviraz

@@ -93,8 +93,9 @@ struct VoiceOutputStage::Impl {
         auto state = std::make_unique<ThreadedState>();
         state->jitterBufferPtr = handle;
         state->output = output;
-        if (output.sampleRate != InputSampleRate)
-            state->resampler.Configure(InputChannels, InputSampleRate, output.sampleRate, output.resamplerQuality);
+        if (output.outputSampleRate != InputSampleRate)
+            state->resampler.Configure(InputChannels, InputSampleRate, output.outputSampleRate,
+                                       output.resamplerQuality);
         threadedState.store(state.get());
         states.push_back(std::move(state));
     }
@@ -133,8 +134,8 @@ struct VoiceOutputStage::Impl {
         size_t n = buffered.Pop(in.first(inCount));
         if (n == 0) return false;
         std::span<const float> voice = in.first(n);
-        if (state.output.sampleRate != state.inputSampleRate) {
-            const auto outCap = size_t(state.output.resamplerBufferMs * state.output.sampleRate / 1000);
+        if (state.output.outputSampleRate != state.inputSampleRate) {
+            const auto outCap = size_t(state.output.resamplerBufferMs * state.output.outputSampleRate / 1000);
             uint32_t inLen = uint32_t(n), outLen = uint32_t(outCap);
             state.resampler.ProcessInterleaved(in.first(n), inLen, std::span(output).first(outCap + Margin), outLen);
             voice = std::span(output).first(outLen);
@@ -188,10 +189,10 @@ void VoiceOutputStage::Refresh(Output output) {
     Impl& stage = *impl;
     const std::lock_guard lock(stage.audioLock);
     const ThreadedState* state = stage.threadedState.load();
-    if (state &&
-        !(state->output.sampleRate == output.sampleRate && state->output.resamplerQuality == output.resamplerQuality &&
-          state->output.resamplerBufferMs == output.resamplerBufferMs &&
-          std::abs(state->output.panStereo - output.panStereo) < 1e-5f))
+    if (state && !(state->output.outputSampleRate == output.outputSampleRate &&
+                   state->output.resamplerQuality == output.resamplerQuality &&
+                   state->output.resamplerBufferMs == output.resamplerBufferMs &&
+                   std::abs(state->output.panStereo - output.panStereo) < 1e-5f))
         stage.Publish(output);
     stage.RetireOld();
 }

@@ -17,7 +17,7 @@ class VoiceOutputStage final : public AudioProcessor {
 public:
     /// What the callback needs to know of the output.
     struct Output {
-        int32_t sampleRate = 48000;
+        int32_t outputSampleRate = 48000;
         int32_t resamplerQuality = 4;
         int32_t resamplerBufferMs = 10;
         float panStereo = 0;
