@@ -1,7 +1,6 @@
 #include "facilities/chair_interactable.hpp"
 
 #include "facilities/facility_log.hpp"
-#include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "player/body/sit_animator.hpp"
 #include "player/interaction/player_interactor.hpp"
@@ -16,30 +15,12 @@ bool ChairInteractable::CanInteract(Interactor& interactor) {
     return mode && !mode->isAgent;
 }
 
-void ChairInteractable::OnEnable() {
-    GameManager::OnGameStart().Subscribe(this, &ChairInteractable::OnMatchStartOrEnd);
-    GameManager::OnGameEnd().Subscribe(this, &ChairInteractable::OnMatchStartOrEnd);
-}
-
-void ChairInteractable::OnDisable() {
-    GameManager::OnGameStart().Unsubscribe(this);
-    GameManager::OnGameEnd().Unsubscribe(this);
-}
-
 void ChairInteractable::OnMatchStartOrEnd() {
     if (!sitter) return;
     if (IsServer()) {
         sitter = nullptr;
     } else if (LocalControllerOf(sitter)) {
         CmdStandUp();
-    }
-}
-
-// One who joins while somebody sits sees them seated, without waiting for the next change.
-void ChairInteractable::OnStartClient() {
-    if (sitter && !IsServer()) {
-        const Pose seated = SeatedPose(*sitter);
-        ApplySitStateLocally(sitter->NetId(), true, seated.position, seated.rotation);
     }
 }
 

@@ -10,14 +10,11 @@ public:
     bool CanInteract(Interactor& interactor) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnStartClient() override;
     void OnUpdate() override;
 
     void OnSitterChanged(Interactor* before, Interactor* now) override;
     bool StopsYawSync() const override { return true; }
-    void OnMatchStartOrEnd();
+    void OnMatchStartOrEnd() override;
 };
 
 } // namespace Roviraz

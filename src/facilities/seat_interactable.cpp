@@ -1,6 +1,7 @@
 #include "facilities/seat_interactable.hpp"
 
 #include "facilities/facility_log.hpp"
+#include "match/game_manager.hpp"
 #include "player/body/sit_animator.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/tov_player_controller.hpp"
@@ -30,6 +31,22 @@ void SeatInteractable::ServerInteract(Interactor& interactor) {
 
 void SeatInteractable::ServerStandUp(Connection& sender) {
     if (sitter && sitter->IsOwnedBy(sender)) sitter = nullptr;
+}
+
+void SeatInteractable::OnEnable() {
+    GameManager::OnGameStart().Subscribe(this, &SeatInteractable::OnMatchStartOrEnd);
+    GameManager::OnGameEnd().Subscribe(this, &SeatInteractable::OnMatchStartOrEnd);
+}
+
+void SeatInteractable::OnDisable() {
+    GameManager::OnGameStart().Unsubscribe(this);
+    GameManager::OnGameEnd().Unsubscribe(this);
+}
+
+void SeatInteractable::OnStartClient() {
+    if (!sitter || IsServer()) return;
+    const Pose seated = SeatedPose(*sitter);
+    ApplySitStateLocally(sitter->NetId(), true, seated.position, seated.rotation);
 }
 
 Pose SeatInteractable::SeatedPose(const Interactor& occupant) const {

@@ -42,7 +42,14 @@ protected:
     /// Places the named player and sets its seated pose, on this peer.
     void ApplySitStateLocally(uint32_t targetNetId, bool isSitting, Vec3 worldPos, Quat worldRot);
 
+    void OnEnable() override;
+    void OnDisable() override;
+    /// One who joins while somebody sits sees them seated, without waiting for the next change.
+    void OnStartClient() override;
+
     virtual void OnSitterChanged(Interactor* before, Interactor* now) = 0;
+    /// Heard on every peer while enabled.
+    virtual void OnMatchStartOrEnd() = 0;
     /// Whether a seated player's turning is kept from the others, so that its seated pose stays.
     virtual bool StopsYawSync() const { return false; }
 

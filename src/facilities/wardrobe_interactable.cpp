@@ -6,7 +6,6 @@
 #include "engine/input/input.hpp"
 #include "facilities/facility_log.hpp"
 #include "helpers/activation.hpp"
-#include "match/game_manager.hpp"
 #include "match/outfits/cop_skin_handler.hpp"
 #include "match/outfits/skin_button.hpp"
 #include "match/outfits/skin_manager.hpp"
@@ -38,28 +37,10 @@ bool WardrobeInteractable::CanInteract(Interactor& interactor) {
            interactor.Object().Get<PlayerModeManager>();
 }
 
-void WardrobeInteractable::OnEnable() {
-    GameManager::OnGameStart().Subscribe(this, &WardrobeInteractable::OnMatchStartOrEnd);
-    GameManager::OnGameEnd().Subscribe(this, &WardrobeInteractable::OnMatchStartOrEnd);
-}
-
-void WardrobeInteractable::OnDisable() {
-    GameManager::OnGameStart().Unsubscribe(this);
-    GameManager::OnGameEnd().Unsubscribe(this);
-}
-
 void WardrobeInteractable::OnStart() {
     if (mouth) mouthScale = mouth->LocalScale();
     SetShown(objectWhileSitting, sitter && sitter->IsLocalPlayer());
     ShowSmile();
-}
-
-// One who joins while the booth is taken sees its occupant inside.
-void WardrobeInteractable::OnStartClient() {
-    if (sitter && !IsServer()) {
-        const Pose seated = SeatedPose(*sitter);
-        ApplySitStateLocally(sitter->NetId(), true, seated.position, seated.rotation);
-    }
 }
 
 void WardrobeInteractable::OnMatchStartOrEnd() {

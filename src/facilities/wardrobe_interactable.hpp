@@ -30,14 +30,11 @@ public:
     bool CanInteract(Interactor& interactor) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
-    void OnStartClient() override;
     void OnUpdate() override;
 
     void OnSitterChanged(Interactor* before, Interactor* now) override;
-    void OnMatchStartOrEnd();
+    void OnMatchStartOrEnd() override;
     void StepIn(TovPlayerController& controller);
     void StepOut(TovPlayerController& controller);
     void BuildButtons();
