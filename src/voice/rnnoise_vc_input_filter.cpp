@@ -22,8 +22,7 @@ void RnnoiseVcInputFilter::OnEnable() {
         return Log::Error("RnnoiseVcInputFilter requires samplesPerFrame to be a multiple of {0}. Please adjust the "
                           "configuration.",
                           DenoiserFramesize);
-    denoiser = std::make_unique<RnnoiseDenoiser>();
-    multiples = denoiser->IsReady() ? samplesPerFrame / int32_t(DenoiserFramesize) : 0;
+    multiples = samplesPerFrame / int32_t(DenoiserFramesize);
 }
 
 void RnnoiseVcInputFilter::OnDisable() {
@@ -33,6 +32,9 @@ void RnnoiseVcInputFilter::OnDisable() {
 
 void RnnoiseVcInputFilter::Filter(int32_t, VcFrame& samples) {
     if (!IsReady() || samples.empty()) return;
+    // Only the local player's voice passes here, so only it pays for a suppressor's state.
+    if (!denoiser) denoiser = std::make_unique<RnnoiseDenoiser>();
+    if (!denoiser->IsReady()) return;
     const size_t expected = size_t(multiples) * DenoiserFramesize;
     if (samples.size() != expected)
         return Log::Warning(

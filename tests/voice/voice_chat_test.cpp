@@ -344,6 +344,21 @@ TEST_F(VoiceChat, AfterTheGameStallsTheMicrophoneGoesOnFromNowAndNotFromWhereItW
     EXPECT_TRUE(std::ranges::is_sorted(indices) && std::ranges::adjacent_find(indices) == indices.end());
 }
 
+TEST_F(VoiceChat, NoiseSuppressionTakesMainsHumOutOfWhatIsSentUnlessItIsSwitchedOff) {
+    DropdownSetting& suppression = *guest.Find<SettingsUi>().voiceChatNoiseSuppressionSetting;
+    suppression.SetValue("Active");
+    guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum(0.3f, 50);
+    // The suppressor learns the hum over its first seconds.
+    party.Step(4);
+    const float suppressed = EarsOf(host).Rms(1);
+    suppression.SetValue("Off");
+    party.Step(2);
+    const float raw = EarsOf(host).Rms(1);
+    EXPECT_GT(raw, 0.02f);
+    EXPECT_LT(suppressed, raw / 10);
+}
+
 TEST_F(VoiceChat, SpeechStaysWholeOverALossyAndJitteryLink) {
     party.network->loss = 0.1;
     party.network->jitter = 0.06;
