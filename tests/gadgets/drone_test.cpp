@@ -129,3 +129,27 @@ TEST(DroneAttitude, TurnsTheShortWay) {
 
 } // namespace
 } // namespace Roviraz
+
+namespace Roviraz {
+namespace {
+
+TEST(HostsDrone, FliesFromTheHostAndShowsOnItsGuest) {
+    Party party;
+    Peer& host = party.Host();
+    PlaceAt(party, host, QuietSpot);
+    auto& drone = *GiveItem(party, host, DroneTemplate()).Object().Get<FpvInteractable>();
+    HoldFor(party, host, Actions::Attack);
+    party.Settle();
+    ASSERT_TRUE(drone.wasLaunched);
+    EXPECT_TRUE(drone.CanUseLocalAuthorityFlight());
+    const float start = drone.Object().Position().y;
+    host.Press(Actions::Jump);
+    party.Step(1.2);
+    host.Release(Actions::Jump);
+    EXPECT_GT(drone.Object().Position().y, start + 0.5f);
+    party.Step(0.3);
+    EXPECT_LT(Distance(party.Guest().Copy(drone)->Object().Position(), drone.Object().Position()), 1.5f);
+}
+
+} // namespace
+} // namespace Roviraz
