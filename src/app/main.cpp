@@ -3,9 +3,10 @@
 #include <iostream>
 
 #ifdef __SANITIZE_ADDRESS__
-/// The window's input method reaches the desktop's message bus, whose library keeps a buffer until the process ends.
+/// The window's input method reaches the desktop's message bus, whose library keeps a buffer until the process ends,
+/// and the speech library's grammar parser keeps a little of every grammar, even from a decoder that is freed.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:libsphinxbase.so\n";
 }
 #endif
 
