@@ -11,6 +11,8 @@
 #include "engine/navigation/navigation.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
 #include "gadgets/world_explosion_manager.hpp"
 #include "match/game_manager.hpp"
@@ -136,6 +138,12 @@ TEST_F(PoliceDogTest, EachMatchBringsAFreshUntamedDogSittingInItsShutKennel) {
     StartMatch(party);
     EXPECT_NE(Dog().NetId(), first);
     EXPECT_FALSE(Brain().IsTamed());
+}
+
+TEST_F(PoliceDogTest, TheKennelsBarsStopUnderItsRoof) {
+    const MeshRenderer* kennel = Kennel().Object().Get<MeshRenderer>();
+    ASSERT_TRUE(kennel);
+    EXPECT_LT(kennel->GetMesh()->LocalBounds().max.y, 2.0f) << "the roof's ridge is below 1.9 m";
 }
 
 TEST_F(PoliceDogTest, OnlyOfficersSwingTheKennelDoorWhichCarvesThePathWhileShut) {

@@ -23,11 +23,12 @@ constexpr float Front = 0.9f;
 constexpr float Height = 1.45f;
 constexpr float BarSpacing = 0.16f;
 
+/// Bars from the line between from and to up to the roof.
 void AddBars(Model& model, Vec3 from, Vec3 to) {
     const int count = int(Distance(from, to) / BarSpacing);
     for (int bar = 1; bar < count; ++bar) {
         const Vec3 foot = Lerp(from, to, float(bar) / float(count));
-        model.Rod(foot, foot + Vec3(0, Height, 0), 0.014f, Silver).Glossy();
+        model.Rod(foot, {foot.x, Height, foot.z}, 0.014f, Silver).Glossy();
     }
 }
 
