@@ -5,6 +5,7 @@
 #include "content/templates/match_items.hpp"
 #include "contraband/butt_storage.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/widgets/text.hpp"
 #include "facilities/break_room_controls_interactable.hpp"
 #include "facilities/break_room_door.hpp"
 #include "match/lockdown_button_interactable.hpp"
@@ -35,6 +36,13 @@ std::string NameOf(Peer& peer) {
     return peer.Local<PlayerName>().playerName;
 }
 
+/// Whether the match clock is on the screen and reads `shown`; the flight boards' wall-clock times would also match
+/// a search of every text.
+bool ClockReads(Peer& peer, std::string_view shown) {
+    const Text* clock = peer.Find<GameManager>().matchTimerText;
+    return clock && clock->IsEnabled() && clock->Object().IsActiveInHierarchy() && clock->text == shown;
+}
+
 /// Walks from in front of the gate's door toward the plane.
 void WalkToThePlane(Party& party, Peer& peer) {
     Approach(party, peer, Plan().gate.door.pose.position + Axis::Up * 1.6f, 2);
@@ -48,7 +56,7 @@ TEST(Lobby, TheZonesChooseSidesAndOnlyTheHostsPressAtTheKioskStartsTheMatch) {
     Party party({.delay = 0.05});
     Peer &host = party.Host(), &guest = party.Guest();
     party.Step(1.1);
-    EXPECT_FALSE(Shows(guest, "0:00"));
+    EXPECT_FALSE(ClockReads(guest, "0:00"));
     PlaceAt(party, guest, Flat(Plan().lobby.copZone.Center()));
     party.Settle();
     for (Peer& peer : party.Everyone())
@@ -67,7 +75,7 @@ TEST(Lobby, TheZonesChooseSidesAndOnlyTheHostsPressAtTheKioskStartsTheMatch) {
     party.Step(0.4);
     EXPECT_LT(DistanceToTag(guest, "CopSpawn"), 1);
     EXPECT_LT(DistanceToTag(host, "BomberSpawn"), 1);
-    EXPECT_TRUE(Shows(guest, "5:00") && ShowsRunOf(guest, '-', 20));
+    EXPECT_TRUE(ClockReads(guest, "5:00") && ShowsRunOf(guest, '-', 20));
 }
 
 TEST(Lobby, EveryMeterCountsTheSmugglersTheMomentSomebodyComesGoesOrChangesSides) {
