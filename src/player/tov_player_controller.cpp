@@ -271,11 +271,14 @@ void TovPlayerController::MoveStep(bool jumped) {
     if (const bool hitHead = velocityY > 0 && CurrentVelocity().y <= 0; hitHead) velocityY = 0;
 }
 
-/// Speed that a slope took away turns into rise or fall.
+/// Speed that a slope took away turns into rise or fall. What a wall or a kerb took is gone: turned upward it would
+/// fling a rider who grazed a pillar metres into the air.
 void TovPlayerController::KeepSegwayMomentum() {
     const Vec3 actual = CurrentVelocity();
     const float lost = std::sqrt(std::max(SqrLength(lastHorizontalVelocity) - SqrLength(Flat(actual)), 0.f));
-    if (collisionFlags.below && lost > std::abs(velocityY)) velocityY = Sign(actual.y) * lost;
+    const bool isDownhill = actual.y < -std::numeric_limits<float>::epsilon();
+    if (collisionFlags.below && !collisionFlags.sides && lost > std::abs(velocityY))
+        velocityY = isDownhill ? -lost : lost;
     lastHorizontalVelocity = Flat(actual);
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/templates/dynamite.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "facilities/segway_interactable.hpp"
 #include "gadgets/dynamite_interactable.hpp"
@@ -47,6 +49,33 @@ TEST(Segway, AGuestRidesHonksAndJumpsOffWhileEveryoneSeesTheSegwayUnderThem) {
     HoldFor(party, rider, Actions::Jump, 0.2);
     EXPECT_FALSE(segway.rider);
     EXPECT_FALSE(rider.Local<TovPlayerController>().Config().IsSegwayModeEnabled());
+}
+
+TEST(Segway, ARiderWhoGrazesAPillarAtSpeedStaysOnTheFloor) {
+    Party party;
+    Peer& rider = party.Guest();
+    auto& segway = party.Host().Find<SegwayInteractable>();
+    // Where the hall is clear for 30 m ahead.
+    segway.Object().SetPose({{-5, 0.25f, 13}, Quat()});
+    party.Settle();
+    Mount(party, rider, segway);
+    ASSERT_TRUE(segway.rider);
+    // Off to one side of the way ahead, so that the rider glances off its corner.
+    const Vec3 start = rider.Player().Position(), ahead = segway.Object().Forward(), side = segway.Object().Right();
+    rider.GetWorld()
+        .Create("Pillar", Flat(start + ahead * 12.f + side * 0.6f))
+        .Add<BoxCollider>(Vec3(0.6f, 3, 0.6f), Vec3(0, 1.5f, 0));
+
+    rider.Hold(Actions::Move, {0, 1});
+    float highest = 0, sideways = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        party.StepFrames(1);
+        const Vec3 feet = rider.Player().Position();
+        highest = std::max({highest, feet.y, segway.Object().Position().y - 0.5f});
+        sideways = std::max(sideways, std::abs(Dot(feet - start, side)));
+    }
+    EXPECT_GT(sideways, 0.3f) << "the pillar was missed";
+    EXPECT_LT(highest, 0.3f);
 }
 
 TEST(Segway, TheHostTakesARamOnlyFromTheRiderAgainstSomebodyStandingNearby) {
