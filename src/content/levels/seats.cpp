@@ -68,6 +68,8 @@ const Template& SkinButtonTemplate() {
         auto& skin = root.Add<SkinButton>();
         skin.debugLogs = false;
         skin.itemName = placed.box.Object().GetInChildren<Text>();
+        // Names of things stay as they are.
+        skin.itemName->isTranslated = false;
         placed.control.onClick.Subscribe(&skin, &SkinButton::OnClick);
     });
     return button;
@@ -78,16 +80,16 @@ void AddWardrobeScreen(SceneObject& booth, WardrobeInteractable& wardrobe) {
     SceneObject& screen = AddScreen(booth, "Wardrobe screen", ScreenOrder::Hud);
     screen.Add<RequireCursor>();
     Picture& card = AddPanel(screen).Pin(Anchor::Right, {-Style::Margin, 0}).Column(10, {22, 18});
-    AddLabel(card, "Officer Outfits", 30, Style::Accent).Bold();
+    AddLabel(card, "Officer Outfits", 30, Style::Accent).Bold().Translated();
     const std::array<std::pair<const char*, Ref<SceneObject>*>, 4> categories{{{"Hat", &wardrobe.hatParent},
                                                                                {"Facial Hair", &wardrobe.facialParent},
                                                                                {"Shirt", &wardrobe.shirtParent},
                                                                                {"Pants", &wardrobe.pantsParent}}};
     for (const auto& [title, container] : categories) {
-        AddLabel(card, title, 20, Style::Muted);
+        AddLabel(card, title, 20, Style::Muted).Translated();
         *container = AddGroup(card, title).Row(8).Object();
     }
-    AddLabel(card, "E or Space: step out", 18, Style::Muted);
+    AddLabel(card, "E or Space: step out", 18, Style::Muted).Translated();
     screen.SetActive(false);
     wardrobe.objectWhileSitting = screen;
 }

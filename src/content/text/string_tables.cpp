@@ -327,13 +327,37 @@ constexpr Phrase HintPhrases[]{
      "Отключить камеру"},
     {"Enable Camera", "Encender la cámara", "Rallumer la caméra", "Kamera einschalten", "Ligar a câmera",
      "Включить камеру"},
+    {"Ride Segway", "Montar en el segway", "Monter sur le gyropode", "Segway fahren", "Andar de segway",
+     "Прокатиться на сигвее"},
+    {"Sit", "Sentarse", "S'asseoir", "Hinsetzen", "Sentar", "Сесть"},
+    {"Climb", "Subir", "Grimper", "Klettern", "Subir", "Залезть"},
+    {"Kick Off", "Arrancar de una patada", "Dégager d'un coup de pied", "Wegtreten", "Chutar fora", "Выбить"},
+    {"Throw Away", "Tirar a la basura", "Jeter", "Wegwerfen", "Jogar fora", "Выбросить"},
+    {"Call Lift Up", "Llamar al ascensor arriba", "Appeler l'ascenseur en haut", "Aufzug nach oben rufen",
+     "Chamar o elevador para cima", "Вызвать лифт наверх"},
+    {"Call Lift Down", "Llamar al ascensor abajo", "Appeler l'ascenseur en bas", "Aufzug nach unten rufen",
+     "Chamar o elevador para baixo", "Вызвать лифт вниз"},
+    {"Try On Outfits", "Probarse uniformes", "Essayer des tenues", "Outfits anprobieren", "Provar uniformes",
+     "Примерить форму"},
+};
+
+constexpr Phrase WardrobePhrases[]{
+    {"Officer Outfits", "Uniformes de agente", "Tenues d'agent", "Polizei-Outfits", "Uniformes de agente",
+     "Форма офицера"},
+    {"Hat", "Sombrero", "Chapeau", "Hut", "Chapéu", "Головной убор"},
+    {"Facial Hair", "Vello facial", "Pilosité", "Bart", "Barba", "Борода и усы"},
+    {"Shirt", "Camisa", "Chemise", "Hemd", "Camisa", "Рубашка"},
+    {"Pants", "Pantalones", "Pantalon", "Hose", "Calças", "Брюки"},
+    {"E or Space: step out", "E o Espacio: salir", "E ou Espace : sortir", "E oder Leertaste: raustreten",
+     "E ou Espaço: sair", "E или Пробел: выйти"},
 };
 
 std::vector<StringTable> MakeTables() {
     std::vector<StringTable> tables{{"en", "English", ","}, {"es", "Spanish", "."},    {"fr", "French", " "},
                                     {"de", "German", "."},  {"pt", "Portuguese", "."}, {"ru", "Russian", " "}};
-    const std::span<const Phrase> groups[]{MainMenuPhrases, PauseAndPlayersPhrases, SettingsScreenPhrases, HudPhrases,
-                                           HintPhrases,     ManualPhrases,          TouchPhrases};
+    const std::span<const Phrase> groups[]{
+        MainMenuPhrases, PauseAndPlayersPhrases, SettingsScreenPhrases, HudPhrases,
+        HintPhrases,     ManualPhrases,          TouchPhrases,          WardrobePhrases};
     for (const auto& group : groups)
         for (const Phrase& phrase : group)
             for (size_t language = 0; language < tables.size(); ++language)
