@@ -66,7 +66,7 @@ void ShootLadders(Studio& studio, const std::string& scene) {
               "trash-can");
 }
 
-/// The host sat on a seat of the first seating.
+/// A seat of the first seating pointed at, and then the host sat on it.
 void ShootSeats(Studio& studio, const std::string& scene) {
     Party party(InThe(studio, scene));
     Peer& host = party.Host();
@@ -75,6 +75,8 @@ void ShootSeats(Studio& studio, const std::string& scene) {
     for (ChairInteractable* each : host.FindAll<ChairInteractable>())
         if (!chair || Distance(each->Object().Position(), middle) < Distance(chair->Object().Position(), middle))
             chair = each;
+    ShootFrom(studio, party, Flat(chair->exitPoint->Position() + chair->Object().Forward() * 0.6f),
+              chair->Object().Position() + Axis::Up * 0.8f, "seat-pointed-at");
     PlaceAt(party, host, chair->exitPoint->Position());
     LookAt(party, host, chair->Object().Position() + Axis::Up * 0.8f);
     HoldFor(party, host, Actions::Interact);

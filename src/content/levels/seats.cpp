@@ -26,12 +26,24 @@ namespace {
 /// From the seated body's place up to the middle of its cushion, and out to where one who stands up is put.
 constexpr Vec3 Cushion{0, 0.8f, 0};
 constexpr Vec3 StandUp{0, 0.35f, 0.8f};
+/// The top of the row's seat, over the middle of its pan.
+constexpr Vec3 SeatTop{0, 0.855f, 0};
+
+/// The pad on a seat of the row, which lights up when the seat is pointed at.
+const MeshPtr& SeatPadMesh() {
+    static const MeshPtr mesh = Sculpt([](Model& pad) {
+        pad.Box({0.6f, 0.035f, 0.5f}, Palette::Navy).On(0, 0, 0).Bevel(0.015f).Glossy(0.3f);
+    });
+    return mesh;
+}
 
 void AddChair(World& world, const Pose& place) {
     SceneObject& seat = world.Create("Seat", place.position, place.rotation);
     // It can be pointed at, but the seat row itself is what stops people.
     seat.SetLayer(Layers::Hotspot);
     seat.Add<BoxCollider>(Vec3(0.62f, 0.3f, 0.56f), Cushion);
+    seat.AddChild("Pad", SeatTop).Add<MeshRenderer>(SeatPadMesh()).isStatic = true;
+    AddHoverOutline(seat);
     auto& chair = seat.Add<ChairInteractable>();
     chair.tutorialHoveredInteractText = "Sit";
     chair.sitPoint = seat;
