@@ -1,16 +1,10 @@
 #include "voice/rnnoise_vc_input_filter.hpp"
 
 #include "engine/core/log.hpp"
-#include "voice/rnnoise_denoiser.hpp"
+#include "voice/denoiser_worker.hpp"
 #include "voice/tov_vc.hpp"
 
 namespace Roviraz {
-namespace {
-
-// The suppressor works on samples scaled to 16 bits.
-constexpr float SampleScale = 32767;
-
-} // namespace
 
 RnnoiseVcInputFilter::RnnoiseVcInputFilter() = default;
 RnnoiseVcInputFilter::~RnnoiseVcInputFilter() = default;
@@ -32,19 +26,28 @@ void RnnoiseVcInputFilter::OnDisable() {
 
 void RnnoiseVcInputFilter::Filter(int32_t, VcFrame& samples) {
     if (!IsReady() || samples.empty()) return;
-    // Only the local player's voice passes here, so only it pays for a suppressor's state.
-    if (!denoiser) denoiser = std::make_unique<RnnoiseDenoiser>();
-    if (!denoiser->IsReady()) return;
     const size_t expected = size_t(multiples) * DenoiserFramesize;
+    // Only the local player's voice passes here, so only it pays for a suppressor's thread and state.
+    if (!denoiser) {
+        denoiser = std::make_unique<DenoiserWorker>(expected);
+        buffer.resize(expected);
+    }
+    if (!denoiser->IsReady()) return;
     if (samples.size() != expected)
         return Log::Warning(
             "RnnoiseVcInputFilter requires samples to be of length {0}. Please adjust the configuration.", expected);
-    for (size_t start = 0; start < samples.size(); start += DenoiserFramesize) {
-        const VcFrame block = samples.subspan(start, DenoiserFramesize);
-        for (size_t i = 0; i < DenoiserFramesize; ++i) buffer[i] = block[i] * SampleScale;
-        denoiser->ProcessFrame(buffer);
-        for (size_t i = 0; i < DenoiserFramesize; ++i) block[i] = buffer[i] * (1 / SampleScale);
-    }
+    std::ranges::copy(samples, buffer.begin());
+    denoiser->Submit(buffer);
+}
+
+bool RnnoiseVcInputFilter::HasHandedOff() const {
+    return denoiser && denoiser->IsBusy();
+}
+
+VcFrame RnnoiseVcInputFilter::Finish() {
+    // Switched off meanwhile, the frame goes on as it came.
+    if (denoiser) denoiser->Collect(buffer);
+    return buffer;
 }
 
 } // namespace Roviraz

@@ -1,4 +1,5 @@
 #include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene_object.hpp"
 #include "voice/vc_audio_input.hpp"
 #include "voice/vc_audio_output.hpp"
@@ -21,9 +22,13 @@ void VcInputFilter::OnCreate() {
     optionalNextInputFilter = nullptr;
 }
 
-void VcInputFilter::FilterRecursively(int32_t index, VcFrame& samples) {
-    for (VcInputFilter* link = this; link; link = link->optionalNextInputFilter.Get())
-        if (Runs(*link)) link->Filter(index, samples);
+VcInputFilter* VcInputFilter::FilterRecursively(int32_t index, VcFrame& samples) {
+    for (VcInputFilter* link = this; link; link = link->optionalNextInputFilter.Get()) {
+        if (!Runs(*link)) continue;
+        link->Filter(index, samples);
+        if (link->HasHandedOff()) return link;
+    }
+    return nullptr;
 }
 
 void VcOutputFilter::OnCreate() {
@@ -38,8 +43,30 @@ void VcOutputFilter::FilterRecursively(int32_t index, VcFrame samples, float tar
 }
 
 void VcAudioInput::SendAndFilterFrame(int32_t index, VcFrame samples) {
-    if (optionalFirstInputFilter) optionalFirstInputFilter->FilterRecursively(index, samples);
-    OnFrameReady(index, samples);
+    // Frames leave in order: one handed off before this one goes first.
+    FinishHandedOffFrame();
+    FilterFrom(optionalFirstInputFilter.Get(), index, samples);
+}
+
+void VcAudioInput::FilterFrom(VcInputFilter* link, int32_t index, VcFrame samples) {
+    VcInputFilter* handedOff = link ? link->FilterRecursively(index, samples) : nullptr;
+    if (!handedOff) return OnFrameReady(index, samples);
+    handedOffFrame = {index, *handedOff};
+    if (!finishing.IsRunning()) finishing = Start(CoFinishAtEndOfFrame());
+}
+
+void VcAudioInput::FinishHandedOffFrame() {
+    const std::optional<HandedOffFrame> frame = std::exchange(handedOffFrame, std::nullopt);
+    if (!frame || !frame->link) return;
+    FilterFrom(frame->link->optionalNextInputFilter.Get(), frame->index, frame->link->Finish());
+}
+
+Routine VcAudioInput::CoFinishAtEndOfFrame() {
+    // The frame is sent before the engine frame's network traffic leaves, so handing off costs no delay.
+    while (handedOffFrame) {
+        co_await EndOfFrame();
+        FinishHandedOffFrame();
+    }
 }
 
 void VcAudioOutput::ReceiveAndFilterFrame(int32_t index, VcFrame samples, float targetLatency) {

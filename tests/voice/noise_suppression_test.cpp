@@ -1,3 +1,4 @@
+#include "voice/denoiser_worker.hpp"
 #include "voice/rnnoise_denoiser.hpp"
 
 #include <cmath>
@@ -43,6 +44,33 @@ TEST(NoiseSuppression, StatesOfTheSameThreadWorkApart) {
         second.ProcessFrame(silent);
     }
     EXPECT_EQ(Rms(silent), 0);
+}
+
+TEST(NoiseSuppression, AWorkerTakesHumOutOnItsOwnThreadAndLetsGoOfAFrameThatNobodyCollects) {
+    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
+    std::vector<float> frame(FrameSize);
+    float heardIn = 0, heardOut = 0;
+    {
+        DenoiserWorker worker(FrameSize);
+        for (int n = 0, at = 0; n < 100; ++n) {
+            for (float& sample : frame) {
+                const float t = float(at++) / 48000;
+                sample = 0.3f * std::sin(2 * 3.14159265f * 50 * t);
+            }
+            const float in = Rms(frame);
+            worker.Submit(frame);
+            EXPECT_TRUE(worker.IsBusy());
+            worker.Collect(frame);
+            if (n >= 75) {
+                heardIn += in;
+                heardOut += Rms(frame);
+            }
+        }
+        EXPECT_TRUE(worker.IsReady());
+        EXPECT_FALSE(worker.IsBusy());
+        worker.Submit(frame);
+    }
+    EXPECT_LT(heardOut, heardIn / 30) << "at least 30 dB quieter";
 }
 
 } // namespace

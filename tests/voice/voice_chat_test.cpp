@@ -359,6 +359,29 @@ TEST_F(VoiceChat, NoiseSuppressionTakesMainsHumOutOfWhatIsSentUnlessItIsSwitched
     EXPECT_LT(suppressed, raw / 10);
 }
 
+TEST_F(VoiceChat, WhileNoiseIsTakenOutEachFrameIsSentInOrderInTheEngineFrameThatReadIt) {
+    guest.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue("Active");
+    guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum();
+    party.Step(0.5);
+    std::vector<int32_t> read, sent;
+    auto& input = guest.Local<VcMicAudioInput>();
+    input.Mic()->OnFrameReady.Subscribe([&](int32_t index, VcFrame) { read.push_back(index); });
+    input.OnFrameReady.Subscribe([&](int32_t index, VcFrame samples) {
+        EXPECT_FALSE(samples.empty());
+        sent.push_back(index);
+    });
+    for (int frame = 0; frame < 60; ++frame) {
+        party.StepFrames(1);
+        ASSERT_EQ(sent, read) << "after engine frame " << frame;
+    }
+    // A stall hands the chain two frames in one engine frame.
+    MicrophoneOf(guest).RecordDuringStall(0.5);
+    party.StepFrames(1);
+    EXPECT_EQ(sent, read);
+    EXPECT_GE(read.size(), 50u);
+}
+
 TEST_F(VoiceChat, SpeechStaysWholeOverALossyAndJitteryLink) {
     party.network->loss = 0.1;
     party.network->jitter = 0.06;
