@@ -8,6 +8,7 @@
 #include "engine/audio/audio_output.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "platform/audio_device.hpp"
 #include "support/play.hpp"
 #include "support/voices.hpp"
 #include "ui/dropdown_setting.hpp"
@@ -22,8 +23,8 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// What the loudspeakers take at a time, and so what a callback fills: 1024 frames, as the game opens its device.
-constexpr size_t DevicePeriod = 1024;
+/// What the loudspeakers take at a time, and so what a callback fills, as the game opens its device.
+constexpr size_t DevicePeriod = AudioDevice::Period;
 /// What the microphone gives at a time, as the game opens it.
 constexpr double CaptureBlockMs = 10;
 

@@ -39,7 +39,7 @@ void AudioDevice::Open() {
     const SDL_AudioSpec wanted{.freq = AudioSampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
-                               .samples = 1024,
+                               .samples = Period,
                                .callback = FillBuffer,
                                .userdata = &output};
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);

@@ -10,6 +10,9 @@ namespace Roviraz {
 /// The loudspeakers. Without any the game runs silently, and picks them up when they are plugged in.
 class AudioDevice {
 public:
+    /// Frames that the loudspeakers take at a time: 10.7 ms at 48 kHz, all of which a voice waits for on its way out.
+    static constexpr uint16_t Period = 512;
+
     AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     ~AudioDevice();
