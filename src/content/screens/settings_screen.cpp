@@ -28,10 +28,16 @@ void CloseEscapeMenu() {
     AudioSingleton::PlayClickSfx();
 }
 
+/// The plate that holds one setting, from its label on the left to its reset button on the right.
+Picture& AddRowPlate(SceneObject& page) {
+    // The voice tab's eight rows fill the dialog, with a margin under the last.
+    return AddPlate(page, Style::Inset, 13).Sized(0, 50).Wide().Row(12, {18, 0, 7, 0});
+}
+
 /// A label, the control that `addControl` puts in the row, and a reset button. The name is also the preference key.
 template <class Setting>
 Setting& AddSettingRow(SceneObject& page, std::string name, auto addControl) {
-    Picture& row = AddPlate(page, Style::Inset, 13).Sized(0, 54).Wide().Row(12, {18, 0, 7, 0});
+    Picture& row = AddRowPlate(page);
     row.Object().name = std::move(name);
     Setting& setting = row.Object().Add<Setting>();
     setting.text = AddLabel(row, "", 22).Aligned(Align::Start).Shrinking().Grow();
@@ -82,7 +88,7 @@ void AddLevelMeter(SliderSetting& threshold) {
 
 /// A label naming the microphone in use, the list to choose another from, and a reset to the first one.
 void AddMicrophoneRow(SceneObject& page, SettingsUi& settings) {
-    Picture& row = AddPlate(page, Style::Inset, 13).Sized(0, 54).Wide().Row(12, {18, 0, 7, 0});
+    Picture& row = AddRowPlate(page);
     row.Object().name = "Microphone";
     auto& picker = row.Object().Add<InputDeviceSetting>();
     picker.text = AddLabel(row, "", 22).Aligned(Align::Start).Shrinking().Grow();
@@ -127,7 +133,7 @@ void FillBansTab(SceneObject& page) {
 }
 
 void AddSettingsDialog(SceneObject& screen, SettingsUi& settings) {
-    Picture& dialog = AddDialog(screen, "Settings", "gear", {1120, 600});
+    Picture& dialog = AddDialog(screen, "Settings", "gear", {1120, 640});
     settings.contentsGo = dialog.Object().Parent();
     AddCloseButton(dialog).onClick.Subscribe(&settings, [&settings] {
         if (MainMenuSingleton::Instance()) return CloseEscapeMenu();
