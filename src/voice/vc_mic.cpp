@@ -85,7 +85,8 @@ void VcMic::ReadFrames(uint64_t& readAbsPos) {
     const uint64_t writeAbsPos = clip->Written();
     // After a stall longer than the buffer, what lies behind has been overwritten: go on from the newest frame.
     if (writeAbsPos - readAbsPos >= length) readAbsPos = writeAbsPos - 2 * uint64_t(samplesPerFrame);
-    while (readAbsPos + uint64_t(samplesPerFrame) < writeAbsPos) {
+    // A frame goes as soon as its last sample is in, which is when the device's block that ends it lands.
+    while (readAbsPos + uint64_t(samplesPerFrame) <= writeAbsPos) {
         clip->Read(size_t(readAbsPos % length), frame);
         OnFrameReady(nextFrameIndex++, frame);
         readAbsPos += uint64_t(samplesPerFrame);

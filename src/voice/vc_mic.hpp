@@ -28,6 +28,7 @@ public:
     ~VcMic();
 
     bool IsRecording() const { return isRecording; }
+    int32_t SamplesPerFrame() const { return samplesPerFrame; }
     const std::string& SelectedDevice() const { return selectedDevice; }
     /// The microphone that is recording.
     const std::string& ActiveDevice() const { return activeDevice; }

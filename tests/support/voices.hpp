@@ -30,6 +30,8 @@ public:
     bool IsOpen() const override;
     void Close() override;
     const std::string& OpenDevice() const { return openDevice; }
+    /// Samples written into the open device's buffer since it opened.
+    uint64_t Fed() const { return fed; }
 
 private:
     void Pump(double now);

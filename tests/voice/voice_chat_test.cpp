@@ -344,6 +344,21 @@ TEST_F(VoiceChat, AfterTheGameStallsTheMicrophoneGoesOnFromNowAndNotFromWhereItW
     EXPECT_TRUE(std::ranges::is_sorted(indices) && std::ranges::adjacent_find(indices) == indices.end());
 }
 
+TEST_F(VoiceChat, EachFrameIsReadInTheEngineFrameInWhichItsLastSampleArrives) {
+    party.Step(0.5);
+    VcMic& mic = *guest.Local<VcMicAudioInput>().Mic();
+    const auto whole = [&] { return int32_t(MicrophoneOf(guest).Fed() / uint64_t(mic.SamplesPerFrame())); };
+    int32_t read = whole();
+    mic.OnFrameReady.Subscribe([&](int32_t index, VcFrame) { read = index + 1; });
+    int exact = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        party.StepFrames(1);
+        exact += MicrophoneOf(guest).Fed() % uint64_t(mic.SamplesPerFrame()) == 0;
+        ASSERT_EQ(read, whole()) << "after engine frame " << frame;
+    }
+    EXPECT_GT(exact, 0) << "some engine frames end on a frame's last sample";
+}
+
 TEST_F(VoiceChat, NoiseSuppressionTakesMainsHumOutOfWhatIsSentUnlessItIsSwitchedOff) {
     DropdownSetting& suppression = *guest.Find<SettingsUi>().voiceChatNoiseSuppressionSetting;
     suppression.SetValue("Active");
