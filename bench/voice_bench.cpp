@@ -94,6 +94,9 @@ void VoiceMouthToEar(benchmark::State& state) {
         return clickAt >= 0 && seconds >= clickAt && seconds < clickAt + 0.05 ? 0.5f : 0.f;
     };
     party.Step(2);
+    // The host's world has stepped once more than the guest's, so its clock is a frame ahead at the same moment: the
+    // guest's times are read on the host's clock.
+    const double guestToHost = host.GetWorld().clocks.unscaled - guest.GetWorld().clocks.unscaled;
 
     // When the click left the input chain on the speaker's peer, and when the listener's peer decoded it.
     double framedAt = -1, receivedAt = -1;
@@ -111,10 +114,10 @@ void VoiceMouthToEar(benchmark::State& state) {
         framedAt = receivedAt = -1;
         guest.GetWorld();
         clickAt = Time::UnscaledNow() + 0.0037;
-        const double startedAt = clickAt;
+        const double startedAt = clickAt + guestToHost;
         party.Step(0.4);
-        framing.push_back(1000 * (framedAt - startedAt));
-        relaying.push_back(1000 * (receivedAt - framedAt));
+        framing.push_back(1000 * (framedAt + guestToHost - startedAt));
+        relaying.push_back(1000 * (receivedAt - framedAt - guestToHost));
         const std::vector<float>& heard = ears[0].heard;
         const auto first = std::ranges::find_if(heard, [](float sample) { return std::abs(sample) > 0.02f; });
         const double delay = ears[0].LeftAt(size_t(first - heard.begin()) / 2) - startedAt;
