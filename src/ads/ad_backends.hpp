@@ -25,6 +25,8 @@ struct AdCallbacks {
     std::function<void()> opened;
     /// The player closed it; `rewarded` once a rewarded video was watched to its end.
     std::function<void(bool rewarded)> closed;
+    /// A ready full-screen ad could not be shown, with the network's message: nothing came on screen.
+    std::function<void(const std::string& error)> failedToShow;
     std::function<void()> clicked;
     /// Revenue in US dollars.
     std::function<void(double revenue)> paid;

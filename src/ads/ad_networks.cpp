@@ -171,6 +171,11 @@ void AdmobAdsManager::LoadInterstitial() {
         self->AdmobLog("Interstitial ad full screen content closed.");
         self->LoadAds();
     };
+    callbacks.failedToShow = [self](const std::string& error) {
+        if (!self) return;
+        self->AdmobLog("Interstitial ad failed to show with error: " + error);
+        self->LoadAds();
+    };
     callbacks.paid = [self](double revenue) {
         if (self) self->HandleAdPaidEvent(AddIds::Get().AdmobInterstitialId, revenue);
     };
@@ -472,6 +477,11 @@ void AppLovinAdsManager::LoadInterstitial() {
     callbacks.closed = [self](bool) {
         if (self) self->LoadAds();
     };
+    callbacks.failedToShow = [self](const std::string& error) {
+        if (!self) return;
+        self->Logger("Failed to display: " + error);
+        self->LoadAds();
+    };
     callbacks.paid = [self](double revenue) {
         if (self) self->OnAdRevenuePaidEvent(revenue);
     };
@@ -614,6 +624,7 @@ void LevelPlayAdsManager::LoadInterstitial() {
     callbacks.closed = [self](bool) {
         if (self) self->LoadAds();
     };
+    callbacks.failedToShow = While(this, &LevelPlayAdsManager::OnShowFailed);
     callbacks.paid = [self](double revenue) {
         if (self) self->ImpressionDataReadyEvent("interstitial", revenue);
     };
@@ -631,10 +642,16 @@ void LevelPlayAdsManager::LoadRewarded() {
         if (rewarded && AddsCalling::Instance()) AddsCalling::Instance()->ClaimReward();
         self->LoadAds();
     };
+    callbacks.failedToShow = While(this, &LevelPlayAdsManager::OnShowFailed);
     callbacks.paid = [self](double revenue) {
         if (self) self->ImpressionDataReadyEvent("rewarded_video", revenue);
     };
     Sdk().LoadFullScreen(AdFormat::Rewarded, AddIds::Get().LevelPlayAppkey, callbacks);
+}
+
+void LevelPlayAdsManager::OnShowFailed(const std::string& error) {
+    Log::Info("[LevelPlayAdsManager] Failed to show: {}", error);
+    LoadAds();
 }
 
 void LevelPlayAdsManager::OnAplicationPaused(bool isPaused) {

@@ -139,6 +139,7 @@ private:
     Routine LoadingAds();
     void LoadInterstitial();
     void LoadRewarded();
+    void OnShowFailed(const std::string& error);
     void ImpressionDataReadyEvent(const std::string& unit, std::optional<double> revenue);
     AdNetworkSdk& Sdk() const;
 

@@ -55,6 +55,14 @@ bool StandInAdNetwork::IsReady(AdFormat format, const std::string& unit) const {
 void StandInAdNetwork::ShowFullScreen(AdFormat format, const std::string& unit) {
     const auto found = ready.find({format, unit});
     if (found == ready.end() || showing) return;
+    if (std::ranges::find(failsToShow, format) != failsToShow.end()) {
+        const AdCallbacks failing = std::move(found->second);
+        ready.erase(found);
+        queue.After(0, [failing] {
+            if (failing.failedToShow) failing.failedToShow("The ad expired");
+        });
+        return;
+    }
     showingCallbacks = std::move(found->second);
     ready.erase(found);
     showing = FullScreen{format, unit, 0};

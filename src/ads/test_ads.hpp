@@ -46,6 +46,8 @@ public:
     bool startsUp = true;
     /// Formats that it has no ad for even with `hasAds`.
     std::vector<AdFormat> unfilled;
+    /// Formats whose ready ads fail when they are to be shown, as an ad that expired while it waited.
+    std::vector<AdFormat> failsToShow;
     /// A full-screen test ad closes by itself after so long, and a rewarded one then counts as watched.
     double adSeconds = 5;
     double loadSeconds = 0.3;

@@ -1,5 +1,7 @@
 #include "ads/ad_loading_prompt.hpp"
+#include "ads/ad_networks.hpp"
 #include "ads/ad_pause.hpp"
+#include "ads/add_ids.hpp"
 #include "ads/adds.hpp"
 #include "ads/adds_calling.hpp"
 #include "ads/ads_manager.hpp"
@@ -80,6 +82,52 @@ TEST(AdFacade, ARewardedRequestWithNoVideoGrantsTheRewardOnceAndAWatchedVideoGra
     kit.Ads().mediationNetwork.CloseFullScreen();
     kit.Step(6);
     EXPECT_EQ(rewards, 2);
+}
+
+TEST(AdFacade, AnInterstitialThatFailsToShowPaysNothingLeavesNoAdPlayingAndIsLoadedAgain) {
+    KitWorld kit;
+    kit.Step(NetworksReady);
+    World::Scope scope(kit.world);
+    const auto paidInterstitials = [&] {
+        const auto& events = kit.Ads().analytics.events;
+        const auto& reports = kit.Ads().attribution.impressions;
+        return std::ranges::count_if(events,
+                                     [](const StandInAnalytics::Event& event) {
+                                         return event.name == "ad_impression" &&
+                                                event.parameters[2].second == "interstitial";
+                                     }) +
+               std::ranges::count_if(reports, [&](const std::string& report) {
+                   return report.find(AddIds::Get().AdmobInterstitialId) != std::string::npos;
+               });
+    };
+    struct Case {
+        Adds::AdPrefKey first;
+        StandInAdNetwork& network;
+        std::function<bool()> loaded;
+    };
+    const Case cases[]{{Adds::AdPrefKey::IronSource, kit.Ads().mediationNetwork,
+                        [&] { return kit.Kit<LevelPlayAdsManager>().IsInterstitialLoaded(); }},
+                       {Adds::AdPrefKey::Admob, kit.Ads().firstNetwork,
+                        [&] { return kit.Kit<AdmobAdsManager>().IsInterstitialLoaded(); }}};
+    for (const Case& test : cases) {
+        kit.Kit<Adds>().PrefKey = test.first;
+        test.network.failsToShow = {AdFormat::Interstitial};
+        const auto paidBefore = paidInterstitials();
+        AdsManager::Interstitial_Ad();
+        EXPECT_TRUE(QeTimer::Instance()->IsAdPlaying);
+        kit.Step(0.2);
+        EXPECT_FALSE(QeTimer::Instance()->IsAdPlaying);
+        EXPECT_FALSE(test.network.Showing());
+        EXPECT_EQ(paidInterstitials(), paidBefore);
+        kit.Step(2);
+        EXPECT_TRUE(test.loaded());
+
+        test.network.failsToShow.clear();
+        const int shown = test.network.ShownCount(AdFormat::Interstitial);
+        RequestAndWatch(kit);
+        EXPECT_EQ(test.network.ShownCount(AdFormat::Interstitial), shown + 1);
+        EXPECT_EQ(paidInterstitials(), paidBefore + 1);
+    }
 }
 
 TEST(AdFacade, LinkTapsKeepAppOpenAdsAwayUntilThreeSecondsAfterTheLastTap) {
