@@ -4,24 +4,11 @@
 
 #include "ads/ad_pause.hpp"
 #include "engine/widgets/text.hpp"
+#include "engine/widgets/tween.hpp"
 #include "engine/widgets/widget.hpp"
 #include "helpers/activation.hpp"
 
 namespace Roviraz {
-namespace {
-
-/// Runs on real time, whatever the time scale.
-Routine RealTween(float seconds, std::function<void(float)> apply) {
-    const double start = World::Current().clocks.unscaled;
-    for (;;) {
-        const float t = seconds <= 0 ? 1 : std::min(1.f, float((World::Current().clocks.unscaled - start) / seconds));
-        apply(t);
-        if (t >= 1) co_return;
-        co_await NextFrame();
-    }
-}
-
-} // namespace
 
 void AdLoadingPrompt::OnCreate() {
     ClaimInstance();

@@ -13,6 +13,7 @@
 #include "ads/ads_manager.hpp"
 #include "ads/cross_promo_controller.hpp"
 #include "ads/hide_banner_handler.hpp"
+#include "ads/levels_ads_handler.hpp"
 #include "ads/popup_view.hpp"
 #include "ads/qe_timer.hpp"
 #include "engine/input/input.hpp"
@@ -380,7 +381,11 @@ void AddsCalling::HideAllAds() {
     HideBanner();
     if (_AdmobAdsManager) _AdmobAdsManager->DestroyNativeBanner();
     HideNativeBanner();
-    for (CrossPromoController* promotion : GetWorld().FindAll<CrossPromoController>()) promotion->HideInhouseAd();
+    // Those in screens that are closed now, too, or they would come back with the screen.
+    for (CrossPromoController* promotion : GetWorld().FindAll<CrossPromoController>(Inactive::Include)) {
+        promotion->HideInhouseAd();
+        if (promotion->Object().Get<LevelsAdsHandler>()) promotion->Object().Destroy();
+    }
 }
 
 void AddsCalling::OpenLink(const std::string& url) {

@@ -10,14 +10,19 @@
 #include "ads/ads_manager.hpp"
 #include "ads/ads_provider.hpp"
 #include "ads/hide_banner_handler.hpp"
+#include "ads/levels_ads_handler.hpp"
 #include "ads/native_ads.hpp"
 #include "ads/promo_video_player.hpp"
+#include "ads/tween_animation.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
+#include "engine/widgets/tween.hpp"
 #include "helpers/activation.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
+#include "ui/fx/wobble_anything.hpp"
 
 namespace Roviraz {
 namespace {
@@ -30,17 +35,6 @@ bool IsKind(const CrossPromoController& slot, std::initializer_list<InHouse> kin
 
 bool IsWindowShown(const CrossPromoController* slot) {
     return slot && slot->PromoWindow && slot->PromoWindow->IsActive();
-}
-
-/// Runs on real time, whatever the time scale.
-Routine RealTween(float seconds, std::function<void(float)> apply) {
-    const double start = World::Current().clocks.unscaled;
-    for (;;) {
-        const float t = std::min(1.f, float((World::Current().clocks.unscaled - start) / seconds));
-        apply(t);
-        if (t >= 1) co_return;
-        co_await NextFrame();
-    }
 }
 
 } // namespace
@@ -75,6 +69,8 @@ void CrossPromoController::OnDisable() {
 void CrossPromoController::OnDestroy() {
     // The pictures live for one run of the game.
     PromoFiles::RemoveFiles(downloadedFiles);
+    if (m_VideoPlayer) m_VideoPlayer->renderTexture.reset();
+    renderTexture.reset();
 }
 
 void CrossPromoController::ShowAd() {
@@ -92,7 +88,13 @@ Routine CrossPromoController::CoShow() {
     const IH_VideoAdsManager* videos = IH_VideoAdsManager::Instance();
     const int count = isVideo ? static_cast<int>(videos->downloadedFiles.size()) : static_cast<int>(Apps.size());
     if (count < 1) co_return;
-    SelectedIndex = LastIndex < 0 ? 0 : (SelectedIndex + 1) % count;
+    if (inHouse == InHouse::LevelAd) {
+        SelectedIndex = Tile() ? Tile()->InhouseIndex : 0;
+        // A tile numbered beyond the catalogue has nothing of its own to show.
+        if (SelectedIndex < 0 || SelectedIndex >= count) co_return;
+    } else {
+        SelectedIndex = LastIndex < 0 ? 0 : (SelectedIndex + 1) % count;
+    }
     if (inHouse == InHouse::SecondBanner && registry && IsWindowShown(registry->InHouseBannerOne) && count >= 2) {
         co_await Seconds(0.15);
         SelectedIndex = GetUniqueIndex(count);
@@ -114,10 +116,15 @@ bool CrossPromoController::ShowImage() {
     ResetAd(RefreshTime);
     if (GAString != "Banner" && m_VideoPlayer) SetShown(&m_VideoPlayer->Object(), false);
     const AppItem& app = Apps[SelectedIndex];
-    const TexturePtr picture = PromoFiles::GetPromoSprite(inHouse, app.Id.value_or(""));
+    TexturePtr picture = PromoFiles::GetPromoSprite(inHouse, app.Id.value_or(""));
+    // A tile that started from the icons' catalogue has fetched no pictures of its own: the icons' serve.
+    if (!picture && inHouse == InHouse::LevelAd)
+        picture = PromoFiles::GetPromoSprite(InHouse::Icon, app.Id.value_or(""));
     if (PromoImage) PromoImage->texture = picture;
     // A missing picture shows nothing; the refresh tries the next app.
-    return picture != nullptr;
+    if (!picture) return false;
+    if (IsKind(*this, {InHouse::LevelAd, InHouse::Icon})) SetPictureAnimated(true);
+    return true;
 }
 
 bool CrossPromoController::ShowVideo() {
@@ -130,15 +137,24 @@ bool CrossPromoController::ShowVideo() {
         return false;
     }
     SetShown(&m_VideoPlayer->Object(), true);
+    if (inHouse == InHouse::LevelAd) {
+        if (!renderTexture)
+            renderTexture =
+                std::make_shared<Texture>("Level tile video", 512, 512, Texture::Painter{}, Sampling{.mipmaps = false});
+        m_VideoPlayer->renderTexture = renderTexture;
+    }
     SetShown(PromoWindow, true);
     m_VideoPlayer->Stop();
     if (!m_VideoPlayer->Prepare(PromoFiles::VideoPath(*file))) {
         ResetAd(RefreshTime);
         return false;
     }
+    if (IsKind(*this, {InHouse::LevelAd, InHouse::Icon})) SetPictureAnimated(false);
     if (IsKind(*this, {InHouse::TopBanner, InHouse::SecondBanner, InHouse::Native})) {
         if (PromoImage) PromoImage->texture = nullptr;
         if (AppOpenAppName) AppOpenAppName->text = videos.Apps[SelectedIndex].AppTitle.value_or("");
+        if (inHouse == InHouse::TopBanner) RestartIconTweens("Inhouse_BannerOne");
+        if (inHouse == InHouse::SecondBanner) RestartIconTweens("Inhouse_BannerTwo");
         if (AppOpenAppIcon) AppOpenAppIcon->texture = GetIconSprite(SelectedIndex);
     }
     return true;
@@ -157,11 +173,13 @@ void CrossPromoController::FinishShowing(bool isVideo) {
         if (AppName) AppName->text = name.size() >= 17 ? name.substr(0, 16) + "..." : name;
         if (AppOpenAppName) AppOpenAppName->text = app.AppTitle.value_or("");
         if (AppIcon && GetAppIcon()) AppIcon->texture = GetAppIcon();
+        RestartIconTweens("AppOpen_Icon");
         if (AppOpenAppIcon) AppOpenAppIcon->texture = GetIconSprite(SelectedIndex);
         if (nativeUp && facade) facade->HideNativeBanner();
     }
     if (inHouse == InHouse::InhouseAd) {
         if (AppOpenAppName) AppOpenAppName->text = app.AppTitle.value_or("");
+        RestartIconTweens("Inhouse_Icon");
         if (AppOpenAppIcon) AppOpenAppIcon->texture = GetIconSprite(SelectedIndex);
         closeCounter.Stop();
         closeCounter = Start(CoCloseCounter());
@@ -175,6 +193,19 @@ void CrossPromoController::FinishShowing(bool isVideo) {
     IsShowing = true;
 }
 
+void CrossPromoController::SetPictureAnimated(bool animated) {
+    SceneObject* parent = PromoImage ? PromoImage->Object().Parent() : nullptr;
+    if (WobbleAnything* animator = parent ? parent->Get<WobbleAnything>() : nullptr) animator->SetEnabled(animated);
+}
+
+void CrossPromoController::RestartIconTweens(std::string_view id) {
+    if (AppOpenAppIcon) TweenAnimation::RestartById(AppOpenAppIcon->Object(), id);
+}
+
+const LevelsAdsHandler* CrossPromoController::Tile() const {
+    return Object().Get<LevelsAdsHandler>();
+}
+
 void CrossPromoController::OnVideoPrepared(PromoVideoPlayer& player) {
     ResetAd(static_cast<float>(player.Length()));
     player.Play();
@@ -182,8 +213,6 @@ void CrossPromoController::OnVideoPrepared(PromoVideoPlayer& player) {
 
 void CrossPromoController::ResetAd(float refreshTime) {
     if (inHouse == InHouse::InhouseAd || (inHouse == InHouse::LevelAd && IsShowing)) return;
-    refreshRoutine.Stop();
-    refreshRoutine = After(0, [] {});
     refreshRoutine.Stop();
     const double due = GetWorld().clocks.unscaled + std::max(0.1f, refreshTime);
     refreshRoutine = Start([](CrossPromoController* slot, double until) -> Routine {
@@ -264,7 +293,8 @@ bool CrossPromoController::IsFileReadable(const std::string& filePath) {
 
 bool CrossPromoController::CanShowVideoAd() const {
     const IH_VideoAdsManager* videos = IH_VideoAdsManager::Instance();
-    return !Adds::InhouseOff() && videos && !videos->Apps.empty() && !videos->downloadedFiles.empty();
+    if (Adds::InhouseOff() || !videos || videos->Apps.empty() || videos->downloadedFiles.empty()) return false;
+    return inHouse != InHouse::LevelAd || !Tile() || Tile()->CanUseVideo();
 }
 
 std::function<void()> CrossPromoController::getBtnAction(const std::string& id) const {

@@ -8,9 +8,11 @@
 namespace Roviraz {
 
 class Button;
+class LevelsAdsHandler;
 class Picture;
 class PromoVideoPlayer;
 class Text;
+class Texture;
 
 /// One in-house promotion slot: a window that advertises one of the publisher's other apps from its catalogue, with
 /// a button that opens that app's store page. Its kind decides the layout rules. Image promotions rotate through the
@@ -36,6 +38,8 @@ public:
     Ref<Text> OkCountdown;
     Ref<Picture> PromoImage;
     Ref<PromoVideoPlayer> m_VideoPlayer;
+    /// The square that a level tile's video plays into.
+    std::shared_ptr<Texture> renderTexture;
     Ref<Text> AppName;
     Ref<Picture> AppIcon;
     Ref<Text> AppOpenAppName;
@@ -77,6 +81,10 @@ private:
     bool ShowImage();
     bool ShowVideo();
     void FinishShowing(bool isVideo);
+    /// The animator on the picture's parent moves a level tile's or an icon's picture, and keeps a video still.
+    void SetPictureAnimated(bool animated);
+    void RestartIconTweens(std::string_view id);
+    const LevelsAdsHandler* Tile() const;
     Routine CoCloseCounter();
     Routine DownloadJsonDescriptor();
     Routine HandleResponse(std::string responseJson);

@@ -33,7 +33,7 @@ struct PromoVideoPlayer::Decoder {
         av_packet_free(&packet);
     }
 
-    bool Open(const std::string& path) {
+    bool Open(const std::string& path, std::shared_ptr<Texture> into) {
         if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) != 0) return false;
         if (avformat_find_stream_info(format, nullptr) < 0) return false;
         const AVCodec* found = nullptr;
@@ -48,8 +48,9 @@ struct PromoVideoPlayer::Decoder {
         const double frames = video.nb_frames > 0 ? double(video.nb_frames) : 0;
         length =
             frames > 0 ? frames * frameSeconds : (format->duration > 0 ? format->duration / double(AV_TIME_BASE) : 0);
-        texture = std::make_shared<Texture>("Promotion video", codec->width, codec->height, Texture::Painter{},
-                                            Sampling{.mipmaps = false});
+        texture = into ? std::move(into)
+                       : std::make_shared<Texture>("Promotion video", codec->width, codec->height, Texture::Painter{},
+                                                   Sampling{.mipmaps = false});
         return DecodeNext();
     }
 
@@ -87,7 +88,7 @@ PromoVideoPlayer::~PromoVideoPlayer() = default;
 bool PromoVideoPlayer::Prepare(const std::string& path) {
     Stop();
     auto opened = std::make_unique<Decoder>();
-    if (!opened->Open(path)) {
+    if (!opened->Open(path, renderTexture)) {
         decoder.reset();
         return false;
     }

@@ -9,12 +9,15 @@
 namespace Roviraz {
 
 class Picture;
+class Texture;
 
 /// Plays a promotion's video, without sound, into a picture. Decoding follows real time, so a paused game does not
 /// stop a video that an ad shows.
 class PromoVideoPlayer final : public Component {
 public:
     Ref<Picture> target;
+    /// When set, frames are drawn into it at its own size, in place of a texture of the video's size.
+    std::shared_ptr<Texture> renderTexture;
     /// The file is open and its first frame decoded.
     Event<PromoVideoPlayer&> prepared;
 

@@ -4,8 +4,13 @@
 #include "ads/adds_calling.hpp"
 #include "ads/cross_promo_controller.hpp"
 #include "ads/hide_banner_handler.hpp"
+#include "ads/levels_ads_handler.hpp"
 #include "ads/promo_video_player.hpp"
 #include "ads/promotion_catalogue.hpp"
+#include "content/screens/controls.hpp"
+#include "content/screens/screens.hpp"
+#include "content/screens/style.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/preferences.hpp"
@@ -150,10 +155,83 @@ TEST(Promotions, VideosThatDownloadPlayInTurnAndOneThatFailsIsPassedOverAndEvery
         }
         EXPECT_THAT(shown, testing::Contains(0));
         EXPECT_THAT(shown, testing::Contains(1));
+
+        // A banner that plays a video pops the app's icon up beside it.
+        CrossPromoController& banner = *promotions.Registry().InHouseBannerOne;
+        kit.Kit<AddsCalling>().ShowInHouseBannerOne(false);
+        ASSERT_TRUE(kit.StepUntil([&] { return banner.IsShowing; }, 5));
+        EXPECT_LT(banner.AppOpenAppIcon->Object().LocalScale().x, 0.5f);
+        kit.Step(1);
+        EXPECT_NEAR(banner.AppOpenAppIcon->Object().LocalScale().x, 1, 0.06f);
         files = videos.downloadedFiles;
         for (const std::string& image : native.downloadedFiles) files.push_back(image);
     }
     for (const std::string& file : files) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+}
+
+/// Level tiles between two rows of a list, four of them where only three may be.
+std::vector<CrossPromoController*> AddTiles(World& world, SceneObject*& rows) {
+    rows = &AddScrollingColumn(AddGroup(world.Create("Screen"), "Games"), 6);
+    rows->AddChild("First game");
+    for (int tile = 0; tile < 4; ++tile) AddPromotionTile(*rows);
+    rows->AddChild("Last game");
+    std::vector<CrossPromoController*> tiles;
+    for (LevelsAdsHandler* handler : world.FindAll<LevelsAdsHandler>(Inactive::Include))
+        if (!handler->Object().IsDoomed()) tiles.push_back(handler->Object().Get<CrossPromoController>());
+    std::ranges::sort(tiles, {}, [](const CrossPromoController* tile) {
+        return tile->Object().Get<LevelsAdsHandler>()->InhouseIndex;
+    });
+    return tiles;
+}
+
+TEST(Promotions, LevelTilesWaitOutsideTheirListUntilTheyShowTheAppAndVideoOfTheirNumberAndAFourthGoesAtOnce) {
+    PromotionKit promotions([](HttpsServer& server) {
+        ServeTwoApps(server);
+        server.Answer("/videos.json", Descriptor({App("com.maker.two", "Runway Rush", server.Url("/two.mp4"))}));
+        server.Answer("/two.mp4", FadingVideo(20));
+    });
+    KitWorld& kit = *promotions.kit;
+    World::Scope scope(kit.world);
+    SceneObject* rows = nullptr;
+    std::vector<CrossPromoController*> tiles = AddTiles(kit.world, rows);
+    ASSERT_EQ(tiles.size(), 3u);
+    for (int number = 0; number < 3; ++number) {
+        EXPECT_EQ(tiles[number]->Object().Get<LevelsAdsHandler>()->InhouseIndex, number);
+        EXPECT_EQ(tiles[number]->Object().Parent(), nullptr);
+    }
+    kit.Step(0.02);
+    EXPECT_THAT(rows->Children(), testing::SizeIs(2));
+
+    // A tile keeps its app once it shows, and a video comes in place of the picture once there is one for its number.
+    const auto playsVideo = [](const CrossPromoController* tile) {
+        return tile->renderTexture && tile->m_VideoPlayer->target->texture == tile->renderTexture;
+    };
+    ASSERT_TRUE(kit.StepUntil([&] { return playsVideo(tiles[0]) && tiles[1]->IsShowing; }, 60));
+    EXPECT_EQ(tiles[0]->renderTexture->Width(), 512);
+    EXPECT_EQ(tiles[0]->SelectedIndex, 0);
+    EXPECT_EQ(tiles[1]->SelectedIndex, 1);
+    EXPECT_NE(tiles[1]->PromoImage->texture, nullptr);
+    // The catalogue holds two apps, so the third tile has none of its own.
+    kit.Step(6);
+    EXPECT_FALSE(tiles[2]->IsShowing);
+    EXPECT_EQ(tiles[2]->Object().Parent(), nullptr);
+    EXPECT_THAT(rows->Children(), testing::SizeIs(4));
+    EXPECT_EQ(rows->Children().front()->name, "First game");
+    EXPECT_EQ(rows->Children().back()->name, "Last game");
+
+    // Tiles made once the icons have a catalogue start from it, with the icons' pictures.
+    ASSERT_TRUE(kit.StepUntil([&] { return promotions.Registry().Icon->downloadedFiles.size() == 2; }, 30));
+    for (CrossPromoController* tile : tiles) tile->Object().Destroy();
+    kit.Step(0.05);
+    tiles = AddTiles(kit.world, rows);
+    // The cached catalogue lists also the app whose picture could not be fetched, so the third tile has one now.
+    ASSERT_TRUE(kit.StepUntil([&] { return tiles[2]->IsShowing; }, 5));
+    EXPECT_NE(tiles[2]->PromoImage->texture, nullptr);
+    EXPECT_FALSE(tiles[1]->IsShowing);
+
+    kit.Kit<AddsCalling>().HideAllAds();
+    kit.Step(0.05);
+    EXPECT_TRUE(kit.world.FindAll<LevelsAdsHandler>(Inactive::Include).empty());
 }
 
 TEST(HideBanner, TheTutorialIsFreeAndAfterItAHiddenBannerCostsAnAdAndComesBackAMinuteLater) {

@@ -6,6 +6,7 @@
 #include "ads/get_region.hpp"
 #include "ads/hide_banner_handler.hpp"
 #include "ads/kit_markers.hpp"
+#include "ads/levels_ads_handler.hpp"
 #include "ads/native_ads.hpp"
 #include "ads/popup_view.hpp"
 #include "ads/promo_video_player.hpp"
@@ -15,6 +16,7 @@
 #include "ads/qe_timer.hpp"
 #include "ads/stand_in_ad_screen.hpp"
 #include "ads/timeline_ads_controller.hpp"
+#include "ads/tween_animation.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/screens/controls.hpp"
 #include "content/screens/screens.hpp"
@@ -24,6 +26,7 @@
 #include "engine/widgets/text.hpp"
 #include "helpers/activation.hpp"
 #include "platform/settings.hpp"
+#include "ui/fx/wobble_anything.hpp"
 
 namespace Roviraz {
 namespace {
@@ -145,6 +148,14 @@ void AddPromotionPicture(SceneObject& parent, CrossPromoController& slot, Vec2 s
     slot.m_VideoPlayer = player;
 }
 
+/// The promoted app's icon, which pops up and breathes each time the promotion shows one.
+Picture& AddPromotionIcon(SceneObject& parent, std::string tweenId, float size) {
+    Picture& icon = AddPlate(parent, Palette::White, size * 0.22f).Sized(size, size);
+    icon.Object().name = "App Icon";
+    icon.Object().Add<TweenAnimation>().id = std::move(tweenId);
+    return icon;
+}
+
 /// A slot stays active while its window comes and goes, so that it can fetch and show.
 CrossPromoController& AddSlot(SceneObject& screen, std::string name, InHouse kind) {
     WidgetGroup& holder = AddGroup(screen, std::move(name)).Stretch();
@@ -160,6 +171,8 @@ CrossPromoController& AddPromotionBanner(SceneObject& screen, InHouse kind, Vec2
     Picture& window = AddPanel(slot.Object()).Pin(anchor).Sized(420, 64).Row(10, {8, 6}, Align::Start);
     window.pivot = anchor;
     AddPromotionPicture(window, slot, {52, 52});
+    slot.AppOpenAppIcon =
+        AddPromotionIcon(window, kind == InHouse::TopBanner ? "Inhouse_BannerOne" : "Inhouse_BannerTwo", 40);
     slot.AppOpenAppName = AddLabel(window, "", 20).Bold().Shrinking().Aligned(Align::Start).Grow();
     slot.PlayBtn = AddButton(window, "Get it", {}, ButtonKind::Primary, 40).Sized(110, 40).control;
     const auto hide = AddButton(window, "", "exit", ButtonKind::Plain, 32);
@@ -218,7 +231,7 @@ CrossPromoController& AddPromotionFullScreen(SceneObject& screen, InHouse kind) 
     AddPromotionPicture(card, slot, {640, 300});
     WidgetGroup& title = AddGroup(card).Row(14);
     slot.TitleBlock = title.Object();
-    slot.AppOpenAppIcon = AddPlate(title, Palette::White, 12).Sized(56, 56);
+    slot.AppOpenAppIcon = AddPromotionIcon(title, kind == InHouse::InhouseAd ? "Inhouse_Icon" : "", 56);
     slot.AppOpenAppName = AddLabel(title, "", 30).Bold();
     slot.PlayBtn = AddButton(card, "Get it", "star", ButtonKind::Primary, 60).Sized(300, 60).control;
     shade.Object().Add<PauseOnShow>();
@@ -429,6 +442,36 @@ void AddKitServices(SceneObject& kit) {
 }
 
 } // namespace
+
+void AddPromotionTile(SceneObject& list) {
+    WidgetGroup& tile = AddGroup(list, "Promotion Tile").Wide();
+    CrossPromoController& slot = tile.Object().Add<CrossPromoController>();
+    slot.inHouse = InHouse::LevelAd;
+    slot.DescriptorUrl = list.GetWorld().Service<Settings>().ads.promotionDescriptorUrl;
+    // A tile reads the catalogue that the icons last fetched, and fetches its own only when there is none.
+    slot.UseOldFile = slot.ShowAdOnStart = true;
+    Picture& window = AddPlate(tile, Style::Inset, 12).Wide().Sized(0, 104).Row(14, {12, 10}, Align::Start);
+    window.borderWidth = 2;
+    window.borderColor = Style::Accent;
+    WidgetGroup& frame = AddGroup(window, "Picture Frame").Sized(84, 84);
+    WobbleAnything& sway = frame.Object().Add<WobbleAnything>();
+    sway.positionAmount = 1.5f;
+    sway.rotationAmount = 3;
+    sway.speed = 2.2f;
+    sway.SetEnabled(false);
+    AddPromotionPicture(frame, slot, {84, 84});
+    WidgetGroup& words = AddGroup(window).Column(4).Grow();
+    AddLabel(words, "Another trip from our hangar", 22).Bold().Translated().Aligned(Align::Start).Shrinking().Wide();
+    AddLabel(words, "A game by the makers of Roviraz", 18, Style::Muted)
+        .Translated()
+        .Aligned(Align::Start)
+        .Shrinking()
+        .Wide();
+    slot.PlayBtn = AddButton(window, "Get it", "star", ButtonKind::Primary, 44).Sized(140, 44).control;
+    AddAdMark(window);
+    slot.PromoWindow = window.Object();
+    tile.Object().Add<LevelsAdsHandler>();
+}
 
 void AddAdKit(World& world) {
     SceneObject& kit = world.Create("Ad Kit");

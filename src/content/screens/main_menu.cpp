@@ -120,6 +120,7 @@ void FillBrowser(SceneObject& dialog) {
     JoinPublicLogic& browser = dialog.Add<JoinPublicLogic>();
     browser.joinButtonPrefab = &row;
     browser.lobbiesContentTransform = AddScrollingColumn(window, 6);
+    if (dialog.GetWorld().Service<Settings>().phone) AddPromotionTile(*browser.lobbiesContentTransform);
     AddButton(dialog, "Refresh", "reset").OnClick(&browser, [&browser] {
         browser.Refresh();
         AudioSingleton::PlayClickSfx();

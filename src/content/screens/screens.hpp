@@ -17,6 +17,9 @@ void AddInterface(World& world, const Pose& menuCamera);
 void BuildSplash(World& world);
 /// The phone build's ad kit, on one root that outlasts every scene.
 void AddAdKit(World& world);
+/// A tile of the publisher's other games among the rows of a scrolling list, which stays out of it until it has one
+/// to show. Only the phone build has it.
+void AddPromotionTile(SceneObject& list);
 /// The name on the flaps of a departures board, under a yellow sign.
 WidgetGroup& AddLogo(SceneObject& parent, float tileWidth);
 

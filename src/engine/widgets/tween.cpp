@@ -14,4 +14,13 @@ Routine Tween(float seconds, std::function<void(float)> apply) {
     }
 }
 
+Routine RealTween(float seconds, std::function<void(float)> apply) {
+    if (seconds <= 0) apply(1);
+    for (float elapsed = 0; elapsed < seconds;) {
+        elapsed += Time::UnscaledDelta();
+        apply(Clamp01(elapsed / seconds));
+        co_await NextFrame();
+    }
+}
+
 } // namespace Roviraz

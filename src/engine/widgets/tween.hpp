@@ -14,6 +14,9 @@ namespace Roviraz {
 /// Capture only pointers, references and numbers: g++ 12 destroys the captures of such a lambda twice.
 Routine Tween(float seconds, std::function<void(float)> apply);
 
+/// The same on real time, which goes on while the game is paused.
+Routine RealTween(float seconds, std::function<void(float)> apply);
+
 /// Overshoots 1 a little before it settles there.
 constexpr float EaseOutBack(float t) {
     return 1 + (t - 1) * (t - 1) * (2.70158f * (t - 1) + 1.70158f);
