@@ -10,9 +10,11 @@
 #include "content/screens/controls.hpp"
 #include "content/screens/screens.hpp"
 #include "content/screens/style.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
+#include "engine/widgets/widget_screen.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
 #include "support/ad_kit.hpp"
@@ -262,6 +264,33 @@ TEST(HideBanner, TheTutorialIsFreeAndAfterItAHiddenBannerCostsAnAdAndComesBackAM
     EXPECT_EQ(banners(), 0u);
     kit.Step(8);
     EXPECT_EQ(banners(), 1u);
+}
+
+TEST(HideBanner, TheTutorialGivesWayToTheMenusDialogsAndThePauseScreen) {
+    KitWorld kit;
+    World::Scope scope(kit.world);
+    kit.world.Service<Input>().SetScreenSize({1280, 720});
+    kit.Kit<HideBannerHandler>().ShowTutorial();
+    SceneObject& game = kit.world.Create("Game");
+    for (const ScreenOrder order : {ScreenOrder::Menu, ScreenOrder::Settings}) {
+        SceneObject& dialog = game.AddChild("Dialog");
+        dialog.SetActive(false);
+        Picture& shade = AddPlate(AddScreen(dialog, "Screen", order), Style::Scrim, 0).Stretch();
+        shade.blocksPointer = true;
+        dialog.SetActive(true);
+        const std::vector<Canvas::Placed> placed = kit.world.Service<WidgetScreen>().LayOut();
+        const auto drawn = [&](const Widget* widget) {
+            return std::ranges::find(placed, widget, &Canvas::Placed::widget) - placed.begin();
+        };
+        const auto tutorialTitle = std::ranges::find_if(placed, [](const Canvas::Placed& seen) {
+            const auto* text = dynamic_cast<const Text*>(seen.widget);
+            return text && text->text == "Banners in the way?";
+        });
+        ASSERT_NE(tutorialTitle, placed.end());
+        EXPECT_LT(tutorialTitle - placed.begin(), drawn(&shade));
+        dialog.Destroy();
+        kit.Step(0.02);
+    }
 }
 
 } // namespace

@@ -5,17 +5,21 @@
 #include "ads/ads_manager.hpp"
 #include "ads/cross_promo_controller.hpp"
 #include "ads/hide_banner_handler.hpp"
+#include "ads/levels_ads_handler.hpp"
 #include "ads/popup_view.hpp"
 #include "ads/qe_loading.hpp"
 #include "ads/test_ads.hpp"
 #include "app/game.hpp"
+#include "net/menu/join_public_logic.hpp"
 #include "net/menu/main_menu_singleton.hpp"
+#include "net/menu/main_menu_ui.hpp"
 #include "platform/settings.hpp"
 #include "screenshots/studio.hpp"
 #include "support/https_server.hpp"
 #include "support/promo_media.hpp"
 #include "support/simulated_network.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/tov_cursor_net_debug.hpp"
 
 namespace Roviraz {
 namespace {
@@ -88,6 +92,11 @@ const Screenshot ads("ads", [](Studio& studio) {
     Run(world, 30, [] { return HideBannerHandler::Instance()->HideBannerTutorialPanel->IsActive(); });
     Run(world, 0.5);
     studio.Shoot(world, "tutorial");
+    world.Find<MainMenuUI>()->OpenSettings();
+    Run(world, 0.5);
+    studio.Shoot(world, "tutorial-settings");
+    TovCursorNetDebug::Instance()->escapeMenuOpen = false;
+    Run(world, 0.3);
 
     AddsCalling& facade = *AddsCalling::Instance();
     facade.AdIsLoadingAD(3, false);
@@ -114,6 +123,16 @@ const Screenshot ads("ads", [](Studio& studio) {
     studio.Shoot(world, "inhouse-video");
     facade.CanShowNativeAd = false;
     facade.HideNativeBanner();
+
+    SceneObject& browser = *world.Find<JoinPublicLogic>(Inactive::Include)->Object().Parent();
+    browser.SetActive(true);
+    Run(world, 8, [] {
+        const LevelsAdsHandler* tile = World::Current().Find<LevelsAdsHandler>(Inactive::Include);
+        return tile && tile->Object().Parent();
+    });
+    Run(world, 0.5);
+    studio.Shoot(world, "browser-tile");
+    browser.SetActive(false);
 
     PopupView::Instance()->ShowNativeRating();
     Run(world, 0.3);

@@ -259,8 +259,8 @@ void AddPromotions(SceneObject& kit, SceneObject& screen) {
     kit.Add<NativeAdsManager>();
 }
 
-/// The hide buttons over the banners, and the tutorial that teaches them.
-void AddBannerHiding(SceneObject& kit, SceneObject& screen) {
+/// The hide buttons over the banners, and the tutorial that teaches them, which stays behind the game's dialogs.
+void AddBannerHiding(SceneObject& kit, SceneObject& screen, SceneObject& hints) {
     HideBannerHandler& handler = kit.Add<HideBannerHandler>();
     for (const Vec2& anchor : {Anchor::Top, Anchor::TopRight}) {
         WidgetGroup& container = AddGroup(screen, "Hide Banner").Pin(anchor).Sized(320, 50);
@@ -278,7 +278,7 @@ void AddBannerHiding(SceneObject& kit, SceneObject& screen) {
     fake.Object().SetActive(false);
     handler.FakeBannerImage = fake.Object();
 
-    Picture& tutorial = AddPanel(screen).Pin(Anchor::Top, {230, -80}).Sized(520, 0).Column(12, 20, Align::Center);
+    Picture& tutorial = AddPanel(hints).Pin(Anchor::Top, {230, -80}).Sized(520, 0).Column(12, 20, Align::Center);
     tutorial.pivot = Anchor::Top;
     AddLabel(tutorial, "Banners in the way?", 26).Bold().Translated();
     AddLabel(tutorial, "Tap the cross on a banner to put it away for a minute after a short ad.", 20, Style::Muted)
@@ -413,7 +413,7 @@ void AddAdsScreen(SceneObject& kit) {
                      AddAdSlot(screen, Anchor::TopRight, "Right Banner"),
                      AddAdSlot(screen, Anchor::BottomLeft, "Medium Rectangle")};
     AddPromotions(kit, screen);
-    AddBannerHiding(kit, screen);
+    AddBannerHiding(kit, screen, AddScreen(kit, "Ad Hints Screen", ScreenOrder::AdHints));
     AddCutscenePanel(kit, screen);
     AddAdTestPanel(kit, screen);
     AddCountdownPrompt(screen, kit.Add<AdLoadingPrompt>());
@@ -444,13 +444,14 @@ void AddKitServices(SceneObject& kit) {
 } // namespace
 
 void AddPromotionTile(SceneObject& list) {
-    WidgetGroup& tile = AddGroup(list, "Promotion Tile").Wide();
+    WidgetGroup& tile = AddGroup(list, "Promotion Tile").Wide().Column(0);
     CrossPromoController& slot = tile.Object().Add<CrossPromoController>();
     slot.inHouse = InHouse::LevelAd;
     slot.DescriptorUrl = list.GetWorld().Service<Settings>().ads.promotionDescriptorUrl;
     // A tile reads the catalogue that the icons last fetched, and fetches its own only when there is none.
     slot.UseOldFile = slot.ShowAdOnStart = true;
-    Picture& window = AddPlate(tile, Style::Inset, 12).Wide().Sized(0, 104).Row(14, {12, 10}, Align::Start);
+    // As solid as the list's rows, which lie over its note that it has found none.
+    Picture& window = AddPlate(tile, Color::Hex(0x283A66), 12).Wide().Sized(0, 104).Row(14, {12, 10}, Align::Start);
     window.borderWidth = 2;
     window.borderColor = Style::Accent;
     WidgetGroup& frame = AddGroup(window, "Picture Frame").Sized(84, 84);

@@ -36,8 +36,8 @@ inline constexpr float Margin = 20;
 
 } // namespace Style
 
-/// The screens, from the back to the front.
-enum class ScreenOrder { Hud, Scoreboard, Connecting, Menu, Settings, AdLoading, Ads };
+/// The screens, from the back to the front. The ad kit's hints give way to the menu and its dialogs; its ads do not.
+enum class ScreenOrder { Hud, Scoreboard, Connecting, AdHints, Menu, Settings, AdLoading, Ads };
 
 SceneObject& AddScreen(SceneObject& parent, std::string name, ScreenOrder order);
 WidgetGroup& AddGroup(SceneObject& parent, std::string name = "Group");
