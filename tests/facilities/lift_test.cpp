@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "facilities/elevator_call_button_interactable.hpp"
+#include "facilities/elevator_door.hpp"
 #include "facilities/simple_elevator_platform.hpp"
 #include "player/tov_player.hpp"
 #include "support/play.hpp"
@@ -72,6 +73,86 @@ TEST(Lift, ACallFromTheOtherFloorDuringARideTurnsItBack) {
     EXPECT_TRUE(lift.lowerDoorsOpen);
     EXPECT_FALSE(ButtonOf(party.Host(), "Call up", false).IsBusy());
     EXPECT_FALSE(ButtonOf(party.Host(), "Call down", false).IsBusy());
+}
+
+} // namespace
+} // namespace Roviraz
+
+namespace Roviraz {
+namespace {
+
+ElevatorDoor& CarDoors(Peer& peer, std::string_view name) {
+    for (ElevatorDoor* doors : peer.FindAll<ElevatorDoor>())
+        if (doors->Object().name == name) return *doors;
+    throw std::runtime_error("no such doors");
+}
+
+TEST(Lift, TheCarsOwnDoorsShutBeforeItLeavesAndOpenOnTheLandingItComesToForEveryone) {
+    Party party;
+    Peer& guest = party.Guest();
+    auto& lift = party.Host().Find<SimpleElevatorPlatform>();
+    ElevatorDoor &toFloor = CarDoors(party.Host(), "Car doors to the floor"),
+                 &toDeck = CarDoors(party.Host(), "Car doors to the deck");
+    party.Step(1);
+    EXPECT_TRUE(toFloor.IsOpen());
+    EXPECT_FALSE(toDeck.IsOpen());
+
+    Press(party, guest, ButtonOf(party.Host(), "Call up", false));
+    party.Step(1.2);
+    EXPECT_FALSE(toFloor.IsOpen());
+    EXPECT_FALSE(lift.IsMoving());
+    ASSERT_TRUE(party.StepUntil([&] { return lift.upperDoorsOpen.Get(); }, 8));
+    party.Step(0.6);
+    EXPECT_TRUE(toDeck.IsOpen());
+    EXPECT_FALSE(toFloor.IsOpen());
+
+    Peer& joiner = party.Join();
+    party.Settle();
+    for (Peer* peer : {&guest, &joiner}) {
+        const ElevatorDoor& seen = CarDoors(*peer, "Car doors to the deck");
+        EXPECT_LT(Distance(seen.leftDoor->LocalPosition(), toDeck.leftOpenLocalPos), 0.01f);
+        EXPECT_LT(Distance(seen.rightDoor->LocalPosition(), toDeck.rightOpenLocalPos), 0.01f);
+    }
+}
+
+TEST(LiftDoor, OpensClosesAndOpensForAWhileFromWhereverItsLeavesAre) {
+    Party party({.guests = 0});
+    World& world = party.Host().GetWorld();
+    SceneObject& frame = world.Create("Doors");
+    // Made whole before it comes to life, as the level's are.
+    frame.SetActive(false);
+    auto& doors = frame.Add<ElevatorDoor>();
+    doors.leftDoor = frame.AddChild("Left", {-0.5f, 0, 0});
+    doors.rightDoor = frame.AddChild("Right", {0.5f, 0, 0});
+    doors.leftOpenLocalPos = {-1.5f, 0, 0};
+    doors.rightOpenLocalPos = {1.5f, 0, 0};
+    frame.SetActive(true);
+    party.StepFrames(1);
+    EXPECT_EQ(doors.rightClosedLocalPos, Vec3(0.5f, 0, 0));
+
+    doors.ServerClose();
+    EXPECT_FALSE(doors.isMoving);
+    doors.ServerOpen();
+    party.Step(0.1);
+    ASSERT_TRUE(doors.isMoving);
+    const Vec3 halfway = doors.leftDoor->LocalPosition();
+    doors.ServerOpen();
+    party.Step(0.3);
+    EXPECT_TRUE(doors.IsOpen());
+    EXPECT_FALSE(doors.isMoving);
+    EXPECT_EQ(doors.leftDoor->LocalPosition(), doors.leftOpenLocalPos);
+    EXPECT_LT(halfway.x, -0.6f);
+
+    doors.ServerClose();
+    party.Step(0.15);
+    doors.ServerOpenWithTimer();
+    party.Step(0.2);
+    EXPECT_TRUE(doors.IsOpen());
+    party.Step(2.5);
+    EXPECT_TRUE(doors.IsOpen());
+    party.Step(1);
+    EXPECT_FALSE(doors.IsOpen());
+    EXPECT_EQ(doors.rightDoor->LocalPosition(), doors.rightClosedLocalPos);
 }
 
 } // namespace

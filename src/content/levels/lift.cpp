@@ -13,8 +13,10 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "facilities/elevator_call_button_interactable.hpp"
+#include "facilities/elevator_door.hpp"
 #include "facilities/simple_elevator_platform.hpp"
 #include "helpers/layers.hpp"
+#include "replication/network_transform.hpp"
 
 #include <map>
 
@@ -92,6 +94,52 @@ Animator& AddDoors(SceneObject& shaft, std::string name, Vec3 at, float yaw) {
     return doors.Add<Animator>(DoorController());
 }
 
+/// The car's own doors on each side, each a pair of narrow leaves that slide apart behind the car's posts.
+constexpr float CarLeafWidth = 0.55f;
+
+/// On the host, keeps each side's car doors with the doors of the landing that they face: shut before the car moves,
+/// open once it has come to that landing.
+class CarDoorsKeeper final : public Component {
+public:
+    Ref<SimpleElevatorPlatform> lift;
+    Ref<ElevatorDoor> lowerSide, upperSide;
+
+private:
+    void OnUpdate() override {
+        if (!lift || !lift->IsServer()) return;
+        Keep(lowerSide, lift->lowerDoorsOpen);
+        Keep(upperSide, lift->upperDoorsOpen);
+    }
+
+    static void Keep(ElevatorDoor* door, bool landingOpen) {
+        if (!door || door->isMoving || door->IsOpen() == landingOpen) return;
+        landingOpen ? door->ServerOpen() : door->ServerClose();
+    }
+};
+
+ElevatorDoor& AddCarDoors(SceneObject& car, std::string name, float z, float yaw) {
+    static const MeshPtr leafMesh = Sculpt([](Model& leaf) {
+        leaf.Box({CarLeafWidth, DoorHeight - 0.1f, 0.03f}, Glass.WithAlpha(0.3f)).On(0, 0, 0);
+        leaf.Box({CarLeafWidth, 0.06f, 0.05f}, DeepTeal).On(0, 0, 0);
+        leaf.Box({CarLeafWidth, 0.06f, 0.05f}, DeepTeal).On(0, DoorHeight - 0.16f, 0);
+        // The edge that meets the other leaf.
+        leaf.Box({0.04f, DoorHeight - 0.1f, 0.05f}, Yellow).On(0.02f - CarLeafWidth / 2, 0, 0);
+    });
+    SceneObject& doors = car.AddChild(std::move(name), {0, 0, z}, Euler(0, yaw, 0));
+    auto& pair = doors.Add<ElevatorDoor>();
+    for (const float side : {-1.f, 1.f}) {
+        SceneObject& leaf = doors.AddChild(side < 0 ? "Left leaf" : "Right leaf", {side * CarLeafWidth / 2, 0, 0},
+                                           Euler(0, side < 0 ? 180 : 0, 0));
+        leaf.Add<MeshRenderer>(leafMesh);
+        leaf.Add<BoxCollider>(Vec3(CarLeafWidth, DoorHeight - 0.1f, 0.05f), Vec3(0, (DoorHeight - 0.1f) / 2, 0));
+        leaf.Add<NetworkTransform>().syncRotation = false;
+        const Vec3 open{side * (CarLeafWidth * 1.5f - 0.02f), 0, 0};
+        (side < 0 ? pair.leftDoor : pair.rightDoor) = leaf;
+        (side < 0 ? pair.leftOpenLocalPos : pair.rightOpenLocalPos) = open;
+    }
+    return pair;
+}
+
 /// A plate with a round button that lights up while its call runs.
 void AddCallButton(SceneObject& parent, SimpleElevatorPlatform& lift, Vec3 at, float yaw, bool callsDown) {
     static const std::map<bool, MeshPtr> plates = {{true, Sculpt([](Model& plate) {
@@ -159,6 +207,10 @@ void AddLift(World& world, const TerminalPlan& plan) {
     car.Add<MeshRenderer>(carMesh);
     car.Add<BoxCollider>(Vec3(Shaft - 0.1f, 0.2f, Shaft - 0.1f), Vec3(0, -0.1f, 0));
     lift.platformVisual = car;
+    auto& keeper = car.Add<CarDoorsKeeper>();
+    keeper.lift = lift;
+    keeper.lowerSide = AddCarDoors(car, "Car doors to the floor", half - 0.09f, 0);
+    keeper.upperSide = AddCarDoors(car, "Car doors to the deck", -half + 0.09f, 180);
     lift.elevatorAudioSource = car.AddChild("Motor", {0, 2.4f, 0}).Add<AudioSource>();
     lift.elevatorAudioSource->maxDistance = 25;
     lift.movingLoop = GetFacilitySounds().liftHum;
