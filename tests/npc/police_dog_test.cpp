@@ -14,6 +14,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
+#include "facilities/segway_interactable.hpp"
 #include "gadgets/world_explosion_manager.hpp"
 #include "match/game_manager.hpp"
 #include "match/player_name.hpp"
@@ -182,6 +183,29 @@ TEST_F(PoliceDogTest, OnlyOfficersSwingTheKennelDoorWhichCarvesThePathWhileShut)
     Say(Said::Komm, officer);
     party.Step(4);
     EXPECT_LT(DogDistanceTo(KennelPose().position), 1.2f) << "the shut door keeps it in";
+}
+
+TEST_F(PoliceDogTest, NeitherAnOfficerNorAShovedSegwayGetsIntoTheOpenKennel) {
+    OpenKennel();
+    // How far in front of the kennel's doorway something stands; inside, it would be below 0.
+    const auto outOfDoorway = [&](Vec3 position) {
+        return Dot(position - KennelPose().position, KennelPose().rotation * Axis::Forward) - 0.9f;
+    };
+    PlaceAt(party, officer, OutsideKennel(3));
+    LookAt(party, officer, Dog().Object().Position() + Vec3(0, 0.5f, 0));
+    officer.Hold(Actions::Move, {0, 1});
+    party.Step(2);
+    officer.Release(Actions::Move);
+    EXPECT_GT(outOfDoorway(party.Host().View<TovPlayerController>(officer).Object().Position()), 0.2f);
+    EXPECT_GT(outOfDoorway(officer.Player().Position()), 0.2f);
+
+    PlaceAt(party, officer, QuietSpot);
+    Rigidbody& segway = *party.Host().Find<SegwayInteractable>().Object().Get<Rigidbody>();
+    segway.Object().SetPosition(OutsideKennel(1.5f) + Vec3(0, 0.3f, 0));
+    segway.SetVelocity(KennelPose().rotation * Axis::Back * 4.f);
+    party.Step(2);
+    EXPECT_GT(outOfDoorway(segway.Position()), 0);
+    EXPECT_FALSE(party.Host().Find<SegwayInteractable>().isBroken);
 }
 
 TEST_F(PoliceDogTest, TenSecondsOfHoldingInteractTameTheDogForThatOfficerAlone) {

@@ -6,7 +6,9 @@
 #include "engine/core/world.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "helpers/layers.hpp"
 #include "npc/dog/dog_cage_interactable.hpp"
 #include "npc/dog/dog_cage_manager.hpp"
 #include "replication/network_transform.hpp"
@@ -78,6 +80,17 @@ void AddWalls(SceneObject& kennel) {
     kennel.Add<BoxCollider>(Vec3(2 * HalfWidth, Height, 0.1f), Vec3(0, Height / 2, Back));
 }
 
+/// Nobody fits in a kennel this low, and what is shoved at its open door must not end up in the dog's way. The inside
+/// is fenced off for people and things, though not for the dog, which has no collider, nor for an aim at it. A body
+/// keeps the fence out of the navigation mesh, so that the dog can still find its way in.
+void FenceOffInside(SceneObject& kennel) {
+    SceneObject& inside = kennel.AddChild("Inside");
+    inside.SetLayer(Layers::Fence);
+    inside.Add<BoxCollider>(Vec3(2 * HalfWidth - 0.1f, Height, Front - Back - 0.05f),
+                            Vec3(0, Height / 2, (Front + Back + 0.05f) / 2));
+    inside.Add<Rigidbody>().SetKinematic(true);
+}
+
 /// The door swings about its hinge on the host; the doorway behind it is cut from the mesh while it is shut.
 DogCageInteractable& AddDoor(SceneObject& kennel) {
     static const MeshPtr doorMesh = Sculpt(SculptDoor);
@@ -105,6 +118,7 @@ void AddDogKennel(World& world, const Pose& pose) {
     SceneObject& kennel = world.Create("Dog kennel", pose.position, pose.rotation);
     kennel.Add<MeshRenderer>(kennelMesh);
     AddWalls(kennel);
+    FenceOffInside(kennel);
     auto& cage = kennel.Add<DogCageManager>();
     cage.dogTransform = kennel.AddChild("Dog spot", {0, 0, -0.05f});
     cage.dogPrefab = &PoliceDogTemplate();
