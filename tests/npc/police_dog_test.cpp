@@ -379,7 +379,15 @@ TEST_F(PoliceDogTest, ASearchSniffsEachUnscannedBagAndAlertsAtTheLoadedOneUntilT
     EXPECT_TRUE(smuggler.Copy(*Brain().barkMode)->isBarking);
     EXPECT_TRUE(smuggler.Copy(*Brain().barkMode)->barkSfx->IsPlaying());
     EXPECT_TRUE(smuggler.Copy(*Brain().jumpMode)->IsJumping() || Brain().jumpMode->IsJumping());
-    party.Step(10);
+    float nearest = 100, farthest = 0;
+    for (int check = 0; check < 50; ++check) {
+        party.Step(0.2);
+        const float apart = DogDistanceTo(loaded.centerOfBagTransform->Position());
+        nearest = std::min(nearest, apart);
+        farthest = std::max(farthest, apart);
+    }
+    EXPECT_GT(nearest, 0.8f) << "beside the bag, not on it";
+    EXPECT_LT(farthest, 2);
     EXPECT_TRUE(Brain().CurrentStateAs<AlertPoliceDogState>()) << "stays until a command";
 
     Say(Said::Sitz, officer);

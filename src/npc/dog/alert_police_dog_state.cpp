@@ -26,14 +26,22 @@ void AlertPoliceDogState::OnUpdate(float deltaTime) {
     setDestinationTimer += deltaTime;
     if (setDestinationTimer >= PoliceDogAi::SetDestinationInterval) {
         setDestinationTimer = 0;
-        const auto* bag = dynamic_cast<const BagInteractable*>(TargetItem.Get());
-        const Vec3 goal =
-            bag && bag->centerOfBagTransform ? bag->centerOfBagTransform->Position() : TargetItem->Object().Position();
-        if (!SetDestination(goal, 1, true)) return TransitionToSteh();
+        if (!SetDestination(PlaceBeside(TargetPosition()), 1, true)) return TransitionToSteh();
     }
     if (ai.jumpMode && !ai.jumpMode->IsJumping()) ai.jumpMode->ServerJump();
     barkDelayTimer += deltaTime;
     if (barkDelayTimer >= DelayBeforeBarking && ai.barkMode) ai.barkMode->isBarking = true;
+}
+
+Vec3 AlertPoliceDogState::TargetPosition() const {
+    const auto* bag = dynamic_cast<const BagInteractable*>(TargetItem.Get());
+    return bag && bag->centerOfBagTransform ? bag->centerOfBagTransform->Position() : TargetItem->Object().Position();
+}
+
+Vec3 AlertPoliceDogState::PlaceBeside(Vec3 item) const {
+    Vec3 away = Flat(transform.Position() - item);
+    if (SqrLength(away) < 0.0001f) away = -Flat(transform.Forward());
+    return item + Normalized(away) * StandOffDistance;
 }
 
 void AlertPoliceDogState::TransitionToSteh() const {

@@ -120,6 +120,11 @@ Quat PoliceDogAi::WantedFacing(float planarSpeed) const {
     const auto* heel = CurrentStateAs<FussPoliceDogState>();
     if (heel && heel->Target && Distance(Object().Position(), heel->Target->Position()) < rotationFussTargetThreshold)
         wanted = LookRotation(heel->Target->Forward());
+    const auto* alert = CurrentStateAs<AlertPoliceDogState>();
+    if (alert && alert->TargetItem && planarSpeed <= minVelocityToRotate) {
+        const Vec3 toItem = Flat(alert->TargetPosition() - Object().Position());
+        if (SqrLength(toItem) > 0.001f) wanted = LookRotation(toItem);
+    }
     if (const BagInteractable* bag = alertMode ? alertMode->ServerSniffTarget.Get() : nullptr) {
         const Vec3 toBag = Flat(bag->centerOfBagTransform->Position() - Object().Position());
         if (SqrLength(toBag) > 0.001f) wanted = LookRotation(toBag);
