@@ -21,9 +21,11 @@
 namespace Roviraz {
 namespace {
 
-/// Metres between where the pilot's peer saw the crash and where the host has the drone: a frame or two of flight
-/// at full speed, and the lag.
+/// Metres between where the pilot's peer saw the crash and where the host has the drone, besides the way that the
+/// drone covers in the time that the host shows it behind: a frame or two of flight and the drone's own size.
 constexpr float ImpactSlack = 4;
+/// Metres a second by which the fastest that the host has lately seen the drone go falls off.
+constexpr float SeenSpeedFade = 20;
 /// The spent drone lies about, unseen, before it goes.
 constexpr float DestroyAfterSeconds = 5;
 /// Metres ahead of the pilot that it takes off from.
@@ -184,7 +186,19 @@ void FpvInteractable::LocalFly() {
 }
 
 void FpvInteractable::OnUpdate() {
-    if (IsServer() && wasLaunched && !exploded) ServerCheckPilot();
+    if (!IsServer() || !IsFlying()) return;
+    ServerTrackSpeed();
+    ServerCheckPilot();
+}
+
+void FpvInteractable::ServerTrackSpeed() {
+    // A guest's drone reaches the host in poses that come late or in bursts, so the frame's own speed can read 0.
+    const float seconds = Time::Delta();
+    const Vec3 position = Object().Position();
+    if (seconds > 0)
+        serverSeenSpeed =
+            std::max(Distance(position, serverLastPosition) / seconds, serverSeenSpeed - SeenSpeedFade * seconds);
+    serverLastPosition = position;
 }
 
 void FpvInteractable::ServerCheckPilot() {
@@ -253,6 +267,8 @@ void FpvInteractable::ServerLaunch(Connection& sender) {
     wasLaunched = true;
     verticalAccelerationActive = false;
     serverLaunchTime = Time::Now();
+    serverLastPosition = Object().Position();
+    serverSeenSpeed = 0;
     InitializeLookFromCurrentForward();
     ServerSetFlightAuthority(pilot->Owner());
 }
@@ -271,7 +287,9 @@ void FpvInteractable::ServerSetVerticalAcceleration(Connection& sender, bool act
 
 void FpvInteractable::ServerReportImpact(Connection& sender, float speed, Vec3 point) {
     const bool isHard = speed > kaboomSpeedThreshold && CanExplodeFromImpactNow();
-    if (IsFlownFrom(sender) && isHard && Distance(point, Object().Position()) <= ImpactSlack) ServerExplode(point);
+    // Where the pilot crashed, the host shows the drone a moment short of it.
+    const float slack = ImpactSlack + serverSeenSpeed * sender.LagSeconds();
+    if (IsFlownFrom(sender) && isHard && Distance(point, Object().Position()) <= slack) ServerExplode(point);
 }
 
 void FpvInteractable::UpdateClientEphemeralRigidbodyState() {

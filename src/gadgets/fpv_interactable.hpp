@@ -92,6 +92,7 @@ private:
     void ServerSetVerticalAcceleration(Connection& sender, bool active);
     void ServerReportImpact(Connection& sender, float speed, Vec3 point);
     void ServerCheckPilot();
+    void ServerTrackSpeed();
     void LocalFly();
     void OnImpact(float speed, Vec3 point);
     void SetLook(float yawDegrees, float pitchDegrees);
@@ -111,6 +112,9 @@ private:
     bool localIsJumpPressed = false;
     bool cachedLocalIsJumpPressed = false;
     double serverLaunchTime = -std::numeric_limits<double>::infinity();
+    /// The fastest that the host has lately seen the drone go, and where it saw it last.
+    float serverSeenSpeed = 0;
+    Vec3 serverLastPosition;
     Ref<FpvDynamics> fpvDynamics;
     float lookYawDegrees = 0;
     float lookPitchDegrees = 0;

@@ -118,6 +118,37 @@ TEST_F(Drone, AHardCrashAfterItsArmingTimeBlowsItUp) {
     EXPECT_EQ(Blasts(), 1);
 }
 
+TEST_F(Drone, AFastCrashOverAnUnsteadyLinkBlowsItUpWhereThePilotSawIt) {
+    // At 25 m/s the host, which shows the guest's drone a moment behind, has it metres short of the floor when the
+    // report comes, the more so the less steady the link.
+    party.network->delay = 0.01;
+    party.network->jitter = 0.15;
+    Launch();
+    pilot.Press(Actions::Jump);
+    party.Step(2.6);
+    pilot.Release(Actions::Jump);
+    ASSERT_FALSE(drone->exploded);
+    Rigidbody& body = *PilotsDrone().Object().Get<HeldItemInteractable>()->ephemeralRigidbody->Rigidbody();
+    ASSERT_GT(body.Object().Position().y, 6.f);
+    body.SetVelocity(Axis::Down * 25.f);
+    party.Step(0.5);
+    party.Settle();
+    ASSERT_TRUE(drone->exploded);
+    const auto blasts = party.Host().FindAll<DynamiteInteractable>();
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_LT(blasts[0]->Object().Position().y, 1.f) << "the blast is on the floor that it hit";
+}
+
+TEST_F(Drone, TheHostRefusesACrashReportedFarFromTheDrone) {
+    Launch();
+    pilot.Press(Actions::Jump);
+    party.Step(2.2);
+    pilot.Release(Actions::Jump);
+    PilotsDrone().CmdReportImpactExplosion(30, PilotsDrone().Object().Position() + Vec3(25, 0, 0));
+    party.Settle();
+    EXPECT_FALSE(drone->exploded);
+}
+
 TEST(DroneAttitude, TurnsTheShortWay) {
     // The nose is +x: unturned, it already points along +x.
     EXPECT_FALSE(FpvDynamics::RotationError({}, Axis::Right));
