@@ -67,6 +67,15 @@ TEST_F(Drone, TakesThePilotsViewAndFliesUpOnEveryPeerWhileTheBodyStandsStill) {
         EXPECT_LT(Distance(peer.Copy(*drone)->Object().Position(), PilotsDrone().Object().Position()), 1.5f);
 }
 
+TEST_F(Drone, SetsOffTheWayThatItsPilotFaces) {
+    LookAt(party, pilot, pilot.Player().Position() + Euler(0, 120, 0) * Axis::Forward * 5.f + Axis::Up * 1.5f);
+    const Vec3 facing = Normalized(Flat(pilot.Local<TovPlayerController>().polarTransform->Forward()));
+    Launch();
+    pilot.Press(Actions::Jump);
+    party.Step(1);
+    EXPECT_GT(Dot(Normalized(Flat(PilotsDrone().cameraGameObject->Forward())), facing), 0.9f);
+}
+
 TEST_F(Drone, BlowsUpOnceWhenItsPilotIsKnockedDownAndGivesTheBodyBack) {
     Launch();
     party.Host().View<PlayerRagdollManager>(pilot).ServerBeginRagdoll(Axis::Up, 2, {}, false, true);

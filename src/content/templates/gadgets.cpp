@@ -383,7 +383,8 @@ void MakeDrone(SceneObject& root) {
                                  .pluralNames = {"racing drones"},
                                  .stars = 2,
                                  .mass = 5,
-                                 .grip = Pose{{0, 0.02f, 0}},
+                                 // Nose first, so that it sets off the way that its pilot faces.
+                                 .grip = Pose{{0, 0.02f, 0}, Euler(0, 90, 0)},
                                  .knock = Knock::Hard});
     item.tutorialLeftClickText = "Launch Drone";
     // It leaves the hand with no throw and no spin.
