@@ -1,6 +1,7 @@
 #include "content/levels/terminal_plan.hpp"
 #include "content/templates/dynamite.hpp"
 #include "facilities/chair_interactable.hpp"
+#include "facilities/elevator_call_button_interactable.hpp"
 #include "facilities/ladder_interactable.hpp"
 #include "facilities/segway_interactable.hpp"
 #include "gadgets/dynamite_interactable.hpp"
@@ -9,6 +10,8 @@
 
 namespace Roviraz {
 namespace {
+
+constexpr double RideSecondsOfTheLift = 4;
 
 /// The host and one guest, who is the one whose screen is shot.
 PartyOptions InThe(Studio& studio, std::string scene) {
@@ -43,7 +46,7 @@ void ShootLadders(Studio& studio, const std::string& scene) {
     host.Release(Actions::Move);
     party.Step(1);
     const Vec3 side = Cross(Axis::Up, outward);
-    ShootFrom(studio, party, foot + outward * 6.f - side * 3.f, foot + Axis::Up * 2.5f, "ladder");
+    ShootFrom(studio, party, foot + outward * 4.5f + side * 2.5f, foot + Axis::Up * 2.5f, "ladder");
     ShootFrom(studio, party, ladder->endTransform->Position() - outward * 2.5f, foot + outward * 9.f + Axis::Up * 3.f,
               "ladder-top");
 
@@ -55,6 +58,15 @@ void ShootLadders(Studio& studio, const std::string& scene) {
     const Pose& lift = PlanOf(host.GetWorld()).attractions.lift;
     const Vec3 out = lift.rotation * Axis::Forward, along = lift.rotation * Axis::Right;
     ShootFrom(studio, party, lift.position + out * 5.5f + along * 2.5f, lift.position + Axis::Up * 2.2f, "lift");
+    // The host rides up from inside the car; it is seen half way, with the car's doors shut.
+    for (ElevatorCallButtonInteractable* button : host.FindAll<ElevatorCallButtonInteractable>())
+        if (button->Object().name == "Call up" && button->Object().Parent()->name == "Car") {
+            PlaceAt(party, host, Flat(lift.position - along * 0.3f));
+            LookAt(party, host, button->Object().Position());
+            HoldFor(party, host, Actions::Interact);
+        }
+    party.Step(1.5 + RideSecondsOfTheLift / 2);
+    ShootFrom(studio, party, lift.position + out * 9.f + along * 3.f, lift.position + Axis::Up * 3.f, "lift-riding");
 
     const TerminalPlan::Opening& vent = PlanOf(host.GetWorld()).attractions.vents.front();
     const Vec3 through = vent.pose.rotation * Axis::Forward, beside = vent.pose.rotation * Axis::Right;
