@@ -91,7 +91,8 @@ const Template& SkinButtonTemplate() {
 void AddWardrobeScreen(SceneObject& booth, WardrobeInteractable& wardrobe) {
     SceneObject& screen = AddScreen(booth, "Wardrobe screen", ScreenOrder::Hud);
     screen.Add<RequireCursor>();
-    Picture& card = AddPanel(screen).Pin(Anchor::Right, {-Style::Margin, 0}).Column(10, {22, 18});
+    // Low enough to keep clear of the money under the stars.
+    Picture& card = AddPanel(screen).Pin(Anchor::Right, {-Style::Margin, -60}).Column(10, {22, 18});
     AddLabel(card, "Officer Outfits", 30, Style::Accent).Bold().Translated();
     const std::array<std::pair<const char*, Ref<SceneObject>*>, 4> categories{{{"Hat", &wardrobe.hatParent},
                                                                                {"Facial Hair", &wardrobe.facialParent},
