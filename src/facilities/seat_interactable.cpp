@@ -44,6 +44,7 @@ void SeatInteractable::OnDisable() {
 }
 
 void SeatInteractable::OnStartClient() {
+    ShowHintFor(sitter);
     if (!sitter || IsServer()) return;
     const Pose seated = SeatedPose(*sitter);
     ApplySitStateLocally(sitter->NetId(), true, seated.position, seated.rotation);
@@ -58,7 +59,12 @@ Vec3 SeatInteractable::ExitPosition(const Interactor& occupant) const {
 }
 
 void SeatInteractable::DeltaSitter(NetRef<Interactor> before, NetRef<Interactor> now) {
+    ShowHintFor(now.Get());
     OnSitterChanged(before.Get(), now.Get());
+}
+
+void SeatInteractable::ShowHintFor(const Interactor* occupant) {
+    tutorialHoveredInteractText = occupant && occupant->IsLocalPlayer() ? leaveHint : takeHint;
 }
 
 void SeatInteractable::ServerApplySitStates(Interactor* before, Interactor* now) {

@@ -15,6 +15,8 @@ public:
     Ref<SceneObject> exitPoint;
     /// The seated pose; without it, where the player stood.
     Ref<SceneObject> sitPoint;
+    /// The hint that the occupant sees in place of the usual one, since using it again lets them out.
+    std::string leaveHint = "Stand Up";
 
     SyncedRef<Interactor> sitter{this, &SeatInteractable::DeltaSitter};
 
@@ -42,6 +44,7 @@ protected:
     /// Places the named player and sets its seated pose, on this peer.
     void ApplySitStateLocally(uint32_t targetNetId, bool isSitting, Vec3 worldPos, Quat worldRot);
 
+    void OnCreate() override { takeHint = tutorialHoveredInteractText; }
     void OnEnable() override;
     void OnDisable() override;
     /// One who joins while somebody sits sees them seated, without waiting for the next change.
@@ -55,10 +58,13 @@ protected:
 
 private:
     void DeltaSitter(NetRef<Interactor> before, NetRef<Interactor> now);
+    void ShowHintFor(const Interactor* occupant);
     void ServerStandUp(Connection& sender);
     void ApplySitState(uint32_t targetNetId, bool isSitting, Vec3 worldPos, Quat worldRot) {
         ApplySitStateLocally(targetNetId, isSitting, worldPos, worldRot);
     }
+
+    std::string takeHint;
 };
 
 } // namespace Roviraz

@@ -110,6 +110,9 @@ TEST(Wardrobe, ASmugglerStepsInAsAnOfficerPicksAnOutfitEveryoneSeesAndStepsOutWi
     EXPECT_TRUE(party.Host().View<PlayerModeManager>(guest).isAgent);
     EXPECT_TRUE(guest.Find<WardrobeInteractable>().objectWhileSitting->IsActive());
     EXPECT_FALSE(watcher.Find<WardrobeInteractable>().objectWhileSitting->IsActive());
+    // Only the one inside is offered the way out.
+    EXPECT_EQ(guest.Find<WardrobeInteractable>().tutorialHoveredInteractText, "Step Out");
+    EXPECT_EQ(watcher.Find<WardrobeInteractable>().tutorialHoveredInteractText, "Try On Outfits");
 
     // A piece that is not worn yet, and where it lies in its category.
     auto& outfit = guest.Local<CopSkinHandler>();
@@ -134,6 +137,7 @@ TEST(Wardrobe, ASmugglerStepsInAsAnOfficerPicksAnOutfitEveryoneSeesAndStepsOutWi
     EXPECT_FALSE(wardrobe.sitter);
     EXPECT_TRUE(guest.FindAll<SkinButton>().empty());
     EXPECT_FALSE(guest.Find<WardrobeInteractable>().objectWhileSitting->IsActive());
+    EXPECT_EQ(guest.Find<WardrobeInteractable>().tutorialHoveredInteractText, "Try On Outfits");
     party.Step(1);
     EXPECT_LT(wardrobe.Smile(), 5);
 }

@@ -129,6 +129,7 @@ void AddWardrobe(World& world, const Pose& place) {
 
     auto& wardrobe = booth.Add<WardrobeInteractable>();
     wardrobe.tutorialHoveredInteractText = "Try On Outfits";
+    wardrobe.leaveHint = "Step Out";
     wardrobe.sitPoint = booth.AddChild("Seat", {0, -0.3f, -0.15f});
     wardrobe.exitPoint = booth.AddChild("Exit", {0, 0, 1.3f});
     wardrobe.mouth = mouth;

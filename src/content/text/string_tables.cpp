@@ -343,6 +343,8 @@ constexpr Phrase HintPhrases[]{
      "Chamar o elevador para baixo", "Вызвать лифт вниз"},
     {"Try On Outfits", "Probarse uniformes", "Essayer des tenues", "Outfits anprobieren", "Provar uniformes",
      "Примерить форму"},
+    {"Stand Up", "Levantarse", "Se lever", "Aufstehen", "Levantar", "Встать"},
+    {"Step Out", "Salir", "Sortir", "Raustreten", "Sair", "Выйти"},
 };
 
 constexpr Phrase WardrobePhrases[]{
