@@ -129,12 +129,12 @@ void ShootSegway(Studio& studio, const std::string& scene) {
     party.Step(1);
     const Vec3 side = segway.Object().Right();
     ShootFrom(studio, party, Flat(at + side * 3.f + segway.Object().Forward() * 1.5f), at + Axis::Up * 0.9f, "ridden");
-    PlaceAt(party, party.Guest(), Flat(at + side * 9.f + segway.Object().Forward() * 4.f));
+    PlaceAt(party, party.Guest(), Flat(at + side * 14.f + segway.Object().Forward() * 5.f));
     host.GetWorld();
     DynamiteInteractable::ServerBlastAt(DynamiteTemplate(), {segway.Object().Position() + side * 2.f});
-    party.Step(0.6);
-    LookAt(party, party.Guest(), at);
-    studio.Shoot(party.Guest().GetWorld(), "wrecked");
+    // Once the smoke has thinned, from nearer, where the pieces lie.
+    party.Step(2.5);
+    ShootFrom(studio, party, Flat(at + side * 6.f + segway.Object().Forward() * 3.f), at, "wrecked");
 }
 
 const Screenshot segway("segway", [](Studio& studio) { ShootSegway(studio, "Level 1"); });
