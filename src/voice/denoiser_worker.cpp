@@ -25,7 +25,8 @@ DenoiserWorker::DenoiserWorker(size_t frameSize) : frame(frameSize), thread([thi
 
 DenoiserWorker::~DenoiserWorker() {
     uint32_t seen = state.load(std::memory_order_acquire);
-    while (seen != Broken && !state.compare_exchange_weak(seen, Stopping, std::memory_order_acq_rel)) {}
+    while (seen != Broken && !state.compare_exchange_weak(seen, Stopping, std::memory_order_acq_rel)) {
+    }
     state.notify_all();
     thread.join();
 }
@@ -56,7 +57,8 @@ void DenoiserWorker::Run() {
     if (!denoiser.IsReady()) {
         uint32_t seen = state.load(std::memory_order_acquire);
         // Whoever waits for a frame is let go: it comes back unchanged.
-        while (seen != Stopping && !state.compare_exchange_weak(seen, Broken, std::memory_order_acq_rel)) {}
+        while (seen != Stopping && !state.compare_exchange_weak(seen, Broken, std::memory_order_acq_rel)) {
+        }
         state.notify_all();
         return;
     }
