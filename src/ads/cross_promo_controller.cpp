@@ -124,6 +124,11 @@ bool CrossPromoController::ShowImage() {
     // A missing picture shows nothing; the refresh tries the next app.
     if (!picture) return false;
     if (IsKind(*this, {InHouse::LevelAd, InHouse::Icon})) SetPictureAnimated(true);
+    // A banner's picture is the app's own; the icon beside it is for videos.
+    if (IsKind(*this, {InHouse::TopBanner, InHouse::SecondBanner})) {
+        if (AppOpenAppName) AppOpenAppName->text = app.AppTitle.value_or("");
+        ShowIcon(nullptr);
+    }
     return true;
 }
 
@@ -155,7 +160,7 @@ bool CrossPromoController::ShowVideo() {
         if (AppOpenAppName) AppOpenAppName->text = videos.Apps[SelectedIndex].AppTitle.value_or("");
         if (inHouse == InHouse::TopBanner) RestartIconTweens("Inhouse_BannerOne");
         if (inHouse == InHouse::SecondBanner) RestartIconTweens("Inhouse_BannerTwo");
-        if (AppOpenAppIcon) AppOpenAppIcon->texture = GetIconSprite(SelectedIndex);
+        ShowIcon(GetIconSprite(SelectedIndex));
     }
     return true;
 }
@@ -174,13 +179,13 @@ void CrossPromoController::FinishShowing(bool isVideo) {
         if (AppOpenAppName) AppOpenAppName->text = app.AppTitle.value_or("");
         if (AppIcon && GetAppIcon()) AppIcon->texture = GetAppIcon();
         RestartIconTweens("AppOpen_Icon");
-        if (AppOpenAppIcon) AppOpenAppIcon->texture = GetIconSprite(SelectedIndex);
+        ShowIcon(GetIconSprite(IconIndexOf(app)));
         if (nativeUp && facade) facade->HideNativeBanner();
     }
     if (inHouse == InHouse::InhouseAd) {
         if (AppOpenAppName) AppOpenAppName->text = app.AppTitle.value_or("");
         RestartIconTweens("Inhouse_Icon");
-        if (AppOpenAppIcon) AppOpenAppIcon->texture = GetIconSprite(SelectedIndex);
+        ShowIcon(GetIconSprite(SelectedIndex));
         closeCounter.Stop();
         closeCounter = Start(CoCloseCounter());
         SetShown(TitleBlock, isVideo);
@@ -196,6 +201,20 @@ void CrossPromoController::FinishShowing(bool isVideo) {
 void CrossPromoController::SetPictureAnimated(bool animated) {
     SceneObject* parent = PromoImage ? PromoImage->Object().Parent() : nullptr;
     if (WobbleAnything* animator = parent ? parent->Get<WobbleAnything>() : nullptr) animator->SetEnabled(animated);
+}
+
+int CrossPromoController::IconIndexOf(const AppItem& app) const {
+    const IH_AdsManager* registry = IH_AdsManager::Instance();
+    if (!registry || !registry->Icon || registry->Icon->Apps.empty()) return 0;
+    const std::vector<AppItem>& icons = registry->Icon->Apps;
+    const auto found = std::ranges::find(icons, app.Id, &AppItem::Id);
+    return found == icons.end() ? SelectedIndex : static_cast<int>(found - icons.begin());
+}
+
+void CrossPromoController::ShowIcon(TexturePtr icon) {
+    if (!AppOpenAppIcon) return;
+    SetShown(&AppOpenAppIcon->Object(), icon != nullptr);
+    AppOpenAppIcon->texture = std::move(icon);
 }
 
 void CrossPromoController::RestartIconTweens(std::string_view id) {

@@ -84,6 +84,10 @@ private:
     /// The animator on the picture's parent moves a level tile's or an icon's picture, and keeps a video still.
     void SetPictureAnimated(bool animated);
     void RestartIconTweens(std::string_view id);
+    /// Where the icons' catalogue lists the app.
+    int IconIndexOf(const AppItem& app) const;
+    /// An app without an icon shows none.
+    void ShowIcon(TexturePtr icon);
     const LevelsAdsHandler* Tile() const;
     Routine CoCloseCounter();
     Routine DownloadJsonDescriptor();

@@ -92,6 +92,8 @@ TEST(Promotions, AnInHouseBannerStandsInForAMissingNetworkBannerAndRotatesThroug
     ASSERT_TRUE(kit.StepUntil([&] { return banner.IsShowing; }, 2));
     const int first = banner.SelectedIndex;
     EXPECT_NE(banner.PromoImage->texture, nullptr);
+    EXPECT_EQ(banner.AppOpenAppName->text, first == 0 ? "Parcel Panic" : "Runway Rush");
+    EXPECT_FALSE(banner.AppOpenAppIcon->Object().IsActive());
     kit.Step(5.1);
     EXPECT_EQ(banner.SelectedIndex, 1 - first);
     kit.Step(5);

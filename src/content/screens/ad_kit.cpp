@@ -203,7 +203,8 @@ CrossPromoController& AddPromotionFullScreen(SceneObject& screen, InHouse kind) 
         AddSlot(screen, kind == InHouse::InhouseAd ? "In-house Interstitial" : "In-house Big", kind);
     Picture& shade = AddPlate(slot.Object(), Style::Scrim, 0).Stretch();
     shade.blocksPointer = true;
-    Picture& card = AddPanel(shade).Pin(Anchor::Center).Sized(900, 560).Column(16, 24, Align::Center);
+    Picture& card = AddPanel(shade).Pin(Anchor::Center).Sized(900, kind == InHouse::InhouseAd ? 560 : 0);
+    card.Column(16, 24, Align::Center);
     AddAdMark(card);
     if (kind == InHouse::InhouseAd) {
         const auto close = AddButton(card, "", {}, ButtonKind::Plain, 56);
@@ -223,16 +224,15 @@ CrossPromoController& AddPromotionFullScreen(SceneObject& screen, InHouse kind) 
         const auto close = AddButton(card, "", "exit", ButtonKind::Plain, 56);
         close.box.Floating().Pin(Anchor::TopRight, {-16, -16}).pivot = Anchor::TopRight;
         close.OnClick(&slot, &CrossPromoController::HideInhouseAd);
-        WidgetGroup& own = AddGroup(card).Row(12);
-        slot.AppIcon = AddIcon(own, "plane", 40, Style::Accent);
-        slot.AppName = AddLabel(own, "", 22, Style::Muted);
-        AddLabel(own, "presents", 22, Style::Muted).Translated();
     }
-    AddPromotionPicture(card, slot, {640, 300});
-    WidgetGroup& title = AddGroup(card).Row(14);
-    slot.TitleBlock = title.Object();
-    slot.AppOpenAppIcon = AddPromotionIcon(title, kind == InHouse::InhouseAd ? "Inhouse_Icon" : "", 56);
-    slot.AppOpenAppName = AddLabel(title, "", 30).Bold();
+    // The large promotion is its picture alone.
+    AddPromotionPicture(card, slot, kind == InHouse::InhouseAd ? Vec2(640, 300) : Vec2(720, 380));
+    if (kind == InHouse::InhouseAd) {
+        WidgetGroup& title = AddGroup(card).Row(14);
+        slot.TitleBlock = title.Object();
+        slot.AppOpenAppIcon = AddPromotionIcon(title, "Inhouse_Icon", 56);
+        slot.AppOpenAppName = AddLabel(title, "", 30).Bold();
+    }
     slot.PlayBtn = AddButton(card, "Get it", "star", ButtonKind::Primary, 60).Sized(300, 60).control;
     shade.Object().Add<PauseOnShow>();
     slot.PromoWindow = shade.Object();
@@ -278,8 +278,8 @@ void AddBannerHiding(SceneObject& kit, SceneObject& screen, SceneObject& hints) 
     fake.Object().SetActive(false);
     handler.FakeBannerImage = fake.Object();
 
-    Picture& tutorial = AddPanel(hints).Pin(Anchor::Top, {230, -80}).Sized(520, 0).Column(12, 20, Align::Center);
-    tutorial.pivot = Anchor::Top;
+    // Below the match's clock and announcements, right of the menu's card and left of the control hints.
+    Picture& tutorial = AddPanel(hints).Pin(Anchor::Center, {90, 60}).Sized(420, 0).Column(12, 20, Align::Center);
     AddLabel(tutorial, "Banners in the way?", 26).Bold().Translated();
     AddLabel(tutorial, "Tap the cross on a banner to put it away for a minute after a short ad.", 20, Style::Muted)
         .Translated()

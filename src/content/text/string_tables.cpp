@@ -32,7 +32,6 @@ constexpr Phrase MainMenuPhrases[]{
      "Noch eine Reise aus unserem Hangar", "Outra viagem do nosso hangar", "Ещё один рейс из нашего ангара"},
     {"A game by the makers of Roviraz", "Un juego de los creadores de Roviraz", "Un jeu des créateurs de Roviraz",
      "Ein Spiel der Macher von Roviraz", "Um jogo dos criadores de Roviraz", "Игра от создателей Roviraz"},
-    {"presents", "presenta", "présente", "präsentiert", "apresenta", "представляет"},
     {"Banner", "Banner", "Bannière", "Banner", "Banner", "Баннер"},
     {"Banners in the way?", "¿Te molestan los banners?", "Les bannières gênent ?", "Stören die Banner?",
      "Banners atrapalhando?", "Баннеры мешают?"},
