@@ -353,7 +353,8 @@ void AddAdTestPanel(SceneObject& kit, SceneObject& screen) {
 
     const auto toggle = AddButton(screen, "Ad tests", "gear", ButtonKind::Plain, 40);
     toggle.box.Object().GetInChildren<Text>(Inactive::Include)->isTranslated = false;
-    toggle.box.Pin(Anchor::BottomRight, {-Style::Margin, Style::Margin}).pivot = Anchor::BottomRight;
+    // Between the match's meter and the control hints, and clear of the tour's buttons in the corner below.
+    toggle.box.Pin(Anchor::Right, {-Style::Margin, 150}).pivot = Anchor::Right;
     SceneObject* shown = &panel.Object();
     toggle.OnClick(&test, [shown] { SetShown(shown, !shown->IsActive()); });
 }
