@@ -1,7 +1,7 @@
 #include "voice/commands/sphinx_speech_model.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <err.h>
+#include <fsg_model.h>
 #include <nlohmann/json.hpp>
 #include <pocketsphinx.h>
 
@@ -19,9 +20,6 @@ namespace Roviraz {
 namespace {
 
 const std::filesystem::path InstalledModel = "/usr/share/pocketsphinx/model/en-us";
-constexpr int SampleRate = 16000;
-/// Kept before the moment speech is noticed, so that the rejection step hears the start of the first word.
-constexpr size_t PreRollSamples = SampleRate * 3 / 10;
 
 std::vector<std::string> WordsOf(const std::string& phrase) {
     std::vector<std::string> words;
@@ -56,20 +54,6 @@ std::multimap<std::string, std::string> DictionaryEntries(const std::filesystem:
     return entries;
 }
 
-using Phones = std::vector<std::string>;
-
-size_t EditDistance(const Phones& a, const Phones& b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j)
-            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])}));
-    }
-    return row[b.size()];
-}
-
 struct DecoderDeleter {
     void operator()(ps_decoder_t* decoder) const { ps_free(decoder); }
 };
@@ -87,23 +71,107 @@ Decoder NewGrammarDecoder(const std::filesystem::path& folder) {
     return decoder;
 }
 
-/// A decoder that reads any string of phones, on their own, without context: the yardstick of the rejection step.
-Decoder NewPhoneDecoder(const std::filesystem::path& folder) {
-    cmd_ln_t* config =
-        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (folder / "en-us").c_str(), "-allphone",
-                    (folder / "en-us-phone.lm.bin").c_str(), "-allphone_ci", "yes", "-samprate", "16000", nullptr);
-    if (!config) return nullptr;
-    Decoder decoder(ps_init(config));
-    cmd_ln_free_r(config);
-    return decoder;
+/// A sound of the talk loop, spelt as no word is.
+std::string TalkPhoneWord(const char* phone) {
+    return std::string("talk-") + phone;
 }
+
+/// The sounds of English one by one, and its commonest words of small talk: what the grammar hears when it hears
+/// no phrase. Without them it fits every utterance to some phrase, however little it sounds like one: "thanks" and
+/// "yes" to "dance", "please" to "freeze".
+constexpr std::array TalkPhones{"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
+                                "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
+                                "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
+constexpr std::array TalkWords{
+    "the",     "a",        "an",      "and",    "or",     "but",     "so",     "to",        "of",      "in",
+    "on",      "at",       "for",     "with",   "from",   "by",      "about",  "over",      "here",    "there",
+    "this",    "that",     "these",   "those",  "it",     "its",     "i",      "me",        "my",      "mine",
+    "you",     "your",     "we",      "our",    "us",     "they",    "them",   "their",     "he",      "him",
+    "his",     "she",      "her",     "who",    "what",   "where",   "when",   "why",       "how",     "which",
+    "is",      "are",      "was",     "were",   "be",     "been",    "am",     "do",        "does",    "did",
+    "have",    "has",      "had",     "can",    "could",  "will",    "would",  "shall",     "should",  "may",
+    "might",   "must",     "yes",     "yeah",   "yep",    "no",      "nope",   "not",       "okay",    "ok",
+    "oh",      "hi",       "hello",   "hey",    "bye",    "goodbye", "please", "thanks",    "thank",   "sorry",
+    "excuse",  "pardon",   "well",    "right",  "sure",   "maybe",   "great",  "good",      "nice",    "cool",
+    "fine",    "fun",      "bad",     "really", "very",   "just",    "only",   "also",      "too",     "much",
+    "many",    "more",     "like",    "love",   "know",   "think",   "want",   "need",      "get",     "got",
+    "go",      "going",    "gone",    "see",    "look",   "find",    "help",   "tell",      "say",     "said",
+    "give",    "take",     "make",    "let",    "let's",  "come",    "back",   "time",      "day",     "today",
+    "tonight", "morning",  "evening", "night",  "later",  "now",     "soon",   "again",     "ever",    "never",
+    "always",  "man",      "woman",   "people", "friend", "bag",     "bags",   "plane",     "flight",  "gate",
+    "ticket",  "passport", "coffee",  "tea",    "water",  "food",    "toilet", "shop",      "money",   "one",
+    "two",     "three",    "four",    "five",   "six",    "seven",   "eight",  "nine",      "ten",     "hundred",
+    "first",   "last",     "next",    "new",    "old",    "big",     "small",  "little",    "all",     "some",
+    "any",     "every",    "other",   "same",   "way",    "thing",   "things", "something", "nothing", "everything",
+    "anyone",  "someone",  "up",      "down",   "out",    "off",     "into",   "oops",      "wow",     "hmm",
+    "uh",      "um",       "ah",      "huh",    "hurry",  "quick",   "slow",   "late",      "early",   "sir",
+    "madam",   "mister",   "officer", "police"};
+
+/// The odds of the grammar's paths. Talk is as likely as a phrase, goes on for a few sounds or words, and a sound is
+/// ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase.
+constexpr double TalkShare = 0.5, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
+
+/// The grammar as a graph: from the start either along one phrase's words to the end, or round a loop of talk.
+class GrammarGraph {
+public:
+    GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases,
+                 const std::vector<std::string>& talkWords)
+        : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
+        int states = FirstPhraseState;
+        for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
+        graph = fsg_model_init("commands", logMath, weight, states);
+        graph->start_state = Start;
+        graph->final_state = End;
+        for (const std::string& phrase : phrases) AddPhrase(WordsOf(phrase), (1 - TalkShare) / double(phrases.size()));
+        AddTalk(talkWords);
+    }
+
+    /// The decoder keeps a reference of its own.
+    fsg_model_t* Get() const { return graph; }
+    ~GrammarGraph() { fsg_model_free(graph); }
+    GrammarGraph(const GrammarGraph&) = delete;
+    GrammarGraph& operator=(const GrammarGraph&) = delete;
+
+private:
+    enum : int { Start, End, TalkStart, Talking, FirstPhraseState };
+
+    int32 Log(double probability) const { return int32(logmath_log(logMath, probability) * weight); }
+
+    void Add(int from, int to, double probability, const std::string& word) {
+        fsg_model_trans_add(graph, from, to, Log(probability), fsg_model_word_add(graph, word.c_str()));
+    }
+
+    void AddPhrase(const std::vector<std::string>& words, double probability) {
+        int from = Start;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const int to = i + 1 == words.size() ? End : nextState++;
+            Add(from, to, i == 0 ? probability : 1, words[i]);
+            from = to;
+        }
+    }
+
+    void AddTalk(const std::vector<std::string>& talkWords) {
+        fsg_model_null_trans_add(graph, Start, TalkStart, Log(TalkShare));
+        const double sound = 1 / double(TalkPhones.size());
+        const auto addBoth = [&](const std::string& word, double odds) {
+            Add(TalkStart, Talking, odds * sound, word);
+            Add(Talking, Talking, odds * sound * TalkGoesOn, word);
+        };
+        for (const char* phone : TalkPhones) addBoth(TalkPhoneWord(phone), 1);
+        for (const std::string& word : talkWords) addBoth(word, TalkWordOdds);
+        fsg_model_null_trans_add(graph, Talking, End, Log(1 - TalkGoesOn));
+    }
+
+    logmath_t* logMath;
+    float weight;
+    fsg_model_t* graph;
+    int nextState = FirstPhraseState;
+};
 
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
-    SphinxRecognizer(Decoder grammar, Decoder phones, std::map<std::string, std::vector<Phones>> words,
-                     SphinxRejection limits)
-        : decoder(std::move(grammar)), phoneDecoder(std::move(phones)), pronunciations(std::move(words)),
-          rejection(limits) {
+    SphinxRecognizer(Decoder grammar, std::set<std::string> phrasesIn)
+        : decoder(std::move(grammar)), phrases(std::move(phrasesIn)) {
         ps_start_utt(decoder.get());
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
@@ -111,7 +179,6 @@ public:
     bool AcceptWaveform(std::span<const int16_t> samples) override {
         ps_process_raw(decoder.get(), samples.data(), samples.size(), FALSE, FALSE);
         const bool inSpeech = ps_get_in_speech(decoder.get());
-        Remember(samples, inSpeech || wasInSpeech);
         if (inSpeech || !wasInSpeech) {
             wasInSpeech = inSpeech;
             return false;
@@ -126,83 +193,22 @@ public:
 private:
     static std::string Empty() { return R"({"alternatives":[{"confidence":0,"text":""}]})"; }
 
-    void Remember(std::span<const int16_t> samples, bool isUtterance) {
-        if (!isUtterance) {
-            preRoll.insert(preRoll.end(), samples.begin(), samples.end());
-            if (preRoll.size() > PreRollSamples) preRoll.erase(preRoll.begin(), preRoll.end() - PreRollSamples);
-            return;
-        }
-        if (utterance.empty()) utterance = std::exchange(preRoll, {});
-        utterance.insert(utterance.end(), samples.begin(), samples.end());
-    }
-
+    /// Talk, or a phrase with talk around it, is reported as "[unk]".
     void FinishUtterance() {
         ps_end_utt(decoder.get());
         const char* hypothesis = ps_get_hyp(decoder.get(), nullptr);
         const std::string text = hypothesis ? hypothesis : "";
-        const bool isPhrase = !text.empty() && IsPhrase(text);
+        const bool isPhrase = phrases.contains(text);
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
         result = nlohmann::json{{"alternatives", nlohmann::json::array({alternative})}}.dump();
-        utterance.clear();
         ps_start_utt(decoder.get());
     }
 
-    /// The grammar fits every utterance to some phrase, however little it sounds like one. A free reading of the
-    /// same audio as phones tells them apart: a phrase reads as nearly its own phones, while a sentence fitted to
-    /// "wait" reads as a dozen others, and "thanks" fitted to "dance" as phones of its own.
-    bool IsPhrase(const std::string& text) {
-        const std::vector<std::string> heard = HeardPhones();
-        size_t fewest = SIZE_MAX, phrasePhones = 0;
-        for (const Phones& pronunciation : PronunciationsOf(WordsOf(text))) {
-            const size_t distance = EditDistance(heard, pronunciation);
-            if (distance < fewest) std::tie(fewest, phrasePhones) = std::pair(distance, pronunciation.size());
-        }
-        return float(fewest) <= rejection.mismatchPerPhone * float(phrasePhones);
-    }
-
-    /// Every way of saying the words one after another, from each word's own ways.
-    std::vector<Phones> PronunciationsOf(const std::vector<std::string>& words) const {
-        std::vector<Phones> ways{{}};
-        for (const std::string& word : words) {
-            const auto found = pronunciations.find(word.substr(0, word.find('(')));
-            if (found == pronunciations.end()) return {};
-            std::vector<Phones> longer;
-            for (const Phones& start : ways)
-                for (const Phones& end : found->second) {
-                    Phones joined = start;
-                    joined.insert(joined.end(), end.begin(), end.end());
-                    longer.push_back(std::move(joined));
-                }
-            ways = std::move(longer);
-        }
-        return ways;
-    }
-
-    /// The phones that a free reading of the utterance finds, silences and noises left out.
-    Phones HeardPhones() {
-        ps_start_utt(phoneDecoder.get());
-        ps_process_raw(phoneDecoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);
-        ps_end_utt(phoneDecoder.get());
-        const char* phones = ps_get_hyp(phoneDecoder.get(), nullptr);
-        Phones heard = WordsOf(phones ? phones : "");
-        std::erase_if(heard, [](const std::string& phone) { return phone == "SIL" || phone.starts_with('+'); });
-        return heard;
-    }
-
     Decoder decoder;
-    Decoder phoneDecoder;
-    std::map<std::string, std::vector<Phones>> pronunciations;
-    SphinxRejection rejection;
+    std::set<std::string> phrases;
     bool wasInSpeech = false;
-    std::vector<int16_t> preRoll, utterance;
     std::string result = Empty();
 };
-
-std::string Jsgf(const std::vector<std::string>& phrases) {
-    std::string rule;
-    for (const std::string& phrase : phrases) rule += (rule.empty() ? "" : " | ") + phrase;
-    return "#JSGF V1.0;\ngrammar commands;\npublic <command> = " + rule + ";\n";
-}
 
 } // namespace
 
@@ -217,7 +223,7 @@ std::optional<SphinxSpeechModel> SphinxSpeechModel::Load() {
 
 std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_view grammar, int) {
     std::vector<std::string> phrases = PhrasesOf(grammar);
-    std::set<std::string> words;
+    std::set<std::string> words(TalkWords.begin(), TalkWords.end());
     for (const std::string& phrase : phrases)
         for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));
 
@@ -229,22 +235,25 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         return std::ranges::any_of(WordsOf(phrase), [&](const std::string& word) { return !entries.contains(word); });
     });
     if (phrases.empty()) return nullptr;
+    // Said alone, a phrase is a command and not talk.
+    std::vector<std::string> talkWords;
+    for (const char* word : TalkWords)
+        if (entries.contains(word) && std::ranges::find(phrases, word) == phrases.end()) talkWords.push_back(word);
 
     Decoder decoder = NewGrammarDecoder(modelFolder);
-    Decoder phoneDecoder = NewPhoneDecoder(modelFolder);
-    if (!decoder || !phoneDecoder) return nullptr;
+    if (!decoder) return nullptr;
     std::map<std::string, int> variants;
-    std::map<std::string, std::vector<Phones>> pronunciations;
     for (const auto& [word, phones] : entries) {
-        pronunciations[word].push_back(WordsOf(phones));
         const int variant = ++variants[word];
         const std::string name = variant == 1 ? word : word + "(" + std::to_string(variant) + ")";
         ps_add_word(decoder.get(), name.c_str(), phones.c_str(), FALSE);
     }
-    if (ps_set_jsgf_string(decoder.get(), "grammar", Jsgf(phrases).c_str()) < 0) return nullptr;
+    for (const char* phone : TalkPhones) ps_add_word(decoder.get(), TalkPhoneWord(phone).c_str(), phone, FALSE);
+    GrammarGraph graph(decoder.get(), phrases, talkWords);
+    if (ps_set_fsg(decoder.get(), "grammar", graph.Get()) < 0) return nullptr;
     if (ps_set_search(decoder.get(), "grammar") < 0) return nullptr;
-    return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phoneDecoder), std::move(pronunciations),
-                                              rejection);
+    return std::make_unique<SphinxRecognizer>(std::move(decoder),
+                                              std::set<std::string>(phrases.begin(), phrases.end()));
 }
 
 } // namespace Roviraz

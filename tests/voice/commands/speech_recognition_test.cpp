@@ -76,21 +76,16 @@ TEST_F(SpeechRecognition, HearsMostOfTheDogsWordsGermanOrNot) {
 }
 
 TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
-    const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(GeneralVoiceCommands());
-    const std::vector<CommandPhrase> phrases = PhrasesForLanguage(GeneralVoiceCommands(), 0);
-    for (const char* sentence : {"I think we should get a coffee before the flight", "where is the gate for my plane",
-                                 "hello how are you today", "this bag is really heavy", "my cat likes to sleep all day",
-                                 "please show me your passport"})
-        for (const char* voice : {"slt", "rms"}) {
-            std::vector<int16_t> audio = WithSilence(Spoken(sentence, voice));
-            for (size_t at = 0; at < audio.size(); at += SamplesPerFrame) {
-                const std::span<const int16_t> frame(audio.data() + at, std::min(SamplesPerFrame, audio.size() - at));
-                if (recognizer->AcceptWaveform(frame)) {
-                    EXPECT_TRUE(MatchResult(RecognitionResult(recognizer->Result()), phrases).commands.empty())
-                        << voice << ": " << sentence;
-                }
-            }
-        }
+    for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
+        const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table);
+        // Short words that sound half like "dance", "freeze" or "cupcake" as well as whole sentences.
+        for (const char* talk : {"thanks", "yes", "please", "okay", "no thank you", "good morning",
+                                 "I think we should get a coffee before the flight", "where is the gate for my plane",
+                                 "hello how are you today", "this bag is really heavy", "please show me your passport"})
+            for (const char* voice : {"slt", "rms", "awb"})
+                for (const std::string& heard : Hear(*recognizer, WithSilence(Spoken(talk, voice))))
+                    EXPECT_EQ(heard, "[unk]") << voice << " said \"" << talk << "\"";
+    }
 }
 
 TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {

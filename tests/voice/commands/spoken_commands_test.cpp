@@ -111,7 +111,7 @@ TEST_F(SpokenCommands, AnOfficerWhoSaysWaitLoudlyMarksTheTravellerAndTheSmuggler
 }
 
 TEST_F(SpokenCommands, QuietSpeechAndOrdinaryTalkCommandNothing) {
-    EXPECT_FALSE(Say("wait", 0.03f, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+    EXPECT_FALSE(Say("wait", 0.05f, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
     EXPECT_TRUE(guest.Logged("Voice command too quiet"));
     EXPECT_FALSE(Say("where is the gate for my plane", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
 }
