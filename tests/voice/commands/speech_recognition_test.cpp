@@ -14,9 +14,9 @@ namespace {
 
 constexpr size_t SamplesPerFrame = 320;
 
-std::vector<std::string> PhrasesOf(const std::vector<VoskCommand>& table) {
+std::vector<std::string> PhrasesOf(const std::vector<VoskCommand>& table, int language = 0) {
     std::vector<std::string> phrases;
-    for (CommandPhrase& phrase : PhrasesForLanguage(table, 0)) phrases.push_back(std::move(phrase.phrase));
+    for (CommandPhrase& phrase : PhrasesForLanguage(table, language)) phrases.push_back(std::move(phrase.phrase));
     return phrases;
 }
 
@@ -38,8 +38,8 @@ protected:
         if (!SphinxSpeechModel::Load()) GTEST_SKIP() << "PocketSphinx's English model is not installed";
     }
 
-    std::unique_ptr<SpeechRecognizer> Recognizer(const std::vector<VoskCommand>& table) {
-        return model->NewRecognizer(GrammarText(PhrasesOf(table)), 3);
+    std::unique_ptr<SpeechRecognizer> Recognizer(const std::vector<VoskCommand>& table, int language = 0) {
+        return model->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3);
     }
 
     std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load();
@@ -73,6 +73,23 @@ TEST_F(SpeechRecognition, HearsMostOfTheDogsWordsGermanOrNot) {
                 std::cout << voice << " said \"" << row.name << "\", heard " << testing::PrintToString(texts) << "\n";
         }
     EXPECT_GE(heard * 4, said * 3) << heard << " of " << said;
+}
+
+// Through English sounds near their own, so less well than English, and Russian at all.
+TEST_F(SpeechRecognition, HearsTheOtherLanguagesCommandsInTheirOwnSounds) {
+    const std::pair<int, const char*> languages[]{{1, "es"}, {2, "fr"}, {3, "de"}, {4, "pt"}, {5, "ru"}};
+    int said = 0, heard = 0;
+    for (const auto& [language, voice] : languages) {
+        const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(GeneralVoiceCommands(), language);
+        ASSERT_TRUE(recognizer) << voice;
+        for (const std::string& phrase : PhrasesOf(GeneralVoiceCommands(), language)) {
+            const std::vector<std::string> texts =
+                Hear(*recognizer, WithSilence(Spoken(phrase, std::string("espeak:") + voice)));
+            ++said;
+            heard += texts == std::vector<std::string>{phrase};
+        }
+    }
+    EXPECT_GE(heard * 3, said) << heard << " of " << said;
 }
 
 TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
