@@ -166,7 +166,8 @@ bool HideBannerHandler::IsInhouseBannerLoaded() const {
 }
 
 void HideBannerHandler::ShowTutorial() {
-    if (TutorialDone() || Adds::Pacing() == Adds::AdsPercentage::P55) return;
+    // With ads switched off there is no banner to teach the hiding of.
+    if (TutorialDone() || Adds::Pacing() == Adds::AdsPercentage::P55 || Adds::AdsSuppressed()) return;
     AddsCalling* facade = AddsCalling::Instance();
     if (facade) facade->HideBanner();
     const bool inHouse = IsInhouseBannerLoaded();

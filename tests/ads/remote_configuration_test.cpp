@@ -2,6 +2,7 @@
 #include "ads/adds.hpp"
 #include "ads/adds_calling.hpp"
 #include "ads/ads_provider.hpp"
+#include "ads/hide_banner_handler.hpp"
 #include "ads/qe_timer.hpp"
 #include "support/ad_kit.hpp"
 #include "support/https_server.hpp"
@@ -92,7 +93,7 @@ TEST(RemoteAdConfiguration, AnUnknownIdentifierAsksBothMediatedNetworksToLoadAga
     EXPECT_TRUE(kit.Ads().secondNetwork.IsReady(AdFormat::Interstitial, "another"));
 }
 
-TEST(RemoteAdConfiguration, DisablingAdsTakesDownTheBannerAndKeepsItAway) {
+TEST(RemoteAdConfiguration, DisablingAdsTakesDownTheBannerAndKeepsItAndItsTutorialAway) {
     KitWorld kit;
     ASSERT_TRUE(kit.StepUntil([&] { return !kit.Ads().firstNetwork.Views().empty(); }, 10));
     kit.Step(1);
@@ -103,6 +104,8 @@ TEST(RemoteAdConfiguration, DisablingAdsTakesDownTheBannerAndKeepsItAway) {
     kit.Kit<AddsCalling>().ShowBanner();
     kit.Step(1);
     EXPECT_TRUE(kit.Ads().firstNetwork.Views().empty());
+    kit.Kit<AddsCalling>().ShowBannerTutorial();
+    EXPECT_FALSE(kit.Kit<HideBannerHandler>().HideBannerTutorialPanel->IsActive());
 }
 
 } // namespace
