@@ -21,6 +21,8 @@ constexpr int32_t InputChannels = 1;
 constexpr size_t JitterBlock = InputChannels * (InputSampleRate / 100);
 constexpr size_t Margin = 480;
 constexpr int32_t LongestResamplerBufferMs = 100;
+/// Frames kept of a backlog that nothing drew on, to start again from.
+constexpr int32_t ResumedFrames = 2;
 /// The most samples of a block that the mixer asks for at once, with room to spare.
 constexpr size_t LongestCallback = 4096;
 
@@ -60,6 +62,8 @@ struct VoiceOutputStage::Impl {
     int32_t samplesPerFrame = 0;
     int32_t framePeriodMs = 0;
     int32_t maxPendingPackets = 0;
+    /// Frames that may wait for the audio thread before the older ones are dropped: the longest delay's worth.
+    int32_t maxBacklog = 0;
 
     // Both.
     std::atomic<const ThreadedState*> threadedState = nullptr;
@@ -106,6 +110,12 @@ struct VoiceOutputStage::Impl {
     }
 
     void InsertPending(const ThreadedState& state) {
+        // More waiting than the longest delay means that nothing drew on this voice for a while (its source was out
+        // of earshot): what is that old is not worth hearing late, and the jitter buffer starts again from the newest.
+        if (pendingPackets.size_approx() > size_t(maxBacklog))
+            for (PendingPacket packet; pendingPackets.size_approx() > size_t(ResumedFrames) &&
+                                       pendingPackets.try_dequeue(packet);)
+                Release(packet);
         for (PendingPacket packet; pendingPackets.try_dequeue(packet);) {
             if (packet.slot >= 0)
                 std::ranges::copy(slots[size_t(packet.slot)].samples, receiveBuffer.begin());
@@ -166,6 +176,7 @@ bool VoiceOutputStage::Start(const VcConfig& speaker, const OnAudioFilterReadVcC
     stage.samplesPerFrame = speaker.samplesPerFrame;
     stage.framePeriodMs = speaker.framePeriodMs;
     stage.maxPendingPackets = std::max(settings.maxPacketsInBuffer, 1);
+    stage.maxBacklog = std::max(int32_t(settings.maxDelayMs) / std::max(speaker.framePeriodMs, 1), ResumedFrames) + 2;
     stage.slots = std::vector<Slot>(size_t(stage.maxPendingPackets) + 8);
     for (Slot& slot : stage.slots) slot.samples.assign(size_t(stage.samplesPerFrame), 0.f);
     stage.receiveBuffer.assign(size_t(stage.samplesPerFrame), 0.f);

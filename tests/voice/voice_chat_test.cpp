@@ -281,6 +281,31 @@ TEST_F(VoiceChat, TheIntercomIsHeardEverywhereByOneHolderAtATime) {
     EXPECT_FALSE(host.Find<IntercomInteractable>().ptt.Get()) << "a holder who leaves frees it";
 }
 
+TEST_F(VoiceChat, AVoiceOutOfEarshotIsHeardAtOnceOverTheIntercomOrOnComingNear) {
+    MakeOfficer(party, guest);
+    StartMatch(party);
+    const Vec3 intercom = PlanOf(host.GetWorld()).post.intercom.position;
+    PlaceAt(party, guest, Flat(intercom) + Vec3(0.3f, 0, 1.5f));
+    LookAt(party, guest, intercom + Axis::Up * 0.2f);
+    MicrophoneOf(guest).voice = Hum();
+    // Beyond the voice's range nobody draws on it; each spell is shorter than what starts a stream anew.
+    const auto outOfEarshot = [&] {
+        PlaceAt(party, host, Flat(intercom) + Vec3(0, 0, -70));
+        party.Step(1.5);
+    };
+    outOfEarshot();
+    guest.Press(Actions::Interact);
+    party.Step(0.6);
+    EXPECT_GT(EarsOf(host).Rms(0.3), 0.02f) << "across the terminal";
+    guest.Release(Actions::Interact);
+
+    guest.Press(Actions::PushToTalk);
+    outOfEarshot();
+    PlaceAt(party, host, Flat(intercom) + Vec3(0, 0, -3));
+    party.Step(0.6);
+    EXPECT_GT(EarsOf(host).Rms(0.3), 0.02f) << "back within earshot";
+}
+
 TEST_F(VoiceChat, OnlyTheIntercomsHolderMayTalkToEveryone) {
     guest.Local<PlayerPushToTalk>().CmdSetIsGlobalActive(true);
     party.Settle();

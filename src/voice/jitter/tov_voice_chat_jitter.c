@@ -272,6 +272,15 @@ int32_t get_audio(void* handle, float* samples, int32_t samples_length) {
         buffer->conceal_gain = 0;
     }
 
+    /* A gap before the next frame longer than the delay aimed at, as after a spell in which nobody drew on the buffer
+       (a source out of earshot): play on from that frame rather than conceal through the gap, and measure the
+       network's delay anew, since this clock stood still meanwhile. */
+    const int64_t earliest = earliest_start(buffer);
+    if (earliest != INT64_MAX && earliest - buffer->head > target_delay(buffer) + ms_to_samples(buffer, 40)) {
+        buffer->transit_count = 0;
+        buffer->transit_next = 0;
+        buffer->head = earliest;
+    }
     const int64_t behind = buffered_until(buffer) - buffer->head;
     const int catching_up = behind > target_delay(buffer) + ms_to_samples(buffer, 40);
     for (int32_t i = 0; i < frames; ++i) {
