@@ -52,6 +52,19 @@ public:
         return std::ranges::all_of(counts, [](const auto& deed) { return deed.second > 0; });
     }
 
+    /// The bots' errands for what has not been done yet.
+    std::set<Bot::Errand> ErrandsForTheUndone() const {
+        using enum Bot::Errand;
+        static const std::map<std::string, Bot::Errand> errands{
+            {"scanned a bag", Scan},          {"tased someone", Tase},      {"tackled someone", Dive},
+            {"arrested on the spot", Arrest}, {"booked at the desk", Book}, {"locked down", LockDown},
+            {"took from the stash", Fetch},   {"packed a bag", Pack},       {"boarded", Board}};
+        std::set<Bot::Errand> undone;
+        for (const auto& [deed, times] : counts)
+            if (times == 0) undone.insert(errands.at(deed));
+        return undone;
+    }
+
     /// After each frame.
     void Watch(Peer& host, double now) {
         const TerminalPlan& plan = PlanOf(host.GetWorld());
@@ -181,7 +194,15 @@ protected:
         });
         if (due == rejoins.end()) return;
         rejoins.erase(due);
-        bots.emplace_back(party.Join(false), random());
+        bots.emplace_back(party.Join(false), random()).favoured = favoured;
+    }
+
+    /// Errands that every bot runs more often than the rest.
+    std::set<Bot::Errand> favoured;
+
+    void Favour(std::set<Bot::Errand> errands) {
+        favoured = std::move(errands);
+        for (Bot& bot : bots) bot.favoured = favoured;
     }
 
     void Play(const std::function<bool()>& until, double mostSeconds, bool inTheLobby = false) {
@@ -242,14 +263,25 @@ protected:
         }
     }
 
+    /// At random, but with somebody on each side, or the other side's errands go untried.
+    void PickSides() {
+        std::vector<Peer*> players;
+        for (Peer& peer : party.Everyone())
+            if (peer.HasPlayer()) players.push_back(&peer);
+        std::vector<bool> isOfficer;
+        for (size_t i = 0; i < players.size(); ++i) isOfficer.push_back(random() % 2);
+        if (players.size() > 1 && std::ranges::adjacent_find(isOfficer, std::not_equal_to()) == isOfficer.end())
+            isOfficer[random() % players.size()] = !isOfficer.front();
+        const TerminalPlan::Lobby& lobby = PlanOf(party.Host().GetWorld()).lobby;
+        for (size_t i = 0; i < players.size(); ++i)
+            PlaceAt(party, *players[i], Flat((isOfficer[i] ? lobby.copZone : lobby.bomberZone).Center()));
+    }
+
     void PlayAMatch() {
         const auto& match = party.Host().Find<GameManager>();
         // A while in the lobby first, where some who dropped may come back.
         Play([] { return false; }, std::uniform_real_distribution(2.0, 8.0)(random), true);
-        const TerminalPlan::Lobby& lobby = PlanOf(party.Host().GetWorld()).lobby;
-        for (Peer& peer : party.Everyone())
-            if (peer.HasPlayer())
-                PlaceAt(party, peer, Flat((random() % 2 ? lobby.copZone : lobby.bomberZone).Center()));
+        PickSides();
         StartMatch(party, true);
         Play([] { return false; }, 45);
         ExpectAgreement();
@@ -289,8 +321,9 @@ protected:
 
 TEST_P(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
     const int matches = FromEnvironment("ROVIRAZ_SOAK_MATCHES", 3);
-    // Sides and chances may leave a path untried in a short run (no smuggler, say, or none at the gate in time): a few
-    // matches more give it its chance before the check below counts it as never reached.
+    // Chance may leave a path untried in a short run (no smuggler at the gate in time, say): a few matches more, in
+    // which the bots go out of their way for what is undone, give it its chance before the check below counts it as
+    // never reached.
     constexpr int MostMatchesMoreForWhatWasNotDone = 3;
     const auto isToPlay = [&](int match) {
         return match < matches || (match < matches + MostMatchesMoreForWhatWasNotDone && !deeds.AreAllDone());
@@ -299,6 +332,7 @@ TEST_P(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
     std::map<size_t, std::pair<size_t, int>> firstHeap;
     for (int match = 0; isToPlay(match) && !HasFailure(); ++match) {
         SCOPED_TRACE(fmt::format("match {}", match));
+        if (match >= matches) Favour(deeds.ErrandsForTheUndone());
         PlayAMatch();
         for (Peer& peer : party.Everyone()) peer.log = {};
         const auto objects = CountLastingObjects();

@@ -165,6 +165,9 @@ void Bot::PlanOfficerErrand() {
     if (IsCarrying()) return IsCarryingAPlayer() ? Book() : Hold(Actions::Block, 0.1);
     if (PlayerRagdollManager* down = SomeSmuggler(true)) return ArrestOrGrab(*down);
     PlayerRagdollManager* smuggler = SomeSmuggler(false);
+    std::vector possible{Errand::Scan, Errand::LockDown};
+    if (smuggler) possible.insert(possible.end(), {Errand::Tase, Errand::Dive, Errand::Arrest, Errand::Book});
+    if (const auto favourite = Favourite(std::move(possible))) return Run(*favourite, smuggler);
     const int pick = static_cast<int>(random() % 9);
     if (pick < 2) return Scan();
     if (pick < 6 && smuggler) return Tase(3);
@@ -173,10 +176,37 @@ void Bot::PlanOfficerErrand() {
 }
 
 void Bot::PlanSmugglerErrand() {
-    if (peer.Find<GameManager>().isBoardingWindow && Chance(0.7)) return Board();
+    const bool isBoarding = peer.Find<GameManager>().isBoardingWindow;
     const HeldItemInteractable* held = peer.Local<PlayerInteractor>().CurrentHeldItem();
-    if (held && held->itemContrabandStars > 0 && Chance(0.7)) return Pack();
+    const bool holdsContraband = held && held->itemContrabandStars > 0;
+    std::vector possible{Errand::Fetch};
+    if (isBoarding) possible.push_back(Errand::Board);
+    if (holdsContraband) possible.push_back(Errand::Pack);
+    if (const auto favourite = Favourite(std::move(possible))) return Run(*favourite, nullptr);
+    if (isBoarding && Chance(0.7)) return Board();
+    if (holdsContraband && Chance(0.7)) return Pack();
     if (!held || Chance(0.3)) return FetchContraband();
+}
+
+std::optional<Bot::Errand> Bot::Favourite(std::vector<Errand> possible) {
+    std::erase_if(possible, [&](Errand errand) { return !favoured.contains(errand); });
+    if (possible.empty() || !Chance(0.8)) return std::nullopt;
+    return possible[random() % possible.size()];
+}
+
+void Bot::Run(Errand errand, PlayerRagdollManager* smuggler) {
+    switch (errand) {
+    case Errand::Scan: return Scan();
+    case Errand::LockDown: return LockDown();
+    case Errand::Dive: return Dive(*smuggler);
+    // An arrest and a booking begin with a smuggler downed.
+    case Errand::Tase:
+    case Errand::Arrest:
+    case Errand::Book: return Tase(3);
+    case Errand::Fetch: return FetchContraband();
+    case Errand::Pack: return Pack();
+    case Errand::Board: return Board();
+    }
 }
 
 void Bot::RunErrand() {
@@ -348,7 +378,8 @@ void Bot::ArrestOrGrab(PlayerRagdollManager& smuggler) {
     AimAt(nullptr);
     person = &smuggler;
     GoTo(smuggler.Object(), 1.3f);
-    if (Chance(0.4)) return Hold(Actions::Interact, 3.6);
+    const bool isOneFavoured = favoured.contains(Errand::Arrest) != favoured.contains(Errand::Book);
+    if (isOneFavoured ? favoured.contains(Errand::Arrest) : Chance(0.4)) return Hold(Actions::Interact, 3.6);
     Hold(Actions::Block, 0.1);
     Wait(0.5);
     Then(0.1, [this] {

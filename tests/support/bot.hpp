@@ -16,7 +16,13 @@ class RaycastWeapon;
 /// arrests, books and locks down; a smuggler fetches contraband from the stash, packs it and boards.
 class Bot {
 public:
+    /// The errands that do what a test watches for.
+    enum class Errand { Scan, Tase, Dive, Arrest, Book, LockDown, Fetch, Pack, Board };
+
     Bot(Peer& played, uint64_t seed) : peer(played), random(seed) {}
+
+    /// Errands to run more often than their side's others, for what chance has left undone so far.
+    std::set<Errand> favoured;
 
     Peer& GetPeer() const { return peer; }
     /// Before each frame.
@@ -47,6 +53,9 @@ private:
     void PlanErrand();
     void PlanOfficerErrand();
     void PlanSmugglerErrand();
+    /// Mostly one of the possible errands that are favoured, if any of them is.
+    std::optional<Errand> Favourite(std::vector<Errand> possible);
+    void Run(Errand errand, PlayerRagdollManager* smuggler);
     void RunErrand();
     void Then(double seconds, std::function<Progress()> step) { errand.push_back({seconds, std::move(step)}); }
     void Wait(double seconds) {
