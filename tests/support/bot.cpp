@@ -58,6 +58,8 @@ bool IsNearTheStash(Vec3 place) {
 
 /// Well inside the taser's reach, since the host sees both bodies a moment late.
 constexpr float ShootingMetres = 4;
+/// Near enough for a dive to land, for the same reason.
+constexpr float DivingMetres = 3;
 
 Vec3 MiddleOf(const SceneObject& thing) {
     const auto* collider = thing.Get<Collider>();
@@ -179,6 +181,10 @@ void Bot::PlanSmugglerErrand() {
     const bool isBoarding = peer.Find<GameManager>().isBoardingWindow;
     const HeldItemInteractable* held = peer.Local<PlayerInteractor>().CurrentHeldItem();
     const bool holdsContraband = held && held->itemContrabandStars > 0;
+    // Officers can down only a smuggler who is out in the hall.
+    const bool isSoughtOut = std::ranges::any_of(std::array{Errand::Tase, Errand::Dive, Errand::Arrest, Errand::Book},
+                                                 [&](Errand errand) { return favoured.contains(errand); });
+    if (isSoughtOut && Chance(0.5)) return ShowUp();
     std::vector possible{Errand::Fetch};
     if (isBoarding) possible.push_back(Errand::Board);
     if (holdsContraband) possible.push_back(Errand::Pack);
@@ -317,13 +323,9 @@ void Bot::ShootTaserAt(PlayerRagdollManager& smuggler, int shots) {
             peer.Release(Actions::Attack);
             return Progress::Done;
         }
-        if (!HasClearShot(*whom, peer.Local<TovPlayerController>().cameraTransform->Position())) {
+        if (!CloseInUntilInClearView(*whom, ShootingMetres, Taser().layerMask)) {
             peer.Release(Actions::Attack);
             pressedAt.reset();
-            const Vec3 eyeAboveFeet =
-                peer.Local<TovPlayerController>().cameraTransform->Position() - peer.Player().Position();
-            StandNear(MiddleOf(whom->Object()), 2.5f,
-                      [&](Vec3 feet) { return HasClearShot(*whom, feet + eyeAboveFeet); });
             return Progress::Going;
         }
         if (!pressedAt) {
@@ -342,11 +344,19 @@ void Bot::ShootTaserAt(PlayerRagdollManager& smuggler, int shots) {
     });
 }
 
-bool Bot::HasClearShot(const PlayerRagdollManager& smuggler, Vec3 eye) {
-    const RaycastWeapon& taser = Taser();
+bool Bot::CloseInUntilInClearView(const PlayerRagdollManager& smuggler, float metres, LayerMask mask) {
+    const Vec3 eye = peer.Local<TovPlayerController>().cameraTransform->Position();
+    if (IsInClearView(smuggler, eye, metres, mask)) return true;
+    const Vec3 eyeAboveFeet = eye - peer.Player().Position();
+    StandNear(MiddleOf(smuggler.Object()), 2.5f,
+              [&](Vec3 feet) { return IsInClearView(smuggler, feet + eyeAboveFeet, metres, mask); });
+    return false;
+}
+
+bool Bot::IsInClearView(const PlayerRagdollManager& smuggler, Vec3 eye, float metres, LayerMask mask) {
     const Vec3 line = MiddleOf(smuggler.Object()) - eye;
-    if (Length(line) > ShootingMetres) return false;
-    const auto hits = Physics::Current().RaycastAll(eye, Normalized(line), Length(line) + 0.5f, taser.layerMask);
+    if (Length(line) > metres) return false;
+    const auto hits = Physics::Current().RaycastAll(eye, Normalized(line), Length(line) + 0.5f, mask);
     return !hits.empty() && &hits.front().collider->Object().Root() == &smuggler.Object();
 }
 
@@ -359,7 +369,17 @@ const RaycastWeapon& Bot::Taser() {
 void Bot::Dive(PlayerRagdollManager& smuggler) {
     AimAt(nullptr);
     person = &smuggler;
-    GoTo(smuggler.Object(), 2.5f);
+    // A dive from where the smuggler was a moment before mostly lands on nothing: the officer closes in again until
+    // the smuggler has stood near and in clear view for as long as the host takes to see it too.
+    Then(4, [this, whom = Ref<PlayerRagdollManager>(&smuggler), inViewSince = std::optional<double>()]() mutable {
+        if (!whom || whom->IsRagdollActive()) return Progress::Failed;
+        if (!CloseInUntilInClearView(*whom, DivingMetres, Layers::Aimable)) {
+            inViewSince.reset();
+            return Progress::Going;
+        }
+        if (!inViewSince) inViewSince = Time::Now();
+        return Time::Now() - *inViewSince >= 0.5 ? Progress::Done : Progress::Going;
+    });
     Hold(Actions::Tackle, 1);
     Wait(0.4);
     Then(0.1, [this, whom = Ref<PlayerRagdollManager>(&smuggler)] {
@@ -424,6 +444,18 @@ void Bot::FetchContraband() {
     if (!item) return;
     if (IsHolding()) ThrowAway();
     Pick(item->Object());
+}
+
+void Bot::ShowUp() {
+    Then(0.1, [this] {
+        const Bounds& hall = Plan().hall;
+        const Vec3 somewhere{Between(hall.min.x, hall.max.x), 0, Between(hall.min.z, hall.max.z)};
+        const auto isOut = [](Vec3 feet) {
+            return Plan().hall.Contains(feet + Axis::Up * 0.1f) && !Plan().stash.room.Contains(feet + Axis::Up * 0.1f);
+        };
+        return StandNear(somewhere, 1, isOut) ? Progress::Done : Progress::Failed;
+    });
+    Wait(Between(4, 8));
 }
 
 void Bot::Pack() {

@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "engine/physics/layer_mask.hpp"
 #include "support/party.hpp"
 
 namespace Roviraz {
@@ -79,6 +80,8 @@ private:
     void Book();
     void LockDown();
     void FetchContraband();
+    /// Stands somewhere out in the hall for a while.
+    void ShowUp();
     void Pack();
     void Board();
 
@@ -92,8 +95,10 @@ private:
     T* AnyOf(const std::function<bool(T&)>& fits);
     /// Teleports to somewhere about `metres` from the point where it can stand and that `suits`.
     bool StandNear(Vec3 point, float metres, const std::function<bool(Vec3 feet)>& suits = {});
-    /// Whether the taser's ray from the eye would meet the standing smuggler first, well within its reach.
-    bool HasClearShot(const PlayerRagdollManager& smuggler, Vec3 eye);
+    /// Whether the smuggler stands in clear view; if not, teleports to where it would, if it can.
+    bool CloseInUntilInClearView(const PlayerRagdollManager& smuggler, float metres, LayerMask mask);
+    /// Whether a ray from the eye that stops at `mask` would meet the standing smuggler first, within `metres`.
+    bool IsInClearView(const PlayerRagdollManager& smuggler, Vec3 eye, float metres, LayerMask mask);
     const RaycastWeapon& Taser();
 
     Peer& peer;
