@@ -11,6 +11,7 @@
 #include "match/lockdown_button_interactable.hpp"
 #include "match/log/log_entry.hpp"
 #include "match/player_mode_manager.hpp"
+#include "platform/settings.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_tackle.hpp"
 #include "player/tov_player_controller.hpp"
@@ -254,7 +255,8 @@ protected:
 
     void ExpectEverybodyFreeInTheLobby() {
         for (Peer& peer : party.Everyone()) {
-            EXPECT_TRUE(IsInLobby(peer)) << fmt::format("{}", peer.Player().Position());
+            EXPECT_TRUE(IsInLobby(peer)) << fmt::format("{} at {}", peer.GetWorld().Service<Settings>().personaName,
+                                                        peer.Player().Position());
             const auto& body = peer.Local<PlayerRagdollManager>();
             EXPECT_FALSE(body.IsRagdollActive() || body.isHiding);
             const auto& blocker = peer.Local<TovPlayerController>().blocker;
