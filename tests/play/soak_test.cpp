@@ -185,6 +185,7 @@ protected:
         Peer& leaver = party.Guest(static_cast<int>(random() % guests));
         bots.remove_if([&](const Bot& bot) { return &bot.GetPeer() == &leaver; });
         std::erase_if(firstObjects, [&](const auto& entry) { return entry.first.first == &leaver; });
+        std::erase_if(firstNames, [&](const auto& entry) { return entry.first.first == &leaver; });
         party.Leave(leaver);
         rejoins.push_back({party.network->now + std::uniform_real_distribution(0.5, 150.0)(random), random() % 3 == 0});
     }
@@ -308,17 +309,39 @@ protected:
 
     /// Players count one each, since their looks take a varying number of objects; darts do not count.
     static size_t CountObjects(Peer& peer) {
-        const auto parts = std::ranges::count_if(peer.GetWorld().GetScene().Objects(), [](const auto& object) {
-            return Scene::IsFindable(*object, Inactive::Include) &&
-                   !object->template GetInParent<NetworkStickyImpact>() &&
-                   !object->template GetInParent<PlayerRagdollManager>();
-        });
+        const auto parts = std::ranges::count_if(peer.GetWorld().GetScene().Objects(),
+                                                 [](const auto& object) { return IsCounted(*object); });
         return parts + peer.GetWorld().FindAll<PlayerRagdollManager>(Inactive::Include).size();
+    }
+
+    static bool IsCounted(const SceneObject& object) {
+        return Scene::IsFindable(object, Inactive::Include) && !object.GetInParent<NetworkStickyImpact>() &&
+               !object.GetInParent<PlayerRagdollManager>();
+    }
+
+    /// How many of the counted objects stand under each root's name, to say what stayed behind.
+    static std::map<std::string, int> NameObjects(Peer& peer) {
+        std::map<std::string, int> names;
+        for (const auto& object : peer.GetWorld().GetScene().Objects())
+            if (IsCounted(*object)) {
+                const SceneObject& root = object->Root();
+                ++names[root.Source() ? root.Source()->name : root.name];
+            }
+        return names;
+    }
+
+    static std::string MoreThan(const std::map<std::string, int>& before, const std::map<std::string, int>& now) {
+        std::string more;
+        for (const auto& [name, count] : now)
+            if (const auto was = before.find(name); was == before.end() || was->second < count)
+                more += fmt::format(" {} {}->{},", name, was == before.end() ? 0 : was->second, count);
+        return more;
     }
 
     /// Each peer's count after the first match that it saw end with so many in the party, since each player brings
     /// a few objects of its own to every peer.
     std::map<std::pair<const Peer*, size_t>, size_t> firstObjects;
+    std::map<std::pair<const Peer*, size_t>, std::map<std::string, int>> firstNames;
 };
 
 TEST_P(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
@@ -344,7 +367,9 @@ TEST_P(Soak, MatchAfterMatchLeavesNobodyStuckAndNothingBehind) {
             counts += fmt::format(" {}", count);
             // A guest that has just come is measured from the next match on.
             const size_t first = firstObjects.try_emplace({&peer, party.Everyone().size()}, count).first->second;
-            EXPECT_LE(count, first) << "on peer" << counts;
+            const auto& names =
+                firstNames.try_emplace({&peer, party.Everyone().size()}, NameObjects(peer)).first->second;
+            EXPECT_LE(count, first) << "on peer" << counts << "; more of" << MoreThan(names, NameObjects(peer));
         }
         const size_t heap = HeapBytes();
         std::puts(fmt::format("match {}: objects{}, {:.1f} MB", match, counts, heap / double(1 << 20)).c_str());
