@@ -208,6 +208,26 @@ TEST_F(PoliceDogTest, NeitherAnOfficerNorAShovedSegwayGetsIntoTheOpenKennel) {
     EXPECT_FALSE(party.Host().Find<SegwayInteractable>().isBroken);
 }
 
+TEST_F(PoliceDogTest, ALeapInTheKennelStopsUnderItsRoofAndOneOutsideGoesTwoMetresUp) {
+    OpenKennel();
+    Tame(officer);
+    const auto highestLeap = [&] {
+        Say(Said::Hopp, officer);
+        float highest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            party.StepFrames(1);
+            highest = std::max(highest, officer.Copy(Brain())->yOffsetTransform->LocalPosition().y);
+        }
+        return highest;
+    };
+    EXPECT_LT(highestLeap() + JumpPoliceDogMode::EarHeight, 1.5f) << "the ears stay under the roof";
+
+    PlaceAt(party, officer, OutsideKennel(7));
+    Say(Said::Komm, officer);
+    ASSERT_TRUE(party.StepUntil([&] { return Brain().CurrentStateAs<StehPoliceDogState>(); }, 8));
+    EXPECT_GT(highestLeap(), 1.9f);
+}
+
 TEST_F(PoliceDogTest, TenSecondsOfHoldingInteractTameTheDogForThatOfficerAlone) {
     OpenKennel();
     PlaceAt(party, officer, OutsideKennel(2.5f));

@@ -76,7 +76,6 @@ void SculptDoor(Model& model) {
 void AddWalls(SceneObject& kennel) {
     for (const float x : {-HalfWidth, HalfWidth})
         kennel.Add<BoxCollider>(Vec3(0.1f, Height, Front - Back), Vec3(x, Height / 2, 0));
-    // No roof: under one this low the mesh would count the inside as too cramped to stand in.
     kennel.Add<BoxCollider>(Vec3(2 * HalfWidth, Height, 0.1f), Vec3(0, Height / 2, Back));
 }
 
@@ -89,6 +88,14 @@ void FenceOffInside(SceneObject& kennel) {
     inside.Add<BoxCollider>(Vec3(2 * HalfWidth - 0.1f, Height, Front - Back - 0.05f),
                             Vec3(0, Height / 2, (Front + Back + 0.05f) / 2));
     inside.Add<Rigidbody>().SetKinematic(true);
+}
+
+/// What a leaping dog bumps its head on. Like the fence, its body keeps it out of the navigation mesh, under which the
+/// inside would count as too low to stand in.
+void AddRoof(SceneObject& kennel) {
+    SceneObject& roof = kennel.AddChild("Roof");
+    roof.Add<BoxCollider>(Vec3(2 * HalfWidth + 0.3f, 0.08f, Front - Back + 0.3f), Vec3(0, Height + 0.04f, 0));
+    roof.Add<Rigidbody>().SetKinematic(true);
 }
 
 /// The door swings about its hinge on the host; the doorway behind it is cut from the mesh while it is shut.
@@ -119,6 +126,7 @@ void AddDogKennel(World& world, const Pose& pose) {
     kennel.Add<MeshRenderer>(kennelMesh);
     AddWalls(kennel);
     FenceOffInside(kennel);
+    AddRoof(kennel);
     auto& cage = kennel.Add<DogCageManager>();
     cage.dogTransform = kennel.AddChild("Dog spot", {0, 0, -0.05f});
     cage.dogPrefab = &PoliceDogTemplate();

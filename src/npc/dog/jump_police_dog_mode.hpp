@@ -12,6 +12,8 @@ public:
     /// Metres a second, which with gravity make a two-metre leap.
     static constexpr float TakeOffSpeed = 6.264184f;
     static constexpr float Gravity = -9.81f;
+    /// Metres from the dog's paws to the tips of its ears, which a ceiling stops, such as its kennel's roof.
+    static constexpr float EarHeight = 1.05f;
 
     Broadcast<> RpcJump{this, &JumpPoliceDogMode::StartJump};
 
@@ -25,6 +27,8 @@ private:
 
     void StartJump();
     Routine CoJump();
+    /// How far the dog may rise before its ears meet what is over it.
+    float Headroom() const;
 
     Ref<PoliceDogAi> ai;
     bool isJumping = false;
