@@ -148,6 +148,8 @@ bool CrossPromoController::ShowVideo() {
                 std::make_shared<Texture>("Level tile video", 512, 512, Texture::Painter{}, Sampling{.mipmaps = false});
         m_VideoPlayer->renderTexture = renderTexture;
     }
+    // A tile keeps its app, so its video plays on with nothing to follow it.
+    m_VideoPlayer->isLooping = inHouse == InHouse::LevelAd;
     SetShown(PromoWindow, true);
     m_VideoPlayer->Stop();
     if (!m_VideoPlayer->Prepare(PromoFiles::VideoPath(*file))) {

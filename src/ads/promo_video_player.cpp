@@ -69,6 +69,13 @@ struct PromoVideoPlayer::Decoder {
         }
     }
 
+    /// Back to the first frame, decoded into the texture.
+    bool Rewind() {
+        if (av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+        avcodec_flush_buffers(codec);
+        return DecodeNext();
+    }
+
     bool Convert() {
         scaler =
             sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format), texture->Width(),
@@ -119,7 +126,8 @@ void PromoVideoPlayer::OnUpdate() {
     // A slow frame skips the frames that it missed rather than falling behind.
     while (playing && decoder->nextFrameAt <= playedFor) {
         decoder->nextFrameAt += decoder->frameSeconds;
-        if (!decoder->DecodeNext()) playing = false;
+        if (decoder->DecodeNext()) continue;
+        if (!isLooping || !decoder->Rewind()) playing = false;
     }
 }
 

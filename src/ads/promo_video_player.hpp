@@ -18,6 +18,8 @@ public:
     Ref<Picture> target;
     /// When set, frames are drawn into it at its own size, in place of a texture of the video's size.
     std::shared_ptr<Texture> renderTexture;
+    /// Starts again from the first frame at the end, in place of holding the last one.
+    bool isLooping = false;
     /// The file is open and its first frame decoded.
     Event<PromoVideoPlayer&> prepared;
 

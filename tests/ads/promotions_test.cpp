@@ -175,10 +175,13 @@ TEST(Promotions, VideosThatDownloadPlayInTurnAndOneThatFailsIsPassedOverAndEvery
 
 /// Level tiles between two rows of a list, four of them where only three may be.
 std::vector<CrossPromoController*> AddTiles(World& world, SceneObject*& rows) {
-    rows = &AddScrollingColumn(AddGroup(world.Create("Screen"), "Games"), 6);
-    rows->AddChild("First game");
-    for (int tile = 0; tile < 4; ++tile) AddPromotionTile(*rows);
-    rows->AddChild("Last game");
+    // As the menu's scene builds them: each tile wakes once it is whole.
+    world.Build([&] {
+        rows = &AddScrollingColumn(AddGroup(world.Create("Screen"), "Games"), 6);
+        rows->AddChild("First game");
+        for (int tile = 0; tile < 4; ++tile) AddPromotionTile(*rows);
+        rows->AddChild("Last game");
+    });
     std::vector<CrossPromoController*> tiles;
     for (LevelsAdsHandler* handler : world.FindAll<LevelsAdsHandler>(Inactive::Include))
         if (!handler->Object().IsDoomed()) tiles.push_back(handler->Object().Get<CrossPromoController>());
@@ -222,6 +225,12 @@ TEST(Promotions, LevelTilesWaitOutsideTheirListUntilTheyShowTheAppAndVideoOfThei
     kit.Step(6);
     EXPECT_FALSE(tiles[2]->IsShowing);
     EXPECT_EQ(tiles[2]->Object().Parent(), nullptr);
+    // Long after its two-second video first ended, the tile still plays it from the start.
+    const auto shade = [&] { return tiles[0]->renderTexture->Pixels().Pixels()[0]; };
+    const auto earlier = shade();
+    kit.Step(1);
+    EXPECT_TRUE(tiles[0]->m_VideoPlayer->IsPlaying());
+    EXPECT_NE(shade(), earlier);
     EXPECT_THAT(rows->Children(), testing::SizeIs(4));
     EXPECT_EQ(rows->Children().front()->name, "First game");
     EXPECT_EQ(rows->Children().back()->name, "Last game");
