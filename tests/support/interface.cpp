@@ -1,5 +1,8 @@
 #include "support/interface.hpp"
 
+#include "ads/cross_promo_controller.hpp"
+#include "ads/hide_banner_handler.hpp"
+#include "ads/qe_loading.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/text.hpp"
 #include "engine/widgets/widget_screen.hpp"
@@ -10,7 +13,9 @@
 #include "net/menu/join_public_logic.hpp"
 #include "net/menu/main_menu_singleton.hpp"
 #include "platform/preferences.hpp"
+#include "platform/settings.hpp"
 
+#include "content/screens/screens.hpp"
 #include "content/templates/bags.hpp"
 #include "content/templates/contraband_items.hpp"
 #include "content/templates/weapons.hpp"
@@ -49,6 +54,7 @@ struct Tour {
 
     void Show(const std::string& screen, double afterSeconds = 0.3) {
         party.Step(afterSeconds);
+        ShowTopBanner(host.GetWorld());
         visit(screen);
     }
     void Tap(const ActionBinding& action) {
@@ -189,6 +195,18 @@ void TourMainMenu(World& world, const Visit& visit) {
 
 } // namespace
 
+Widget* ShowTopBanner(World& world) {
+    if (!world.Service<Settings>().phone) return nullptr;
+    const IH_AdsManager* registry = world.Find<IH_AdsManager>(Inactive::Include);
+    CrossPromoController* banner = registry ? registry->InHouseBannerOne.Get() : nullptr;
+    if (!banner || !banner->PromoWindow) return nullptr;
+    // Screens that must stay clear of banners put them away.
+    const bool shown = !world.Find<HideBanner>();
+    if (banner->AppOpenAppName) banner->AppOpenAppName->text = "Parcel Panic";
+    banner->PromoWindow->SetActive(shown);
+    return shown ? banner->PromoWindow->Get<Widget>() : nullptr;
+}
+
 std::vector<Text*> VisibleTexts(World& world) {
     const World::Scope scope(world);
     std::vector<Text*> texts;
@@ -232,6 +250,11 @@ void TourScreens(const std::string& language, const std::function<void(World&)>&
                  }});
     const Visit visitHost = [&](const std::string& screen) { visit(party.Host().GetWorld(), screen); };
     Tour tour{party, visitHost};
+    // A level loaded straight away has none of the kit that the phone's splash leaves.
+    if (World& world = party.Host().GetWorld(); world.Service<Settings>().phone) {
+        world.Build([&] { AddAdKit(world); });
+        world.Find<QeLoading>()->Loading->Object().SetActive(false);
+    }
     tour.Lobby();
     tour.Match();
     tour.Menus();

@@ -1,6 +1,7 @@
 #include "content/text/string_tables.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/localisation.hpp"
+#include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
 #include "engine/widgets/widget_screen.hpp"
 #include "platform/settings.hpp"
@@ -48,8 +49,32 @@ std::vector<Seen> FrontTexts(World& world) {
     return seen;
 }
 
+bool IsInHud(const SceneObject* object) {
+    for (; object; object = object->Parent())
+        if (object->name == "HUD") return true;
+    return false;
+}
+
+/// The phone's top banner stands over no part of the HUD that shows, save what spans the whole screen.
+void ExpectClearOfBanner(World& world, Vec2 size) {
+    const Widget* banner = ShowTopBanner(world);
+    if (!banner) return;
+    const auto placed = world.Service<WidgetScreen>().LayOut();
+    const Rect under = banner->ScreenRect();
+    for (const auto& [widget, alpha, clip] : placed) {
+        const Rect rect = widget->ScreenRect();
+        if (alpha <= 0 || !IsInHud(&widget->Object()) || rect.Size().x >= size.x) continue;
+        const auto* picture = dynamic_cast<const Picture*>(widget);
+        const auto* text = dynamic_cast<const Text*>(widget);
+        if ((picture && picture->color.a > 0) || (text && !text->text.empty())) {
+            EXPECT_FALSE(Overlap(rect, under)) << widget->Object().name << " under the banner";
+        }
+    }
+}
+
 void ExpectTidy(World& world, Vec2 size) {
     world.Service<Input>().SetScreenSize(size);
+    ExpectClearOfBanner(world, size);
     const std::vector<Seen> seen = FrontTexts(world);
     for (auto one = seen.begin(); one != seen.end(); ++one) {
         SCOPED_TRACE(one->text->text);

@@ -10,6 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/widgets/tween.hpp"
 #include "npc/dog/cupcake_warning_text.hpp"
+#include "platform/settings.hpp"
 #include "player/actions.hpp"
 #include "ui/agent_ui_singleton.hpp"
 #include "ui/fx/text_rainbow.hpp"
@@ -36,6 +37,15 @@ constexpr float NoticeWidth = 480;
 constexpr int OfficerLives = 3;
 /// How far the key cap and the row of stars keep from the reticle.
 constexpr float SightsClearance = 84;
+
+/// How far over the reticle the contraband notice ends and the announcements begin, and where those end: on the
+/// phone, under the clock's row, which stands below the banner.
+struct NoticeBands {
+    float contrabandTop, announcementTop;
+};
+NoticeBands BandsOver(const SceneObject& hud) {
+    return hud.GetWorld().Service<Settings>().phone ? NoticeBands{124, 176} : NoticeBands{166, 248};
+}
 
 /// Returns a text in a band of the screen, which is measured up from the reticle.
 Text& AddNotice(SceneObject& hud, float bottom, float top, std::string text, float size,
@@ -122,7 +132,8 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
         return AnimatorController::OneShots({clip});
     }();
 
-    Text& line = AddNotice(hud, 166, 248, "", 36);
+    const NoticeBands bands = BandsOver(hud);
+    Text& line = AddNotice(hud, bands.contrabandTop, bands.announcementTop, "", 36);
     line.alpha = 0;
     handler.InstructionText = line.Object().Add<Animator>(controller);
     handler.InstructionText->onEvent.Subscribe(&line, [&line](std::string_view marker) {
@@ -133,14 +144,19 @@ void AddInstruction(SceneObject& hud, UiHandler& handler) {
 }
 
 void AddAlerts(SceneObject& hud, UiHandler& handler) {
-    handler.contrabandText = AddNotice(hud, 62, 166, "", 46).Translated();
-    AddNotice(hud, 166, 248, "", 36, Style::Accent).Translated().Object().Add<LocalAnnouncementText>();
+    const NoticeBands bands = BandsOver(hud);
+    handler.contrabandText = AddNotice(hud, 62, bands.contrabandTop, "", 46).Translated();
+    AddNotice(hud, bands.contrabandTop, bands.announcementTop, "", 36, Style::Accent)
+        .Translated()
+        .Object()
+        .Add<LocalAnnouncementText>();
     AddNotice(hud, -112, -68, "You cannot enter this area!", 34, Style::Danger)
         .Translated()
         .Object()
         .Add<YouCannotEnterThisArea>();
 
-    Picture& spotted = AddPlate(hud, Style::HudPanel, 40).Pin(Anchor::Top, {170, -Style::Margin}).Sized(76, 76);
+    const float top = ClockRowTop(hud.GetWorld());
+    Picture& spotted = AddPlate(hud, Style::HudPanel, 40).Pin(Anchor::Top, {170, -top}).Sized(76, 76);
     AddIcon(spotted, "eye", 42, Style::Danger);
     handler.spottedIcon = spotted;
     handler.spottedRadialBar = AddIcon(spotted, "ring", 74, Style::Danger);
@@ -198,7 +214,7 @@ void AddStamina(SceneObject& hud) {
 
 /// Beside the clock, on the other side from the spotted icon.
 void AddLives(SceneObject& hud) {
-    WidgetGroup& row = AddGroup(hud, "Lives").Pin(Anchor::Top, {-105, -Style::Margin - 8}).Row(4);
+    WidgetGroup& row = AddGroup(hud, "Lives").Pin(Anchor::Top, {-105, -ClockRowTop(hud.GetWorld()) - 8}).Row(4);
     row.pivot = Anchor::TopRight;
     AgentUISingleton& lives = hud.Add<AgentUISingleton>();
     for (int life = 0; life < OfficerLives; ++life) {
@@ -259,7 +275,7 @@ void AddMuteAndDeafen(SceneObject& hud) {
 
 /// Over the sights, in the officers' yellow: what an officer told this smuggler.
 void AddSpokenCommands(SceneObject& hud) {
-    Text& line = AddNotice(hud, 84, 150, "", 58, Style::Accent).Bold();
+    Text& line = AddNotice(hud, 84, std::min(150.f, BandsOver(hud).contrabandTop), "", 58, Style::Accent).Bold();
     line.isRich = false;
     line.outlineColor = Style::HudPanel;
     auto& commands = line.Object().Add<SmugglerVoiceCommandText>();

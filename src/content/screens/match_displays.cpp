@@ -13,9 +13,11 @@ namespace {
 
 constexpr float LogWidth = 372;
 constexpr float MeterWidth = 290;
+/// A tablet's banner, 90 high, and a gap under it.
+constexpr float PhoneBannerRoom = 98;
 
 void AddClock(SceneObject& hud, GameManager& match) {
-    WidgetGroup& column = AddGroup(hud, "Clock").Pin(Anchor::Top, {0, -Style::Margin}).Column(6);
+    WidgetGroup& column = AddGroup(hud, "Clock").Pin(Anchor::Top, {0, -ClockRowTop(hud.GetWorld())}).Column(6);
     Picture& plate = AddPlate(column, Style::HudPanel).Sized(176, 56).Row(8, {16, 0});
     AddIcon(plate, "clock", 28, Style::Accent);
     match.matchTimerText = AddLabel(plate, "0:00", 40).Bold().Grow();
@@ -68,6 +70,10 @@ void AddLog(SceneObject& hud, LogManager& log) {
 }
 
 } // namespace
+
+float ClockRowTop(World& world) {
+    return world.Service<Settings>().phone ? PhoneBannerRoom : Style::Margin;
+}
 
 void AddMatchDisplays(SceneObject& hud) {
     if (GameManager* match = hud.GetWorld().Find<GameManager>(Inactive::Include)) {

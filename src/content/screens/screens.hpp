@@ -27,6 +27,9 @@ WidgetGroup& AddLogo(SceneObject& parent, float tileWidth);
 void AddTouchControls(SceneObject& screen);
 void AddHud(SceneObject& screen);
 void AddMatchDisplays(SceneObject& hud);
+/// How far the row of the match's clock stands below the top of the screen. On the phone the top centre is the
+/// banner's, so the row waits below the tallest banner that a network gives, a tablet's.
+float ClockRowTop(World& world);
 void AddControlHints(SceneObject& hud);
 SceneObject& AddManual(SceneObject& hud);
 void AddScoreboard(SceneObject& screen);
