@@ -19,6 +19,7 @@
 #include "platform/settings.hpp"
 #include "support/ad_kit.hpp"
 #include "support/https_server.hpp"
+#include "support/interface.hpp"
 #include "support/promo_media.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -295,6 +296,26 @@ TEST(HideBanner, TheTutorialGivesWayToTheMenusDialogsAndThePauseScreen) {
         dialog.Destroy();
         kit.Step(0.02);
     }
+}
+
+TEST(HideBanner, TheTutorialMakesWayForTheCountToAnAdAndComesBackAfterIt) {
+    KitWorld kit;
+    World::Scope scope(kit.world);
+    kit.world.Service<Input>().SetScreenSize({1280, 720});
+    HideBannerHandler& handler = kit.Kit<HideBannerHandler>();
+    handler.ShowTutorial();
+    const auto shown = [](const char* text) {
+        return std::ranges::any_of(VisibleTexts(World::Current()),
+                                   [&](const Text* seen) { return seen->text == text; });
+    };
+    ASSERT_TRUE(shown("Banners in the way?"));
+    kit.Kit<AddsCalling>().AdIsLoadingAD(3, false);
+    kit.Step(0.1);
+    EXPECT_TRUE(shown("An ad is coming up"));
+    EXPECT_FALSE(shown("Banners in the way?"));
+    ASSERT_TRUE(kit.StepUntil([&] { return !shown("An ad is coming up"); }, 10));
+    EXPECT_TRUE(shown("Banners in the way?"));
+    EXPECT_TRUE(handler.HideBannerTutorialPanel->IsActive());
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "engine/widgets/text.hpp"
 #include "helpers/activation.hpp"
 #include "platform/settings.hpp"
+#include "ui/covers_while_shown.hpp"
 #include "ui/fx/wobble_anything.hpp"
 
 namespace Roviraz {
@@ -114,10 +115,12 @@ void AddDevicePopup(SceneObject& screen, StandInAdScreen& display) {
     display.popup = shade;
 }
 
-/// The 3-2-1 before an announced ad.
-void AddCountdownPrompt(SceneObject& screen, AdLoadingPrompt& prompt) {
-    Picture& panel = AddPanel(screen).Pin(Anchor::Center).Sized(420, 220).Column(10, 24, Align::Center);
+/// The 3-2-1 before an announced ad, in the middle, which the hide-banner tutorial on `hints` makes way for.
+void AddCountdownPrompt(SceneObject& screen, AdLoadingPrompt& prompt, SceneObject& hints) {
+    // In the column of the tutorial, right of the menu's card.
+    Picture& panel = AddPanel(screen).Pin(Anchor::Center, {90, 0}).Sized(420, 220).Column(10, 24, Align::Center);
     panel.Object().name = "Ad Countdown";
+    panel.Object().Add<CoversWhileShown>().covered = {hints};
     WidgetGroup& element = AddGroup(panel).Wide().Column(8, 0, Align::Center);
     AddLabel(element, "An ad is coming up", 26).Bold().Translated();
     Text& number = AddLabel(element, "3 ", 72, Style::Accent).Bold();
@@ -414,10 +417,11 @@ void AddAdsScreen(SceneObject& kit) {
                      AddAdSlot(screen, Anchor::TopRight, "Right Banner"),
                      AddAdSlot(screen, Anchor::BottomLeft, "Medium Rectangle")};
     AddPromotions(kit, screen);
-    AddBannerHiding(kit, screen, AddScreen(kit, "Ad Hints Screen", ScreenOrder::AdHints));
+    SceneObject& hints = AddScreen(kit, "Ad Hints Screen", ScreenOrder::AdHints);
+    AddBannerHiding(kit, screen, hints);
     AddCutscenePanel(kit, screen);
     AddAdTestPanel(kit, screen);
-    AddCountdownPrompt(screen, kit.Add<AdLoadingPrompt>());
+    AddCountdownPrompt(screen, kit.Add<AdLoadingPrompt>(), hints);
     AddFullScreenAd(screen, display);
     AddDevicePopup(screen, display);
 }
