@@ -113,8 +113,8 @@ struct VoiceOutputStage::Impl {
         // More waiting than the longest delay means that nothing drew on this voice for a while (its source was out
         // of earshot): what is that old is not worth hearing late, and the jitter buffer starts again from the newest.
         if (pendingPackets.size_approx() > size_t(maxBacklog))
-            for (PendingPacket packet; pendingPackets.size_approx() > size_t(ResumedFrames) &&
-                                       pendingPackets.try_dequeue(packet);)
+            for (PendingPacket packet;
+                 pendingPackets.size_approx() > size_t(ResumedFrames) && pendingPackets.try_dequeue(packet);)
                 Release(packet);
         for (PendingPacket packet; pendingPackets.try_dequeue(packet);) {
             if (packet.slot >= 0)
