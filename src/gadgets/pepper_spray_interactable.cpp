@@ -54,8 +54,10 @@ void PepperSprayInteractable::OnDeltaHolder(Interactor* before, Interactor* now)
 }
 
 void PepperSprayInteractable::RequestSprayState() {
-    // Only a can in the hand sprays: one swapped to the hip stops.
-    const bool wanted = isSprayingPressed && IsHeldByLocalPlayer() && IsPrimaryHeld() && currentVolume > 0;
+    // Only a can in the hand sprays: one swapped to the hip stops, and forgets the press, since the button's release
+    // goes to the empty hand.
+    if (!IsPrimaryHeld()) isSprayingPressed = false;
+    const bool wanted = isSprayingPressed && IsHeldByLocalPlayer() && currentVolume > 0;
     if (wanted == localIsSpraying) return;
     localIsSpraying = wanted;
     CmdSetSprayState(wanted);

@@ -77,6 +77,34 @@ TEST(PepperSpray, BlindsWhoIsInItsSprayAndTheSprayerALittleAndItsHazeFades) {
     EXPECT_LT(victim.Find<PepperSprayBlur>().AccumulatedSeconds(), 0.6);
 }
 
+TEST(PepperSpray, ACanSwappedToTheHipStopsAndStaysStoppedWhenItComesBackToTheHand) {
+    Party party;
+    Peer& officer = party.Guest();
+    MakeOfficer(party, officer);
+    PlaceAt(party, officer, QuietSpot);
+    auto& can = dynamic_cast<PepperSprayInteractable&>(GiveItem(party, officer, PepperSprayTemplate()));
+    officer.Press(Actions::Attack);
+    party.Settle();
+    ASSERT_TRUE(can.isSpraying);
+
+    HoldFor(party, officer, Actions::SecondaryInteract);
+    party.Settle();
+    EXPECT_FALSE(can.isSpraying);
+    // The button is let go while the hand is empty, so the can on the hip never hears of it.
+    officer.Release(Actions::Attack);
+    party.Settle();
+    HoldFor(party, officer, Actions::SecondaryInteract);
+    party.Step(1);
+    EXPECT_FALSE(can.isSpraying) << "it sprays by itself once back in the hand";
+    const float used = can.SprayTime();
+    officer.Press(Actions::Attack);
+    party.Settle();
+    EXPECT_TRUE(can.isSpraying);
+    officer.Release(Actions::Attack);
+    party.Settle();
+    EXPECT_GT(can.SprayTime(), used);
+}
+
 TEST(PepperSpray, RunsDryAfterTenSecondsAndKeepsItsUsedTimeThroughABag) {
     Party party;
     Peer& smuggler = party.Guest();
