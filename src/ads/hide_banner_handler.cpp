@@ -194,6 +194,8 @@ void HideBannerHandler::ShowTutorial() {
 void HideBannerHandler::TutorialComplete() {
     PerWorld<Preferences>().SetInt("BannerTutorial", 1);
     SetShown(HideBannerTutorialPanel, false);
+    // The placeholder stood in for a banner only while the tutorial pointed at it.
+    SetShown(FakeBannerImage, false);
     if (AddsCalling::Instance()) AddsCalling::Instance()->HideBanner();
     ResetBanner(true);
     AdsManager::Analytics("Hide Banner Tutorial Completed");

@@ -249,9 +249,12 @@ TEST(HideBanner, TheTutorialIsFreeAndAfterItAHiddenBannerCostsAnAdAndComesBackAM
     HideBannerHandler& handler = kit.Kit<HideBannerHandler>();
     handler.ShowTutorial();
     EXPECT_TRUE(handler.HideBannerTutorialPanel->IsActive());
+    // With no in-house banner to point at, the tutorial points at a placeholder.
+    EXPECT_TRUE(handler.FakeBannerImage->IsActive());
     EXPECT_EQ(banners(), 0u);
     kit.Kit<HideBannerHandler>().HideBannerBtn();
     EXPECT_EQ(kit.world.Service<Preferences>().GetInt("BannerTutorial"), 1);
+    EXPECT_FALSE(handler.FakeBannerImage->IsActive());
     kit.Step(30.3);
     EXPECT_EQ(banners(), 0u);
     kit.Step(1);
