@@ -13,9 +13,12 @@ constexpr std::array Words{
     Pronunciation{"sitz", "S IH T S"},
     Pronunciation{"platz", "P L AA T S"},
     Pronunciation{"platz", "P L AE T S"},
+    // Never "S T EY", which is "stay", the other command: an English reader's "steh" rhymes with "meh".
     Pronunciation{"steh", "SH T EY"},
-    Pronunciation{"steh", "S T EY"},
+    Pronunciation{"steh", "SH T EH"},
+    Pronunciation{"steh", "S T EH"},
     Pronunciation{"fuss", "F UW S"},
+    Pronunciation{"fuss", "F UH S"},
     Pronunciation{"fuss", "F AH S"},
     Pronunciation{"komm", "K AO M"},
     Pronunciation{"komm", "K AA M"},
@@ -24,6 +27,7 @@ constexpr std::array Words{
     Pronunciation{"fass", "F AA S"},
     Pronunciation{"fass", "F AE S"},
     Pronunciation{"aus", "AW S"},
+    Pronunciation{"aus", "AW Z"},
     Pronunciation{"such", "Z UW K"},
     Pronunciation{"such", "S UW K"},
     Pronunciation{"such", "S AH CH"},
@@ -32,6 +36,7 @@ constexpr std::array Words{
     Pronunciation{"gib", "G IY P"},
     Pronunciation{"gib", "G IH B"},
     Pronunciation{"laut", "L AW T"},
+    Pronunciation{"laut", "L AO T"},
     Pronunciation{"zwinger", "T S V IH NG ER"},
     Pronunciation{"zwinger", "Z W IH NG ER"},
     Pronunciation{"ist", "IH S T"},
@@ -39,6 +44,7 @@ constexpr std::array Words{
     Pronunciation{"brav", "B R AE V"},
     Pronunciation{"bleib", "B L AY P"},
     Pronunciation{"bleib", "B L AY B"},
+    Pronunciation{"bleib", "B L EY B"},
     Pronunciation{"wiener", "V IY N ER"},
     // The other languages' words as their speakers say them, in the nearest English phones: a nasal vowel is the vowel
     // and N, a rolled or uvular R is R, and a soft consonant is the hard one.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "content/text/voice_commands.hpp"
@@ -75,6 +77,16 @@ TEST_F(SpeechRecognition, HearsMostOfTheDogsWordsGermanOrNot) {
     EXPECT_GE(heard * 4, said * 3) << heard << " of " << said;
 }
 
+// "stay" is the English "bleib", and "steh" another command, so neither may pass for the other.
+TEST_F(SpeechRecognition, TellsStehFromStay) {
+    const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+    ASSERT_TRUE(recognizer);
+    for (const auto& [said, other] : {std::pair{"steh", "stay"}, std::pair{"stay", "steh"}})
+        for (const char* voice : {"slt", "rms", "awb", "kal16"})
+            for (const std::string& heard : Hear(*recognizer, WithSilence(Spoken(said, voice))))
+                EXPECT_NE(heard, other) << voice << " said \"" << said << "\"";
+}
+
 // Through English sounds near their own, so less well than English, and Russian at all.
 TEST_F(SpeechRecognition, HearsTheOtherLanguagesCommandsInTheirOwnSounds) {
     const std::pair<int, const char*> languages[]{{1, "es"}, {2, "fr"}, {3, "de"}, {4, "pt"}, {5, "ru"}};
@@ -124,6 +136,88 @@ TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
     EXPECT_TRUE(worker.Stop(false));
     worker.EnqueueInputPacket({FixedLengthArrayPool<int16_t>::Rent(SamplesPerFrame), int(SamplesPerFrame)});
     EXPECT_FALSE(worker.TryDequeueOutputPacket(result));
+}
+
+// Not a test but the figures of how well the recogniser hears: run with --gtest_also_run_disabled_tests. The voices
+// and talk given in ROVIRAZ_MEASURE_VOICES and ROVIRAZ_MEASURE_TALK (separated by "|") replace the usual ones, for a
+// set that nothing was tuned against.
+TEST_F(SpeechRecognition, DISABLED_Measure) {
+    const auto listed = [](const char* variable, std::vector<std::string> usual) {
+        const char* value = std::getenv(variable);
+        if (!value) return usual;
+        std::vector<std::string> items;
+        std::istringstream stream(value);
+        for (std::string item; std::getline(stream, item, '|');) items.push_back(item);
+        return items;
+    };
+    const std::vector<std::string> voices =
+        listed("ROVIRAZ_MEASURE_VOICES", {"slt", "rms", "awb", "kal16", "espeak:en", "espeak:en-us"});
+    const std::vector<std::string> talk =
+        listed("ROVIRAZ_MEASURE_TALK", {"thanks",
+                                        "yes",
+                                        "please",
+                                        "okay",
+                                        "no",
+                                        "sure",
+                                        "sorry",
+                                        "hello",
+                                        "bye",
+                                        "wait what",
+                                        "oh no",
+                                        "come on",
+                                        "excuse me",
+                                        "see you",
+                                        "good luck",
+                                        "nice one",
+                                        "well done",
+                                        "over here",
+                                        "no thank you",
+                                        "good morning",
+                                        "hang on",
+                                        "right",
+                                        "hey",
+                                        "look",
+                                        "I think we should get a coffee before the flight",
+                                        "where is the gate for my plane",
+                                        "hello how are you today",
+                                        "this bag is really heavy",
+                                        "please show me your passport",
+                                        "my flight leaves in an hour",
+                                        "is this seat taken",
+                                        "I lost my ticket somewhere",
+                                        "the queue is very long today",
+                                        "can you help me find the toilet",
+                                        "we are going on holiday",
+                                        "that dog looks friendly",
+                                        "do you have the time",
+                                        "let's meet at the cafe",
+                                        "I need to charge my phone",
+                                        "have a nice trip"});
+    for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
+        const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table);
+        ASSERT_TRUE(recognizer);
+        int said = 0, heard = 0, talked = 0, passed = 0;
+        for (const std::string& phrase : PhrasesOf(*table))
+            for (const std::string& voice : voices) {
+                const std::vector<std::string> texts = Hear(*recognizer, WithSilence(Spoken(phrase, voice)));
+                ++said;
+                heard += texts == std::vector<std::string>{phrase};
+                if (texts != std::vector<std::string>{phrase})
+                    std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+            }
+        for (const std::string& sentence : talk)
+            for (const std::string& voice : voices) {
+                ++talked;
+                for (const std::string& text : Hear(*recognizer, WithSilence(Spoken(sentence, voice))))
+                    if (text != "[unk]") {
+                        ++passed;
+                        std::cout << voice << " talked \"" << sentence << "\", heard \"" << text << "\"\n";
+                        break;
+                    }
+            }
+        std::cout << (table == &DogVoiceCommands() ? "dog" : "general") << ": " << heard << " of " << said
+                  << " heard, talk " << passed << " of " << talked << " heard as a command\n";
+    }
 }
 
 } // namespace
