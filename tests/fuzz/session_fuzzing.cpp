@@ -1,5 +1,7 @@
 #include "fuzz/session_fuzzing.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <set>
 
@@ -24,6 +26,36 @@ constexpr int InputsPerMatch = 1500;
 constexpr int FewTravellers = 3;
 /// In arguments, this byte and the next stand for a reference to a component, which mutation would seldom hit on.
 constexpr uint8_t AnyReference = 0xEE, OwnReference = 0xEF;
+
+/// The inputs that the running match has been given, a file each, numbered in order, in the folder that
+/// ROVIRAZ_FUZZ_JOURNAL names, if any. Since inputs share a match, a crash may need the inputs before it to happen
+/// again: the fuzzer given all of those files plays them in order, in one match.
+class Journal {
+public:
+    /// As a match begins.
+    void Restart() {
+        if (folder.empty()) return;
+        std::filesystem::create_directories(folder);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (IsNumbered(entry.path().filename().string())) std::filesystem::remove(entry.path());
+        count = 0;
+    }
+
+    /// Before the input is played, so that it is on disk however the input ends.
+    void Add(const uint8_t* data, size_t size) {
+        if (folder.empty()) return;
+        std::ofstream(folder / fmt::format("{:04}", count++), std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+
+private:
+    static bool IsNumbered(std::string_view name) {
+        return !name.empty() && std::ranges::all_of(name, [](char letter) { return letter >= '0' && letter <= '9'; });
+    }
+
+    std::filesystem::path folder = std::getenv("ROVIRAZ_FUZZ_JOURNAL") ? std::getenv("ROVIRAZ_FUZZ_JOURNAL") : "";
+    int count = 0;
+};
 
 class Session {
 public:
@@ -178,7 +210,12 @@ private:
 void FuzzSession(Victim victim, const uint8_t* data, size_t size) {
     // Never destroyed: at exit it would outlive the templates that it was built from.
     static auto& session = *new std::optional<Session>;
-    if (!session) session.emplace(victim);
+    static Journal journal;
+    if (!session) {
+        journal.Restart();
+        session.emplace(victim);
+    }
+    journal.Add(data, size);
     if (!session->Play({data, size}) || --session->inputsLeft == 0) session.reset();
 }
 
