@@ -1,10 +1,12 @@
 #include "content/levels/terminal_plan.hpp"
 #include "content/templates/dynamite.hpp"
+#include "engine/input/input.hpp"
 #include "facilities/chair_interactable.hpp"
 #include "facilities/elevator_call_button_interactable.hpp"
 #include "facilities/ladder_interactable.hpp"
 #include "facilities/segway_interactable.hpp"
 #include "gadgets/dynamite_interactable.hpp"
+#include "platform/settings.hpp"
 #include "screenshots/studio.hpp"
 #include "support/play.hpp"
 
@@ -117,6 +119,24 @@ void ShootSeats(Studio& studio, const std::string& scene) {
     }
 }
 
+/// The booth's card on the phone build, which has touch buttons in place of keys.
+void ShootWardrobeOnPhone(Studio& studio, const std::string& scene) {
+    PartyOptions options = InThe(studio, scene);
+    options.prepare = [&studio](World& world, int index) {
+        if (index != 1) return;
+        studio.Attach(world);
+        world.Service<Settings>().phone = world.Service<Input>().isTouchScreen = true;
+    };
+    Party party(std::move(options));
+    Peer& guest = party.Guest();
+    const Pose& booth = PlanOf(guest.GetWorld()).lobby.wardrobe;
+    PlaceAt(party, guest, Flat(booth.position + booth.rotation * Axis::Forward * 1.6f));
+    LookAt(party, guest, booth.position + Axis::Up * 1.3f);
+    HoldFor(party, guest, Actions::Interact);
+    party.Step(1);
+    studio.Shoot(guest.GetWorld(), "wardrobe-inside-phone");
+}
+
 /// The host on the segway, and then the segway blown apart.
 void ShootSegway(Studio& studio, const std::string& scene) {
     Party party(InThe(studio, scene));
@@ -139,6 +159,7 @@ void ShootSegway(Studio& studio, const std::string& scene) {
 
 const Screenshot segway("segway", [](Studio& studio) { ShootSegway(studio, "Level 1"); });
 const Screenshot seats("seats", [](Studio& studio) { ShootSeats(studio, "Level 1"); });
+const Screenshot phoneWardrobe("seats-phone", [](Studio& studio) { ShootWardrobeOnPhone(studio, "Level 1"); });
 const Screenshot main("ways-around", [](Studio& studio) { ShootLadders(studio, "Level 1"); });
 const Screenshot island("ways-around-island", [](Studio& studio) { ShootLadders(studio, "Level 2"); });
 

@@ -18,6 +18,7 @@
 #include "facilities/wardrobe_interactable.hpp"
 #include "helpers/layers.hpp"
 #include "match/outfits/skin_button.hpp"
+#include "platform/settings.hpp"
 #include "ui/require_cursor.hpp"
 
 namespace Roviraz {
@@ -91,8 +92,13 @@ const Template& SkinButtonTemplate() {
 void AddWardrobeScreen(SceneObject& booth, WardrobeInteractable& wardrobe) {
     SceneObject& screen = AddScreen(booth, "Wardrobe screen", ScreenOrder::Hud);
     screen.Add<RequireCursor>();
-    // Low enough to keep clear of the money under the stars.
-    Picture& card = AddPanel(screen).Pin(Anchor::Right, {-Style::Margin, -60}).Column(10, {22, 18});
+    // Low enough to keep clear of the money under the stars; on the phone, clear of the touch buttons at the right,
+    // which the occupant needs to step out.
+    Picture& card = AddPanel(screen).Column(10, {22, 18});
+    if (booth.GetWorld().Service<Settings>().phone)
+        card.Pin(Anchor::Top, {0, -90});
+    else
+        card.Pin(Anchor::Right, {-Style::Margin, -60});
     AddLabel(card, "Officer Outfits", 30, Style::Accent).Bold().Translated();
     const std::array<std::pair<const char*, Ref<SceneObject>*>, 4> categories{{{"Hat", &wardrobe.hatParent},
                                                                                {"Facial Hair", &wardrobe.facialParent},
@@ -102,7 +108,11 @@ void AddWardrobeScreen(SceneObject& booth, WardrobeInteractable& wardrobe) {
         AddLabel(card, title, 20, Style::Muted).Translated();
         *container = AddGroup(card, title).Row(8).Object();
     }
-    AddLabel(card, "E or Space: step out", 18, Style::Muted).Translated();
+    // Key caps, which the phone build shows as the icons of its touch buttons.
+    WidgetGroup& leave = AddGroup(card, "Step out").Row(6);
+    AddKeyCap(leave, "E", 24);
+    AddKeyCap(leave, "Space", 24);
+    AddLabel(leave, "Step Out", 18, Style::Muted).Translated();
     screen.SetActive(false);
     wardrobe.objectWhileSitting = screen;
 }

@@ -353,8 +353,6 @@ constexpr Phrase WardrobePhrases[]{
     {"Facial Hair", "Vello facial", "Pilosité", "Bart", "Barba", "Борода и усы"},
     {"Shirt", "Camisa", "Chemise", "Hemd", "Camisa", "Рубашка"},
     {"Pants", "Pantalones", "Pantalon", "Hose", "Calças", "Брюки"},
-    {"E or Space: step out", "E o Espacio: salir", "E ou Espace : sortir", "E oder Leertaste: raustreten",
-     "E ou Espaço: sair", "E или Пробел: выйти"},
 };
 
 std::vector<StringTable> MakeTables() {
