@@ -72,7 +72,7 @@ void ShootLadders(Studio& studio, const std::string& scene) {
 
     const TerminalPlan::Opening& vent = PlanOf(host.GetWorld()).attractions.vents.front();
     const Vec3 through = vent.pose.rotation * Axis::Forward, beside = vent.pose.rotation * Axis::Right;
-    ShootFrom(studio, party, vent.pose.position - through * 4.f + beside * 1.5f, vent.pose.position + Axis::Up * 1.2f,
+    ShootFrom(studio, party, vent.pose.position - through * 4.f - beside * 1.5f, vent.pose.position + Axis::Up * 1.2f,
               "vent");
 
     const Pose& bin = PlanOf(host.GetWorld()).attractions.trashCans.back();

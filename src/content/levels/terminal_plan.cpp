@@ -187,7 +187,7 @@ Plan MakeMainTerminal() {
                               .escalators = {{Spot(14, -9.3f, East)}, {Spot(14, -7.8f, East), false}},
                               .trashCans = {Spot(12.6f, -10.6f, East), Spot(20.9f, 0.9f, North)},
                               .lift = Spot(22.7f, 2.3f, West),
-                              .vents = {{Spot(30.5f, 0, North), {1.4f, 2.3f}}},
+                              .vents = {{Spot(33.6f, 0, North), {1.4f, 2.3f}}},
                               .toyTable = Spot(7.5f, -41.5f, South),
                               .advertScreen = Spot(-8.5f, -42, 160)}};
     plan.meetingPoints = RingAround({0, 0, -30}, 4.8f, 8);
