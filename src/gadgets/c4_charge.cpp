@@ -6,6 +6,7 @@
 #include "gadgets/c4_detonator_held_item.hpp"
 #include "gadgets/world_explosion_manager.hpp"
 #include "helpers/ephemeral_rigidbody.hpp"
+#include "helpers/layers.hpp"
 #include "helpers/tov_camera.hpp"
 #include "net/sticky_network_transform.hpp"
 #include "player/interaction/interactor.hpp"
@@ -56,6 +57,12 @@ void C4Charge::ServerInteract(Interactor& interactor) {
     detonator->ServerUnregisterC4ById(NetId());
     ServerRelease();
     Network::Destroy(Object());
+}
+
+void C4Charge::OnStartClient() {
+    HeldItemInteractable::OnStartClient();
+    // A brick follows what it is stuck to, so a collider of its own would shove that away, and itself with it.
+    if (ephemeralRigidbody) ephemeralRigidbody->SetCollidersLayer(Layers::Hotspot);
 }
 
 void C4Charge::OnStartServer() {

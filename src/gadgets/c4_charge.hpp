@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnStartServer() override;
+    void OnStartClient() override;
     void OnStopServer() override;
     void OnUpdate() override;
 

@@ -88,6 +88,19 @@ TEST_F(C4, AChargeTakenBackReturnsToStockAndAnUnusedOneVanishesWithItsStock) {
     EXPECT_EQ(detonator->availableC4, 2);
 }
 
+TEST_F(C4, AChargeStuckToALadderLeavesItStandingWhereItIs) {
+    const Vec3 foot = QuietSpot + Vec3(0, 0, 1.4f);
+    HeldItemInteractable& ladder = SpawnItem(party, ExtensionLadderTemplate(), foot);
+    party.Step(1);
+    const Vec3 before = ladder.Object().Position();
+    LookAt(party, bomber, before + Vec3(0, 0.5f, 0));
+    HoldFor(party, bomber, Actions::Attack);
+    party.Step(3);
+    ASSERT_EQ(Charges().size(), 1u);
+    EXPECT_LT(Length(ladder.Object().Position() - before), 0.05f);
+    EXPECT_LT(Length(Charges().front()->Object().Position() - before), 1.f) << "it stays on the ladder";
+}
+
 TEST_F(C4, TheHostRefusesAChargeOutOfReachOrWithoutASurface) {
     C4Spawner& placer = party.Host().View<C4Spawner>(bomber);
     bomber.Copy(placer)->CmdSpawnC4(bomber.Copy(*detonator), QuietSpot + Vec3(0, 0, 30), Axis::Up, nullptr);
