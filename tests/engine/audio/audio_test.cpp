@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "content/sounds/mixer_groups.hpp"
 #include "content/sounds/synth.hpp"
 #include "engine/audio/audio_filters.hpp"
@@ -137,6 +139,46 @@ TEST_F(Audio, GroupVolumesSnapshotsAndFiltersShapeWhatIsHeard) {
     Listen(0.5f);
     source.Stop();
     EXPECT_GT(Listen(0.2f).x, 0.001f) << "the hall still rings";
+}
+
+TEST_F(Audio, LongClipsMadeWhileTheDeviceRendersOnItsOwnThreadAreHeardWhole) {
+    // The device's thread renders as a sound card's callback would, while the game keeps starting and dropping sounds
+    // whose samples are made on the loader's thread the first time that they are heard.
+    std::atomic<bool> stop = false;
+    std::atomic<float> loudest = 0;
+    std::thread device([&] {
+        std::vector<float> block(2 * 256);
+        while (!stop) {
+            output.Render(block);
+            for (const float sample : block)
+                if (std::abs(sample) > loudest) loudest = std::abs(sample);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::vector<AudioSource*> playing;
+    for (int frame = 0; frame < 150; ++frame) {
+        const AudioClipPtr clip =
+            MakeSound("Long " + std::to_string(frame), {Sine(220.f + float(frame)).For(1.5f).Hold(0.002f)}, 0.3f);
+        AudioSource& source = world.Create("Source", Vec3{float(frame % 5) - 2, 0, 1}).Add<AudioSource>(clip);
+        source.Play();
+        playing.push_back(&source);
+        if (playing.size() > 6) {
+            playing.front()->Object().Destroy();
+            playing.erase(playing.begin());
+        }
+        world.Step(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // However slowly either thread runs, the last sound is heard before long.
+    playing.back()->loop = true;
+    for (int frame = 0; frame < 5000 && loudest < 0.05f; ++frame) {
+        world.Step(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stop = true;
+    device.join();
+    EXPECT_GT(loudest.load(), 0.05f);
+    EXPECT_LE(loudest.load(), 0.9501f);
 }
 
 TEST(Synthesiser, ATuneHasItsLengthItsPitchesAndSoftEnds) {
