@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.hpp"
 #include "engine/widgets/text.hpp"
 #include "replication/network_server.hpp"
 #include "replication/transports/kcp_transport.hpp"
@@ -80,6 +81,36 @@ TEST_F(Crowding, AJoinerTurnedAwayByAFullHostReadsWhy) {
     EXPECT_TRUE(StepUntil([&] { return turnedAway.IsInMenu(); }));
     EXPECT_TRUE(FindText(turnedAway.GetWorld(), "Could not join:\nThe host is full"));
     EXPECT_EQ(host.PlayerCount(), 1);
+}
+
+// Both are let in by the version check in the same frame, and the first of them fills the host: by port and by code.
+TEST_F(Crowding, AJoinerTurnedAwayAsAnotherFillsTheHostReadsWhy) {
+    const auto lobbyPort = static_cast<std::uint16_t>(40002 + getpid() % 5000 * 4);
+    for (const bool byCode : {false, true}) {
+        SCOPED_TRACE(byCode ? "by code" : "by port");
+        const Settings settings{.noSteam = !byCode, .port = 0, .lobbyPort = lobbyPort};
+        Machine& host = Launch(settings);
+        Host(host);
+        host.GetWorld().Service<NetworkServer>().maxConnections = 2;
+        const std::string code = byCode ? std::to_string(host.JoinCode()) : std::to_string(HostPort(host));
+        Machine& first = Launch(settings);
+        Machine& second = Launch(settings);
+        for (Machine* joiner : {&first, &second}) {
+            Press(*joiner, "Join code");
+            joiner->GetWorld().Service<Input>().FeedText(code);
+        }
+        Step(0.1);
+        for (Machine* joiner : {&first, &second}) Click(joiner->GetWorld(), "Join");
+        const auto turnedAway = [&] {
+            return FindText(first.GetWorld(), "Could not join:\nThe host is full") ||
+                   FindText(second.GetWorld(), "Could not join:\nThe host is full");
+        };
+        EXPECT_TRUE(StepUntil([&] { return turnedAway() && (first.IsPlaying() || second.IsPlaying()); }));
+        EXPECT_TRUE(StepUntil([&] { return first.IsInMenu() || second.IsInMenu(); }));
+        EXPECT_TRUE(turnedAway());
+        EXPECT_EQ(host.PlayerCount(), 2);
+        for (Machine* machine : {&first, &second, &host}) Quit(*machine);
+    }
 }
 
 TEST_F(Crowding, AHostsFarewellReachesTheGuestsLogAsPrintableText) {

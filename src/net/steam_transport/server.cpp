@@ -88,11 +88,11 @@ void Server::Send(int connectionId, ByteView payload, Channel channel) {
     }
 }
 
-void Server::Disconnect(int connectionId) {
+void Server::Disconnect(int connectionId, std::string_view reason) {
     const auto client = clientDictionary.TryGetClient(connectionId);
     if (!client) return transport.Warning(fmt::format("Trying to disconnect unknown connection id: {}", connectionId));
     transport.Trace(fmt::format("Connection id {0} disconnected.", connectionId));
-    sockets.CloseConnection(client->connection, "Disconnected by server");
+    sockets.CloseConnection(client->connection, reason);
     clientDictionary.Remove(connectionId);
     transport.OnServerDisconnected(connectionId);
 }

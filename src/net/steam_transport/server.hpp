@@ -17,7 +17,8 @@ public:
     /// Also throws out whoever the lists have come to refuse.
     void Flush();
     void Send(int connectionId, ByteView payload, Channel channel);
-    void Disconnect(int connectionId);
+    /// The client is told `reason`.
+    void Disconnect(int connectionId, std::string_view reason = "Disconnected by server");
     std::string GetClientAddress(int connectionId) const;
     /// The session hears nothing of the connections that end with it.
     void Shutdown();

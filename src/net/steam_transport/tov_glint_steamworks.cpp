@@ -82,6 +82,10 @@ void TovGlintSteamworks::ServerDisconnect(int connectionId) {
     if (const auto held = server) held->Disconnect(connectionId);
 }
 
+void TovGlintSteamworks::ServerRefuse(int connectionId, const std::string& reason) {
+    if (const auto held = server) held->Disconnect(connectionId, reason);
+}
+
 std::string TovGlintSteamworks::ServerGetClientAddress(int connectionId) const {
     const auto held = server;
     return held ? held->GetClientAddress(connectionId) : std::string();

@@ -52,6 +52,7 @@ public:
     bool ServerActive() const override { return IsServerActive(); }
     void ServerSend(int connectionId, ByteView message, Channel channel) override;
     void ServerDisconnect(int connectionId) override;
+    void ServerRefuse(int connectionId, const std::string& reason) override;
     std::string ServerGetClientAddress(int connectionId) const override;
     void ServerStop() override { Shutdown(); }
     void ServerEarlyUpdate() override;
