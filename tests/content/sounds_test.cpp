@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_output.hpp"
 #include "helpers/audio_clip_player.hpp"
 #include "support/party.hpp"
 #include "ui/networked_audio_source.hpp"
@@ -42,6 +44,33 @@ TEST(Sounds, AreAudibleWithoutClippingAndNeitherStartNorLoopWithAClick) {
         EXPECT_LT(std::abs(sum) / double(samples.size()), 0.05) << "is not centred, or not a number";
         EXPECT_LE(std::abs(samples.front() - samples.back()), steepest);
     }
+}
+
+/// How alike the two ears are: 1 for one sound in both, 0 for two that have nothing in common.
+double EarCorrelation(std::span<const float> stereo) {
+    double both = 0, left = 0, right = 0;
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        both += double(stereo[i]) * stereo[i + 1];
+        left += double(stereo[i]) * stereo[i];
+        right += double(stereo[i + 1]) * stereo[i + 1];
+    }
+    return both / std::sqrt(left * right + 1e-30);
+}
+
+TEST(Sounds, TheHallSoundsWideRatherThanFromBetweenTheEars) {
+    Party party({.guests = 0});
+    AudioOutput output;
+    party.Host().GetWorld().Service<AudioMixer>().SetOutput(&output);
+    // A frame's worth of sound after each frame, for three seconds once the first is over.
+    std::vector<float> heard, block(2 * AudioSampleRate / 60);
+    for (int frame = 0; frame < 240; ++frame) {
+        party.StepFrames();
+        output.Render(block);
+        if (frame >= 60) heard.insert(heard.end(), block.begin(), block.end());
+    }
+    const float loudest = std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_GT(std::abs(loudest), 0.01f) << "the hall is silent";
+    EXPECT_LT(EarCorrelation(heard), 0.8);
 }
 
 } // namespace

@@ -15,6 +15,11 @@ struct HeardSource {
     Vec2 gains;
 };
 
+/// Both ears at 1 in the middle, and the same power anywhere from -1, the left alone, to 1, the right alone.
+Vec2 PanGains(float pan) {
+    return {std::sqrt(1 - pan), std::sqrt(1 + pan)};
+}
+
 /// The volume in the left and the right ear.
 Vec2 EarGains(const AudioSource& source, const AudioListener* listener) {
     Vec2 placed;
@@ -22,11 +27,12 @@ Vec2 EarGains(const AudioSource& source, const AudioListener* listener) {
         const SceneObject& ears = listener->Object();
         const Vec3 offset = ears.InverseTransformDirection(source.Object().Position() - ears.Position());
         const float distance = Length(offset);
-        // A sound at one's own feet or in one's hand should not swing from ear to ear.
-        const float pan = 0.75f * offset.x / std::max(distance, 2.f);
-        placed = source.Attenuation(distance) * Vec2(std::sqrt(1 - pan), std::sqrt(1 + pan));
+        // A sound at one's own feet or in one's hand should not swing from ear to ear; one to the side is some
+        // sixteen decibels quieter in the far ear, as a head shades it.
+        const float pan = 0.95f * offset.x / std::max(distance, 2.f);
+        placed = source.Attenuation(distance) * PanGains(pan);
     }
-    return source.volume * Lerp(Vec2(1), placed, source.spatialBlend);
+    return source.volume * PanGains(Clamp(source.panStereo, -1, 1)) * Lerp(Vec2(1), placed, source.spatialBlend);
 }
 
 template <class Filter>

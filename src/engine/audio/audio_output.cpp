@@ -104,7 +104,7 @@ private:
         /// What voices that were cut off left hanging; it is let down gently.
         std::array<float, 2> tail{};
         StereoFilter lowPass;
-        Dsp::Reverb reverb;
+        Dsp::Reverb reverb, reverbRight{Dsp::Reverb::StereoSpread};
         int reverbFramesLeft = 0;
     };
 
@@ -172,9 +172,8 @@ private:
             for (size_t i = side; i < size && std::abs(state.tail[side]) > 1e-6f; i += 2)
                 block[i] += state.tail[side] *= 0.99f;
         for (size_t i = 0; i < size && state.reverbFramesLeft > 0; i += 2, --state.reverbFramesLeft) {
-            const float wet = state.reverb.Process(state.reverbSend[i / 2]);
-            block[i] += wet;
-            block[i + 1] += wet;
+            block[i] += state.reverb.Process(state.reverbSend[i / 2]);
+            block[i + 1] += state.reverbRight.Process(state.reverbSend[i / 2]);
         }
         if (group.lowPassCutoff < MixPlan::OpenCutoff)
             ApplyFilter(block, state.lowPass, group.lowPassCutoff, &Dsp::Filter::LowPass);

@@ -30,6 +30,8 @@ public:
 
     /// From 0, heard alike everywhere, to 1, placed and fading with distance.
     float spatialBlend = 1;
+    /// Where it is heard apart from its place: from -1, the left ear alone, through 0, both alike, to 1, the right.
+    float panStereo = 0;
     Rolloff rolloff = Rolloff::Logarithmic;
     /// Full volume within the one, silence beyond the other.
     float minDistance = 3;

@@ -53,21 +53,27 @@ inline float Distort(float in, float amount) {
     return (1 + drive) * in / (1 + drive * std::abs(in));
 }
 
-/// The echo of a large hall: damped combs side by side, then an all-pass that smears them.
+/// The echo of a large hall: damped combs side by side, then an all-pass that smears them. Two of them whose lines
+/// differ by `StereoSpread` samples echo alike, yet apart enough for the hall to sound around the listener.
 class Reverb {
 public:
+    static constexpr int StereoSpread = 23;
+
+    Reverb() = default;
+    explicit Reverb(int spread) : spread(spread) {}
+
     float Process(float in) {
         float sum = 0;
         for (size_t i = 0; i < combs.size(); ++i) {
             Line& comb = combs[i];
             const float out = comb.Oldest();
             comb.smoothed += 0.55f * (out - comb.smoothed);
-            comb.Push(in + 1e-20f + 0.84f * comb.smoothed, CombLengths[i]);
+            comb.Push(in + 1e-20f + 0.84f * comb.smoothed, CombLengths[i] + spread);
             sum += out;
         }
         const float delayed = allPass.Oldest();
         const float fed = 0.2f * sum + 0.5f * delayed;
-        allPass.Push(fed, AllPassLength);
+        allPass.Push(fed, AllPassLength + spread);
         return delayed - 0.5f * fed;
     }
 
@@ -76,7 +82,7 @@ private:
     static constexpr int AllPassLength = 601;
 
     struct Line {
-        std::array<float, CombLengths.back()> samples{};
+        std::array<float, CombLengths.back() + StereoSpread> samples{};
         int cursor = 0;
         float smoothed = 0;
 
@@ -87,6 +93,7 @@ private:
         }
     };
 
+    int spread = 0;
     std::array<Line, CombLengths.size()> combs;
     Line allPass;
 };

@@ -73,7 +73,11 @@ TEST_F(Audio, APlacedSoundPansAndFadesUntilItsBlendIsTakenAway) {
     source.loop = true;
     source.Play();
     const Vec2 beside = Listen(0.1f);
-    EXPECT_GT(beside.y, 2 * beside.x);
+    // A head shades the far ear by more than twelve decibels.
+    EXPECT_GT(beside.y, 4 * beside.x);
+    source.Object().SetPosition({-3, 0, 0});
+    const Vec2 otherSide = Listen(0.1f);
+    EXPECT_GT(otherSide.x, 4 * otherSide.y);
     source.Object().SetPosition({0, 0, 12});
     EXPECT_NEAR(Listen(0.1f).x, 0.125f, 0.005f);
     source.Object().SetPosition({0, 0, 100});

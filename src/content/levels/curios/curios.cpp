@@ -68,42 +68,45 @@ void BuildNeonSign(SceneObject& root) {
     neon.offMaterial = LampGlass(Pink, false);
 }
 
-/// Air conditioning, far-off voices and suitcase wheels, and now and then a chime.
-AudioClipPtr HallAmbience() {
+/// Air conditioning, far-off voices and suitcase wheels, and now and then a chime, as one side of the hall hears them:
+/// each side has its own noise and its own talkers, so that the hall sounds wide and not from a point between the ears.
+AudioClipPtr HallAmbience(int side) {
     using namespace Synth;
-    static const auto clip = [] {
-        constexpr float Length = 24, Overlap = 2;
-        std::vector<Layer> layers{
-            Noise().LowPass(260).Attack(Overlap).Hold(Overlap).For(Length + Overlap),
-            Noise()
-                .BandPass(520, 0, 1)
-                .Tremolo(5 / Length, 0.4f)
-                .Attack(Overlap)
-                .Hold(Overlap)
-                .For(Length + Overlap)
-                .Gain(0.2f),
-            Noise().BandPass(900).Tremolo(11, 0.8f).At(6).Attack(1.5f).For(4).Gain(0.1f),
-            Bell().Notes("C5 E5 G5", 0.45f).At(15).For(1.6f).LowPass(1400).Repeat(3, 0.23f, 0.4f).Gain(0.03f)};
-        for (int talker = 0; talker < 14; ++talker) {
-            const float pitch = 105 + float(talker * 37 % 120), start = Length * float(talker) / 14;
-            Layer words = Voice(pitch, static_cast<Vowel>(talker % 5), static_cast<Vowel>((talker + 2) % 5));
-            layers.push_back(words.SlideTo(pitch * 0.85f)
-                                 .Tremolo(4 + float(talker % 3))
-                                 .LowPass(700)
-                                 .At(start)
-                                 .Attack(0.4f)
-                                 .For(2.2f)
-                                 .Gain(0.025f));
-        }
-        return MakeLoop("HallAmbience", Length, std::move(layers), 0.12f);
-    }();
-    return clip;
+    constexpr float Length = 24, Overlap = 2;
+    constexpr int Talkers = 14;
+    std::vector<Layer> layers{
+        Noise().LowPass(260).Attack(Overlap).Hold(Overlap).For(Length + Overlap),
+        Noise()
+            .BandPass(520, 0, 1)
+            .Tremolo(5 / Length, 0.4f)
+            .Attack(Overlap)
+            .Hold(Overlap)
+            .For(Length + Overlap)
+            .Gain(0.2f),
+        Noise().BandPass(900).Tremolo(11, 0.8f).At(6 + 9.f * float(side)).Attack(1.5f).For(4).Gain(0.1f),
+        Bell().Notes("C5 E5 G5", 0.45f).At(15).For(1.6f).LowPass(1400).Repeat(3, 0.23f, 0.4f).Gain(0.03f)};
+    for (int talker = side; talker < 2 * Talkers; talker += 2) {
+        const float pitch = 105 + float(talker * 37 % 120), start = Length * float(talker) / (2 * Talkers);
+        Layer words = Voice(pitch, static_cast<Vowel>(talker % 5), static_cast<Vowel>((talker + 2) % 5));
+        layers.push_back(words.SlideTo(pitch * 0.85f)
+                             .Tremolo(4 + float(talker % 3))
+                             .LowPass(700)
+                             .At(start)
+                             .Attack(0.4f)
+                             .For(2.2f)
+                             .Gain(0.025f));
+    }
+    return MakeLoop(side == 0 ? "HallAmbienceLeft" : "HallAmbienceRight", Length, std::move(layers), 0.12f);
 }
 
 void AddAmbience(World& world) {
-    AudioSource& hall = world.Create("Ambience").Add<AudioSource>(HallAmbience(), 0.5f);
-    hall.loop = hall.playOnEnable = true;
-    hall.spatialBlend = 0;
+    static const std::array clips{HallAmbience(0), HallAmbience(1)};
+    for (int side = 0; side < 2; ++side) {
+        AudioSource& hall = world.Create("Ambience").Add<AudioSource>(clips[side], 0.35f);
+        hall.loop = hall.playOnEnable = true;
+        hall.spatialBlend = 0;
+        hall.panStereo = side == 0 ? -0.8f : 0.8f;
+    }
 }
 
 } // namespace
