@@ -121,6 +121,22 @@ TEST_P(Scenery, TravellersGatherClearOfTheStashDoor) {
         EXPECT_GT(Distance(Flat(point), Flat(plan.stash.doorway.pose.position)), 6) << fmt::format("{}", point);
 }
 
+TEST_P(Scenery, TheFinalesBlastsGoOffInFrontOfTheWinnersAndOutOfTheirReach) {
+    // How far a blast floors someone.
+    constexpr float BlastReach = 10;
+    const Pose& winners = plan.cabin.winnersPoint;
+    const Vec3 eye = winners.position + Axis::Up * 1.6f;
+    for (const Vec3& point : plan.cabin.dynamitePoints) {
+        SCOPED_TRACE(fmt::format("{}", point));
+        const Vec3 sight = point - eye;
+        EXPECT_GT(Distance(winners.position, point), BlastReach + 0.3f);
+        EXPECT_LT(Length(sight), BlastReach + 5);
+        EXPECT_LT(RadToDeg * std::acos(Dot(Normalized(sight), winners.rotation * Axis::Forward)), 12);
+        EXPECT_FALSE(physics.Raycast(eye, Normalized(sight), Length(sight)));
+        EXPECT_LT(Distance(point, plan.cabin.losersPoint.position), 4) << "the losers are in the thick of it";
+    }
+}
+
 TEST_P(Scenery, NothingThrownLeavesTheBuildings) {
     for (const Vec3& from : {plan.enterTarget.center, plan.copSpawn.position, plan.gate.exitTarget.center,
                              plan.lobby.kiosk.position, plan.cabin.losersPoint.position})

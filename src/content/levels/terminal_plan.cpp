@@ -93,16 +93,18 @@ Plan::Gate GateAt(float z) {
     return gate;
 }
 
-/// The aircraft stands across the end of the bridge, nose to the west; winners up front, losers down the back.
+/// The aircraft stands across the end of the bridge, nose to the west; winners up front, losers down the aisle. The
+/// finale's blasts go off round the losers at chest height, just beyond the reach at which a blast floors someone, so
+/// that they fill the winners' view down the aisle.
 Plan::Cabin CabinBehind(const Plan::Gate& gate) {
     const float z = gate.bridge.max.z + 4.4f;
     Plan::Cabin cabin{.room = {{-4, 0, z - 3.1f}, {24, 3.6f, z + 3.1f}},
                       .winnersPoint = Spot(-1.5f, z, East),
-                      .losersPoint = Spot(17, z, West),
+                      .losersPoint = Spot(11, z, West),
                       .blastArea = {{12, 0.5f, z - 1}, {23, 1.5f, z + 1}}};
     for (int i = 0; i < 4; ++i) cabin.lights.emplace_back(-1 + 7 * i, 2.8f, z);
     for (int i = 0; i < 8; ++i)
-        cabin.dynamitePoints.emplace_back(14 + 1.2f * float(i), 0.6f, z + (i % 2 ? 0.8f : -0.8f));
+        cabin.dynamitePoints.emplace_back(9 + 0.6f * float(i), 1.2f, z + (i % 2 ? 0.5f : -0.5f));
     return cabin;
 }
 
