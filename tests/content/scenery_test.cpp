@@ -129,8 +129,9 @@ TEST_P(Scenery, TheFinalesBlastsGoOffInFrontOfTheWinnersAndOutOfTheirReach) {
     for (const Vec3& point : plan.cabin.dynamitePoints) {
         SCOPED_TRACE(fmt::format("{}", point));
         const Vec3 sight = point - eye;
-        EXPECT_GT(Distance(winners.position, point), BlastReach + 0.3f);
-        EXPECT_LT(Length(sight), BlastReach + 5);
+        EXPECT_GT(Distance(winners.position, point), BlastReach + 1.5f)
+            << "with room for a winner who stands a little off";
+        EXPECT_LT(Length(sight), BlastReach + 6);
         EXPECT_LT(RadToDeg * std::acos(Dot(Normalized(sight), winners.rotation * Axis::Forward)), 12);
         EXPECT_FALSE(physics.Raycast(eye, Normalized(sight), Length(sight)));
         EXPECT_LT(Distance(point, plan.cabin.losersPoint.position), 4) << "the losers are in the thick of it";

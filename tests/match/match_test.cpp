@@ -203,9 +203,9 @@ TEST(Match, AWinningBoardingPlaysTheFinaleAndItsPayoutSurvivesARestart) {
         EXPECT_FLOAT_EQ(finale.musicSource->volume, 0.8f) << "faded in";
     }
     for (Peer& peer : party.Everyone()) EXPECT_FALSE(Shows(peer, "Boarding")) << "the window closed with the match";
-    party.Step(3.4);
-    EXPECT_FALSE(smuggler.Local<PlayerRagdollManager>().IsRagdollActive()) << "the winners watch from out of reach";
-    party.Step(3.1);
+    EXPECT_FALSE(party.StepUntil([&] { return smuggler.Local<PlayerRagdollManager>().IsRagdollActive(); }, 3.5))
+        << "the winners watch from out of reach";
+    party.Step(3);
     EXPECT_TRUE(IsInLobby(officer) && IsInLobby(smuggler));
 
     party.Leave(smuggler);

@@ -100,11 +100,11 @@ Plan::Cabin CabinBehind(const Plan::Gate& gate) {
     const float z = gate.bridge.max.z + 4.4f;
     Plan::Cabin cabin{.room = {{-4, 0, z - 3.1f}, {24, 3.6f, z + 3.1f}},
                       .winnersPoint = Spot(-1.5f, z, East),
-                      .losersPoint = Spot(11, z, West),
+                      .losersPoint = Spot(12, z, West),
                       .blastArea = {{12, 0.5f, z - 1}, {23, 1.5f, z + 1}}};
     for (int i = 0; i < 4; ++i) cabin.lights.emplace_back(-1 + 7 * i, 2.8f, z);
     for (int i = 0; i < 8; ++i)
-        cabin.dynamitePoints.emplace_back(9 + 0.6f * float(i), 1.2f, z + (i % 2 ? 0.5f : -0.5f));
+        cabin.dynamitePoints.emplace_back(10.5f + 0.5f * float(i), 1.2f, z + (i % 2 ? 0.5f : -0.5f));
     return cabin;
 }
 
