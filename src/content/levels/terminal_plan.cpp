@@ -32,6 +32,8 @@ std::vector<Pose> TableTop(const Pose& middle, int count) {
 /// A room against the west wall, with tables down three sides and its doorway screened from the hall. The tables
 /// and the floor have a place for every item and bag of a round with the most smugglers, so that none lands on
 /// another.
+constexpr float StashBagRowInset = 3.7f;
+
 Plan::Stash StashIn(Bounds room) {
     const Vec3 center = room.Center();
     constexpr float ScreenReach = 3;
@@ -46,8 +48,10 @@ Plan::Stash StashIn(Bounds room) {
     stash.itemSpots = TableTop(Spot({room.min.x + 1.3f, TableHeight, center.z}, East), along);
     Append(stash.itemSpots, TableTop(Spot({acrossX, TableHeight, room.max.z - 1.2f}, South), across));
     Append(stash.itemSpots, TableTop(Spot({acrossX, TableHeight, room.min.z + 1.2f}, North), across));
-    for (const float z : {room.max.z - 3.4f, center.z, room.min.z + 3.4f})
-        Append(stash.bagSpots, Row(Spot(center.x - 0.3f, z, z < center.z ? North : South), 6, 1.1f));
+    // Three rows of bags across the room, with lanes between them and along the side tables from the long table to a
+    // clear strip inside the screen: the smugglers' spawn lies in the lane north of the middle row.
+    for (const float z : {room.max.z - StashBagRowInset, center.z, room.min.z + StashBagRowInset})
+        Append(stash.bagSpots, Row(Spot(center.x - 1, z, z < center.z ? North : South), 6, 0.95f));
     stash.gadgetSpots = Row(Spot({room.max.x + 0.6f, TableHeight, center.z + 4.65f}, East), 7, 0.75f);
     stash.ladderSpot = Spot(room.max.x + 0.5f, center.z - 2.2f, East);
     return stash;
@@ -157,7 +161,7 @@ void ExcludeWorkplaces(Plan& plan) {
 Plan MakeMainTerminal() {
     Plan plan{.hall = {{-35, 0, -64}, {35, 12, 50}},
               .menuCamera = {{-4.5f, 3, -52}, Euler(0, 1, 0)},
-              .bomberSpawn = Spot(-27, -25, West),
+              .bomberSpawn = Spot(-27, -23.2f, West),
               .copSpawn = Spot(0.6f, 16, South),
               .entrances = {Spot(-15, -62, North), Spot(0, -62, North), Spot(15, -62, North)},
               .enterTarget = {{0, 0, -45}, 10},
@@ -220,7 +224,7 @@ Plan MakeMainTerminal() {
 Plan MakeIslandTerminal() {
     Plan plan{.hall = {{-25, 0, -46}, {25, 9.5f, 38}},
               .menuCamera = {{-4, 2.9f, -37}, Euler(0, 3, 0)},
-              .bomberSpawn = Spot(-19, -21, West),
+              .bomberSpawn = Spot(-19, -19.85f, West),
               .copSpawn = Spot(0.9f, 15.5f, South),
               .entrances = {Spot(-8, -44, North), Spot(0, -44, North), Spot(8, -44, North)},
               .enterTarget = {{0, 0, -35}, 7},

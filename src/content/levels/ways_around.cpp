@@ -238,9 +238,10 @@ void AddVent(World& world, const TerminalPlan::Opening& vent) {
     audio.clips = {GetFacilitySounds().ventKick};
 }
 
-/// A pair of cones by the officers' spawn, for an officer to wear at the hip.
+/// A pair of cones to either side of the officers' spawn, for an officer to wear at the hip. They stand a little
+/// behind it, clear of the way past the equipment tables' ends.
 void AddTrafficCones(World& world, const TerminalPlan& plan) {
-    const std::vector<Pose> spots{Offset(plan.copSpawn, {2.2f, 0, 1.6f}), Offset(plan.copSpawn, {-2.2f, 0, 1.6f})};
+    const std::vector<Pose> spots{Offset(plan.copSpawn, {2.6f, 0, -0.6f}), Offset(plan.copSpawn, {-2.6f, 0, -0.6f})};
     auto& cones = AddSpawner(world, "Traffic cones", spots);
     cones.spawnableItems = {{&TrafficConeTemplate(), {1, 1}}};
 }
