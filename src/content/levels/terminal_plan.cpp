@@ -51,7 +51,7 @@ Plan::Stash StashIn(Bounds room) {
     // Three rows of bags across the room, with lanes between them and along the side tables from the long table to a
     // clear strip inside the screen: the smugglers' spawn lies in the lane north of the middle row.
     for (const float z : {room.max.z - StashBagRowInset, center.z, room.min.z + StashBagRowInset})
-        Append(stash.bagSpots, Row(Spot(center.x - 1, z, z < center.z ? North : South), 6, 0.95f));
+        Append(stash.bagSpots, Row(Spot(center.x - 0.7f, z, z < center.z ? North : South), 6, 0.9f));
     stash.gadgetSpots = Row(Spot({room.max.x + 0.6f, TableHeight, center.z + 4.65f}, East), 7, 0.75f);
     stash.ladderSpot = Spot(room.max.x + 0.5f, center.z - 2.2f, East);
     return stash;
