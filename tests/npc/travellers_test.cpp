@@ -194,7 +194,8 @@ TEST_F(Travellers, AnOfficerWhoTasesTwoAndTacklesAThirdGoesToJail) {
     GiveItem(party, guest, TaserTemplate());
     for (int victim = 0; victim < 3; ++victim) {
         SCOPED_TRACE(victim);
-        const NpcAiController& npc = Bring({-20 + 5 * victim, 0, -57}, "LoiterLand");
+        // Out on the open floor, where a fall has nothing to land across.
+        const NpcAiController& npc = Bring({-5 + 5 * victim, 0, -57}, "LoiterLand");
         npc.serverAiGo->SetActive(false);
         Approach(party, guest, PositionOf(npc) + Vec3(0, 1.1f, 0), 2.2f);
         HoldFor(party, guest, victim < 2 ? Actions::Attack : Actions::Tackle, 0.8);
