@@ -59,8 +59,12 @@ double EarCorrelation(std::span<const float> stereo) {
 
 TEST(Sounds, TheHallSoundsWideRatherThanFromBetweenTheEars) {
     Party party({.guests = 0});
+    World& world = party.Host().GetWorld();
+    // The device's thread would not play a clip before its samples are made.
+    for (const AudioSource* source : world.FindAll<AudioSource>())
+        if (source->clip) source->clip->Samples();
     AudioOutput output;
-    party.Host().GetWorld().Service<AudioMixer>().SetOutput(&output);
+    world.Service<AudioMixer>().SetOutput(&output);
     // A frame's worth of sound after each frame, for three seconds once the first is over.
     std::vector<float> heard, block(2 * AudioSampleRate / 60);
     for (int frame = 0; frame < 240; ++frame) {
