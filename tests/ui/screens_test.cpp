@@ -24,6 +24,12 @@ bool Overlap(const Rect& a, const Rect& b) {
     return glm::all(glm::lessThan(glm::max(a.min, b.min) + 1.f, glm::min(a.max, b.max)));
 }
 
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
 /// Where the letters themselves lie on the screen.
 Rect InkOf(Text& text) {
     const Rect box = text.ScreenRect(), local = text.LocalRect();
@@ -37,11 +43,17 @@ Rect InkOf(Text& text) {
     return ink;
 }
 
-/// The texts of the frontmost dialog or list, or with none open all of them, less what is scrolled away.
-std::vector<Seen> FrontTexts(World& world) {
+/// The texts of the frontmost dialog or list, or with none open all of them, less what is scrolled away; and the key
+/// caps among them.
+std::vector<Seen> FrontTexts(World& world, std::vector<Picture*>* caps = nullptr) {
     std::vector<Seen> seen;
     for (const auto& [widget, alpha, clip] : world.Service<WidgetScreen>().LayOut()) {
-        if (widget->blocksPointer) seen.clear();
+        if (widget->blocksPointer) {
+            seen.clear();
+            if (caps) caps->clear();
+        }
+        if (auto* cap = dynamic_cast<Picture*>(widget); cap && caps && cap->Object().name == "Key cap" && alpha > 0)
+            caps->push_back(cap);
         auto* text = dynamic_cast<Text*>(widget);
         if (!text || !text->IsEnabled() || text->color.a <= 0 || text->text.empty()) continue;
         if (!clip || clip->Contains(text->ScreenRect().Center())) seen.push_back({text, InkOf(*text)});
@@ -75,13 +87,19 @@ void ExpectClearOfBanner(World& world, Vec2 size) {
 void ExpectTidy(World& world, Vec2 size) {
     world.Service<Input>().SetScreenSize(size);
     ExpectClearOfBanner(world, size);
-    const std::vector<Seen> seen = FrontTexts(world);
+    std::vector<Picture*> caps;
+    const std::vector<Seen> seen = FrontTexts(world, &caps);
     for (auto one = seen.begin(); one != seen.end(); ++one) {
         SCOPED_TRACE(one->text->text);
         EXPECT_FALSE(one->text->Overflows());
         EXPECT_TRUE((Rect{{}, size}.Contains(one->ink.min) && Rect{{}, size}.Contains(one->ink.max)));
         for (auto other = one + 1; other != seen.end(); ++other)
             EXPECT_FALSE(Overlap(one->ink, other->ink)) << "with " << other->text->text;
+        // A hint's label must end before the next key cap begins.
+        for (const Picture* cap : caps) {
+            if (IsWithin(one->text->Object(), cap->Object())) continue;
+            EXPECT_FALSE(Overlap(one->ink, cap->ScreenRect())) << "runs into a key cap";
+        }
     }
 }
 

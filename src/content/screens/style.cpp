@@ -71,12 +71,17 @@ Picture& AddKeyCap(SceneObject& parent, const std::string& key, float height) {
     static const std::map<std::string, std::string_view> touchIcons{
         {"E", "hand"}, {"Q", "reset"},    {"F", "lock"},          {"R", "suitcase"},
         {"G", "flag"}, {"Space", "jump"}, {"mouse_left", "bolt"}, {"mouse_right", "badge"}};
+    // Named, so that a check on the layout can tell a cap from the label beside it.
+    const auto named = [](Picture& cap) -> Picture& {
+        cap.Object().name = "Key cap";
+        return cap;
+    };
     if (parent.GetWorld().Service<Settings>().phone && touchIcons.contains(key))
-        return AddIcon(parent, touchIcons.at(key), height * 0.85f);
-    if (key.starts_with("mouse_")) return AddIcon(parent, key, height, Colors::White);
+        return named(AddIcon(parent, touchIcons.at(key), height * 0.85f));
+    if (key.starts_with("mouse_")) return named(AddIcon(parent, key, height, Colors::White));
 
     const float radius = height * 0.24f, depth = height * 0.11f;
-    Picture& cap = AddPlate(parent, Palette::Steel, radius).Sized(key.size() > 1 ? 0 : height, height);
+    Picture& cap = named(AddPlate(parent, Palette::Steel, radius).Sized(key.size() > 1 ? 0 : height, height));
     cap.Row(0, {height * 0.26f, 0, height * 0.26f, depth}, Align::Center);
     AddPlate(cap, Palette::Paper, radius).Stretch({0, 0, 0, depth}).Floating();
     AddLabel(cap, key, height * 0.56f, Palette::Ink).Bold().isTranslated = key.size() > 1;
