@@ -100,7 +100,10 @@ void PlayerVoiceControlManager::OnGeneralCommand(TranslatedVoskCommand command) 
         return;
     }
     if (command.commandType == VoskCommandType::SummonCupcake) {
-        CmdSummonCupcake(SpeakerPosition(), GetRadius(minCupcakeRadius, maxCupcakeRadius));
+        // Anyone may shout it, and it reaches only a dog within the shout's reach, so say how far that was.
+        const float radius = GetRadius(minCupcakeRadius, maxCupcakeRadius);
+        Log::Info("Summoning the dog within {} m: {}", radius, level);
+        CmdSummonCupcake(SpeakerPosition(), radius);
         return;
     }
     if (!IsOfficer()) return;

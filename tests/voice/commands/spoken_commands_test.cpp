@@ -9,7 +9,9 @@
 #include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "npc/dog/dog_cage_manager.hpp"
+#include "npc/dog/fass_police_dog_state.hpp"
 #include "npc/dog/police_dog.hpp"
+#include "npc/dog/police_dog_ai.hpp"
 #include "npc/dog/police_dog_interactable.hpp"
 #include "npc/npc_ai_controller.hpp"
 #include "npc/npc_manager.hpp"
@@ -72,11 +74,13 @@ protected:
         throw std::runtime_error("no such traveller");
     }
 
-    /// Has the officer say it with the key held, and steps until it has been heard and shown, or some time after.
-    bool Say(const std::string& words, float loudness, const std::function<bool()>& shown) {
-        guest.GetWorld();
-        microphones[1].voice = Saying(words, Time::UnscaledNow() + 0.1, loudness);
-        guest.Press(Actions::PushToTalk);
+    /// Has the officer (or another) say it with the key held, and steps until it has been heard and shown, or some
+    /// time after.
+    bool Say(const std::string& words, float loudness, const std::function<bool()>& shown, Peer* speaker = nullptr) {
+        Peer& peer = speaker ? *speaker : guest;
+        peer.GetWorld();
+        microphones[&peer == &host ? 0 : 1].voice = Saying(words, Time::UnscaledNow() + 0.1, loudness);
+        peer.Press(Actions::PushToTalk);
         // The recogniser answers from a thread of its own, in its own time.
         const bool happened = party.StepUntil(
             [&] {
@@ -84,7 +88,7 @@ protected:
                 return shown();
             },
             8);
-        guest.Release(Actions::PushToTalk);
+        peer.Release(Actions::PushToTalk);
         return happened;
     }
 
@@ -141,6 +145,19 @@ TEST_F(SpokenCommands, TheHostChecksWhoSpokeWhereTheyStandHowFarAndWhatTheySaid)
     EXPECT_FALSE(shown(far));
     officer.ServerDogVoiceCommand(sender, QuietSpot, VoskCommandType(99), {}, 5000);
     party.StepFrames(2);
+}
+
+TEST_F(SpokenCommands, ASmugglerWhoShoutsCupcakeSetsTheUntamedDogOnThemselves) {
+    host.GetWorld();
+    PoliceDog& dog = *host.Find<DogCageManager>().ServerSpawnedDog();
+    PlaceAt(party, host, dog.Object().Position() + Vec3(0, 0, 6));
+    const auto attack = [&] { return dog.ai->CurrentStateAs<FassPoliceDogState>(); };
+    ASSERT_TRUE(Say(
+        "cupcake", 1, [&] { return attack() != nullptr; }, &host));
+    host.GetWorld();
+    EXPECT_EQ(attack()->TargetPlayer(), host.View<PlayerVoiceControlManager>(host).ragdollManager.Get());
+    EXPECT_TRUE(attack()->ShouldAttackWiener);
+    EXPECT_EQ(host.Find<GameManager>().ServerTotalCupcakeCommands, 1);
 }
 
 TEST_F(SpokenCommands, TheCommandLanguageFollowsTheSettingAtOnce) {
