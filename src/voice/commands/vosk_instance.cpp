@@ -110,6 +110,11 @@ bool VoskInstance::TryDequeueOutputPacket(VoskOutputPacket& packet) {
     return worker->TryDequeueOutputPacket(packet);
 }
 
+bool VoskInstance::IsCaughtUp() {
+    const std::lock_guard guard(workerLock);
+    return !workerThread || workerThread->IsCaughtUp();
+}
+
 void VoskInstance::Dispose() {
     std::unique_ptr<VoskWorkerThread> worker;
     {

@@ -29,6 +29,8 @@ public:
     /// Main thread. Takes a pooled buffer of 16 kHz samples; audio before the model is ready is dropped.
     void Feed(std::vector<int16_t> pcm, int pcmLength);
     bool TryDequeueOutputPacket(VoskOutputPacket& packet);
+    /// Whether everything fed so far has been heard, so that any result of it is waiting.
+    bool IsCaughtUp();
     /// Safe more than once. May wait up to 3 s for the worker.
     void Dispose();
 

@@ -108,6 +108,10 @@ void VoskVcInputFilter::FreeVosk() {
     voskInstance.reset();
 }
 
+bool VoskVcInputFilter::IsCaughtUp() const {
+    return !voskInstance || voskInstance->IsCaughtUp();
+}
+
 void VoskVcInputFilter::Filter(int32_t, VcFrame& samples) {
     if (!isVoskActive || !voskInstance) return;
     if (!samples.empty() && ShouldListen())

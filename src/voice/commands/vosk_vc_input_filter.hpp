@@ -43,6 +43,8 @@ public:
     /// A command-language setting as an index: "Disabled" is -1, "Auto" follows the interface language, and a
     /// language that no config names is 0.
     int GetLanguageIndex(const std::string& language) const;
+    /// Whether the recogniser has heard all the speech fed to it, so that what it made of it is at hand.
+    bool IsCaughtUp() const;
     /// The phrases of the active language, for the recogniser's grammar.
     std::vector<std::string> GetKeyPhrases() const;
 

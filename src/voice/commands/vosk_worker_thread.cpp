@@ -54,6 +54,8 @@ struct VoskWorkerThread::State {
     std::atomic<bool> isRunning{true};
     ManualResetEvent hasEnded;
     std::atomic<bool> ended{false};
+    /// Packets queued, and packets heard or dropped by the thread.
+    std::atomic<uint64_t> given{0}, taken{0};
     moodycamel::ConcurrentQueue<VoskInputPacket> inputQueue;
     moodycamel::ConcurrentQueue<VoskOutputPacket> outputQueue;
     std::thread thread;
@@ -89,6 +91,7 @@ void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
             if (running && recognizer.AcceptWaveform({packet.samples.data(), size_t(packet.length)}))
                 outputQueue.enqueue({recognizer.Result()});
             FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+            ++taken;
         } else if (!running) {
             return;
         } else {
@@ -118,6 +121,7 @@ void VoskWorkerThread::EnqueueInputPacket(VoskInputPacket packet) {
         FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
         return;
     }
+    ++state->given;
     state->inputQueue.enqueue(std::move(packet));
     state->workAvailable.Set();
 }
@@ -128,6 +132,10 @@ bool VoskWorkerThread::TryDequeueOutputPacket(VoskOutputPacket& packet) {
 
 bool VoskWorkerThread::IsAlive() const {
     return !state->ended;
+}
+
+bool VoskWorkerThread::IsCaughtUp() const {
+    return state->taken == state->given;
 }
 
 bool VoskWorkerThread::Stop(bool block) {

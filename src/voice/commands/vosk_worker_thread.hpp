@@ -41,6 +41,8 @@ public:
     /// Asks the thread to end and, with `block`, waits up to 3 s for it. Whether it has ended.
     bool Stop(bool block);
     bool IsAlive() const;
+    /// Whether the recogniser has been made and has heard all the audio queued so far.
+    bool IsCaughtUp() const;
     /// Stops the thread and lets go of the model. A thread that would not end keeps what it uses to itself.
     void Dispose();
 

@@ -82,14 +82,22 @@ protected:
         microphones[&peer == &host ? 0 : 1].voice = Saying(words, Time::UnscaledNow() + 0.1, loudness);
         peer.Press(Actions::PushToTalk);
         // The recogniser answers from a thread of its own, in its own time.
-        const bool happened = party.StepUntil(
+        bool happened = party.StepUntil(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 return shown();
             },
             8);
         peer.Release(Actions::PushToTalk);
-        return happened;
+        // On a busy machine the recogniser may still be hearing it: wait for it, however long it takes, and then for
+        // what it heard to travel.
+        const VoskVcInputFilter& listener = *peer.View<PlayerVoiceControlManager>(peer).vosk;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!happened && !listener.IsCaughtUp() && std::chrono::steady_clock::now() < giveUp) {
+            party.StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return happened || party.StepUntil(shown, 1);
     }
 
     std::array<FedMicrophones, 2> microphones;
