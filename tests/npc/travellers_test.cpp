@@ -19,6 +19,7 @@
 #include "npc/npc_targets.hpp"
 #include "npc/random_npc_generator.hpp"
 #include "player/interaction/player_interactor.hpp"
+#include "player/tov_player_controller.hpp"
 #include "player/tov_player_pushable.hpp"
 #include "support/play.hpp"
 
@@ -125,6 +126,50 @@ TEST_F(Travellers, APlayerWhoStepsIntoAQueueTakesAPlaceAndThoseBehindMoveBack) {
     party.Step(0.2);
     EXPECT_EQ(line.TryGetTargetPosition(last)->index, 3);
     EXPECT_TRUE(party.StepUntil([&] { return line.Occupants().empty(); }, 55));
+}
+
+TEST_F(Travellers, StepAsideForAPlayerWhoWalksAgainstTheQueueAndThenTakeTheirPlacesAgain) {
+    host.GetWorld();
+    NpcLine& line = *NpcLine::Find(lane.name);
+    NpcLine::Find("ScanB")->lineCapacityRange = {0, 0};
+    NpcLine::Find("ScanB")->lineCapacity = 0;
+    line.lineCapacityRange = {6, 6};
+    line.lineCapacity = 6;
+    for (int place = 0; place < 5; ++place) Bring(lane.queue[place], "ScanLine");
+    manager.maxNpcsInSecureZoneRange = {0, 0};
+    manager.currentMaxNpcsInSecureZone = 0;
+    party.Step(12);
+    ASSERT_EQ(line.Occupants().size(), 5u);
+
+    // From beside the walk-through gate down the middle of the queue, steering at its far end as a player does.
+    PlaceAt(party, guest, lane.queue.front() + Vec3(0, 0, 1.2f));
+    const Vec3 beyond = lane.queue[4] + Vec3(0, 0, -2.5f);
+    auto& controller = guest.Local<TovPlayerController>();
+    float widestDetour = 0;
+    guest.Hold(Actions::Move, {0, 1});
+    EXPECT_TRUE(party.StepUntil(
+        [&] {
+            const Vec3 at = guest.Player().Position();
+            widestDetour = std::max(widestDetour, std::abs(at.x - beyond.x));
+            controller.polarTransform->SetRotation(LookRotation(Flat(beyond - at)));
+            return at.z < beyond.z + 0.4f;
+        },
+        8))
+        << "stopped at " << fmt::format("{}", guest.Player().Position());
+    guest.Release(Actions::Move);
+    // Round travellers who stand their ground a player swerves well over a metre.
+    EXPECT_LT(widestDetour, 0.8f) << "the player had to go round them";
+    PlaceAt(party, guest, QuietSpot);
+
+    party.Step(6);
+    host.GetWorld();
+    ASSERT_EQ(line.Occupants().size(), 5u);
+    // Back in line, give or take the shuffling of a queue.
+    for (const PersonInLine& occupant : line.Occupants()) {
+        const NpcLine::Slot slot = *line.TryGetTargetPosition(*occupant.ai);
+        EXPECT_LT(Distance(Flat(occupant.Position()), slot.position), 1.2f) << "place " << slot.index;
+        EXPECT_LT(std::abs(occupant.Position().x - slot.position.x), 0.9f) << "place " << slot.index;
+    }
 }
 
 TEST_F(Travellers, FetchTheirBagFromTheBeltUnlessContrabandWasSlippedIn) {

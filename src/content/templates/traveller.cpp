@@ -17,6 +17,7 @@
 #include "npc/npc_mouth.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
 #include "npc/npc_rb_pusher.hpp"
+#include "npc/npc_step_aside.hpp"
 #include "npc/states/enter_npc_ai.hpp"
 #include "npc/states/exit_npc_ai.hpp"
 #include "npc/states/loiter_npc_ai.hpp"
@@ -45,6 +46,7 @@ void AddBody(SceneObject& root, const Person& person) {
 
     root.Add<Rigidbody>().SetKinematic(true);
     root.Add<NpcRbPusher>();
+    root.Add<NpcStepAside>();
     auto& emoter = root.Add<PlayerEmoter>();
     emoter.anims = {person.animator};
     emoter.emotes = EmoteClips();
