@@ -13,6 +13,7 @@
 #include "npc/dog/police_dog.hpp"
 #include "npc/dog/police_dog_ai.hpp"
 #include "npc/dog/police_dog_interactable.hpp"
+#include "npc/dog/police_dog_states.hpp"
 #include "npc/npc_ai_controller.hpp"
 #include "npc/npc_manager.hpp"
 #include "platform/settings.hpp"
@@ -34,8 +35,9 @@ namespace {
 using enum VoskCommandType;
 
 /// A voice for `FedMicrophones` that says the words once, from `start` seconds on the world's clock.
-std::function<float(double)> Saying(const std::string& words, double start, float loudness = 1) {
-    auto speech = std::make_shared<std::vector<int16_t>>(WithSilence(Spoken(words), 0.2));
+std::function<float(double)> Saying(const std::string& words, double start, float loudness = 1,
+                                    const std::string& voice = "slt") {
+    auto speech = std::make_shared<std::vector<int16_t>>(WithSilence(Spoken(words, voice), 0.2));
     return [speech, start, loudness](double seconds) {
         const double at = (seconds - start) * 16000;
         if (at < 0 || at >= double(speech->size())) return 0.f;
@@ -76,10 +78,11 @@ protected:
 
     /// Has the officer (or another) say it with the key held, and steps until it has been heard and shown, or some
     /// time after.
-    bool Say(const std::string& words, float loudness, const std::function<bool()>& shown, Peer* speaker = nullptr) {
+    bool Say(const std::string& words, float loudness, const std::function<bool()>& shown, Peer* speaker = nullptr,
+             const std::string& voice = "slt") {
         Peer& peer = speaker ? *speaker : guest;
         peer.GetWorld();
-        microphones[&peer == &host ? 0 : 1].voice = Saying(words, Time::UnscaledNow() + 0.1, loudness);
+        microphones[&peer == &host ? 0 : 1].voice = Saying(words, Time::UnscaledNow() + 0.1, loudness, voice);
         peer.Press(Actions::PushToTalk);
         // The recogniser answers from a thread of its own, in its own time.
         bool happened = party.StepUntil(
@@ -237,6 +240,23 @@ TEST(SpokenDogCommands, ReachOnlyTheSpeakersOwnDogWhileAnyoneMaySummonIt) {
     EXPECT_EQ(counted(smuggler, summons), 1);
     PlaceAt(party, smuggler, kennel + Vec3(20, 0, -55));
     EXPECT_EQ(counted(smuggler, summons), 0) << "beyond a shout's reach";
+}
+
+TEST_F(SpokenCommands, ATamedDogHeelsAndStaysWhenItsHandlerSaysFussAndSteh) {
+    host.GetWorld();
+    PoliceDog& dog = *host.Find<DogCageManager>().ServerSpawnedDog();
+    dog.interactable->handler = &host.View<PlayerInteractor>(guest);
+    PlaceAt(party, guest, PlanOf(host.GetWorld()).post.dogCage.position + Vec3(0, 0, 4));
+    party.Step(0.5);
+    const auto in = [&]<typename State>(std::type_identity<State>) {
+        return [&] {
+            host.GetWorld();
+            return dog.ai->CurrentStateAs<State>() != nullptr;
+        };
+    };
+    EXPECT_TRUE(Say("fuss", 1, in(std::type_identity<FussPoliceDogState>()), nullptr, "awb"));
+    // Standing still is sitting down for the dog, as it is for "bleib".
+    EXPECT_TRUE(Say("steh", 1, in(std::type_identity<SitzPoliceDogState>()), nullptr, "awb"));
 }
 
 } // namespace
