@@ -30,7 +30,7 @@ bool VcMic::StartRecording() {
     StopRecording();
     const std::vector<std::string> devices = Devices();
     if (devices.empty()) {
-        Log::Warning("No microphone detected for voice chat!");
+        Warn("No microphone detected for voice chat!", devices);
         return false;
     }
     activeDevice = std::ranges::find(devices, selectedDevice) != devices.end() ? selectedDevice : devices.front();
@@ -38,18 +38,26 @@ bool VcMic::StartRecording() {
 
     clip = Engine().Start(activeDevice, VcConfig::ClipLoopSeconds, VcConfig::SamplesPerSecond);
     if (!clip) {
-        Log::Warning("Microphone failed to start recording for voice chat!");
+        Warn("Microphone failed to start recording for voice chat!", devices);
         StopRecording();
         return false;
     }
     if (clip->Channels() != 1) {
-        Log::Warning("Microphone must have exactly one channel for voice chat!");
+        Warn("Microphone must have exactly one channel for voice chat!", devices);
         StopRecording();
         return false;
     }
     recording = owner.Start(CoRecord());
     isRecording = true;
+    lastWarning = {};
     return true;
+}
+
+void VcMic::Warn(const char* message, const std::vector<std::string>& devices) {
+    Warning warning{message, devices, selectedDevice};
+    if (warning == lastWarning) return;
+    Log::Warning("{}", message);
+    lastWarning = std::move(warning);
 }
 
 void VcMic::StopRecording() {

@@ -44,6 +44,16 @@ private:
     Routine CoRecord();
     /// Hands on every whole frame that lies behind the write head.
     void ReadFrames(uint64_t& readAbsPos);
+    /// A failed start is retried now and then: it is said again only once something has changed.
+    void Warn(const char* message, const std::vector<std::string>& devices);
+
+    /// What the last failed start said, and what was plugged in and chosen then.
+    struct Warning {
+        std::string message;
+        std::vector<std::string> devices;
+        std::string selectedDevice;
+        bool operator==(const Warning&) const = default;
+    };
 
     Component& owner;
     int32_t samplesPerFrame;
@@ -54,6 +64,7 @@ private:
     std::string selectedDevice;
     std::string activeDevice;
     std::vector<float> frame;
+    Warning lastWarning;
 };
 
 } // namespace Roviraz

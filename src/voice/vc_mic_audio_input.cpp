@@ -54,10 +54,9 @@ Routine VcMicAudioInput::CoReconnect() {
         mic->StopRecording();
         co_await CoFrames(2);
         if (!mic) co_return;
-        if (mic->Devices().empty())
-            co_await RealSeconds(1);
-        else if (!mic->StartRecording())
-            co_await RealSeconds(4);
+        // With none plugged in, the list is looked at again every other frame, so one plugged in is soon recording.
+        if (mic->Devices().empty()) continue;
+        if (!mic->StartRecording()) co_await RealSeconds(4);
         co_await CoFrames(2);
     }
 }

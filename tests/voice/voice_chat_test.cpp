@@ -344,8 +344,8 @@ TEST_F(VoiceChat, AMicrophoneThatIsPulledOutAndPluggedBackResumesAndStaysChosen)
     EXPECT_EQ(picker.SelectedDevice(), "Headset") << "the choice is remembered while it is away";
 
     microphone.plugged = {"Desk Microphone"};
-    party.Step(1.2);
-    EXPECT_EQ(microphone.OpenDevice(), "Desk Microphone") << "another is used meanwhile";
+    party.Step(0.3);
+    EXPECT_EQ(microphone.OpenDevice(), "Desk Microphone") << "another is used meanwhile, and at once";
     microphone.plugged = {"Desk Microphone", "Headset"};
     party.Step(0.3);
     EXPECT_EQ(microphone.OpenDevice(), "Headset");
@@ -354,6 +354,31 @@ TEST_F(VoiceChat, AMicrophoneThatIsPulledOutAndPluggedBackResumesAndStaysChosen)
     guest.Press(Actions::PushToTalk);
     Say(guest, 0.6);
     EXPECT_GT(EarsOf(host).Rms(0.3), 0.02f);
+}
+
+TEST_F(VoiceChat, AMicrophoneThatWillNotStartIsTriedAgainQuietlyAndOnlyAChangeIsSaidAgain) {
+    FedMicrophones& microphone = MicrophoneOf(guest);
+    const auto warnings = [&] {
+        return std::ranges::count_if(guest.log, [](const Peer::LogLine& line) {
+            return line.text.find("Microphone failed to start recording") != std::string::npos;
+        });
+    };
+    microphone.isBroken = true;
+    microphone.plugged = {};
+    party.Step(0.2);
+    microphone.plugged = {"Desk Microphone"};
+    party.Step(20);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(microphone.OpenDevice(), "");
+
+    microphone.plugged = {"Desk Microphone", "Headset"};
+    party.Step(5);
+    EXPECT_EQ(warnings(), 2) << "a microphone plugged in is news";
+
+    microphone.isBroken = false;
+    party.Step(5);
+    EXPECT_EQ(microphone.OpenDevice(), "Desk Microphone");
+    EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(VoiceChat, AfterTheGameStallsTheMicrophoneGoesOnFromNowAndNotFromWhereItWas) {
