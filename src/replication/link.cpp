@@ -33,12 +33,20 @@ size_t Link::QueuedBytes() const {
 }
 
 void Link::Flush(const Transport& limits, const Sender& send) {
-    for (const Channel channel : {Channel::Reliable, Channel::Unreliable}) {
-        // A transport may need a few bytes of its largest packet for itself.
-        const size_t largest = limits.GetMaxPacketSize(channel) - 2;
-        const size_t preferred = channel == Channel::Reliable ? largest : limits.GetBatchThreshold(channel);
-        FlushChannel(channel, std::min(preferred, largest), largest, send);
-    }
+    for (const Channel channel : {Channel::Reliable, Channel::Unreliable}) FlushChannel(channel, limits, send);
+}
+
+bool Link::FlushUnreliable(const Transport& limits, const Sender& send) {
+    if (outboxes[static_cast<size_t>(Channel::Unreliable)].ends.empty()) return false;
+    FlushChannel(Channel::Unreliable, limits, send);
+    return true;
+}
+
+void Link::FlushChannel(Channel channel, const Transport& limits, const Sender& send) {
+    // A transport may need a few bytes of its largest packet for itself.
+    const size_t largest = limits.GetMaxPacketSize(channel) - 2;
+    const size_t preferred = channel == Channel::Reliable ? largest : limits.GetBatchThreshold(channel);
+    FlushChannel(channel, std::min(preferred, largest), largest, send);
 }
 
 void Link::FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, const Sender& send) {

@@ -21,6 +21,9 @@ public:
     size_t QueuedBytes() const;
     /// Sends what is queued. A frame's reliable messages take one batch if they fit, and continued ones if not.
     void Flush(const Transport& limits, const Sender& send);
+    /// Sends what is queued on the unreliable channel only, which may leave before the frame's reliable messages.
+    /// False when nothing was.
+    bool FlushUnreliable(const Transport& limits, const Sender& send);
     /// All that is queued as one batch, for the host's talk with itself; empty when nothing is.
     std::vector<uint8_t> TakeAll();
 
@@ -47,6 +50,7 @@ private:
         std::vector<size_t> ends;
     };
 
+    void FlushChannel(Channel channel, const Transport& limits, const Sender& send);
     void FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, const Sender& send);
     void ObserveClock(double sentAt);
 

@@ -100,6 +100,7 @@ void NetworkManager::Receive() {
         Server().ReceiveLocal(Client().TakeLocalBatch());
         HearOwnServer();
     }
+    Server().FlushUnreliable();
 }
 
 void NetworkManager::HearOwnServer() {

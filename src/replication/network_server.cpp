@@ -358,17 +358,31 @@ void NetworkServer::SendChanges() {
         [&](const NetWriter& message, Channel channel) { SendToReady(message, channel, local); });
 }
 
+void NetworkServer::FlushUnreliable() {
+    if (!active) return;
+    bool hasSent = false;
+    for (const auto& connection : std::vector(connections)) {
+        if (!transport || connection->IsLocal() || connection->closedByTransport) continue;
+        hasSent |= connection->link.FlushUnreliable(*transport, SenderTo(*connection));
+    }
+    if (transport && hasSent) transport->ServerLateUpdate();
+}
+
 void NetworkServer::Flush() {
     if (!active) return;
     SendChanges();
     for (const auto& connection : std::vector(connections)) {
         if (!transport || connection->IsLocal() || connection->closedByTransport) continue;
         connection->link.Update();
-        connection->link.Flush(*transport, [&](ByteView batch, Channel channel) {
-            if (transport) transport->ServerSend(connection->connectionId, batch, channel);
-        });
+        connection->link.Flush(*transport, SenderTo(*connection));
     }
     if (transport) transport->ServerLateUpdate();
+}
+
+Link::Sender NetworkServer::SenderTo(const Connection& connection) {
+    return [this, id = connection.connectionId](ByteView batch, Channel channel) {
+        if (transport) transport->ServerSend(id, batch, channel);
+    };
 }
 
 } // namespace Roviraz

@@ -63,6 +63,9 @@ public:
     void Poll();
     void ReceiveLocal(ByteView batch);
     std::vector<uint8_t> TakeLocalBatch();
+    /// Sends on at once what the frame's receiving has queued on the unreliable channel for the clients, such as a
+    /// voice relayed from one to the others, which would otherwise wait out the rest of the host's frame.
+    void FlushUnreliable();
     void Flush();
 
     /// The clock of the owner whose poses are being interpolated.
@@ -95,6 +98,8 @@ private:
     void RetireEverything();
     void OnSceneLoaded();
     void SendChanges();
+    /// Hands a batch for `connection` to the transport.
+    Link::Sender SenderTo(const Connection& connection);
 
     World& world;
     NetDirectory& directory;

@@ -54,7 +54,7 @@ bool VcMic::StartRecording() {
 }
 
 void VcMic::Warn(const char* message, const std::vector<std::string>& devices) {
-    Warning warning{message, devices, selectedDevice};
+    Warning warning{message, devices, activeDevice};
     if (warning == lastWarning) return;
     Log::Warning("{}", message);
     lastWarning = std::move(warning);

@@ -47,11 +47,11 @@ private:
     /// A failed start is retried now and then: it is said again only once something has changed.
     void Warn(const char* message, const std::vector<std::string>& devices);
 
-    /// What the last failed start said, and what was plugged in and chosen then.
+    /// What the last failed start said, what was plugged in then, and which one it tried.
     struct Warning {
         std::string message;
         std::vector<std::string> devices;
-        std::string selectedDevice;
+        std::string device;
         bool operator==(const Warning&) const = default;
     };
 

@@ -6,6 +6,7 @@
 #include "helpers/tov_cache.hpp"
 #include "match/player_mode_manager.hpp"
 #include "platform/preferences.hpp"
+#include "replication/transports/memory_transport.hpp"
 #include "support/interface.hpp"
 #include "support/play.hpp"
 #include "support/voices.hpp"
@@ -324,6 +325,19 @@ TEST_F(VoiceChat, TheHostRelaysNoFrameThatNobodyCouldSend) {
         EXPECT_FALSE(host.View<TovVc>(guest).isSpeaking);
         EXPECT_FALSE(other.View<TovVc>(guest).isSpeaking);
     }
+}
+
+TEST_F(VoiceChat, TheHostPassesAGuestsVoiceOnAsItArrivesAndNotAtTheEndOfItsFrame) {
+    party.Step(1.5);
+    const MemoryTransport& wire = host.Find<MemoryTransport>();
+    // What the host sends between reading the network and the frame's work, in which only a relay speaks.
+    size_t sentBefore = 0, relayedFrames = 0;
+    host.GetWorld().Phase(FramePhase::Input).Subscribe([&] { sentBefore = wire.bytesSent; });
+    host.GetWorld().Phase(FramePhase::BeforeUpdate).Subscribe([&] { relayedFrames += wire.bytesSent > sentBefore; });
+    guest.Press(Actions::PushToTalk);
+    Say(guest, 1);
+    EXPECT_GT(relayedFrames, 30u) << "a guest's frames arrive in most of the host's 60 frames a second";
+    EXPECT_GT(EarsOf(other).Rms(0.5), 0.02f);
 }
 
 TEST_F(VoiceChat, AMicrophoneThatIsPulledOutAndPluggedBackResumesAndStaysChosen) {
