@@ -88,6 +88,25 @@ TEST_F(C4, AChargeTakenBackReturnsToStockAndAnUnusedOneVanishesWithItsStock) {
     EXPECT_EQ(detonator->availableC4, 2);
 }
 
+TEST_F(C4, TwoPlayersTakingBackOneChargeInTheSameFrameReturnOneToStock) {
+    Peer& other = party.Join();
+    PlaceAt(party, other, QuietSpot + Vec3(1, 0, 0));
+    PlaceAt(party, party.Host(), QuietSpot + Vec3(-1, 0, 0));
+    Place(1);
+    C4Charge& charge = *Charges().front();
+    // Both hands are empty, and both reach the host before the charge has gone.
+    for (Peer* taker : {&party.Host(), &other}) {
+        auto* interactor = &taker->Local<PlayerInteractor>();
+        taker->Copy(charge)->CmdInteract(interactor);
+    }
+    party.Settle();
+    EXPECT_TRUE(Charges().empty());
+    EXPECT_EQ(detonator->availableC4, 3);
+    EXPECT_EQ(detonator->placedC4Count, 0);
+    EXPECT_FALSE(party.Host().Local<PlayerInteractor>().IsHoldingItem());
+    EXPECT_FALSE(party.Host().View<PlayerInteractor>(other).IsHoldingItem());
+}
+
 TEST_F(C4, AChargeStuckToALadderLeavesItStandingWhereItIs) {
     const Vec3 foot = QuietSpot + Vec3(0, 0, 1.4f);
     HeldItemInteractable& ladder = SpawnItem(party, ExtensionLadderTemplate(), foot);

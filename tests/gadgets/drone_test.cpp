@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "content/templates/gadgets.hpp"
+#include "content/templates/weapons.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "gadgets/fpv_dynamics.hpp"
 #include "gadgets/fpv_interactable.hpp"
 #include "gadgets/fpv_volume_manager.hpp"
 #include "helpers/ephemeral_rigidbody.hpp"
+#include "match/player_mode_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player.hpp"
@@ -94,6 +96,48 @@ TEST_F(Drone, BlowsUpOnceWhenItsPilotIsKnockedDownAndGivesTheBodyBack) {
     EXPECT_TRUE(party.StepUntil([&] { return pilot.Local<TovPlayerController>().blocker.CanTakeInput(); }, 8))
         << "the body is the pilot's again";
     EXPECT_EQ(Blasts(), 1);
+}
+
+TEST_F(Drone, BlowsUpWhenAnOfficerTasesItsPilotAndNobodyTakesItOutOfTheAir) {
+    Launch();
+    // The watcher reaches for it as it takes off.
+    watcher.Copy(*drone)->Object().Get<HeldItemInteractable>()->CmdInteract(&watcher.Local<PlayerInteractor>());
+    party.Settle();
+    EXPECT_FALSE(watcher.Local<PlayerInteractor>().IsHoldingItem());
+    EXPECT_EQ(drone->Flyer(), &party.Host().View<TovPlayer>(pilot));
+
+    Peer& officer = party.Join();
+    MakeOfficer(party, officer);
+    GiveItem(party, officer, TaserTemplate());
+    Approach(party, officer, ChestOf(officer, pilot), 2.2f);
+    HoldFor(party, officer, Actions::Attack, 1.1);
+    party.Settle();
+    EXPECT_TRUE(pilot.Local<PlayerRagdollManager>().IsRagdollActive());
+    EXPECT_TRUE(drone->exploded);
+    EXPECT_EQ(Blasts(), 1);
+    EXPECT_FALSE(pilot.Find<FpvVolumeManager>().IsVolumeActive());
+}
+
+TEST_F(Drone, ThePilotIsHeardFromTheDroneAndFromTheMouthOnceItHasBlown) {
+    const auto voiceOfThePilot = [&] {
+        return watcher.View<PlayerModeManager>(pilot).voiceChatMouthAudioSource->Position();
+    };
+    const auto mouth = [&] {
+        return watcher.View<PlayerModeManager>(pilot).smugglerVoiceChatAudioSourceTransform->Position();
+    };
+    Launch();
+    pilot.Press(Actions::Jump);
+    party.Step(2.5);
+    pilot.Release(Actions::Jump);
+    party.Step(0.3);
+    const Vec3 flying = watcher.Copy(*drone)->Object().Position();
+    ASSERT_GT(Distance(flying, mouth()), 2.f);
+    EXPECT_LT(Distance(voiceOfThePilot(), flying), 0.5f);
+
+    party.Host().View<PlayerRagdollManager>(pilot).ServerBeginRagdoll(Axis::Up, 2, {}, false, true);
+    party.Settle();
+    ASSERT_TRUE(drone->exploded);
+    EXPECT_LT(Distance(voiceOfThePilot(), mouth()), 0.01f);
 }
 
 TEST_F(Drone, OutlivesAPilotWhoLeavesToBlowUp) {

@@ -2,6 +2,7 @@
 
 #include "content/templates/bags.hpp"
 #include "content/templates/gadgets.hpp"
+#include "content/templates/weapons.hpp"
 #include "contraband/bag_interactable.hpp"
 #include "engine/render/particle_system.hpp"
 #include "gadgets/pepper_spray_blur.hpp"
@@ -57,6 +58,30 @@ TEST(SmokeBomb, AShotOrALitDumpSetsItOffAtOnceAndAnArmedOneCannotBeHidden) {
     HoldFor(party, smuggler, Actions::Attack);
     party.Host().GetWorld();
     EXPECT_FALSE(bag.CanStoreItemInsideBag(&item));
+}
+
+TEST(SmokeBomb, SmokesAtOnceWhenAnOfficersWeaponHitsIt) {
+    struct Case {
+        const char* weapon;
+        const Template& (*source)();
+        float metres;
+        double pressSeconds;
+    };
+    for (const Case& shot : {Case{"taser", TaserTemplate, 2.2f, 1.1}, Case{"shotgun", ShotgunTemplate, 2.2f, 0.5},
+                             Case{"stun baton", StunBatonTemplate, 1.4f, 0.05}}) {
+        SCOPED_TRACE(shot.weapon);
+        Party party{{.delay = 0.05}};
+        Peer& officer = party.Guest();
+        MakeOfficer(party, officer);
+        auto& bomb = *SpawnItem(party, SmokeBombTemplate(), QuietSpot).Object().Get<SmokeBombInteractable>();
+        party.Step(1);
+        GiveItem(party, officer, shot.source());
+        Approach(party, officer, bomb.Object().Position(), shot.metres);
+        HoldFor(party, officer, Actions::Attack, shot.pressSeconds);
+        party.Settle();
+        EXPECT_TRUE(bomb.isSmoking);
+        EXPECT_TRUE(officer.Copy(bomb)->smokeParticles->IsEmitting());
+    }
 }
 
 TEST(PepperSpray, BlindsWhoIsInItsSprayAndTheSprayerALittleAndItsHazeFades) {
