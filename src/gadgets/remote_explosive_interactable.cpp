@@ -63,7 +63,7 @@ void RemoteExplosiveInteractable::OnUpdate() {
 }
 
 void RemoteExplosiveInteractable::ServerOnDetonate(Connection& sender) {
-    if (!IsHeldBy(sender)) return;
+    if (!IsCarriedBy(sender)) return;
     if (serverHasExploded) return DebugLog("CmdDetonate ignored (already exploded) ({0}).", NetId());
     ServerDetonateInstant();
 }

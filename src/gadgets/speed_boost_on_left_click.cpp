@@ -7,6 +7,14 @@
 #include "player/tov_player_controller.hpp"
 
 namespace Roviraz {
+namespace {
+
+PlayerModifier* LocalModifier() {
+    TovPlayerController* controller = TovPlayerController::Instance();
+    return controller ? controller->Object().Get<PlayerModifier>() : nullptr;
+}
+
+} // namespace
 
 void SpeedBoostOnLeftClick::OnStartClient() {
     if (!heldItem) heldItem = Object().Get<HeldItemInteractable>();
@@ -15,28 +23,37 @@ void SpeedBoostOnLeftClick::OnStartClient() {
         return SetEnabled(false);
     }
     heldItem->ClientOnLeftClickChanged.Subscribe(this, [this](bool isPressed) { Drink(isPressed); });
+    // A drink that the host refused, having left the hand first, can be drunk by whoever holds it next.
+    heldItem->OnHolderChanged.Subscribe(this, [this](Interactor*, Interactor*) { useRequested = false; });
 }
 
 void SpeedBoostOnLeftClick::OnStopClient() {
-    if (heldItem) heldItem->ClientOnLeftClickChanged.Unsubscribe(this);
+    if (!heldItem) return;
+    heldItem->ClientOnLeftClickChanged.Unsubscribe(this);
+    heldItem->OnHolderChanged.Unsubscribe(this);
 }
 
 void SpeedBoostOnLeftClick::Drink(bool isPressed) {
     if (!isPressed || LocalHasBeenUsed()) return;
     if (requireLocalHolder && !heldItem->IsHeldByLocalPlayer()) return;
-    TovPlayerController* controller = TovPlayerController::Instance();
-    PlayerModifier* modifier = controller ? controller->Object().Get<PlayerModifier>() : nullptr;
-    if (!modifier) return;
-    modifier->MultiplySpeed(multiplyValue, timeWithEffect);
-    if (causesDrunkEffect) modifier->SetDrunkForTime(timeWithEffect);
+    if (!LocalModifier()) return;
+    // The boost waits for the host: a can that left the hand meanwhile, into a bag or onto the floor, stays full.
     useRequested = true;
     CmdUseItem();
 }
 
+void SpeedBoostOnLeftClick::LocalDrink() {
+    PlayerModifier* modifier = LocalModifier();
+    if (!modifier) return;
+    modifier->MultiplySpeed(multiplyValue, timeWithEffect);
+    if (causesDrunkEffect) modifier->SetDrunkForTime(timeWithEffect);
+}
+
 void SpeedBoostOnLeftClick::ServerUseItem(Connection& sender) {
-    if (!heldItem || !heldItem->IsHeldBy(sender) || hasBeenUsed) return;
+    if (!heldItem || !heldItem->IsCarriedBy(sender) || hasBeenUsed) return;
     hasBeenUsed = true;
     consumedHeldItem = heldItem;
+    TargetDrink.SendTo(&sender);
     if (useClip) RpcPlayUseSfx();
     if (destroyAfterSeconds > 0) Start(ServerDestroyAfterDelay(destroyAfterSeconds));
 }

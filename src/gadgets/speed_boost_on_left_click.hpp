@@ -8,8 +8,9 @@ namespace Roviraz {
 class AudioSource;
 class HeldItemInteractable;
 
-/// An energy drink. Its holder drinks it with the attack input and runs faster, and wobbles, for a while; the host
-/// then marks it used, lets everybody hear the gulp and takes the empty can away.
+/// An energy drink. Its holder drinks it with the attack input; once the host has taken the drink from the one who
+/// holds it, it marks it used, lets everybody hear the gulp, has the drinker run faster, and wobble, for a while and
+/// takes the empty can away.
 class SpeedBoostOnLeftClick final : public NetComponent {
 public:
     Ref<HeldItemInteractable> heldItem;
@@ -27,6 +28,8 @@ public:
     Synced<bool> hasBeenUsed{this};
     Command<> CmdUseItem{this, &SpeedBoostOnLeftClick::ServerUseItem, From::Anyone};
     Broadcast<> RpcPlayUseSfx{this, &SpeedBoostOnLeftClick::PlayUseSfx};
+    /// To the drinker, whose own client moves it.
+    Targeted<> TargetDrink{this, &SpeedBoostOnLeftClick::LocalDrink};
 
     /// Used, or asked for here: either way it can no longer be hidden.
     bool LocalHasBeenUsed() const { return hasBeenUsed || useRequested; }
@@ -36,6 +39,7 @@ private:
     void OnStopClient() override;
 
     void Drink(bool isPressed);
+    void LocalDrink();
     void ServerUseItem(Connection& sender);
     Routine ServerDestroyAfterDelay(float delay);
     void PlayUseSfx();

@@ -72,6 +72,24 @@ void FireAndWatch(Party& party, Peer& shooter) {
     EXPECT_LT(Distance(shooter.Player().Position(), QuietSpot), 40) << "pushed back, not flung away";
 }
 
+TEST(EnergyDrink, ACanPutInABagAsItIsDrunkStaysFullAndGivesNoBoost) {
+    Party party{{.delay = 0.05}};
+    Peer& smuggler = party.Guest();
+    PlaceAt(party, smuggler, QuietSpot);
+    auto& bag = dynamic_cast<BagInteractable&>(SpawnItem(party, SuitcaseTemplate(), QuietSpot + Vec3(1, 0, 0)));
+    auto& can = GiveItem(party, smuggler, EnergyDrinkTemplate());
+    // The store reaches the host first, and the drink finds the hand empty there.
+    smuggler.Copy(bag)->CmdStoreItemInsideBag(smuggler.Copy(can), &smuggler.Local<PlayerInteractor>());
+    HoldFor(party, smuggler, Actions::Attack);
+    party.Settle();
+    party.Host().GetWorld();
+    ASSERT_EQ(bag.storedItems.Count(), 1);
+    EXPECT_FALSE(party.Host().View<PlayerRagdollManager>(smuggler).isDrunk);
+    smuggler.Hold(Actions::Move, {0, 1});
+    party.Step(1);
+    EXPECT_NEAR(smuggler.Local<TovPlayerController>().CurrentHorizontalSpeed(), 5, 0.3f);
+}
+
 TEST(Javelin, AGuestsMissileShowsOnEveryPeerAndBlastsOnce) {
     Party party({.guests = 2});
     FireAndWatch(party, party.Guest(0));

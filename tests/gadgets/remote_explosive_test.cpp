@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/templates/bags.hpp"
 #include "content/templates/dynamite.hpp"
 #include "content/templates/gadgets.hpp"
+#include "contraband/bag_interactable.hpp"
 #include "gadgets/boom_vest_interactable.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "gadgets/remote_explosive_interactable.hpp"
@@ -82,6 +84,21 @@ TEST_F(BomberVest, StaysInTheHandOfAWearerWhoIsKnockedDown) {
     party.Settle();
     EXPECT_TRUE(wearer.Local<PlayerRagdollManager>().IsRagdollActive());
     EXPECT_EQ(wearer.Local<PlayerInteractor>().CurrentHeldItem(), wearer.Copy(*vest));
+}
+
+TEST_F(BomberVest, AVestPutInABagAsItIsSetOffStaysWholeInTheBagAndBlowsNothingUp) {
+    auto& bag = dynamic_cast<BagInteractable&>(SpawnItem(party, SuitcaseTemplate(), QuietSpot + Vec3(1, 0, 0)));
+    Wear();
+    party.Settle();
+    // The store reaches the host first, and the detonation finds the hand empty there.
+    auto& worn = *wearer.Copy(*vest);
+    wearer.Copy(bag)->CmdStoreItemInsideBag(&worn, &wearer.Local<PlayerInteractor>());
+    worn.CmdDetonate();
+    party.Settle();
+    party.Host().GetWorld();
+    EXPECT_EQ(bag.storedItems.Count(), 1);
+    EXPECT_FALSE(neighbour->serverHasExploded) << "nothing went off to set the vest beside it going";
+    EXPECT_FALSE(wearer.Local<PlayerRagdollManager>().IsRagdollActive());
 }
 
 TEST(RemoteExplosive, IsSetOffByADynamiteBlastAndRestartsALitStick) {

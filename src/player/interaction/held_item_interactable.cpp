@@ -32,6 +32,10 @@ bool HeldItemInteractable::IsHeldBy(const Connection& sender) const {
     return Holder() && Holder()->IsOwnedBy(sender);
 }
 
+bool HeldItemInteractable::IsCarriedBy(const Connection& sender) const {
+    return IsHeldBy(sender) && (Holder()->CurrentHeldItem() == this || IsHipItemWith(*Holder()));
+}
+
 bool HeldItemInteractable::IsPrimaryHeld() const {
     const PlayerInteractor* player = PlayerHolder();
     return player && player->CurrentHeldItem() == this;

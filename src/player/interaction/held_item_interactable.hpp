@@ -85,6 +85,8 @@ public:
     PlayerInteractor* PlayerHolder() const;
     /// The sender check of every command that only the holder may send.
     bool IsHeldBy(const Connection& sender) const;
+    /// Held by that sender in the hand or on the hip: one on its way into a bag or a body is held no more.
+    bool IsCarriedBy(const Connection& sender) const;
     bool IsHeldByLocalPlayer() const { return localHolderPlayerController; }
     /// In a player's hand.
     bool IsPrimaryHeld() const;
