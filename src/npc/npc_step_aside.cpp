@@ -1,12 +1,47 @@
 #include "npc/npc_step_aside.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
 #include "player/tov_player.hpp"
 
 namespace Roviraz {
+namespace {
+
+/// Where every player was at the last two physics steps at which any traveller looked, which the host knows for every
+/// player: the same for the whole crowd, so read once a step rather than once for each traveller.
+struct PlayersSeen {
+    struct Seen {
+        Ref<TovPlayer> player;
+        Vec3 now;
+        /// At the look before, unless the player was not there.
+        std::optional<Vec3> before;
+    };
+
+    /// At a look of this step, the first of which reads where the players are now.
+    void Look(double step) {
+        if (step == at) return;
+        lastAt = std::exchange(at, step);
+        std::vector<Seen> last = std::exchange(players, {});
+        for (TovPlayer* player : TovPlayer::Instances()) {
+            const auto before =
+                std::ranges::find_if(last, [&](const Seen& seen) { return seen.player.Get() == player; });
+            players.push_back({player, player->Object().Position(),
+                               before == last.end() ? std::nullopt : std::optional(before->now)});
+        }
+    }
+
+    double at = -1;
+    double lastAt = -1;
+    std::vector<Seen> players;
+};
+
+} // namespace
 
 void NpcStepAside::OnCreate() {
     agent = Object().Get<NavMeshAgent>();
@@ -19,14 +54,16 @@ void NpcStepAside::OnPhysicsStep() {
     if (body && body->IsRagdolled()) return home.reset();
     // One that is walking somewhere goes round by itself; one that its agent does not hold is not standing at all.
     const bool standing = home || (agent->IsEnabled() && agent->IsOnNavMesh() && Length(agent->Velocity()) < 0.5f);
-    std::erase_if(lastSeen, [](const auto& seen) { return !seen.first; });
+    PlayersSeen& seen = PerWorld<PlayersSeen>();
+    seen.Look(Time::PhysicsNow());
+    // How fast a player goes is known from this one's look before; after a gap, such as lying as a ragdoll, it is not.
+    const bool lookedLast = std::exchange(lookedAt, seen.at) == seen.lastAt;
     bool stepped = false;
-    for (TovPlayer* player : TovPlayer::Instances()) {
-        const Vec3 now = player->Object().Position();
-        const auto [seen, isNew] = lastSeen.try_emplace(player, now);
-        const Vec3 velocity = Flat(now - std::exchange(seen->second, now)) / seconds;
-        if (!isNew && standing) stepped = StepAsideFrom(*player, velocity, seconds) || stepped;
-    }
+    if (standing && lookedLast)
+        for (const PlayersSeen::Seen& player : seen.players)
+            if (player.player && player.before)
+                stepped =
+                    StepAsideFrom(*player.player, Flat(player.now - *player.before) / seconds, seconds) || stepped;
     if (!stepped && home) GoBack();
 }
 

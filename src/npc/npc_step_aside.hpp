@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "replication/net_component.hpp"
@@ -40,8 +39,9 @@ private:
     Ref<NpcRagdollManager> body;
     /// Where it stood before it stepped aside, while it is away from there.
     std::optional<Vec3> home;
-    /// Where each player was at the last step, which the host knows for every player.
-    std::map<Ref<TovPlayer>, Vec3> lastSeen;
+    /// The physics step at which it last looked at the players, whose speeds it knows only if that was the last look
+    /// of all.
+    double lookedAt = -1;
 };
 
 } // namespace Roviraz
