@@ -36,9 +36,11 @@ void TimeHostFrames(benchmark::State& state, Party& party, const std::function<v
     auto& library = party.Host().Service<LibraryTime>();
     library = {};
     std::vector<double> frames;
+    Milliseconds cpu{};
     for (auto _ : state) {
         beforeFrame();
         party.StepFrames();
+        cpu += party.Host().lastFrameCpu;
         frames.push_back(Milliseconds(party.Host().lastFrameTook).count());
         state.SetIterationTime(frames.back() / 1000);
     }
@@ -47,6 +49,7 @@ void TimeHostFrames(benchmark::State& state, Party& party, const std::function<v
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["mean_ms"] = std::reduce(frames.begin(), frames.end()) / count;
+    state.counters["host_cpu_ms"] = cpu.count() / count;
     state.counters["library_ms"] = Milliseconds(library.total).count() / count;
 }
 

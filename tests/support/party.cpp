@@ -1,6 +1,7 @@
 #include "support/party.hpp"
 
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 #include "content/game_world.hpp"
@@ -13,6 +14,16 @@
 #include "support/simulated_network.hpp"
 
 namespace Roviraz {
+namespace {
+
+/// The CPU time of the calling thread alone, which other work on the machine does not add to.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+} // namespace
 
 World& Peer::GetWorld() {
     world.MakeCurrent();
@@ -97,8 +108,10 @@ void Party::StepFrames(int frames) {
         network->now += options.frameSeconds;
         for (Peer& peer : peers) {
             const auto start = std::chrono::steady_clock::now();
+            const auto cpuStart = ThreadCpuTime();
             peer.world.Step(options.frameSeconds);
             peer.lastFrameTook = std::chrono::steady_clock::now() - start;
+            peer.lastFrameCpu = ThreadCpuTime() - cpuStart;
         }
         ThrowOnErrors();
     }

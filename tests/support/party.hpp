@@ -24,6 +24,8 @@ public:
     std::vector<LogLine> log;
     /// In real time; for benchmarks, never for tests.
     std::chrono::steady_clock::duration lastFrameTook{};
+    /// What its thread spent on it, without the time that it waited or was kept off the CPU.
+    std::chrono::nanoseconds lastFrameCpu{};
 
     explicit Peer(uint64_t seed) : world(seed) {}
 
