@@ -1,6 +1,7 @@
 #include "voice/vc_mic_audio_input.hpp"
 
 #include "engine/audio/microphones.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "voice/tov_vc.hpp"
 #include "voice/vc_mic.hpp"
@@ -56,9 +57,16 @@ Routine VcMicAudioInput::CoReconnect() {
         if (!mic) co_return;
         // With none plugged in, the list is looked at again every other frame, so one plugged in is soon recording.
         if (mic->Devices().empty()) continue;
-        if (!mic->StartRecording()) co_await RealSeconds(4);
+        if (!mic->StartRecording()) co_await CoPauseAfterFailedStart();
         co_await CoFrames(2);
     }
+}
+
+Routine VcMicAudioInput::CoPauseAfterFailedStart() {
+    constexpr double PauseSeconds = 4;
+    const double until = Time::UnscaledNow() + PauseSeconds;
+    const std::vector<std::string> devices = mic->Devices();
+    while (mic && Time::UnscaledNow() < until && mic->Devices() == devices) co_await NextFrame();
 }
 
 void VcMicAudioInput::OnDestroy() {

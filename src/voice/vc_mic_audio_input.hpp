@@ -31,6 +31,9 @@ private:
     void OnDestroy() override;
 
     Routine CoReconnect();
+    /// A microphone that would not start is tried again after a pause, which ends early once what is plugged in
+    /// changes: one that was just pulled out may still have been listed.
+    Routine CoPauseAfterFailedStart();
     bool NeedsReconnection() const;
 
     std::unique_ptr<VcMic> mic;

@@ -370,6 +370,22 @@ TEST_F(VoiceChat, AMicrophoneThatIsPulledOutAndPluggedBackResumesAndStaysChosen)
     EXPECT_GT(EarsOf(host).Rms(0.3), 0.02f);
 }
 
+TEST_F(VoiceChat, AMicrophoneThatIsStillListedAsItIsPulledOutIsRecordingAtOnceWhenItComesBack) {
+    FedMicrophones& microphone = MicrophoneOf(guest);
+    party.Step(1.5);
+    // It stops recording, but the list has yet to lose it, so it cannot be opened again.
+    microphone.Close();
+    microphone.isBroken = true;
+    party.Step(0.3);
+    ASSERT_TRUE(guest.Logged("Microphone failed to start recording"));
+    microphone.plugged = {};
+    microphone.isBroken = false;
+    party.Step(0.3);
+    microphone.plugged = {"Desk Microphone"};
+    party.Step(0.3);
+    EXPECT_EQ(microphone.OpenDevice(), "Desk Microphone");
+}
+
 TEST_F(VoiceChat, AMicrophoneThatWillNotStartIsTriedAgainQuietlyAndOnlyAChangeIsSaidAgain) {
     FedMicrophones& microphone = MicrophoneOf(guest);
     const auto warnings = [&] {
