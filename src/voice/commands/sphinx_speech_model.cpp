@@ -83,47 +83,51 @@ constexpr std::array TalkPhones{"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", 
                                 "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
                                 "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
 constexpr std::array TalkWords{
-    "the",     "a",        "an",      "and",    "or",     "but",     "so",     "to",        "of",      "in",
-    "on",      "at",       "for",     "with",   "from",   "by",      "about",  "over",      "here",    "there",
-    "this",    "that",     "these",   "those",  "it",     "its",     "i",      "me",        "my",      "mine",
-    "you",     "your",     "we",      "our",    "us",     "they",    "them",   "their",     "he",      "him",
-    "his",     "she",      "her",     "who",    "what",   "where",   "when",   "why",       "how",     "which",
-    "is",      "are",      "was",     "were",   "be",     "been",    "am",     "do",        "does",    "did",
-    "have",    "has",      "had",     "can",    "could",  "will",    "would",  "shall",     "should",  "may",
-    "might",   "must",     "yes",     "yeah",   "yep",    "no",      "nope",   "not",       "okay",    "ok",
-    "oh",      "hi",       "hello",   "hey",    "bye",    "goodbye", "please", "thanks",    "thank",   "sorry",
-    "excuse",  "pardon",   "well",    "right",  "sure",   "maybe",   "great",  "good",      "nice",    "cool",
-    "fine",    "fun",      "bad",     "really", "very",   "just",    "only",   "also",      "too",     "much",
-    "many",    "more",     "like",    "love",   "know",   "think",   "want",   "need",      "get",     "got",
-    "go",      "going",    "gone",    "see",    "look",   "find",    "help",   "tell",      "say",     "said",
-    "give",    "take",     "make",    "let",    "let's",  "come",    "back",   "time",      "day",     "today",
-    "tonight", "morning",  "evening", "night",  "later",  "now",     "soon",   "again",     "ever",    "never",
-    "always",  "man",      "woman",   "people", "friend", "bag",     "bags",   "plane",     "flight",  "gate",
-    "ticket",  "passport", "coffee",  "tea",    "water",  "food",    "toilet", "shop",      "money",   "one",
-    "two",     "three",    "four",    "five",   "six",    "seven",   "eight",  "nine",      "ten",     "hundred",
-    "first",   "last",     "next",    "new",    "old",    "big",     "small",  "little",    "all",     "some",
-    "any",     "every",    "other",   "same",   "way",    "thing",   "things", "something", "nothing", "everything",
-    "anyone",  "someone",  "up",      "down",   "out",    "off",     "into",   "oops",      "wow",     "hmm",
-    "uh",      "um",       "ah",      "huh",    "hurry",  "quick",   "slow",   "late",      "early",   "sir",
-    "madam",   "mister",   "officer", "police"};
+    "the",        "a",        "an",      "and",     "or",     "but",     "so",     "to",     "of",        "in",
+    "on",         "at",       "for",     "with",    "from",   "by",      "about",  "over",   "here",      "there",
+    "this",       "that",     "these",   "those",   "it",     "its",     "i",      "me",     "my",        "mine",
+    "you",        "your",     "we",      "our",     "us",     "they",    "them",   "their",  "he",        "him",
+    "his",        "she",      "her",     "who",     "what",   "where",   "when",   "why",    "how",       "which",
+    "is",         "are",      "was",     "were",    "be",     "been",    "am",     "do",     "does",      "did",
+    "have",       "has",      "had",     "can",     "could",  "will",    "would",  "shall",  "should",    "may",
+    "might",      "must",     "yes",     "yeah",    "yep",    "no",      "nope",   "not",    "okay",      "ok",
+    "oh",         "hi",       "hello",   "hey",     "bye",    "goodbye", "please", "thanks", "thank",     "sorry",
+    "excuse",     "pardon",   "well",    "right",   "sure",   "maybe",   "great",  "good",   "nice",      "cool",
+    "fine",       "fun",      "bad",     "really",  "very",   "just",    "only",   "also",   "too",       "much",
+    "many",       "more",     "like",    "love",    "know",   "think",   "want",   "need",   "get",       "got",
+    "go",         "going",    "gone",    "see",     "look",   "find",    "help",   "tell",   "say",       "said",
+    "give",       "take",     "make",    "let",     "let's",  "come",    "back",   "time",   "day",       "today",
+    "tonight",    "morning",  "evening", "night",   "later",  "now",     "soon",   "again",  "ever",      "never",
+    "always",     "man",      "woman",   "people",  "friend", "bag",     "bags",   "plane",  "flight",    "gate",
+    "ticket",     "passport", "luck",    "coffee",  "tea",    "water",   "food",   "toilet", "shop",      "money",
+    "one",        "two",      "three",   "four",    "five",   "six",     "seven",  "eight",  "nine",      "ten",
+    "hundred",    "first",    "last",    "next",    "new",    "old",     "big",    "small",  "little",    "all",
+    "some",       "any",      "every",   "other",   "same",   "way",     "thing",  "things", "something", "nothing",
+    "everything", "anyone",   "someone", "up",      "down",   "out",     "off",    "into",   "oops",      "wow",
+    "hmm",        "uh",       "um",      "ah",      "huh",    "hurry",   "quick",  "slow",   "late",      "early",
+    "sir",        "madam",    "mister",  "officer", "police"};
 
 /// The odds of the grammar's paths. Talk is as likely as a phrase, goes on for a few sounds or words, and a sound is
 /// ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase.
 constexpr double TalkShare = 0.5, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 
+constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening";
+
 /// The grammar as a graph: from the start either along one phrase's words to the end, or round a loop of talk.
 class GrammarGraph {
 public:
+    /// Without talk words, the phrases alone and no loop.
     GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases,
-                 const std::vector<std::string>& talkWords)
+                 const std::vector<std::string>* talkWords)
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
         for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
         graph = fsg_model_init("commands", logMath, weight, states);
         graph->start_state = Start;
         graph->final_state = End;
-        for (const std::string& phrase : phrases) AddPhrase(WordsOf(phrase), (1 - TalkShare) / double(phrases.size()));
-        AddTalk(talkWords);
+        const double phraseShare = talkWords ? 1 - TalkShare : 1;
+        for (const std::string& phrase : phrases) AddPhrase(WordsOf(phrase), phraseShare / double(phrases.size()));
+        if (talkWords) AddTalk(*talkWords);
     }
 
     /// The decoder keeps a reference of its own.
@@ -168,10 +172,19 @@ private:
     int nextState = FirstPhraseState;
 };
 
+/// The sound just before the front end notices speech, heard with the utterance: its first consonant starts there.
+constexpr size_t LeadSamples = 16000 * 3 / 10;
+/// Longer than any phrase said slowly: what goes on for longer is talk, and is not worth hearing again.
+constexpr size_t LongestUtterance = 16000 * 6;
+
+/// Listens with the front end's speech detection as the audio comes, on a graph of a single sound, so that the live
+/// pass costs little; once the speaker stops, the utterance is heard again as a whole on the grammar. Heard as a
+/// whole, 143 of 168 of the dog's words are heard where 137 were live.
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
     SphinxRecognizer(Decoder grammar, std::set<std::string> phrasesIn)
         : decoder(std::move(grammar)), phrases(std::move(phrasesIn)) {
+        ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
@@ -179,6 +192,13 @@ public:
     bool AcceptWaveform(std::span<const int16_t> samples) override {
         ps_process_raw(decoder.get(), samples.data(), samples.size(), FALSE, FALSE);
         const bool inSpeech = ps_get_in_speech(decoder.get());
+        if (inSpeech && !wasInSpeech) utterance = std::exchange(lead, {});
+        if (inSpeech || wasInSpeech) {
+            if (utterance.size() < LongestUtterance) utterance.insert(utterance.end(), samples.begin(), samples.end());
+        } else {
+            lead.insert(lead.end(), samples.begin(), samples.end());
+            if (lead.size() > LeadSamples) lead.erase(lead.begin(), lead.end() - long(LeadSamples));
+        }
         if (inSpeech || !wasInSpeech) {
             wasInSpeech = inSpeech;
             return false;
@@ -196,17 +216,27 @@ private:
     /// Talk, or a phrase with talk around it, is reported as "[unk]".
     void FinishUtterance() {
         ps_end_utt(decoder.get());
-        const char* hypothesis = ps_get_hyp(decoder.get(), nullptr);
-        const std::string text = hypothesis ? hypothesis : "";
+        std::string text;
+        if (utterance.size() < LongestUtterance) {
+            ps_set_search(decoder.get(), GrammarSearch);
+            ps_start_utt(decoder.get());
+            ps_process_raw(decoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);
+            ps_end_utt(decoder.get());
+            const char* hypothesis = ps_get_hyp(decoder.get(), nullptr);
+            if (hypothesis) text = hypothesis;
+        }
+        utterance.clear();
         const bool isPhrase = phrases.contains(text);
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
         result = nlohmann::json{{"alternatives", nlohmann::json::array({alternative})}}.dump();
+        ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
     }
 
     Decoder decoder;
     std::set<std::string> phrases;
     bool wasInSpeech = false;
+    std::vector<int16_t> lead, utterance;
     std::string result = Empty();
 };
 
@@ -249,9 +279,11 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         ps_add_word(decoder.get(), name.c_str(), phones.c_str(), FALSE);
     }
     for (const char* phone : TalkPhones) ps_add_word(decoder.get(), TalkPhoneWord(phone).c_str(), phone, FALSE);
-    GrammarGraph graph(decoder.get(), phrases, talkWords);
-    if (ps_set_fsg(decoder.get(), "grammar", graph.Get()) < 0) return nullptr;
-    if (ps_set_search(decoder.get(), "grammar") < 0) return nullptr;
+    const GrammarGraph graph(decoder.get(), phrases, &talkWords);
+    // What the live pass listens with does not matter, since only its speech detection is used.
+    const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
+    if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
+    if (ps_set_fsg(decoder.get(), ListeningSearch, listening.Get()) < 0) return nullptr;
     return std::make_unique<SphinxRecognizer>(std::move(decoder),
                                               std::set<std::string>(phrases.begin(), phrases.end()));
 }
