@@ -1,8 +1,12 @@
 #include "support/speech.hpp"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
 
 #include "support/process.hpp"
 #include "support/temporary_folder.hpp"
@@ -44,18 +48,39 @@ std::vector<int16_t> Resampled(const std::vector<int16_t>& samples, int rate) {
     return out;
 }
 
-} // namespace
-
-std::vector<int16_t> Spoken(const std::string& text, const std::string& voice) {
+std::vector<int16_t> Synthesised(const std::string& text, const std::string& voice) {
     const TemporaryFolder folder;
     const std::string wave = folder / "speech.wav";
-    const bool isEspeak = voice.starts_with("espeak:");
-    Process synthesiser(isEspeak ? std::vector<std::string>{"espeak-ng", "-v", voice.substr(7), "-w", wave, text}
-                                 : std::vector<std::string>{"flite", "-voice", voice, "-t", text, "-o", wave});
+    std::vector<std::string> command{"flite", "-voice", voice, "-t", text, "-o", wave};
+    if (voice.starts_with("espeak:")) {
+        std::istringstream options(voice.substr(7));
+        command = {"espeak-ng", "-v"};
+        for (std::string option; options >> option;) command.push_back(option);
+        command.insert(command.end(), {"-w", wave, text});
+    }
+    Process synthesiser(command);
     synthesiser.Wait();
     int rate = Rate;
     const std::vector<int16_t> samples = ReadWave(wave, rate);
     return Resampled(samples, rate);
+}
+
+} // namespace
+
+std::vector<int16_t> Spoken(const std::string& text, const std::string& voice) {
+    const char* kept = std::getenv("ROVIRAZ_SPEECH_FOLDER");
+    if (!kept) return Synthesised(text, voice);
+    const std::filesystem::path file =
+        std::filesystem::path(kept) / (std::to_string(std::hash<std::string>()(voice + '\n' + text)) + ".raw");
+    std::vector<int16_t> samples(std::filesystem::exists(file) ? std::filesystem::file_size(file) / 2 : 0);
+    if (!samples.empty()) {
+        std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(samples.data()), long(samples.size() * 2));
+        return samples;
+    }
+    samples = Synthesised(text, voice);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(samples.data()), long(samples.size() * 2));
+    return samples;
 }
 
 std::vector<int16_t> WithSilence(std::vector<int16_t> speech, double seconds) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -140,7 +143,10 @@ TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
 
 // Not a test but the figures of how well the recogniser hears: run with --gtest_also_run_disabled_tests. The voices
 // and talk given in ROVIRAZ_MEASURE_VOICES and ROVIRAZ_MEASURE_TALK (separated by "|") replace the usual ones, for a
-// set that nothing was tuned against.
+// set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140".
+// ROVIRAZ_MEASURE_LANGUAGE is the index of the language whose phrases are said, ROVIRAZ_MEASURE_NOISE the level of
+// white noise added, in decibels below full scale. Each voice has a recogniser of its own, as each player's device
+// hears only that player; a phrase heard as another phrase of the same command counts as the command heard.
 TEST_F(SpeechRecognition, DISABLED_Measure) {
     const auto listed = [](const char* variable, std::vector<std::string> usual) {
         const char* value = std::getenv(variable);
@@ -193,30 +199,47 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
                                         "let's meet at the cafe",
                                         "I need to charge my phone",
                                         "have a nice trip"});
+    const int language =
+        std::getenv("ROVIRAZ_MEASURE_LANGUAGE") ? std::atoi(std::getenv("ROVIRAZ_MEASURE_LANGUAGE")) : 0;
+    const char* noise = std::getenv("ROVIRAZ_MEASURE_NOISE");
+    std::minstd_rand random(1);
+    const auto heard = [&](SpeechRecognizer& recognizer, const std::string& text, const std::string& voice) {
+        std::vector<int16_t> audio = WithSilence(Spoken(text, voice));
+        if (noise) {
+            std::normal_distribution<double> sample(0, 32768 * std::pow(10, -std::atof(noise) / 20));
+            for (int16_t& at : audio) at = int16_t(std::clamp(at + sample(random), -32768.0, 32767.0));
+        }
+        return Hear(recognizer, audio);
+    };
     for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
-        const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table);
-        ASSERT_TRUE(recognizer);
-        int said = 0, heard = 0, talked = 0, passed = 0;
-        for (const std::string& phrase : PhrasesOf(*table))
-            for (const std::string& voice : voices) {
-                const std::vector<std::string> texts = Hear(*recognizer, WithSilence(Spoken(phrase, voice)));
+        std::map<std::string, VoskCommandType> commands;
+        for (const CommandPhrase& phrase : PhrasesForLanguage(*table, language))
+            commands.emplace(phrase.phrase, phrase.type);
+        int said = 0, phrasesHeard = 0, commandsHeard = 0, talked = 0, passed = 0;
+        for (const std::string& voice : voices) {
+            const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table, language);
+            ASSERT_TRUE(recognizer);
+            for (const auto& [phrase, type] : commands) {
+                const std::vector<std::string> texts = heard(*recognizer, phrase, voice);
                 ++said;
-                heard += texts == std::vector<std::string>{phrase};
+                phrasesHeard += texts == std::vector<std::string>{phrase};
+                commandsHeard += texts.size() == 1 && commands.contains(texts[0]) && commands.at(texts[0]) == type;
                 if (texts != std::vector<std::string>{phrase})
                     std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
             }
-        for (const std::string& sentence : talk)
-            for (const std::string& voice : voices) {
+            for (const std::string& sentence : talk) {
                 ++talked;
-                for (const std::string& text : Hear(*recognizer, WithSilence(Spoken(sentence, voice))))
+                for (const std::string& text : heard(*recognizer, sentence, voice))
                     if (text != "[unk]") {
                         ++passed;
                         std::cout << voice << " talked \"" << sentence << "\", heard \"" << text << "\"\n";
                         break;
                     }
             }
-        std::cout << (table == &DogVoiceCommands() ? "dog" : "general") << ": " << heard << " of " << said
-                  << " heard, talk " << passed << " of " << talked << " heard as a command\n";
+        }
+        std::cout << (table == &DogVoiceCommands() ? "dog" : "general") << ": " << commandsHeard << " of " << said
+                  << " commands heard (" << phrasesHeard << " as the phrase said), talk " << passed << " of " << talked
+                  << " heard as a command\n";
     }
 }
 
