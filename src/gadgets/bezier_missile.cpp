@@ -10,6 +10,8 @@ namespace {
 
 constexpr float ShortestFlight = 1e-5f;
 constexpr float NoseLookAhead = 0.01f;
+/// A spent missile lies hidden this long and then goes, so that shot after shot leaves nothing behind.
+constexpr double SpentSeconds = 3;
 
 } // namespace
 
@@ -79,6 +81,7 @@ void BezierMissile::Arrive() {
     if (launchSfx) launchSfx->Stop();
     if (impactSfx) impactSfx->Stop();
     if (missileModel) missileModel->SetActive(false);
+    Object().DestroyAfter(SpentSeconds);
     if (Network::IsServerActive() && dynamitePrefab)
         DynamiteInteractable::ServerBlastAt(*dynamitePrefab, {Object().Position()});
 }

@@ -70,6 +70,9 @@ void FireAndWatch(Party& party, Peer& shooter) {
     EXPECT_FALSE(launcher.heldItem->Holder());
     EXPECT_TRUE(launcher.heldItem->isInteractionDisabled);
     EXPECT_LT(Distance(shooter.Player().Position(), QuietSpot), 40) << "pushed back, not flung away";
+    party.Step(3);
+    for (Peer& peer : party.Everyone())
+        EXPECT_TRUE(peer.GetWorld().FindAll<BezierMissile>(Inactive::Include).empty()) << "spent";
 }
 
 TEST(EnergyDrink, ACanPutInABagAsItIsDrunkStaysFullAndGivesNoBoost) {
