@@ -29,7 +29,7 @@ std::string WhatIsNear(Peer& peer) {
 }
 
 /// Walks at each point in turn, turning toward it on every frame; says where the capsule stuck, or nothing once it has
-/// got to the last.
+/// got to the last. A point above the floor must be reached at its height.
 std::string Walk(Party& party, Peer& peer, const Route& route) {
     auto& controller = peer.Local<TovPlayerController>();
     for (const Vec3& point : route) {
@@ -45,6 +45,9 @@ std::string Walk(Party& party, Peer& peer, const Route& route) {
         peer.Release(Actions::Move);
         if (!arrived)
             return fmt::format("stuck at {} on the way to {}, by{}", peer.Player().Position(), point, WhatIsNear(peer));
+        // A point up on a deck is reached on the deck, not under it.
+        if (point.y > 0.5f && std::abs(peer.Player().Position().y - point.y) > 0.5f)
+            return fmt::format("at {} under or over {}", peer.Player().Position(), point);
     }
     return "";
 }
@@ -111,6 +114,43 @@ TEST_P(Routes, ASmugglerWalksFromTheSpawnToEachTableOutOfTheStashAndThroughEachL
     for (const TerminalPlan::Lane& lane : plan.lanes) {
         PlaceAt(party, smuggler, plan.stash.outside);
         EXPECT_EQ(Walk(party, smuggler, ThroughTheLane(plan, lane)), "") << "through " << lane.name;
+    }
+}
+
+TEST_P(Routes, ASmugglerGoesTheOtherWayRoundUpToTheDeckAcrossItAndOffItsEdgeToTheGate) {
+    Party party({.guests = 0, .scene = GetParam()});
+    Peer& smuggler = party.Host();
+    StartMatch(party);
+    const TerminalPlan& plan = PlanOf(smuggler.GetWorld());
+    const Bounds& deck = plan.attractions.mezzanine;
+    const float floor = deck.max.y;
+    // Behind the tails of the lanes' queues, across the landside.
+    float behindTheQueues = plan.stash.outside.z;
+    for (const TerminalPlan::Lane& lane : plan.lanes)
+        behindTheQueues = std::min(behindTheQueues, lane.queue.back().z - 2);
+    const auto upTo = [&](const Pose& foot, Vec3 head) {
+        const Vec3 ahead = foot.rotation * Axis::Forward, from = Flat(foot.position);
+        return Route{{plan.stash.outside.x, 0, behindTheQueues},
+                     {from.x - 2 * ahead.x, 0, behindTheQueues},
+                     from - 2.f * ahead,
+                     from,
+                     head + ahead};
+    };
+    std::vector<std::pair<std::string, Route>> routes;
+    for (const TerminalPlan::Escalator& escalator : plan.attractions.escalators)
+        if (escalator.goingUp) routes.push_back({"up the escalator", upTo(escalator.foot, escalator.Top(floor))});
+    const Pose& head = plan.attractions.stairhead;
+    const float run = 11;
+    routes.push_back(
+        {"up the stairs", upTo({head.position - head.rotation * Vec3(0, floor, run), head.rotation}, head.position)});
+    // Through the gap in the railing on the deck's airside edge, down onto the floor, and to the boarding queue.
+    const Vec3 jump{deck.min.x + deck.Size().x * 0.55f, floor, deck.max.z};
+    for (auto& [name, route] : routes) {
+        route.insert(route.end(),
+                     {{jump.x, floor, deck.max.z - 2}, {jump.x, 0, deck.max.z + 1.5f}, plan.gate.queue.back()});
+        PlaceAt(party, smuggler, plan.stash.outside);
+        EXPECT_EQ(Walk(party, smuggler, route), "") << name;
+        EXPECT_GT(smuggler.Player().Position().z, plan.secureZone.min.z) << name << ": airside";
     }
 }
 

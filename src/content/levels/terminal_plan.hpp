@@ -186,6 +186,8 @@ struct TerminalPlan {
         Pose segway;
         /// The deck from the floor up to its walking surface.
         Bounds mezzanine;
+        /// Where the stairs from the floor meet the deck's edge, facing the way up.
+        Pose stairhead;
         std::vector<Ladder> ladders;
         std::vector<Escalator> escalators;
         std::vector<Pose> trashCans;

@@ -137,8 +137,9 @@ void PutHall(Site& site, const TerminalPlan& plan, const Theme& theme) {
     site.Put(Pendant(theme), lamps);
 }
 
-void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme, const Pose& stairhead) {
+void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme) {
     const Bounds& deck = plan.attractions.mezzanine;
+    const Pose& stairhead = plan.attractions.stairhead;
     const float floor = deck.max.y;
     Piece piece;
     piece.Mass({deck.min.x, floor - 0.5f, deck.min.z}, {deck.max.x - 0.25f, floor - 0.01f, deck.max.z}, theme.ceiling);

@@ -6,8 +6,8 @@ namespace Roviraz {
 
 /// The floor, the glass walls, the entrances and the roof.
 void PutHall(Site& site, const TerminalPlan& plan, const Theme& theme);
-/// The deck over the checkpoint's flank. Its railing is open at `stairhead`, and at its north-west corner for a jump.
-void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme, const Pose& stairhead);
+/// The deck over the checkpoint's flank. Its railing is open at the plan's stairhead, and on its north side for a jump.
+void PutMezzanine(Site& site, const TerminalPlan& plan, const Theme& theme);
 /// Polished tiles under a room.
 void PutFloor(Site& site, const Bounds& room, const Color& tint);
 

@@ -69,7 +69,7 @@ Terminal MakeIslandTerminal() {
                        .paths = Color::Hex(0x8FDCD8),
                        .roofRise = 5}};
     terminal.PutBuilding();
-    PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({23, 5.6f, -7}, North));
+    PutMezzanine(terminal.site, terminal.plan, terminal.theme);
     PutOcean(terminal.site, terminal.plan);
     FurnishIsland(terminal);
     return terminal;

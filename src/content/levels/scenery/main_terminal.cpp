@@ -120,7 +120,7 @@ Terminal MakeMainTerminal() {
     Terminal terminal{MainTerminalPlan(),
                       {.name = "ROVIRAZ INTERNATIONAL", .gateName = "GATE 1", .destination = "Palm Cay"}};
     terminal.PutBuilding();
-    PutMezzanine(terminal.site, terminal.plan, terminal.theme, Spot({24, 5.6f, -12.2f}, East));
+    PutMezzanine(terminal.site, terminal.plan, terminal.theme);
     PutLookout(terminal);
     PutCountryside(terminal.site);
     FurnishLandside(terminal);
