@@ -211,6 +211,7 @@ void GameManager::ServerTimeWarpEndGame(EndReason reason) {
 
 void GameManager::ServerEndGame(EndReason reason) {
     serverHandledEnd = true;
+    serverEndedAt = Time::Now();
     RpcEndGame(reason);
     Start(CoServerWinLogMessages(reason));
     serverFallbackReset =
@@ -242,6 +243,11 @@ Routine GameManager::CoServerWinLogMessages(EndReason reason) {
 }
 
 void GameManager::ServerOnResetRequested(Connection& sender) {
+    // A guest's wait runs on its own clock, which a host under load falls behind; the host's finale runs to its own
+    // end delay, after which its own request or the fallback resets the match.
+    if (!sender.IsLocal() && Time::Now() < serverEndedAt + endDelaySeconds)
+        return DebugLog("Reset to lobby requested by connId={0} before the finale ended here; it waits for the host.",
+                        sender.connectionId);
     ServerResetToLobby(sender.connectionId);
 }
 

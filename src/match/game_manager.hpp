@@ -147,6 +147,8 @@ private:
     void DebugWarning(std::string_view line) const;
 
     bool serverHandledEnd = false;
+    /// The host's own game time at the end, from which its end delay counts.
+    double serverEndedAt = 0;
     bool gameOver = false;
     Task serverTimerRoutine;
     Task serverBoardingRoutine;

@@ -227,6 +227,28 @@ TEST(Match, ALoserWhoIsBlownUpInTheLastMomentStillGetsBackToTheLobby) {
     }
 }
 
+TEST(Match, AGuestWhoseWaitEndsFirstDoesNotCutTheHostsFinaleShort) {
+    Party party({.delay = 0.05});
+    Peer &host = party.Host(), &guest = party.Guest();
+    MakeOfficer(party, host);
+    StartMatch(party);
+    auto& match = host.Find<GameManager>();
+    match.ServerTimeWarpEndGameCopsWin();
+    // A host under load loses game time in every frame longer than the longest that its clock counts.
+    const auto slowHost = [&](float scale) {
+        const World::Scope scope(host.GetWorld());
+        Time::SetScale(scale);
+    };
+    slowHost(0.3f);
+    ASSERT_TRUE(party.StepUntil([&] { return IsInLobby(guest); }, 8));
+    party.Settle();
+    EXPECT_TRUE(match.gameStarted) << "the guest's request waits for the end of the host's own finale";
+    EXPECT_FALSE(IsInLobby(host));
+    slowHost(1);
+    EXPECT_TRUE(party.StepUntil([&] { return !match.gameStarted; }, 5));
+    EXPECT_TRUE(IsInLobby(host));
+}
+
 TEST(Match, WhatABodyHidesDoesNotOutlastTheMatch) {
     Party party;
     Peer& smuggler = party.Guest();
