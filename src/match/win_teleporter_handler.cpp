@@ -10,6 +10,14 @@
 #include "match/player_teleporter.hpp"
 
 namespace Roviraz {
+namespace {
+
+/// A guest's own teleport reaches the host a round trip after the end, and a blast meanwhile would floor a winner
+/// where the host still sees them; the host holds the first blast until its winners have come, or this long.
+constexpr double LongestWaitForWinners = 1;
+constexpr float ArrivedMetres = 3;
+
+} // namespace
 
 void WinTeleporterHandler::OnCreate() {
     for (const Light* light : lightsToFlash) originalLightColors.push_back(light->color);
@@ -29,7 +37,7 @@ void WinTeleporterHandler::OnDisable() {
 void WinTeleporterHandler::PlayFinale(bool copsWon, const Template* dynamite) {
     TeleportBasedOnRole(copsWon);
     StartMusic();
-    if (IsServer()) Start(CoExplosionFinale(dynamite));
+    if (IsServer()) Start(CoExplosionFinale(copsWon, dynamite));
 }
 
 void WinTeleporterHandler::TeleportBasedOnRole(bool copsWon) {
@@ -63,8 +71,19 @@ void WinTeleporterHandler::RestoreLights() {
     Trace("Lights restored on client");
 }
 
-Routine WinTeleporterHandler::CoExplosionFinale(const Template* dynamite) {
+bool WinTeleporterHandler::HaveWinnersArrived(bool copsWon) const {
+    if (!winPoint) return true;
+    for (const PlayerModeManager* player : PlayerModeManager::Instances())
+        if (player->isAgent == copsWon && Distance(player->Object().Position(), winPoint->Position()) > ArrivedMetres)
+            return false;
+    return true;
+}
+
+Routine WinTeleporterHandler::CoExplosionFinale(bool copsWon, const Template* dynamite) {
     if (!dynamite || dynamitePoints.empty()) co_return;
+    for (const auto wait = TovTimer::SetForTime(LongestWaitForWinners);
+         wait.IsRunning() && !HaveWinnersArrived(copsWon);)
+        co_await NextFrame();
     RpcStartFlashLights();
     for (const auto timer = TovTimer::SetForTime(explosionDuration); timer.IsRunning(); co_await Seconds(boomDelay)) {
         const Pose place = Random::Pick(dynamitePoints)->WorldPose();

@@ -43,7 +43,9 @@ private:
     void StartMusic();
     void StartFlashLights();
     void RestoreLights();
-    Routine CoExplosionFinale(const Template* dynamite);
+    Routine CoExplosionFinale(bool copsWon, const Template* dynamite);
+    /// Whether every winner stands at the winners' point as this peer sees them.
+    bool HaveWinnersArrived(bool copsWon) const;
     Routine CoFlashLights();
     Routine CoFadeMusic(float start, float end, float duration);
     Routine FadeMusicOut();

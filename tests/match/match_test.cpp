@@ -249,6 +249,24 @@ TEST(Match, AGuestWhoseWaitEndsFirstDoesNotCutTheHostsFinaleShort) {
     EXPECT_TRUE(IsInLobby(host));
 }
 
+TEST(Match, AWinnerWhoStoodAmongTheFinalesBlastsIsNotFlooredWhereTheHostLastSawThem) {
+    for (const bool guestWins : {false, true}) {
+        Party party({.delay = 0.1});
+        Peer& officer = guestWins ? party.Guest() : party.Host();
+        MakeOfficer(party, officer);
+        StartMatch(party);
+        const TerminalPlan::Cabin& cabin = PlanOf(officer.GetWorld()).cabin;
+        PlaceAt(party, officer, Flat(cabin.losersPoint.position));
+        party.Settle();
+        party.Host().Find<GameManager>().ServerTimeWarpEndGameCopsWin();
+        EXPECT_FALSE(party.StepUntil([&] { return officer.Local<PlayerRagdollManager>().IsRagdollActive(); }, 5.5))
+            << (guestWins ? "a guest" : "the host");
+        const auto booms = std::ranges::count_if(
+            party.Host().log, [](const Peer::LogLine& line) { return line.text.find("BOOM at") != std::string::npos; });
+        EXPECT_GT(booms, 30) << "the finale still runs its length";
+    }
+}
+
 TEST(Match, WhatABodyHidesDoesNotOutlastTheMatch) {
     Party party;
     Peer& smuggler = party.Guest();
