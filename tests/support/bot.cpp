@@ -414,7 +414,10 @@ void Bot::Book() {
     Then(0.1, [this, desk = Ref<SceneObject>(&desk->Object())] {
         if (!desk) return Progress::Failed;
         AimAt(desk.Get(), Axis::Up * 1.9f);
-        peer.Local<TovPlayerController>().Teleport(Plan().cell.jailFixture.position + Vec3(2.5f, 0, 5));
+        // In front of the desk, where the way to it is clear on either level: beside it on the island stands the
+        // kennel.
+        const Pose& fixture = Plan().cell.jailFixture;
+        peer.Local<TovPlayerController>().Teleport(Flat(fixture.position + fixture.rotation * Axis::Forward * 2.5f));
         return Progress::Done;
     });
     Wait(0.5);
