@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -11,8 +12,11 @@
 #include "support/speech.hpp"
 #include "voice/commands/recognition_result.hpp"
 #include "voice/commands/sphinx_speech_model.hpp"
+#include "voice/commands/vosk_vc_input_filter.hpp"
 #include "voice/commands/vosk_worker_thread.hpp"
 #include "voice/fixed_length_array_pool.hpp"
+#include "voice/one_way_resampler.hpp"
+#include "voice/rnnoise_denoiser.hpp"
 
 namespace Roviraz {
 namespace {
@@ -35,6 +39,32 @@ std::vector<std::string> Hear(SpeechRecognizer& recognizer, const std::vector<in
             texts.push_back(phrase.Text);
     }
     return texts;
+}
+
+std::vector<float> Resampled(std::span<const float> in, int from, int to) {
+    std::vector<float> padded(in.begin(), in.end()), out(size_t(double(in.size() + 480) * to / from) + 1);
+    padded.resize(in.size() + 480);
+    OneWayResampler resampler;
+    resampler.Configure(1, from, to, VoskVcInputFilter::ResamplerQuality);
+    uint32_t inLength = uint32_t(padded.size()), outLength = uint32_t(out.size());
+    resampler.ProcessInterleaved(padded, inLength, out, outLength);
+    out.resize(outLength);
+    return out;
+}
+
+/// Through the noise suppressor at the microphone's rate, and back.
+std::vector<int16_t> Suppressed(const std::vector<int16_t>& audio) {
+    std::vector<float> samples(audio.begin(), audio.end());
+    samples = Resampled(samples, 16000, 48000);
+    samples.resize(samples.size() / RnnoiseDenoiser::FrameSize * RnnoiseDenoiser::FrameSize);
+    RnnoiseDenoiser denoiser;
+    for (size_t at = 0; at < samples.size(); at += RnnoiseDenoiser::FrameSize)
+        denoiser.ProcessFrame(std::span(samples).subspan(at, RnnoiseDenoiser::FrameSize));
+    samples = Resampled(samples, 48000, 16000);
+    std::vector<int16_t> out(samples.size());
+    std::ranges::transform(samples, out.begin(),
+                           [](float sample) { return int16_t(std::clamp(sample, -32768.f, 32767.f)); });
+    return out;
 }
 
 class SpeechRecognition : public testing::Test {
@@ -145,8 +175,10 @@ TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
 // and talk given in ROVIRAZ_MEASURE_VOICES and ROVIRAZ_MEASURE_TALK (separated by "|") replace the usual ones, for a
 // set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140".
 // ROVIRAZ_MEASURE_LANGUAGE is the index of the language whose phrases are said, ROVIRAZ_MEASURE_NOISE the level of
-// white noise added, in decibels below full scale. Each voice has a recogniser of its own, as each player's device
-// hears only that player; a phrase heard as another phrase of the same command counts as the command heard.
+// white noise added, in decibels below full scale; with ROVIRAZ_MEASURE_SUPPRESSED set, the speech goes through the
+// noise suppressor at the microphone's rate first, as the voice chat's chain has it by default. Each voice has a
+// recogniser of its own, as each player's device hears only that player; a phrase heard as another phrase of the same
+// command counts as the command heard.
 TEST_F(SpeechRecognition, DISABLED_Measure) {
     const auto listed = [](const char* variable, std::vector<std::string> usual) {
         const char* value = std::getenv(variable);
@@ -209,6 +241,7 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
             std::normal_distribution<double> sample(0, 32768 * std::pow(10, -std::atof(noise) / 20));
             for (int16_t& at : audio) at = int16_t(std::clamp(at + sample(random), -32768.0, 32767.0));
         }
+        if (std::getenv("ROVIRAZ_MEASURE_SUPPRESSED")) audio = Suppressed(audio);
         return Hear(recognizer, audio);
     };
     for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
