@@ -28,6 +28,11 @@ struct ControllerHit;
 /// later.
 class SegwayInteractable final : public Interactable, public Registry<SegwayInteractable> {
 public:
+    /// After the rider's player and controller, so that the segway follows and measures where the rider is this frame:
+    /// a frame behind, the motion measured is the last frame's over this frame's time, and a frame that takes longer
+    /// than the one before reads as a crash.
+    static constexpr int ExecutionOrder = 115;
+
     // The mount's ease toward the rider: metres and degrees a second, and its longest.
     static constexpr float LinearSpeed = 20;
     static constexpr float AngularSpeed = 720;

@@ -78,6 +78,26 @@ TEST(Segway, ARiderWhoGrazesAPillarAtSpeedStaysOnTheFloor) {
     EXPECT_LT(highest, 0.3f);
 }
 
+TEST(Segway, ARiderOnOpenFloorStaysOnThroughFramesOfUnevenLength) {
+    Party party;
+    Peer& rider = party.Guest();
+    auto& segway = party.Host().Find<SegwayInteractable>();
+    // Where the hall is clear for 30 m ahead.
+    segway.Object().SetPose({{-5, 0.25f, 13}, Quat()});
+    party.Settle();
+    Mount(party, rider, segway);
+    ASSERT_TRUE(segway.rider);
+
+    rider.Hold(Actions::Move, {0, 1});
+    float fastest = 0;
+    for (int frame = 0; frame < 52 && segway.rider; ++frame) {
+        party.StepFrame(frame % 2 ? 1 / 15.f : 1 / 60.f);
+        fastest = std::max(fastest, rider.Local<TovPlayerController>().CurrentHorizontalSpeed());
+    }
+    EXPECT_GT(fastest, SegwayInteractable::LocalSpeedCrashThreshold + 2);
+    EXPECT_TRUE(segway.rider) << "thrown off at " << fastest << " m/s with nothing in the way";
+}
+
 TEST(Segway, TheHostTakesARamOnlyFromTheRiderAgainstSomebodyStandingNearby) {
     Party party({.guests = 2});
     Peer &rider = party.Guest(0), &victim = party.Guest(1);

@@ -104,17 +104,19 @@ void Party::Leave(Peer& guest) {
 }
 
 void Party::StepFrames(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        network->now += options.frameSeconds;
-        for (Peer& peer : peers) {
-            const auto start = std::chrono::steady_clock::now();
-            const auto cpuStart = ThreadCpuTime();
-            peer.world.Step(options.frameSeconds);
-            peer.lastFrameTook = std::chrono::steady_clock::now() - start;
-            peer.lastFrameCpu = ThreadCpuTime() - cpuStart;
-        }
-        ThrowOnErrors();
+    for (int frame = 0; frame < frames; ++frame) StepFrame(options.frameSeconds);
+}
+
+void Party::StepFrame(float seconds) {
+    network->now += seconds;
+    for (Peer& peer : peers) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto cpuStart = ThreadCpuTime();
+        peer.world.Step(seconds);
+        peer.lastFrameTook = std::chrono::steady_clock::now() - start;
+        peer.lastFrameCpu = ThreadCpuTime() - cpuStart;
     }
+    ThrowOnErrors();
 }
 
 void Party::Step(double seconds) {

@@ -132,6 +132,8 @@ public:
     void Leave(Peer& guest);
 
     void StepFrames(int frames = 1);
+    /// One frame of its own length, as a machine that hitches now and then has.
+    void StepFrame(float seconds);
     void Step(double seconds);
     /// False when the time ran out first.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done, double mostSeconds = 10);
