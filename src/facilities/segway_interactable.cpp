@@ -311,7 +311,9 @@ void SegwayInteractable::WatchForCrash(float speed) {
         std::max(speed, smoothedSpeed) > LocalSpeedCrashThreshold || previousLastSpeed > LocalSpeedCrashThreshold;
     if (deceleration > LocalAccelThreshold && Time::Now() - mountTime > LocalAccelGraceSeconds && fast &&
         IsEaseFinished()) {
-        CmdDismount(rider, true, Normalized(lastVelocity) * smoothedSpeed);
+        // At the speed it hit with: the smoothing has already taken in a share of the stop, the larger the slower the
+        // frames, and at twenty frames a second a crash at the top speed would read as one well below the breaking one.
+        CmdDismount(rider, true, Normalized(lastVelocity) * std::max(smoothedSpeed, previousLastSpeed));
         return;
     }
     if (TovCamera* camera = TovCamera::Instance()) {

@@ -98,6 +98,37 @@ TEST(Segway, ARiderOnOpenFloorStaysOnThroughFramesOfUnevenLength) {
     EXPECT_TRUE(segway.rider) << "thrown off at " << fastest << " m/s with nothing in the way";
 }
 
+TEST(Segway, ACrashIntoAWallWrecksTheSegwayOnlyAboveItsBreakingSpeed) {
+    for (const bool atTopSpeed : {true, false}) {
+        // At twenty frames a second, as a busy machine without a graphics card draws it.
+        Party party({.frameSeconds = 1 / 20.f});
+        Peer& rider = party.Guest();
+        auto& segway = party.Host().Find<SegwayInteractable>();
+        segway.Object().SetPose({{-5, 0.25f, 13}, Quat()});
+        party.Settle();
+        Mount(party, rider, segway);
+        ASSERT_TRUE(segway.rider);
+        const Vec3 start = rider.Player().Position(), ahead = segway.Object().Forward();
+        rider.GetWorld()
+            .Create("Wall", Flat(start + ahead * 24.f))
+            .Add<BoxCollider>(Vec3(6, 3, 0.4f), Vec3(0, 1.5f, 0));
+
+        rider.Hold(Actions::Move, {0, 1});
+        auto& controller = rider.Local<TovPlayerController>();
+        float impact = 0;
+        for (int frame = 0; frame < 300 && segway.rider; ++frame) {
+            // The developers' speed switch gets the rider up to the top speed, 45 m/s, in the length of the hall.
+            const float speed = controller.CurrentHorizontalSpeed();
+            if (atTopSpeed) controller.EnqueueAdditionalSpeed(speed < 43 ? 4 : 1.5f);
+            impact = std::max(impact, speed);
+            party.StepFrames(1);
+        }
+        party.Settle();
+        EXPECT_FALSE(segway.rider);
+        EXPECT_EQ(bool(segway.isBroken), atTopSpeed) << "at " << impact << " m/s";
+    }
+}
+
 TEST(Segway, TheHostTakesARamOnlyFromTheRiderAgainstSomebodyStandingNearby) {
     Party party({.guests = 2});
     Peer &rider = party.Guest(0), &victim = party.Guest(1);
