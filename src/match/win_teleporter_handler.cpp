@@ -81,11 +81,11 @@ bool WinTeleporterHandler::HaveWinnersArrived(bool copsWon) const {
 
 Routine WinTeleporterHandler::CoExplosionFinale(bool copsWon, const Template* dynamite) {
     if (!dynamite || dynamitePoints.empty()) co_return;
-    for (const auto wait = TovTimer::SetForTime(LongestWaitForWinners);
-         wait.IsRunning() && !HaveWinnersArrived(copsWon);)
-        co_await NextFrame();
+    // The finale keeps its length from the end, over which the players' own wait for the lobby runs too.
+    const auto timer = TovTimer::SetForTime(explosionDuration);
+    while (timer.ElapsedSeconds() < LongestWaitForWinners && !HaveWinnersArrived(copsWon)) co_await NextFrame();
     RpcStartFlashLights();
-    for (const auto timer = TovTimer::SetForTime(explosionDuration); timer.IsRunning(); co_await Seconds(boomDelay)) {
+    for (; timer.IsRunning(); co_await Seconds(boomDelay)) {
         const Pose place = Random::Pick(dynamitePoints)->WorldPose();
         DynamiteInteractable::ServerBlastAt(*dynamite, place);
         Trace(fmt::format("BOOM at {0}", place.position));
