@@ -6,6 +6,8 @@
 #include "contraband/screening/wand_scanner_interactable.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/widgets/text.hpp"
+#include "facilities/casino/chip_stack_interactable.hpp"
+#include "facilities/casino/gambling_coin_stack_net.hpp"
 #include "gadgets/network_sticky_impact.hpp"
 #include "match/game_manager.hpp"
 #include "match/lockdown_button_interactable.hpp"
@@ -307,11 +309,22 @@ protected:
         return least;
     }
 
-    /// Players count one each, since their looks take a varying number of objects; darts do not count.
+    /// Players count one each, since their looks take a varying number of objects; darts do not count, nor the pieces
+    /// that show a stake still in a table's pot, which is given back when the next match starts.
     static size_t CountObjects(Peer& peer) {
         const auto parts = std::ranges::count_if(peer.GetWorld().GetScene().Objects(),
                                                  [](const auto& object) { return IsCounted(*object); });
-        return parts + peer.GetWorld().FindAll<PlayerRagdollManager>(Inactive::Include).size();
+        return parts + peer.GetWorld().FindAll<PlayerRagdollManager>(Inactive::Include).size() - StakesShown(peer);
+    }
+
+    static size_t StakesShown(Peer& peer) {
+        size_t pieces = 0;
+        for (const GamblingCoinStackNet* pile : peer.GetWorld().FindAll<GamblingCoinStackNet>(Inactive::Include))
+            pieces += size_t(std::clamp(pile->coinCount.Get(), 0, GamblingCoinStackNet::MostCoinsShown) +
+                             std::clamp(pile->centCount.Get(), 0, 99));
+        for (const ChipStackInteractable* stack : peer.GetWorld().FindAll<ChipStackInteractable>(Inactive::Include))
+            pieces += size_t(std::max(stack->chipCount.Get(), 0));
+        return pieces;
     }
 
     static bool IsCounted(const SceneObject& object) {
