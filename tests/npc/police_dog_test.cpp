@@ -457,6 +457,18 @@ TEST_F(PoliceDogTest, AttackedAtItsHandlersWordTheRevealedSmugglerIsBittenUntilT
     party.StepFrames(2);
     EXPECT_FALSE(IsBitten(smuggler));
     EXPECT_TRUE(Brain().CurrentStateAs<StehPoliceDogState>());
+
+    // Told to sit mid-bite, it sits and holds on; let go, it lets go and goes on sitting.
+    party.Host().View<PlayerRevealingActions>(smuggler).ServerOnRevealed();
+    SetOn(smuggler);
+    ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+    Say(Said::Sitz, officer);
+    party.Step(1);
+    EXPECT_TRUE(IsBitten(smuggler));
+    Say(Said::Aus, officer);
+    party.StepFrames(2);
+    EXPECT_FALSE(IsBitten(smuggler));
+    EXPECT_TRUE(Brain().CurrentStateAs<SitzPoliceDogState>());
 }
 
 TEST_F(PoliceDogTest, AChaseWhoseVictimLeavesTheGameEndsStanding) {
@@ -519,6 +531,44 @@ TEST_F(IslandDog, TheSecondTerminalsDogComesOutOfItsKennelAndGoesBackInToo) {
     Say(Said::Zwinger, officer);
     EXPECT_TRUE(party.StepUntil([&] { return DogDistanceTo(Kennel().dogTransform->Position()) < 0.4f; }, 10));
 }
+
+/// Bags left about both terminals, landside and airside, for a dog sent to search from its kennel.
+class SearchingDog : public PoliceDogTest, public testing::WithParamInterface<const char*> {
+protected:
+    SearchingDog() : PoliceDogTest(GetParam()) {}
+};
+
+TEST_P(SearchingDog, VisitsEveryBagOfTheTerminalAndComesBack) {
+    WalkDogOut();
+    const TerminalPlan& plan = PlanOf(party.Host().GetWorld());
+    std::vector<Vec3> spots{plan.enterTarget.center, plan.shopTargets.front().position,
+                            plan.shopTargets.back().position, plan.gate.queue.back()};
+    for (const TerminalPlan::Lane& lane : plan.lanes)
+        spots.push_back({lane.belt.Center().x, 0, lane.belt.max.z + 1.2f});
+    for (const TerminalPlan::Seating& seats : plan.seating) spots.push_back(seats.middle.position + Vec3(0, 0, -1.5f));
+    std::vector<BagInteractable*> bags;
+    for (const Vec3& spot : spots) bags.push_back(&SpawnBag(party, SuitcaseTemplate(), Flat(spot) + Vec3(0, 0.3f, 0)));
+    AlertPoliceDogMode& nose = *Brain().alertMode;
+    nose.falsePostiveChance = nose.suchFalsePostiveChance = 0;
+    party.Settle();
+
+    Say(Said::Such, officer);
+    std::vector<bool> judged(bags.size());
+    const bool finished = party.StepUntil(
+        [&] {
+            for (size_t each = 0; each < bags.size(); ++each)
+                judged[each] = judged[each] || nose.ServerWasChecked(bags[each]);
+            return !Brain().CurrentStateAs<SuchPoliceDogState>();
+        },
+        120);
+    EXPECT_TRUE(finished) << "a search ends";
+    for (size_t each = 0; each < bags.size(); ++each)
+        EXPECT_TRUE(judged[each]) << "the bag at " << spots[each].x << ", " << spots[each].z;
+    EXPECT_TRUE(party.StepUntil([&] { return Brain().CurrentStateAs<StehPoliceDogState>(); }, 30));
+    EXPECT_LT(DogDistanceTo(officer.Player().Position()), 4.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLevels, SearchingDog, testing::Values("Level 1", "Level 2"));
 
 class HurtDog : public PoliceDogTest, public testing::WithParamInterface<bool> {};
 

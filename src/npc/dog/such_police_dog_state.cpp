@@ -10,7 +10,8 @@ namespace Roviraz {
 
 bool SuchPoliceDogState::IsStillWorthSearching(const BagInteractable& bag) const {
     const Contraband* contraband = bag.GetContraband();
-    return contraband && !contraband->Scanned() && !(ai.alertMode && ai.alertMode->ServerWasChecked(&bag));
+    return contraband && !contraband->Scanned() && !(ai.alertMode && ai.alertMode->ServerWasChecked(&bag)) &&
+           std::ranges::find(doneWith, Ref(&bag)) == doneWith.end();
 }
 
 BagInteractable* SuchPoliceDogState::GetNextSearchItem() const {
@@ -18,8 +19,7 @@ BagInteractable* SuchPoliceDogState::GetNextSearchItem() const {
     float nearestDistance = Infinity;
     for (HeldItemInteractable* item : HeldItemInteractable::Instances()) {
         auto* bag = dynamic_cast<BagInteractable*>(item);
-        if (!bag || !IsStillWorthSearching(*bag) || std::ranges::find(unreachable, Ref(bag)) != unreachable.end())
-            continue;
+        if (!bag || !IsStillWorthSearching(*bag)) continue;
         const float distance = Distance(transform.Position(), bag->centerOfBagTransform->Position());
         if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(bag, distance);
     }
@@ -29,7 +29,7 @@ BagInteractable* SuchPoliceDogState::GetNextSearchItem() const {
 void SuchPoliceDogState::OnEnter(PoliceDogState*) {
     currentSearchItem = nullptr;
     setDestinationTimer = 100;
-    unreachable.clear();
+    doneWith.clear();
 }
 
 void SuchPoliceDogState::ComeBack() const {
@@ -39,6 +39,8 @@ void SuchPoliceDogState::ComeBack() const {
 
 void SuchPoliceDogState::OnUpdate(float deltaTime) {
     if (!ai.alertMode || !ai.alertMode->ServerAreAlertsEnabled) return ComeBack();
+    if (currentSearchItem && ai.alertMode->ServerWasChecked(currentSearchItem))
+        doneWith.emplace_back(currentSearchItem);
     // A bag that a wand has scanned on the way is one less to do, and a sniff could no longer judge it.
     if (currentSearchItem && !IsStillWorthSearching(*currentSearchItem)) currentSearchItem = nullptr;
     if (!currentSearchItem) {
@@ -50,7 +52,7 @@ void SuchPoliceDogState::OnUpdate(float deltaTime) {
     if (setDestinationTimer < PoliceDogAi::SetDestinationInterval) return;
     setDestinationTimer = 0;
     if (!SetDestination(currentSearchItem->centerOfBagTransform->Position(), 1, true)) {
-        unreachable.emplace_back(currentSearchItem);
+        doneWith.emplace_back(currentSearchItem);
         currentSearchItem = nullptr;
     }
 }

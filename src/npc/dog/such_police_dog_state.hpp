@@ -27,8 +27,9 @@ private:
     bool IsStillWorthSearching(const BagInteractable& bag) const;
 
     Ref<BagInteractable> currentSearchItem;
-    /// Bags that it found no way to in this search.
-    std::vector<Ref<BagInteractable>> unreachable;
+    /// Bags done with in this search: judged, or with no way to them. The nose forgets a judged bag soon after
+    /// leaving it, and without this the search would go back to the nearest of those for ever.
+    std::vector<Ref<BagInteractable>> doneWith;
     float setDestinationTimer = 100;
 };
 
