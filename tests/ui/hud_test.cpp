@@ -4,6 +4,7 @@
 #include "content/templates/weapons.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen_effect.hpp"
+#include "engine/widgets/button.hpp"
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/text.hpp"
 #include "match/player_name.hpp"
@@ -15,6 +16,7 @@
 #include "ui/local_announcement_text.hpp"
 #include "ui/money_ui.hpp"
 #include "ui/struggling_and_give_up_ui.hpp"
+#include "voice/mute_and_deafen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,24 @@ TEST_F(Hud, TheScoreboardListsEveryoneAndOnlyTheHostKicksOthers) {
     EXPECT_FALSE(party.Guest(1).HasPlayer());
     EXPECT_FALSE(Sees(LiteralText("<b>Zoë")));
     EXPECT_EQ(count(host, "Kick"), 1);
+}
+
+TEST_F(Hud, TheHeadphonesButtonTakesClicksWhileTheScoreboardIsOpen) {
+    MuteAndDeafen& panel = guest.Find<MuteAndDeafen>();
+    const auto click = [&](const Ref<Button>& button) {
+        ClickAt(guest.GetWorld(), button->Object().Get<Picture>()->ScreenRect().Center());
+        party.StepFrames(3);
+    };
+    HoldFor(party, guest, Actions::Scoreboard);
+    // The screen is laid out once the pointer has moved.
+    guest.Service<Input>().FeedMouse({1, 1});
+    party.StepFrames(2);
+    click(panel.deafenButton);
+    EXPECT_EQ(panel.State(), MuteAndDeafenState::Deafened);
+    click(panel.muteButton);
+    EXPECT_EQ(panel.State(), MuteAndDeafenState::Deafened) << "without a microphone there is nothing to mute";
+    click(panel.deafenButton);
+    EXPECT_EQ(panel.State(), MuteAndDeafenState::None);
 }
 
 TEST_F(Hud, TheWheelReachesTheLastRowOfAFullScoreboard) {

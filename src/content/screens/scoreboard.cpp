@@ -80,6 +80,9 @@ void AddScoreboard(SceneObject& screen) {
     Picture& dialog = AddDialog(screen, "Players", "people", {1120, 0}).Pin(Anchor::Top, {0, -124});
     TabMenu& menu = AddPlayerTable(screen, dialog);
     menu.contents = dialog.Object().Parent();
+    // The scoreboard is where the cursor comes free during play, so its shade lets clicks through to the HUD's
+    // microphone and headphones buttons beside it, which could otherwise never be pressed.
+    menu.contents->Get<Picture>()->blocksPointer = false;
     menu.contents->Add<RequireCursor>();
     menu.contents->SetActive(false);
     AddCloseButton(dialog).onClick.Subscribe(&menu, [&menu] { menu.SetIsOpen(false); });
