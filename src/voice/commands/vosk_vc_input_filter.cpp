@@ -23,12 +23,28 @@ int16_t ToPcm(float sample) {
 
 } // namespace
 
+RecognizerTap::RecognizerTap() {
+    resampler.Configure(1, VoiceSampleRate, SampleRate, ResamplerQuality);
+}
+
+std::span<const int16_t> RecognizerTap::Convert(std::span<const float> frame) {
+    output.resize(frame.size() * SampleRate / VoiceSampleRate + 1);
+    uint32_t inLength = uint32_t(frame.size()), outLength = uint32_t(output.size());
+    resampler.ProcessInterleaved(frame, inLength, output, outLength);
+    pcm.resize(outLength);
+    std::ranges::transform(std::span(output).first(outLength), pcm.begin(), ToPcm);
+    return pcm;
+}
+
+void RecognizerTap::Reset() {
+    resampler.ResetMem();
+}
+
 VoskVcInputFilter::VoskVcInputFilter() = default;
 VoskVcInputFilter::~VoskVcInputFilter() = default;
 
 void VoskVcInputFilter::OnCreate() {
     VcInputFilter::OnCreate();
-    speexResampler.Configure(1, VoiceSampleRate, VoskSampleRate, ResamplerQuality);
     playerPushToTalk = Object().GetInParent<PlayerPushToTalk>();
 }
 
@@ -43,7 +59,6 @@ void VoskVcInputFilter::OnDisable() {
 }
 
 void VoskVcInputFilter::OnDestroy() {
-    speexResampler.Free();
     FreeVosk();
 }
 
@@ -125,17 +140,10 @@ bool VoskVcInputFilter::ShouldListen() const {
 }
 
 void VoskVcInputFilter::FeedSpeech(VcFrame samples) {
-    if (inputBuffer.size() != samples.size()) {
-        inputBuffer.resize(samples.size());
-        outputBuffer.resize(samples.size() / 3);
-    }
-    std::ranges::copy(samples, inputBuffer.begin());
-    uint32_t inLength = uint32_t(inputBuffer.size()), outLength = uint32_t(outputBuffer.size());
-    speexResampler.ProcessInterleaved(inputBuffer, inLength, outputBuffer, outLength);
-
-    std::vector<int16_t> pcm = FixedLengthArrayPool<int16_t>::Rent(outLength);
-    for (uint32_t i = 0; i < outLength; ++i) pcm[i] = ToPcm(outputBuffer[i]);
-    voskInstance->Feed(std::move(pcm), int(outLength));
+    const std::span<const int16_t> converted = tap.Convert(samples);
+    std::vector<int16_t> pcm = FixedLengthArrayPool<int16_t>::Rent(converted.size());
+    std::ranges::copy(converted, pcm.begin());
+    voskInstance->Feed(std::move(pcm), int(converted.size()));
 }
 
 void VoskVcInputFilter::FeedSilence() {

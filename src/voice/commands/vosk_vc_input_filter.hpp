@@ -11,15 +11,30 @@ class PlayerPushToTalk;
 class TovVc;
 class VoskInstance;
 
+/// Makes the voice chat's frames 16 kHz and 16-bit for a recogniser, as one stream.
+class RecognizerTap {
+public:
+    static constexpr int SampleRate = 16000;
+    static constexpr int ResamplerQuality = 3;
+
+    RecognizerTap();
+    /// The frame as the recogniser hears it, valid until the next call.
+    std::span<const int16_t> Convert(std::span<const float> frame);
+    /// Forgets the stream so far, so that the next frame does not carry on from the last.
+    void Reset();
+
+private:
+    OneWayResampler resampler;
+    std::vector<float> output;
+    std::vector<int16_t> pcm;
+};
+
 /// A link of the local player's voice chain that listens for spoken commands. It leaves the frame as it is: a copy,
 /// made 16 kHz and 16-bit, goes to the recogniser of the chosen command language, and once a frame the recogniser's
 /// results are matched against that language's phrases. It must sit after the push-to-talk gate, so that a closed
 /// frame reaches it as none.
 class VoskVcInputFilter final : public VcInputFilter {
 public:
-    static constexpr int VoskSampleRate = 16000;
-    static constexpr int ResamplerQuality = 3;
-
     /// Forces one language on this link whenever recognition is on.
     bool shouldOverrideLanguage = false;
     int overrideLanguageIndex = 0;
@@ -71,9 +86,7 @@ private:
     int languageIndex = 0;
     std::unique_ptr<VoskInstance> voskInstance;
     bool isVoskActive = false;
-    OneWayResampler speexResampler;
-    std::vector<float> inputBuffer;
-    std::vector<float> outputBuffer;
+    RecognizerTap tap;
     std::vector<CommandPhrase> phrasesForLanguage;
     Ref<PlayerPushToTalk> playerPushToTalk;
 };

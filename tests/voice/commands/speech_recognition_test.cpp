@@ -41,30 +41,60 @@ std::vector<std::string> Hear(SpeechRecognizer& recognizer, const std::vector<in
     return texts;
 }
 
-std::vector<float> Resampled(std::span<const float> in, int from, int to) {
+std::vector<float> Resampled(std::span<const float> in, int from, int to,
+                             int quality = RecognizerTap::ResamplerQuality) {
     std::vector<float> padded(in.begin(), in.end()), out(size_t(double(in.size() + 480) * to / from) + 1);
     padded.resize(in.size() + 480);
     OneWayResampler resampler;
-    resampler.Configure(1, from, to, VoskVcInputFilter::ResamplerQuality);
+    resampler.Configure(1, from, to, quality);
     uint32_t inLength = uint32_t(padded.size()), outLength = uint32_t(out.size());
     resampler.ProcessInterleaved(padded, inLength, out, outLength);
     out.resize(outLength);
     return out;
 }
 
-/// Through the noise suppressor at the microphone's rate, and back.
-std::vector<int16_t> Suppressed(const std::vector<int16_t>& audio) {
-    std::vector<float> samples(audio.begin(), audio.end());
-    samples = Resampled(samples, 16000, 48000);
+/// Through the noise suppressor, in place: samples at the microphone's rate, in 16-bit units.
+void Denoise(std::vector<float>& samples) {
     samples.resize(samples.size() / RnnoiseDenoiser::FrameSize * RnnoiseDenoiser::FrameSize);
     RnnoiseDenoiser denoiser;
     for (size_t at = 0; at < samples.size(); at += RnnoiseDenoiser::FrameSize)
         denoiser.ProcessFrame(std::span(samples).subspan(at, RnnoiseDenoiser::FrameSize));
+}
+
+/// Through the noise suppressor at the microphone's rate, and back.
+std::vector<int16_t> Suppressed(const std::vector<int16_t>& audio) {
+    std::vector<float> samples(audio.begin(), audio.end());
+    samples = Resampled(samples, 16000, 48000);
+    Denoise(samples);
     samples = Resampled(samples, 48000, 16000);
     std::vector<int16_t> out(samples.size());
     std::ranges::transform(samples, out.begin(),
                            [](float sample) { return int16_t(std::clamp(sample, -32768.f, 32767.f)); });
     return out;
+}
+
+/// As the microphone's chain has it: at the microphone's rate, as a sound server would make it, through the
+/// suppressor if asked, in [-1, 1] and in whole frames of the voice chat.
+std::vector<float> AtMicrophone(const std::vector<int16_t>& audio, bool suppressed) {
+    std::vector<float> samples(audio.begin(), audio.end());
+    samples = Resampled(samples, 16000, 48000, 10);
+    if (suppressed) Denoise(samples);
+    samples.resize(samples.size() / 960 * 960);
+    for (float& sample : samples) sample /= 32768;
+    return samples;
+}
+
+/// What the recogniser made of the voice chat's frames, each made 16 kHz and 16-bit as the listening link makes it.
+std::vector<std::string> HearTapped(SpeechRecognizer& recognizer, std::span<const float> samples, RecognizerTap& tap) {
+    std::vector<std::string> texts;
+    for (size_t at = 0; at + 960 <= samples.size(); at += 960) {
+        std::vector<float> frame(samples.begin() + long(at), samples.begin() + long(at + 960));
+        const std::span<const int16_t> pcm = tap.Convert(frame);
+        if (!recognizer.AcceptWaveform(pcm)) continue;
+        for (const RecognizedPhrase& phrase : RecognitionResult(recognizer.Result()).Phrases)
+            texts.push_back(phrase.Text);
+    }
+    return texts;
 }
 
 class SpeechRecognition : public testing::Test {
@@ -176,9 +206,12 @@ TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
 // set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140".
 // ROVIRAZ_MEASURE_LANGUAGE is the index of the language whose phrases are said, ROVIRAZ_MEASURE_NOISE the level of
 // white noise added, in decibels below full scale; with ROVIRAZ_MEASURE_SUPPRESSED set, the speech goes through the
-// noise suppressor at the microphone's rate first, as the voice chat's chain has it by default. Each voice has a
-// recogniser of its own, as each player's device hears only that player; a phrase heard as another phrase of the same
-// command counts as the command heard.
+// noise suppressor at the microphone's rate first, as the voice chat's chain has it by default. With
+// ROVIRAZ_MEASURE_CHAIN set, the speech takes the game's way instead: made 48 kHz as a sound server would, through the
+// suppressor if asked, and in the voice chat's frames through the listening link's own conversion to 16 kHz.
+// ROVIRAZ_MEASURE_SHUFFLE, a seed, says each voice's phrases in a shuffled order, not in the alphabet's. Each voice has
+// a recogniser of its own, as each player's device hears only that player; a phrase heard as another phrase of the
+// same command counts as the command heard.
 TEST_F(SpeechRecognition, DISABLED_Measure) {
     const auto listed = [](const char* variable, std::vector<std::string> usual) {
         const char* value = std::getenv(variable);
@@ -235,12 +268,15 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
         std::getenv("ROVIRAZ_MEASURE_LANGUAGE") ? std::atoi(std::getenv("ROVIRAZ_MEASURE_LANGUAGE")) : 0;
     const char* noise = std::getenv("ROVIRAZ_MEASURE_NOISE");
     std::minstd_rand random(1);
+    RecognizerTap tap;
     const auto heard = [&](SpeechRecognizer& recognizer, const std::string& text, const std::string& voice) {
         std::vector<int16_t> audio = WithSilence(Spoken(text, voice));
         if (noise) {
             std::normal_distribution<double> sample(0, 32768 * std::pow(10, -std::atof(noise) / 20));
             for (int16_t& at : audio) at = int16_t(std::clamp(at + sample(random), -32768.0, 32767.0));
         }
+        if (std::getenv("ROVIRAZ_MEASURE_CHAIN"))
+            return HearTapped(recognizer, AtMicrophone(audio, std::getenv("ROVIRAZ_MEASURE_SUPPRESSED")), tap);
         if (std::getenv("ROVIRAZ_MEASURE_SUPPRESSED")) audio = Suppressed(audio);
         return Hear(recognizer, audio);
     };
@@ -248,11 +284,16 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
         std::map<std::string, VoskCommandType> commands;
         for (const CommandPhrase& phrase : PhrasesForLanguage(*table, language))
             commands.emplace(phrase.phrase, phrase.type);
+        std::vector<std::pair<std::string, VoskCommandType>> order(commands.begin(), commands.end());
+        const char* shuffle = std::getenv("ROVIRAZ_MEASURE_SHUFFLE");
+        std::minstd_rand shuffling(shuffle ? unsigned(std::atoi(shuffle)) : 1);
         int said = 0, phrasesHeard = 0, commandsHeard = 0, talked = 0, passed = 0;
         for (const std::string& voice : voices) {
             const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table, language);
             ASSERT_TRUE(recognizer);
-            for (const auto& [phrase, type] : commands) {
+            tap.Reset();
+            if (shuffle) std::ranges::shuffle(order, shuffling);
+            for (const auto& [phrase, type] : order) {
                 const std::vector<std::string> texts = heard(*recognizer, phrase, voice);
                 ++said;
                 phrasesHeard += texts == std::vector<std::string>{phrase};
