@@ -24,20 +24,24 @@ int16_t ToPcm(float sample) {
 } // namespace
 
 RecognizerTap::RecognizerTap() {
-    resampler.Configure(1, VoiceSampleRate, SampleRate, ResamplerQuality);
+    speexResampler.Configure(1, VoiceSampleRate, VoskSampleRate, ResamplerQuality);
 }
 
 std::span<const int16_t> RecognizerTap::Convert(std::span<const float> frame) {
-    output.resize(frame.size() * SampleRate / VoiceSampleRate + 1);
-    uint32_t inLength = uint32_t(frame.size()), outLength = uint32_t(output.size());
-    resampler.ProcessInterleaved(frame, inLength, output, outLength);
+    if (inputBuffer.size() != frame.size()) {
+        inputBuffer.resize(frame.size());
+        outputBuffer.resize(frame.size() * VoskSampleRate / VoiceSampleRate + 1);
+    }
+    std::ranges::copy(frame, inputBuffer.begin());
+    uint32_t inLength = uint32_t(inputBuffer.size()), outLength = uint32_t(outputBuffer.size());
+    speexResampler.ProcessInterleaved(inputBuffer, inLength, outputBuffer, outLength);
     pcm.resize(outLength);
-    std::ranges::transform(std::span(output).first(outLength), pcm.begin(), ToPcm);
+    std::ranges::transform(std::span(outputBuffer).first(outLength), pcm.begin(), ToPcm);
     return pcm;
 }
 
 void RecognizerTap::Reset() {
-    resampler.ResetMem();
+    speexResampler.ResetMem();
 }
 
 VoskVcInputFilter::VoskVcInputFilter() = default;

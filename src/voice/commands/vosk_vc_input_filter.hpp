@@ -14,7 +14,7 @@ class VoskInstance;
 /// Makes the voice chat's frames 16 kHz and 16-bit for a recogniser, as one stream.
 class RecognizerTap {
 public:
-    static constexpr int SampleRate = 16000;
+    static constexpr int VoskSampleRate = 16000;
     static constexpr int ResamplerQuality = 3;
 
     RecognizerTap();
@@ -24,8 +24,9 @@ public:
     void Reset();
 
 private:
-    OneWayResampler resampler;
-    std::vector<float> output;
+    OneWayResampler speexResampler;
+    std::vector<float> inputBuffer;
+    std::vector<float> outputBuffer;
     std::vector<int16_t> pcm;
 };
 
