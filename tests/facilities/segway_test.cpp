@@ -51,6 +51,26 @@ TEST(Segway, AGuestRidesHonksAndJumpsOffWhileEveryoneSeesTheSegwayUnderThem) {
     EXPECT_FALSE(rider.Local<TovPlayerController>().Config().IsSegwayModeEnabled());
 }
 
+TEST(Segway, AGuestOverALossyLinkAndALateJoinerRideAway) {
+    for (const bool late : {false, true}) {
+        Party party({.delay = 0.06, .jitter = 0.02, .loss = 0.1});
+        Peer& rider = late ? party.Join() : party.Guest();
+        auto& segway = party.Host().Find<SegwayInteractable>();
+        segway.Object().SetPose({{-5, 0.25f, 13}, Quat()});
+        party.Settle();
+        Mount(party, rider, segway);
+        ASSERT_TRUE(segway.rider);
+        const Vec3 start = rider.Player().Position();
+        rider.Hold(Actions::Move, {0, 1});
+        party.Step(1.5);
+        EXPECT_GT(Distance(Flat(rider.Player().Position()), Flat(start)), 4) << (late ? "late joiner" : "guest");
+        EXPECT_TRUE(segway.rider);
+        EXPECT_LT(Distance(Flat(segway.Object().Position()),
+                           Flat(party.Host().View<PlayerInteractor>(rider).Object().Position())),
+                  1.5f);
+    }
+}
+
 TEST(Segway, ARiderWhoGrazesAPillarAtSpeedStaysOnTheFloor) {
     Party party;
     Peer& rider = party.Guest();
