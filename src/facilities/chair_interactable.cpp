@@ -24,17 +24,7 @@ void ChairInteractable::OnMatchStartOrEnd() {
     }
 }
 
-void ChairInteractable::OnStart() {
-    SetTicking(sitter);
-}
-
-void ChairInteractable::OnStartClient() {
-    SeatInteractable::OnStartClient();
-    SetTicking(sitter);
-}
-
 void ChairInteractable::OnSitterChanged(Interactor* before, Interactor* now) {
-    SetTicking(now);
     TovPlayerController* leaving = LocalControllerOf(before);
     TovPlayerController* sitting = LocalControllerOf(now);
     if (leaving) FacilityLog(*this, "[ChairInteractable] Removing jump listener for local player.");

@@ -10,9 +10,6 @@ public:
     bool CanInteract(Interactor& interactor) override;
 
 private:
-    /// A chair updates only while somebody sits on it.
-    void OnStart() override;
-    void OnStartClient() override;
     void OnUpdate() override;
 
     void OnSitterChanged(Interactor* before, Interactor* now) override;

@@ -21,10 +21,6 @@ void Component::SetEnabled(bool value) {
     if (std::exchange(enabled, value) != value && world) world->GetScene().Refresh(*this);
 }
 
-void Component::SetTicking(bool value) {
-    if (std::exchange(ticking, value) != value && world) world->GetScene().Retick(*this);
-}
-
 void Component::DestroyComponent() {
     world->GetScene().Doom(*this);
 }

@@ -43,11 +43,6 @@ public:
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
-    /// Off, this is left out of the physics steps, updates and late updates from the next round of them on, while it
-    /// stays enabled and its routines and delayed calls run; back on, it takes its old place among the others. For a
-    /// component that has nothing to do until something wakes it.
-    void SetTicking(bool value);
-    bool IsTicking() const { return ticking; }
     bool WasCreated() const { return wasCreated; }
     /// Enabled on an active object: between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return running; }
@@ -96,10 +91,6 @@ private:
     bool isDoomed = false;
     bool isDying = false;
     bool mayHaveRoutines = false;
-    bool ticking = true;
-    bool inTickLists = false;
-    /// Orders components of the same execution order in the tick lists, as they started.
-    uint64_t startSerial = 0;
 };
 
 /// A callback counts as overridden unless it is still `Component`'s own; a private override cannot be named at all.

@@ -60,9 +60,7 @@ void Scene::StartPending() {
 void Scene::Tick(ComponentType::Tick tick) {
     static constexpr std::array Callbacks{&Component::OnPhysicsStep, &Component::OnUpdate, &Component::OnLateUpdate};
     StartPending();
-    ApplyRetick();
-    // The list holds still: components join it only as they start or ask to tick again, before a round, and leave it
-    // only then or at the end of the frame.
+    // The list holds still: components join it only as they start, and leave it only at the end of the frame.
     for (Component* component : ticking[tick])
         if (component->running) (component->*Callbacks[tick])();
 }
@@ -160,38 +158,12 @@ void Scene::Disable(Component& component) {
 }
 
 void Scene::BeginTicking(Component& component) {
-    component.startSerial = ++startedCount;
-    if (component.ticking) Link(component);
-}
-
-void Scene::Retick(Component& component) {
-    if (component.wasStarted) reticked.push_back(component);
-}
-
-void Scene::ApplyRetick() {
-    for (Component* component : std::exchange(reticked, {})) {
-        if (!component || component->isDying || component->ticking == component->inTickLists) continue;
-        if (component->ticking)
-            Link(*component);
-        else
-            Detach(*component);
-    }
-}
-
-void Scene::Link(Component& component) {
-    const auto place = [](const Component* c) { return std::pair(c->componentType->executionOrder, c->startSerial); };
+    const auto order = [](const Component* c) { return c->componentType->executionOrder; };
     for (size_t tick = 0; tick < ticking.size(); ++tick) {
         if (!component.componentType->ticks[tick]) continue;
         auto& list = ticking[tick];
-        list.insert(std::ranges::upper_bound(list, place(&component), {}, place), &component);
+        list.insert(std::ranges::upper_bound(list, order(&component), {}, order), &component);
     }
-    component.inTickLists = true;
-}
-
-void Scene::Detach(Component& component) {
-    for (size_t tick = 0; tick < ticking.size(); ++tick)
-        if (component.componentType->ticks[tick]) std::erase(ticking[tick], &component);
-    component.inTickLists = false;
 }
 
 void Scene::MarkDying(SceneObject& object, Components& components) {
@@ -257,7 +229,7 @@ void Scene::Unlink(const Components& components) {
     std::ranges::sort(dying);
     const auto isDying = [&dying](const Component* component) { return std::ranges::binary_search(dying, component); };
     const bool ticks = std::ranges::any_of(components, [](const Ref<Component>& component) {
-        return component->inTickLists &&
+        return component->wasStarted &&
                std::ranges::find(component->componentType->ticks, true) != component->componentType->ticks.end();
     });
     if (ticks)

@@ -20,8 +20,6 @@ public:
     /// Runs `builder` with `OnCreate` and `OnEnable` held back until the outermost builder has ended.
     void Build(const std::function<void()>& builder);
     void Refresh(Component& component);
-    /// Puts a started component into the tick lists or takes it out, as it asks, before the next round of callbacks.
-    void Retick(Component& component);
     void RefreshActivation(SceneObject& object);
 
     void StartPending();
@@ -49,9 +47,6 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void BeginTicking(Component& component);
-    void ApplyRetick();
-    void Link(Component& component);
-    void Detach(Component& component);
     void MarkDying(SceneObject& object, Components& components);
     void Finish(Components& components);
     void Free(const Components& components);
@@ -62,14 +57,11 @@ private:
     World& world;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::unordered_map<const ComponentType*, std::vector<Component*>> byType;
-    /// Each is sorted by execution order, then by start, and holds disabled components too; not those that asked to
-    /// stop ticking.
+    /// Each is sorted by execution order, and holds disabled components too.
     std::array<std::vector<Component*>, ComponentType::TickCount> ticking;
     int buildDepth = 0;
     Components heldBack;
     Components unstarted;
-    Components reticked;
-    uint64_t startedCount = 0;
     std::vector<Ref<SceneObject>> doomedObjects;
     Components doomedComponents;
     /// Every object marked dying since the last were freed, with the serial that orders it in `objects`.

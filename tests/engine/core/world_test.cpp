@@ -145,42 +145,6 @@ TEST(World, ObjectsDestroyedInAnyOrderDieTogetherAndTheRestKeepTicking) {
     EXPECT_EQ(survivor->name, "Bystander");
 }
 
-TEST(World, AComponentThatStopsTickingStaysEnabledAndComesBackInItsPlace) {
-    World world;
-    std::vector<Witness*> witnesses;
-    for (const char* label : {"a", "b", "c"}) {
-        witnesses.push_back(&world.Create(label).Add<Witness>());
-        witnesses.back()->label = label;
-    }
-    Witness& unstarted = world.Create("d").Add<Witness>();
-    unstarted.label = "d";
-    unstarted.SetTicking(false);
-    TakeNotes();
-    world.Step(0.02f);
-    EXPECT_THAT(TakeNotes(),
-                ElementsAre("a start", "b start", "c start", "d start", "a update", "b update", "c update"));
-
-    // Switched off and on again within a frame, it keeps its turn; off, it is not called.
-    witnesses[0]->SetTicking(false);
-    witnesses[0]->SetTicking(true);
-    witnesses[1]->SetTicking(false);
-    world.Step(0.02f);
-    EXPECT_THAT(TakeNotes(), ElementsAre("a update", "c update"));
-    EXPECT_TRUE(witnesses[1]->IsRunning());
-
-    witnesses[1]->SetTicking(true);
-    unstarted.SetTicking(true);
-    world.Step(0.02f);
-    EXPECT_THAT(TakeNotes(), ElementsAre("a update", "b update", "c update", "d update"));
-
-    witnesses[2]->SetTicking(false);
-    witnesses[2]->Object().Destroy();
-    world.Step(0.02f);
-    EXPECT_THAT(TakeNotes(), ElementsAre("a update", "b update", "d update", "c disable", "c destroy"));
-    world.Step(0.02f);
-    EXPECT_THAT(TakeNotes(), ElementsAre("a update", "b update", "d update"));
-}
-
 TEST(World, AHeldLoadWaitsAndPersistentObjectsSurviveIt) {
     World world;
     world.catalog.AddScene("Hall", [](World& w) { w.Create("Bench"); });
