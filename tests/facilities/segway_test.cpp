@@ -23,6 +23,13 @@ void Mount(Party& party, Peer& peer, const SegwayInteractable& segway) {
     HoldFor(party, peer, Actions::Interact);
 }
 
+/// Puts the segway where the hall is clear for 30 m ahead, and the peer on it.
+void MountWhereTheHallIsClear(Party& party, Peer& peer, SegwayInteractable& segway) {
+    segway.Object().SetPose({{-5, 0.25f, 13}, Quat()});
+    party.Settle();
+    Mount(party, peer, segway);
+}
+
 TEST(Segway, AGuestRidesHonksAndJumpsOffWhileEveryoneSeesTheSegwayUnderThem) {
     Party party({.guests = 2});
     Peer &rider = party.Guest(0), &watcher = party.Guest(1);
@@ -75,10 +82,7 @@ TEST(Segway, ARiderWhoGrazesAPillarAtSpeedStaysOnTheFloor) {
     Party party;
     Peer& rider = party.Guest();
     auto& segway = party.Host().Find<SegwayInteractable>();
-    // Where the hall is clear for 30 m ahead.
-    segway.Object().SetPose({{-5, 0.25f, 13}, Quat()});
-    party.Settle();
-    Mount(party, rider, segway);
+    MountWhereTheHallIsClear(party, rider, segway);
     ASSERT_TRUE(segway.rider);
     // Off to one side of the way ahead, so that the rider glances off its corner.
     const Vec3 start = rider.Player().Position(), ahead = segway.Object().Forward(), side = segway.Object().Right();
@@ -102,10 +106,7 @@ TEST(Segway, ARiderOnOpenFloorStaysOnThroughFramesOfUnevenLength) {
     Party party;
     Peer& rider = party.Guest();
     auto& segway = party.Host().Find<SegwayInteractable>();
-    // Where the hall is clear for 30 m ahead.
-    segway.Object().SetPose({{-5, 0.25f, 13}, Quat()});
-    party.Settle();
-    Mount(party, rider, segway);
+    MountWhereTheHallIsClear(party, rider, segway);
     ASSERT_TRUE(segway.rider);
 
     rider.Hold(Actions::Move, {0, 1});
