@@ -48,6 +48,16 @@ protected:
     bool Reaches(const NpcAiController& npc, std::string_view state, double seconds) {
         return party.StepUntil([&] { return StateOf(npc) == state; }, seconds);
     }
+    /// Closes the other lane's queue and gives this one room for `capacity`.
+    NpcLine& OnlyThisLaneQueueing(int capacity) {
+        host.GetWorld();
+        NpcLine::Find("ScanB")->lineCapacityRange = {0, 0};
+        NpcLine::Find("ScanB")->lineCapacity = 0;
+        NpcLine& line = *NpcLine::Find(lane.name);
+        line.lineCapacityRange = {capacity, capacity};
+        line.lineCapacity = capacity;
+        return line;
+    }
     /// Says it so that it is obeyed, and at once.
     void Tell(NpcAiController& npc, VoskCommandType command) {
         host.GetWorld();
@@ -99,12 +109,7 @@ TEST(Crowd, GrowsFromFiveToAHundredLooksAlikeEverywhereAndVanishesAtTheReset) {
 }
 
 TEST_F(Travellers, APlayerWhoStepsIntoAQueueTakesAPlaceAndThoseBehindMoveBack) {
-    host.GetWorld();
-    NpcLine& line = *NpcLine::Find(lane.name);
-    NpcLine::Find("ScanB")->lineCapacityRange = {0, 0};
-    NpcLine::Find("ScanB")->lineCapacity = 0;
-    line.lineCapacityRange = {5, 5};
-    line.lineCapacity = 5;
+    NpcLine& line = OnlyThisLaneQueueing(5);
     std::vector<NpcAiController*> queue;
     for (int place = 0; place < 4; ++place) queue.push_back(&Bring(lane.queue[place], "ScanLine"));
     manager.maxNpcsInSecureZoneRange = {0, 0};
@@ -129,12 +134,7 @@ TEST_F(Travellers, APlayerWhoStepsIntoAQueueTakesAPlaceAndThoseBehindMoveBack) {
 }
 
 TEST_F(Travellers, StepAsideForAPlayerWhoWalksAgainstTheQueueAndThenTakeTheirPlacesAgain) {
-    host.GetWorld();
-    NpcLine& line = *NpcLine::Find(lane.name);
-    NpcLine::Find("ScanB")->lineCapacityRange = {0, 0};
-    NpcLine::Find("ScanB")->lineCapacity = 0;
-    line.lineCapacityRange = {6, 6};
-    line.lineCapacity = 6;
+    NpcLine& line = OnlyThisLaneQueueing(6);
     for (int place = 0; place < 5; ++place) Bring(lane.queue[place], "ScanLine");
     manager.maxNpcsInSecureZoneRange = {0, 0};
     manager.currentMaxNpcsInSecureZone = 0;
