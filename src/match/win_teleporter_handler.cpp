@@ -13,8 +13,8 @@ namespace Roviraz {
 namespace {
 
 /// A guest's own teleport reaches the host a round trip after the end, and a blast meanwhile would floor a winner
-/// where the host still sees them; the host holds the first blast until its winners have come, or this long.
-constexpr double LongestWaitForWinners = 1;
+/// where the host still sees them; the host holds the first blast until its winners have come, however long their
+/// link, within the finale's own length.
 constexpr float ArrivedMetres = 3;
 
 } // namespace
@@ -83,8 +83,8 @@ Routine WinTeleporterHandler::CoExplosionFinale(bool copsWon, const Template* dy
     if (!dynamite || dynamitePoints.empty()) co_return;
     // The finale keeps its length from the end, over which the players' own wait for the lobby runs too.
     const auto timer = TovTimer::SetForTime(explosionDuration);
-    while (timer.ElapsedSeconds() < LongestWaitForWinners && !HaveWinnersArrived(copsWon)) co_await NextFrame();
-    RpcStartFlashLights();
+    while (timer.IsRunning() && !HaveWinnersArrived(copsWon)) co_await NextFrame();
+    if (timer.IsRunning()) RpcStartFlashLights();
     for (; timer.IsRunning(); co_await Seconds(boomDelay)) {
         const Pose place = Random::Pick(dynamitePoints)->WorldPose();
         DynamiteInteractable::ServerBlastAt(*dynamite, place);

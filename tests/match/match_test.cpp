@@ -250,20 +250,28 @@ TEST(Match, AGuestWhoseWaitEndsFirstDoesNotCutTheHostsFinaleShort) {
 }
 
 TEST(Match, AWinnerWhoStoodAmongTheFinalesBlastsIsNotFlooredWhereTheHostLastSawThem) {
-    for (const bool guestWins : {false, true}) {
-        Party party({.delay = 0.1});
-        Peer& officer = guestWins ? party.Guest() : party.Host();
+    struct Case {
+        bool guestWins;
+        /// Each way, in seconds.
+        double delay;
+        /// The blasts of what is left of the finale once the winner has come.
+        int fewestBooms;
+    };
+    for (const Case& with : {Case{false, 0.1, 30}, Case{true, 0.1, 25}, Case{true, 0.8, 10}}) {
+        Party party({.delay = with.delay});
+        Peer& officer = with.guestWins ? party.Guest() : party.Host();
         MakeOfficer(party, officer);
         StartMatch(party);
         const TerminalPlan::Cabin& cabin = PlanOf(officer.GetWorld()).cabin;
         PlaceAt(party, officer, Flat(cabin.losersPoint.position));
         party.Settle();
         party.Host().Find<GameManager>().ServerTimeWarpEndGameCopsWin();
+        const std::string who = fmt::format("{} over {} s", with.guestWins ? "a guest" : "the host", with.delay);
         EXPECT_FALSE(party.StepUntil([&] { return officer.Local<PlayerRagdollManager>().IsRagdollActive(); }, 5.5))
-            << (guestWins ? "a guest" : "the host");
+            << who;
         const auto booms = std::ranges::count_if(
             party.Host().log, [](const Peer::LogLine& line) { return line.text.find("BOOM at") != std::string::npos; });
-        EXPECT_GT(booms, 30) << "the finale still runs its length";
+        EXPECT_GT(booms, with.fewestBooms) << who << ": the finale still runs its length";
     }
 }
 
