@@ -52,17 +52,27 @@ void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
         lastActivityInstant = TovInstant::Time();
     }
 
-    if (!lastActivityInstant.IsInitialized() || lastActivityInstant.ElapsedSeconds() > debounceSeconds) {
-        samples = {};
+    const bool isOpen = lastActivityInstant.IsInitialized() && lastActivityInstant.ElapsedSeconds() <= debounceSeconds;
+    const bool isEchoOnly = !isOpen && settings->VoiceChatIsPushToTalkEnabled() && IsEchoTestRunning();
+    if (vc) vc->isEchoOnly = isEchoOnly;
+    if (!isOpen) {
         currentDecibelLevel.reset();
         wasTransmitting = false;
         UpdatePeak(MinDecibelLevel);
+        if (isEchoOnly)
+            ApplyGain(samples, Gain);
+        else
+            samples = {};
         return;
     }
     ApplyGain(samples, Gain);
     currentDecibelLevel = level;
     wasTransmitting = true;
     UpdatePeak(level);
+}
+
+bool PushToTalkVcInputFilter::IsEchoTestRunning() const {
+    return vc && vc->isEchoEnabled && !vc->shouldDisableEchoMute;
 }
 
 void PushToTalkVcInputFilter::UpdatePeak(float level) {

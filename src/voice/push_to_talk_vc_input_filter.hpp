@@ -11,7 +11,8 @@ class TovVc;
 
 /// The gate of the local player's voice: it lets frames through while the push-to-talk key or the intercom is held,
 /// or, with voice activation, while the voice is above the input sensitivity, and for `debounceSeconds` after. It
-/// applies the input volume and measures the speaker's level.
+/// applies the input volume and measures the speaker's level. The echo test runs with the settings open, where the
+/// key does nothing, so under push-to-talk the gate lets the test's frames through for the echo alone.
 class PushToTalkVcInputFilter final : public VcInputFilter {
 public:
     static constexpr float MinDecibelLevel = -80;
@@ -45,6 +46,7 @@ public:
 private:
     void OnCreate() override;
 
+    bool IsEchoTestRunning() const;
     void UpdatePeak(float level);
     float SecondsPerFrame() const;
 

@@ -88,7 +88,7 @@ void TovVc::SendFrame(int32_t index, VcFrame samples) {
                           allowMultipleCodecWarningsPerFrame);
 
     ReceiveFrame(index, Timestamp(), 0, isEchoEnabled ? packet : ByteView{});
-    netProvider->RelayFrame(index, Timestamp(), isSilenced ? ByteView{} : packet);
+    netProvider->RelayFrame(index, Timestamp(), isSilenced || isEchoOnly ? ByteView{} : packet);
 }
 
 void TovVc::ReceiveFrame(int32_t index, double timestamp, float additionalLatency, ByteView data) {

@@ -35,6 +35,9 @@ public:
     bool isEchoEnabled = false;
     /// While set, the echo no longer overrides mute and deafen on the way out: over the intercom.
     bool shouldDisableEchoMute = false;
+    /// Set by the gate for a frame that it let through only for the echo test, with push-to-talk on and the key not
+    /// held: it is heard here and sent to nobody.
+    bool isEchoOnly = false;
     /// Sends a test tone in place of every frame that would be sent.
     bool isSineOverrideEnabled = false;
     /// The codec's budget for all voices of an engine frame.

@@ -242,6 +242,40 @@ TEST_F(VoiceChat, TheEchoTestIsHeardDryAndCentredEvenWhileMuted) {
     EXPECT_FALSE(guest.Local<PlayerPushToTalk>().reverbFilter->IsEnabled());
 }
 
+TEST_F(VoiceChat, UnderPushToTalkTheEchoTestIsHeardWithTheSettingsOpenAndSentToNobody) {
+    SettingsUi& settings = guest.Find<SettingsUi>();
+    ASSERT_TRUE(settings.VoiceChatIsPushToTalkEnabled());
+    const auto click = [&](std::string_view text) {
+        Click(guest.GetWorld(), text);
+        party.StepFrames(2);
+    };
+    HoldFor(party, guest, Actions::Pause);
+    ASSERT_TRUE(settings.IsOpen());
+    click("Settings");
+    click("Voice Chat");
+    settings.voiceChatEchoTestSetting->SetValue("On");
+    MicrophoneOf(guest).voice = Hum();
+    // The key does nothing while the settings are open.
+    guest.Press(Actions::PushToTalk);
+    party.Step(1);
+    EXPECT_GT(EarsOf(guest).Rms(0.5), 0.02f);
+    for (Peer* listener : {&host, &other}) {
+        EXPECT_LT(EarsOf(*listener).Rms(0.5), 0.0005f);
+        EXPECT_EQ(listener->View<PlayerPushToTalk>(guest).currentDecibelLevel, -80);
+    }
+
+    guest.Release(Actions::PushToTalk);
+    HoldFor(party, guest, Actions::Pause);
+    ASSERT_FALSE(settings.IsOpen());
+    party.Step(1);
+    EXPECT_FALSE(settings.VoiceChatEchoTest()) << "closing the settings ends the test";
+    EXPECT_LT(EarsOf(guest).Rms(0.5), 0.0005f);
+    guest.Press(Actions::PushToTalk);
+    party.Step(1);
+    EXPECT_GT(EarsOf(host).Rms(0.5), 0.02f) << "the key works again";
+    EXPECT_LT(EarsOf(guest).Rms(0.5), 0.0005f);
+}
+
 TEST_F(VoiceChat, TheIntercomIsHeardEverywhereByOneHolderAtATime) {
     MakeOfficer(party, guest);
     MakeOfficer(party, other);
