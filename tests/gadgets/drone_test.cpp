@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/templates/bags.hpp"
 #include "content/templates/gadgets.hpp"
 #include "content/templates/weapons.hpp"
+#include "engine/render/outline.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "gadgets/fpv_dynamics.hpp"
 #include "gadgets/fpv_interactable.hpp"
@@ -138,6 +140,23 @@ TEST_F(Drone, ThePilotIsHeardFromTheDroneAndFromTheMouthOnceItHasBlown) {
     party.Settle();
     ASSERT_TRUE(drone->exploded);
     EXPECT_LT(Distance(voiceOfThePilot(), mouth()), 0.01f);
+}
+
+TEST_F(Drone, ThePilotHoversNothingFromTheDronesCamera) {
+    Launch();
+    pilot.Press(Actions::Jump);
+    party.Step(1.2);
+    pilot.Release(Actions::Jump);
+    party.Step(0.2);
+    // A bag on the floor where the drone's camera looks, far from the pilot's hands.
+    const SceneObject& eye = *PilotsDrone().cameraGameObject;
+    const float reach = std::clamp((eye.Position().y - 0.2f) / std::max(-eye.Forward().y, 0.01f), 0.8f, 2.5f);
+    const Vec3 ahead = eye.Position() + eye.Forward() * reach;
+    HeldItemInteractable& bag = SpawnItem(party, SuitcaseTemplate(), {ahead.x, 0, ahead.z});
+    party.Step(0.5);
+    ASSERT_TRUE(PilotsDrone().wasLaunched && !PilotsDrone().exploded);
+    EXPECT_FALSE(pilot.Local<PlayerInteractor>().Hovered());
+    EXPECT_FALSE(pilot.Copy(bag)->outline->IsEnabled());
 }
 
 TEST_F(Drone, OutlivesAPilotWhoLeavesToBlowUp) {

@@ -17,7 +17,6 @@
 #include "player/interaction/held_item_interactable.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/player_tackle.hpp"
-#include "player/tov_player.hpp"
 #include "player/tov_player_controller.hpp"
 #include "ui/settings_ui.hpp"
 #include "ui/ui_handler.hpp"
@@ -29,11 +28,10 @@ std::string Hint(std::string text) {
     return text == "NULL" ? std::string() : text;
 }
 
-/// A drone that the player flies is no more in the way than the player's own hands.
-bool IsFlownBy(const HeldItemInteractable& item, const SceneObject& player) {
-    const auto* drone = item.Object().Get<FpvInteractable>();
-    const TovPlayer* pilot = drone ? drone->Flyer() : nullptr;
-    return pilot && &pilot->Object() == &player;
+/// A pilot sees through the drone's camera while the hands stay back at the body, so nothing in view is in reach.
+bool IsFlyingADrone(const TovPlayerController* controller) {
+    return controller && controller->blocker.InputBlockers.FindIf(
+                             [](const Component& blocker) { return dynamic_cast<const FpvInteractable*>(&blocker); });
 }
 
 HeldItemInteractable* AsItem(Interactable* interactable) {
@@ -117,8 +115,9 @@ void PlayerInteractor::UpdateWeapons() {
 
 Interactable* PlayerInteractor::FindHoverTarget() {
     const Camera* playerCamera = Camera::Main();
-    if (!playerCamera || ragdollManager->isHiding || ragdollManager->IsRagdollActive()) return nullptr;
     const TovPlayerController* controller = TovPlayerController::Instance();
+    if (!playerCamera || ragdollManager->isHiding || ragdollManager->IsRagdollActive() || IsFlyingADrone(controller))
+        return nullptr;
     const float interactDistance =
         controller && controller->IsThirdPerson() ? thirdPersonDistance : firstPersonDistance;
     const SceneObject& eye = playerCamera->Object();
@@ -127,9 +126,7 @@ Interactable* PlayerInteractor::FindHoverTarget() {
         auto* target = hit.collider->Object().GetInParent<Interactable>();
         if (!target) return nullptr;
         const HeldItemInteractable* item = AsItem(target);
-        if (target->IsEnabled() &&
-            !(item && (item->isInteractionDisabled || Carries(*item) || IsFlownBy(*item, Object()))))
-            return target;
+        if (target->IsEnabled() && !(item && (item->isInteractionDisabled || Carries(*item)))) return target;
     }
     return nullptr;
 }
