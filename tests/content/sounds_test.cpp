@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/sounds/body_sounds.hpp"
+#include "content/sounds/dog_sounds.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_output.hpp"
 #include "helpers/audio_clip_player.hpp"
@@ -75,6 +77,51 @@ TEST(Sounds, TheHallSoundsWideRatherThanFromBetweenTheEars) {
     const float loudest = std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); });
     EXPECT_GT(std::abs(loudest), 0.01f) << "the hall is silent";
     EXPECT_LT(EarCorrelation(heard), 0.8);
+}
+
+/// A burst of a sound: where it starts and peaks, in seconds.
+struct Burst {
+    float start, peak;
+};
+
+/// The stretches, in steps of 5 ms, that come within 18 dB of the sound's loudest.
+std::vector<Burst> BurstsOf(const AudioClip& clip) {
+    constexpr size_t Step = AudioSampleRate / 200;
+    const std::span<const float> samples = clip.Samples();
+    std::vector<float> levels;
+    for (size_t at = 0; at + Step <= samples.size(); at += Step) {
+        double sum = 0;
+        for (const float sample : samples.subspan(at, Step)) sum += double(sample) * sample;
+        levels.push_back(float(sum / Step));
+    }
+    const float threshold = std::ranges::max(levels) * 0.016f;
+    std::vector<Burst> bursts;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] <= threshold) continue;
+        size_t end = i, loudest = i;
+        for (; end < levels.size() && levels[end] > threshold; ++end)
+            if (levels[end] > levels[loudest]) loudest = end;
+        bursts.push_back({float(i) / 200, float(loudest) / 200});
+        i = end;
+    }
+    return bursts;
+}
+
+TEST(Sounds, TheDogsSniffIsAQuickRunOfSwellingBreathsUnlikeAnyFootfall) {
+    for (const AudioClipPtr& sniff : DogSounds::Sniffs()) {
+        SCOPED_TRACE(sniff->Name());
+        const std::vector<Burst> breaths = BurstsOf(*sniff);
+        ASSERT_GE(breaths.size(), 6u);
+        // Twice as quick as the feet of a runner, who lands one every 0.3 s.
+        EXPECT_LT((breaths[5].start - breaths[0].start) / 5, 0.15f);
+        for (const Burst& breath : std::span(breaths).first(5)) EXPECT_GE(breath.peak - breath.start, 0.02f);
+    }
+    for (const AudioClipPtr& step : BodySounds::WalkingSteps()) {
+        SCOPED_TRACE(step->Name());
+        const std::vector<Burst> taps = BurstsOf(*step);
+        ASSERT_EQ(taps.size(), 1u);
+        EXPECT_LT(taps[0].peak - taps[0].start, 0.01f) << "a foot lands at once";
+    }
 }
 
 } // namespace

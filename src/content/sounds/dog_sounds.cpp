@@ -7,12 +7,15 @@ namespace {
 
 using namespace Synth;
 
-/// Snuffles through the nose, `count` of them, quicker as `hz` rises.
+/// Snuffles through the nose, `count` of them, quicker as `hz` rises, and a snort out to finish. Each draw of breath
+/// swells in and rises in pitch, and they come seven or eight a second: a footfall is a sudden tap, three a second at
+/// a run, so the two cannot be mistaken for each other.
 std::vector<Layer> Snuffles(float hz, int count) {
-    const float every = 0.14f + 30 / hz;
-    return {Noise().BandPass(hz * 9, hz * 12, 4).Attack(0.02f).For(0.09f).Repeat(count, every, 0.85f),
-            Noise().HighPass(3000).Attack(0.03f).For(0.06f).Repeat(count, every, 0.85f).Gain(0.4f),
-            Noise().BandPass(500, 300, 2).At(count * every).Attack(0.1f).For(0.3f).Gain(0.35f)};
+    const float every = 0.1f + 10 / hz;
+    const float snort = float(count) * every + 0.04f;
+    return {Noise().BandPass(hz * 5, hz * 11, 2.5f).Attack(0.05f).For(0.075f).Repeat(count, every, 0.97f),
+            Noise().HighPass(4500).Attack(0.05f).For(0.06f).Repeat(count, every, 0.97f).Gain(0.15f),
+            Noise().BandPass(800, 350, 1.5f).Tremolo(35, 0.4f).At(snort).Attack(0.015f).For(0.24f).Gain(2)};
 }
 
 /// A "woof": a throaty vowel that jumps up and falls away, with a bite of noise at its start.
@@ -37,8 +40,8 @@ Clips Variations(const std::string& name, std::initializer_list<float> values, s
 } // namespace
 
 const Clips& Sniffs() {
-    static const Clips clips{MakeSound("Sniff1", Snuffles(300, 5), 0.45f), MakeSound("Sniff2", Snuffles(380, 6), 0.45f),
-                             MakeSound("Sniff3", Snuffles(260, 4), 0.45f)};
+    static const Clips clips{MakeSound("Sniff1", Snuffles(300, 8), 0.45f), MakeSound("Sniff2", Snuffles(380, 9), 0.45f),
+                             MakeSound("Sniff3", Snuffles(260, 7), 0.45f)};
     return clips;
 }
 
