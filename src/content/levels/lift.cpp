@@ -94,8 +94,9 @@ Animator& AddDoors(SceneObject& shaft, std::string name, Vec3 at, float yaw) {
     return doors.Add<Animator>(DoorController());
 }
 
-/// The car's own doors on each side, each a pair of narrow leaves that slide apart behind the car's posts.
-constexpr float CarLeafWidth = 0.55f;
+/// The car's own doors on each side, each a pair of narrow leaves that slide apart to the car's walls. Open, they
+/// leave a doorway wider than a player; shut, the gaps beside them are narrower than one.
+constexpr float CarLeafWidth = 0.36f;
 
 /// On the host, keeps each side's car doors with the doors of the landing that they face: shut before the car moves,
 /// open once it has come to that landing.
@@ -133,7 +134,7 @@ ElevatorDoor& AddCarDoors(SceneObject& car, std::string name, float z, float yaw
         leaf.Add<MeshRenderer>(leafMesh);
         leaf.Add<BoxCollider>(Vec3(CarLeafWidth, DoorHeight - 0.1f, 0.05f), Vec3(0, (DoorHeight - 0.1f) / 2, 0));
         leaf.Add<NetworkTransform>().syncRotation = false;
-        const Vec3 open{side * (CarLeafWidth * 1.5f - 0.02f), 0, 0};
+        const Vec3 open{side * (Shaft / 2 - 0.06f - CarLeafWidth / 2), 0, 0};
         (side < 0 ? pair.leftDoor : pair.rightDoor) = leaf;
         (side < 0 ? pair.leftOpenLocalPos : pair.rightOpenLocalPos) = open;
     }

@@ -45,7 +45,8 @@ void FurnishIsland(Terminal& terminal) {
     site.Put(FlowerBox(5, Wood), {Spot(1, -1, North), Spot(-11.5f, 25.4f, North), Spot(11.5f, 25.4f, North)});
     site.Put(Bins(), {Spot(13.4f, -0.6f, South), Spot(-11.5f, 37.2f, South)});
     site.Put(WashroomDoors(), Spot(-15.5f, -0.2f, South));
-    site.Put(CashMachine(), Spot(22, -0.6f, South));
+    // Beside the vent under the deck, not in front of it.
+    site.Put(CashMachine(), Spot(20.8f, -0.6f, South));
     site.Put(WallPoster(4), {Spot({16.5f, 2.5f, -0.2f}, South), Spot({-19, 2.6f, -14.8f}, North)});
     terminal.HangSign({0, 5.6f, -35}, "↑  SECURITY · GATE", "EXIT · BEACH  ↑", 7.5f);
     terminal.HangSign({-12, 5.2f, -36}, "←  CHECK-IN", "CHECK-IN  →", 4.6f);

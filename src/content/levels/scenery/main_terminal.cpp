@@ -97,11 +97,12 @@ void HangDecorations(Terminal& terminal) {
     terminal.site.Put(mobile, {Pose{{0, 10.4f, -30}, Euler(-8, 125, 12)}}, 0.2f);
 }
 
-/// A perch above the mezzanine, high enough for a fall to hurt.
+/// A perch above the mezzanine, high enough for a fall to hurt. Its stairs leave room to step out of the lift beside
+/// them.
 void PutLookout(Terminal& terminal) {
     Site& site = terminal.site;
     const Bounds& deck = terminal.plan.attractions.mezzanine;
-    const Bounds perch{{deck.min.x + 0.3f, deck.max.y, 8}, {deck.min.x + 3, 10.6f, deck.max.z - 0.3f}};
+    const Bounds perch{{deck.min.x + 0.3f, deck.max.y, 8}, {deck.min.x + 5, 10.6f, deck.max.z - 0.3f}};
     Piece piece;
     piece.Mass({perch.min.x, perch.max.y - 0.3f, perch.min.z}, perch.max, terminal.theme.structure);
     piece.Mass({perch.min.x - 2.4f, perch.max.y - 0.12f, 9.3f}, {perch.min.x, perch.max.y, 10.5f}, White)
