@@ -46,9 +46,12 @@ Routine WorldExplosionManager::CoExplode(Vec3 position, float radius, float forc
     // By then those who were knocked down have bodies to throw.
     co_await NextPhysicsStep();
     Physics::Current().OverlapSphere(position, radius, buffer, ~Layers::Walls);
-    for (const Collider* collider : buffer)
-        if (Rigidbody* body = collider->AttachedBody())
-            body->AddExplosionForce(force, position, radius, upwardsModifier);
+    for (const Collider* collider : buffer) {
+        Rigidbody* body = collider->AttachedBody();
+        // A wrecked segway's pieces are each peer's own, and its broadcast throws them once on every peer alike.
+        if (!body || body->Object().Get<SegwayEffects>()) continue;
+        body->AddExplosionForce(force, position, radius, upwardsModifier);
+    }
 }
 
 } // namespace Roviraz

@@ -196,5 +196,24 @@ TEST(Segway, ABlastWrecksItIntoPiecesOnEveryPeerAndItIsGoneHalfAMinuteLater) {
     EXPECT_TRUE(party.Host().FindAll<SegwayInteractable>().empty());
 }
 
+TEST(Segway, ABlastThrowsTheWreckOfAStandingSegwayAlikeOnEveryPeer) {
+    Party party;
+    Peer& guest = party.Guest();
+    auto& segway = party.Host().Find<SegwayInteractable>();
+    party.Step(1);
+    const SegwayInteractable& seen = *guest.Copy(segway);
+    party.Host().GetWorld();
+    DynamiteInteractable::ServerBlastAt(DynamiteTemplate(), {segway.Object().Position() + Vec3(2, 0, 0)});
+    party.Step(2);
+    ASSERT_EQ(segway.Fragments().size(), seen.Fragments().size());
+    ASSERT_FALSE(seen.Fragments().empty());
+    for (size_t i = 0; i < seen.Fragments().size(); ++i) {
+        const Vec3 there = segway.Fragments()[i]->Object().Position(), here = seen.Fragments()[i]->Object().Position();
+        EXPECT_LT(Distance(there, here), 1.5f)
+            << "piece " << i << " lies at " << fmt::format("{}", there) << " on the host";
+        EXPECT_GT(Distance(here, seen.Object().Position()), 0.5f) << "piece " << i << " was not thrown";
+    }
+}
+
 } // namespace
 } // namespace Roviraz
