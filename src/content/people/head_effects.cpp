@@ -16,9 +16,25 @@ constexpr float Clearance = 0.55f;
 /// Keeps its object upright and straight above the skull, however the head lies.
 class AboveTheSkull final : public Component {
 public:
-    void OnLateUpdate() override {
+    /// Stays put while none of its children is shown: every person carries a marker, and it is mostly empty.
+    bool whileAChildShows = false;
+
+    void Place() {
         const SceneObject& head = *Object().Parent();
         Object().SetPose({head.TransformPoint(SkullPosition) + Axis::Up * (Clearance * head.Scale().y), {}});
+    }
+
+private:
+    void OnLateUpdate() override {
+        if (whileAChildShows && std::ranges::none_of(Object().Children(), &SceneObject::IsActive)) return;
+        Place();
+    }
+};
+
+/// Puts its overhead in place as it is shown, since it was left where it last showed something.
+class ShownOverhead final : public Component {
+    void OnEnable() override {
+        if (auto* overhead = Object().Parent()->Get<AboveTheSkull>()) overhead->Place();
     }
 };
 
@@ -60,6 +76,7 @@ SceneObject& AddRing(const Person& person, std::string name, MeshPtr mesh, Anima
 SceneObject& AddBubble(SceneObject& marker, std::string name, const MeshPtr& mesh) {
     SceneObject& bubble = marker.AddChild(std::move(name));
     bubble.SetActive(false);
+    bubble.Add<ShownOverhead>();
     bubble.Add<FaceCamera>().flipAboutYAxis180 = true;
     bubble.Add<MeshRenderer>(mesh).shadowMode = ShadowMode::Off;
     return bubble;
@@ -102,6 +119,7 @@ VoiceControlledIndicator& AddCommandMarker(const Person& person) {
     static const MeshPtr obeyed = ObeyedBubble(), question = QuestionBubble();
     SceneObject& marker = AddOverhead(person, "CommandMarker");
     marker.SetActive(true);
+    marker.Get<AboveTheSkull>()->whileAChildShows = true;
     auto& indicator = marker.Add<VoiceControlledIndicator>();
     indicator.models = {AddBubble(marker, "Obeyed", obeyed)};
     indicator.questionModels = {AddBubble(marker, "Question", question)};

@@ -83,6 +83,21 @@ TEST_F(CommandMarkers, AMarkerShowsForItsTimeFromTheLastAskAndGoesWhenTheTravell
     EXPECT_FALSE(marker.IsIndicatorVisible());
 }
 
+TEST_F(CommandMarkers, AMarkerShowsAboveTheHeadOfATravellerWhoTurnedWhileItWasHidden) {
+    VoiceControlledIndicator& marker = MarkerOn(host);
+    party.StepFrames(2);
+    // Lying on their side, where an upright marker under the head would float beside it.
+    npc->Object().SetRotation(Euler(0, 0, 90) * npc->Object().Rotation());
+    const auto isOverTheHead = [&] {
+        return marker.models.front()->Position().y > marker.Object().Parent()->Position().y + 0.3f &&
+               marker.Object().Up().y > 0.99f;
+    };
+    marker.ShowForSeconds(2);
+    EXPECT_TRUE(isOverTheHead());
+    party.StepFrames(3);
+    EXPECT_TRUE(isOverTheHead());
+}
+
 TEST_F(CommandMarkers, ASmugglersScreenShowsCommandsInTurnAndDropsTheOldestOfTooMany) {
     guest.GetWorld();
     SmugglerVoiceCommandText& screen = guest.Find<SmugglerVoiceCommandText>();
