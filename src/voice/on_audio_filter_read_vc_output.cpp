@@ -1,9 +1,11 @@
 #include "voice/on_audio_filter_read_vc_output.hpp"
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/world.hpp"
 #include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/tov_vc.hpp"
 #include "voice/voice_output_stage.hpp"
@@ -67,6 +69,10 @@ void OnAudioFilterReadVcOutput::ReceiveFrame(int32_t index, VcFrame samples, flo
         samples = {};
     }
     stage->Queue(index, samples);
+}
+
+bool OnAudioFilterReadVcOutput::MightBeHeard() const {
+    return config && stage->IsRunning() && audioSource && GetWorld().Service<AudioMixer>().MightHear(*audioSource);
 }
 
 void OnAudioFilterReadVcOutput::OnUpdate() {

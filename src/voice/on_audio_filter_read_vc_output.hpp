@@ -31,6 +31,8 @@ public:
     ~OnAudioFilterReadVcOutput() override;
 
     void ReceiveFrame(int32_t index, VcFrame samples, float targetLatency) override;
+    /// Not without a loudspeaker, nor out of earshot: the audio thread then draws nothing from the stage.
+    bool MightBeHeard() const override;
     void StartOutput(const VcConfig& speakerConfig);
     void StopOutput() { Free(); }
     /// Waits for a callback that is running on the audio thread.

@@ -106,6 +106,12 @@ void TovVc::SetIsSpeaking(bool value) {
 }
 
 void TovVc::PlayFrame(int32_t index, ByteView data, float targetLatency) {
+    // A host relays every voice, but hears only those near its own player, and nothing without a loudspeaker.
+    if (!audioOutput || !audioOutput->MightBeHeard()) {
+        isDecoderBehind = true;
+        return PlaySilence(index, targetLatency);
+    }
+    if (std::exchange(isDecoderBehind, false)) decoder->ResetState();
     const bool isFirstDecode = !decoder->HasDecodedYet();
     codecStopwatch().Start();
     const std::span<const float> decoded = decoder->DecodeFrame(data, false);

@@ -81,6 +81,8 @@ private:
     bool isLocalPlayer = false;
     std::unique_ptr<VcEncoder> encoder;
     std::unique_ptr<VcDecoder> decoder;
+    /// Frames went by undecoded while nobody could hear them: the decoder starts afresh on the next.
+    bool isDecoderBehind = false;
     std::optional<VcJitter> jitter;
     VoiceStopwatch stopwatch;
 };

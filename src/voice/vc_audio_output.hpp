@@ -16,6 +16,8 @@ public:
 
     /// `targetLatency`: seconds that playback should lie behind the newest frame.
     virtual void ReceiveFrame(int32_t index, VcFrame samples, float targetLatency) = 0;
+    /// Whether a frame received now could be heard. One that could not need not be decoded.
+    virtual bool MightBeHeard() const { return true; }
     void ReceiveAndFilterFrame(int32_t index, VcFrame samples, float targetLatency);
 };
 

@@ -35,6 +35,11 @@ Vec2 EarGains(const AudioSource& source, const AudioListener* listener) {
     return source.volume * PanGains(Clamp(source.panStereo, -1, 1)) * Lerp(Vec2(1), placed, source.spatialBlend);
 }
 
+bool IsAudible(Vec2 gains) {
+    const float sum = gains.x + gains.y;
+    return sum > QuietestAudibleGain && sum < Infinity;
+}
+
 template <class Filter>
 float SettingOf(const SceneObject& object, float Filter::*setting, float whenOff) {
     const Filter* filter = object.Get<Filter>();
@@ -131,9 +136,7 @@ void AudioMixer::PlanSources(MixPlan& plan) const {
     const AudioListener* listener = AudioListener::Current();
     std::vector<HeardSource> heard;
     for (AudioSource* source : sounding) {
-        const Vec2 gains = EarGains(*source, listener);
-        if (const float sum = gains.x + gains.y; sum > QuietestAudibleGain && sum < Infinity)
-            heard.push_back({source, gains});
+        if (const Vec2 gains = EarGains(*source, listener); IsAudible(gains)) heard.push_back({source, gains});
     }
     std::ranges::sort(heard, std::greater(), [](const HeardSource& one) { return one.gains.x + one.gains.y; });
     heard.resize(std::min(heard.size(), MixPlan::MaxChannels));
@@ -150,6 +153,10 @@ void AudioMixer::PlanSources(MixPlan& plan) const {
             ++channel.voiceCount;
         }
     }
+}
+
+bool AudioMixer::MightHear(const AudioSource& source) const {
+    return output && !paused && IsAudible(EarGains(source, AudioListener::Current()));
 }
 
 size_t AudioMixer::IndexOf(std::string_view group) const {

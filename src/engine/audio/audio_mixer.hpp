@@ -53,6 +53,9 @@ public:
     /// False when no group has that parameter.
     bool SetFloat(std::string_view parameter, float decibels);
     std::optional<float> GetFloat(std::string_view parameter) const;
+    /// Whether the source, placed where it is now, would be mixed at all: never without an output or while paused.
+    /// What would not be can be left unmade.
+    bool MightHear(const AudioSource& source) const;
     /// Blends from wherever the groups are now, over real seconds. An unknown name is ignored.
     void TransitionTo(std::string_view snapshot, float seconds);
     /// Where the blend between snapshots has got to for that group.
