@@ -25,7 +25,13 @@ Interactor* HeldItemInteractable::Holder() const {
 }
 
 PlayerInteractor* HeldItemInteractable::PlayerHolder() const {
-    return dynamic_cast<PlayerInteractor*>(Holder());
+    Interactor* current = Holder();
+    // Asked several times a frame by every item that is held, and a cross cast is dear.
+    if (current != castHolder.Get()) {
+        castHolder = current;
+        playerHolder = dynamic_cast<PlayerInteractor*>(current);
+    }
+    return current ? playerHolder : nullptr;
 }
 
 bool HeldItemInteractable::IsHeldBy(const Connection& sender) const {

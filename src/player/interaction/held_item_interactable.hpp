@@ -153,6 +153,9 @@ private:
     Ref<NetworkTransform> networkTransform;
     Ref<Contraband> contraband;
     std::optional<bool> lastPrimaryHeldState;
+    /// The holder as a player, kept for as long as the holder stays the same.
+    mutable Ref<Interactor> castHolder;
+    mutable PlayerInteractor* playerHolder = nullptr;
     Vec3 lastPosition;
     Vec3 trackedVelocity;
 };
