@@ -51,6 +51,43 @@ TEST_P(ThirdPersonCamera, StaysInTheOpenOnTheWayOutOfTheStash) {
         }
 }
 
+TEST(ThirdPersonCameraBoom, TakenUpInTheOpenAfterAWallItIsAtFullLengthAtOnce) {
+    Party party({.guests = 0});
+    Peer& smuggler = party.Host();
+    StartMatch(party);
+    TovPlayerController& controller = smuggler.Local<TovPlayerController>();
+    const auto boomLength = [&] {
+        smuggler.GetWorld();
+        return Distance(Camera::Main()->Object().Position(), controller.shoulderCamPivot->Position());
+    };
+    const TerminalPlan::Stash& stash = PlanOf(smuggler.GetWorld()).stash;
+    const Vec3 open = Flat(stash.doorway.pose.position - stash.doorway.pose.rotation * Axis::Forward * 6.f);
+    HoldFor(party, smuggler, Actions::ThirdPersonToggle, 0.2);
+    PlaceAt(party, smuggler, open);
+    party.Step(1);
+    const float fullLength = boomLength();
+
+    const Vec3 tight = Flat(Lerp(stash.screen[0], stash.doorway.pose.position, 0.25f));
+    float shortest = Infinity;
+    for (float yaw = 0; yaw < 360 && shortest > fullLength / 2; yaw += 45) {
+        PlaceAt(party, smuggler, tight);
+        controller.polarTransform->SetRotation(Euler(0, yaw, 0));
+        party.Step(0.6);
+        shortest = std::min(shortest, boomLength());
+    }
+    ASSERT_LT(shortest, fullLength / 2) << "pulled in by the stash's walls";
+
+    HoldFor(party, smuggler, Actions::ThirdPersonToggle, 0.2);
+    ASSERT_FALSE(controller.IsThirdPerson());
+    PlaceAt(party, smuggler, open);
+    party.Step(0.6);
+    smuggler.Press(Actions::ThirdPersonToggle);
+    party.StepFrames(1);
+    smuggler.Release(Actions::ThirdPersonToggle);
+    ASSERT_TRUE(controller.IsThirdPerson());
+    EXPECT_NEAR(boomLength(), fullLength, 0.05f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ThirdPersonCamera, testing::Values("Level 1", "Level 2"));
 
 } // namespace

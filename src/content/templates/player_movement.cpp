@@ -40,6 +40,7 @@ SceneObject& AddBoom(TovPlayerController& controller, SceneObject& pivot, Vec3 o
     boom.sphereCastLayerMask = Layers::BlocksView;
     boom.sphereCastRadius = 0.25f;
     boom.pulledInWithin = 0.9f;
+    boom.fitsOnlyWhileRidden = true;
     boom.onPulledInChanged.Subscribe(&controller, &TovPlayerController::OnBoomPulledIn);
     return mount;
 }

@@ -22,7 +22,12 @@ void SphereCastCamera::OnLateUpdate() {
     constexpr float StandOff = 0.05f;
     const SceneObject* pivot = Object().Parent();
     if (!pivot) return;
+    if (fitsOnlyWhileRidden && Object().Children().empty()) {
+        wasIdle = true;
+        return;
+    }
     const Vec3 boom = pivot->TransformPoint(maxLocalPosition) - pivot->Position();
+    if (std::exchange(wasIdle, false)) currentDistance = Length(boom);
     currentDistance = Fit(pivot->Position(), boom, currentDistance, Length(boom), StandOff);
     Object().SetPosition(pivot->Position() + Normalized(boom) * currentDistance);
     const bool pulledIn = currentDistance < pulledInWithin;

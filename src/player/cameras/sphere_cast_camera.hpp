@@ -24,6 +24,9 @@ public:
 
     /// Metres from the pivot, nearer than which the camera is as good as at the pivot, inside whoever is there.
     float pulledInWithin = 0;
+    /// Keeps out of walls only while something rides it (a camera put under it): a mount that carries nothing moves
+    /// nothing that is seen. Taken up again, it is fitted at once, as if it had been kept fitted all along.
+    bool fitsOnlyWhileRidden = false;
     Event<> onPulledInChanged;
 
     bool IsPulledIn() const { return isPulledIn; }
@@ -35,6 +38,7 @@ private:
     Vec3 maxLocalPosition;
     float currentDistance = 0;
     bool isPulledIn = false;
+    bool wasIdle = false;
 };
 
 } // namespace Roviraz
