@@ -12,6 +12,7 @@
 #include "net/menu/join_button_prefab.hpp"
 #include "net/menu/join_public_logic.hpp"
 #include "net/menu/main_menu_singleton.hpp"
+#include "npc/dog/cupcake_warning_text.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
 
@@ -123,6 +124,8 @@ struct Tour {
         host.Local<PlayerRagdollManager>().ServerBeginRagdoll({}, 30);
         host.Find<StrugglingAndGiveUpUi>().isLocalPlayerBitten = true;
         host.Find<LocalAnnouncementText>().DisplayForSeconds("You're Not The Host!", 1);
+        // A smuggler whom a handler's dog has bitten is mostly still revealed to it, so the warning shows too.
+        host.Find<CupcakeWarningText>().warningText->SetEnabled(true);
         Show("struggle", 1);
         host.Local<PlayerRagdollManager>().ServerRecover();
         host.Find<HidingInBagUi>().SetOverlayShown(true);

@@ -172,7 +172,9 @@ void AddAlerts(SceneObject& hud, UiHandler& handler) {
     situations.interragatorRevealed = situation("Your cover is blown!");
     situations.jumpOrCrashToGoBoom = situation("Hold Jump to climb, crash to go BOOM!");
 
-    Text& dogWarning = AddNotice(hud, -196, -154, "Cupcake has your scent!", 30, Style::Danger).Translated();
+    // Only smugglers read it, and mostly while a dog has them down, so it shares the band of the officers' notices,
+    // clear of the prompts to break free.
+    Text& dogWarning = AddNotice(hud, -112, -68, "Cupcake has your scent!", 30, Style::Danger).Translated();
     dogWarning.Object().Add<UI_TextWobbler>().positionAmount = 2;
     dogWarning.SetEnabled(false);
     dogWarning.Object().Add<CupcakeWarningText>().warningText = dogWarning;
