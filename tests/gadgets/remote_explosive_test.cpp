@@ -7,6 +7,7 @@
 #include "gadgets/boom_vest_interactable.hpp"
 #include "gadgets/dynamite_interactable.hpp"
 #include "gadgets/remote_explosive_interactable.hpp"
+#include "player/interaction/interactable_skin_applier.hpp"
 #include "player/interaction/player_interactor.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "support/play.hpp"
@@ -76,6 +77,24 @@ TEST_F(BomberVest, AVoiceAtMinusTenDecibelsDoesNotChargeItAndSilenceDrainsIt) {
     party.Step(1);
     EXPECT_NEAR(Charge(), charged - 0.25f, 0.03f);
     EXPECT_FALSE(vest->serverHasExploded);
+}
+
+TEST_F(BomberVest, IsSeenOnTheWearersBodyByEveryoneUntilItLeavesTheHand) {
+    const auto wornOnEveryPeer = [&] {
+        int seen = 0;
+        for (Peer& peer : party.Everyone())
+            for (const Ref<SceneObject>& worn : peer.View<InteractableSkinApplier>(wearer).vests)
+                seen += worn && worn->IsActiveInHierarchy() ? 1 : 0;
+        return seen;
+    };
+    ASSERT_EQ(wornOnEveryPeer(), 0);
+    Wear();
+    party.Settle();
+    EXPECT_EQ(wornOnEveryPeer(), int(party.Everyone().size())) << "on the body that the wearer has now";
+    HoldFor(party, wearer, Actions::Interact);
+    party.Settle();
+    EXPECT_FALSE(wearer.Local<PlayerInteractor>().IsHoldingItem());
+    EXPECT_EQ(wornOnEveryPeer(), 0);
 }
 
 TEST_F(BomberVest, StaysInTheHandOfAWearerWhoIsKnockedDown) {

@@ -5,6 +5,7 @@
 #include "content/levels/scenery/signs.hpp"
 #include "content/levels/terminal_plan.hpp"
 #include "content/meshes/palette.hpp"
+#include "content/people/anatomy.hpp"
 #include "content/sounds/gadget_sounds.hpp"
 #include "content/sounds/mixer_groups.hpp"
 #include "content/sounds/weapon_sounds.hpp"
@@ -36,6 +37,7 @@
 #include "helpers/layers.hpp"
 #include "net/sticky_network_transform.hpp"
 #include "player/actions.hpp"
+#include "player/interaction/interactable_skin_applier.hpp"
 #include "player/interaction/resettable_item_spawner.hpp"
 #include "replication/network_transform.hpp"
 #include "ui/fx/material_swapper.hpp"
@@ -327,6 +329,18 @@ void SculptVest(Model& vest) {
     vest.Sphere(0.008f, Red).At(0.015f, 0.28f, 0.095f).Glowing();
 }
 
+// The same vest worn: a padded waistcoat round the trunk, cut for the broadest build so that it fits over any, with a
+// row of sticks across the front, a red belt and a blinking light.
+void SculptWornVest(Model& vest) {
+    using namespace Anatomy;
+    Band(vest, Round, 0.02f, 0.4f, Sand, 0.03f);
+    Band(vest, Round, 0.05f, 0.11f, Red, 0.045f);
+    for (const float x : {-0.15f, -0.075f, 0.f, 0.075f, 0.15f})
+        vest.Cylinder(0.024f, 0.15f, Red).At(Round.Front(x, 0.19f, 0.055f)).Bevel(0.006f);
+    vest.Box({0.1f, 0.06f, 0.03f}, Ink).At(Round.Front(0, 0.32f, 0.05f)).Bevel(0.008f);
+    vest.Sphere(0.012f, Red).At(Round.Front(0.025f, 0.33f, 0.07f)).Glowing();
+}
+
 void MakeBomberVest(SceneObject& root) {
     static const MeshPtr mesh = Sculpt(SculptVest);
     auto& bomb =
@@ -549,6 +563,16 @@ void AddGadgetSpawners(World& world, const TerminalPlan& plan) {
 }
 
 void AddGadgetParts(const PlayerParts& player) {
+    // Shown on the body while the hand holds the vest, so that others can see who is wired.
+    static const MeshPtr wornVest = Sculpt(SculptWornVest);
+    auto& skins = *player.root.Get<InteractableSkinApplier>();
+    for (const Person* body :
+         {static_cast<const Person*>(&player.smuggler), static_cast<const Person*>(&player.officer)}) {
+        SceneObject& vest = body->bones[Bone::Chest]->AddChild("WornVest");
+        vest.Add<MeshRenderer>(wornVest);
+        vest.SetActive(false);
+        skins.vests.emplace_back(vest);
+    }
     auto& placer = player.root.Add<C4Spawner>();
     placer.placeC4Action = &Actions::Attack;
     placer.detonateC4Action = &Actions::Block;
