@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <thread>
 
 #include "engine/audio/microphones.hpp"
 
@@ -9,6 +11,10 @@ namespace Roviraz {
 
 /// The sound card's microphones, for `Microphones::SetDriver`. The list is looked at again now and then, so that a
 /// microphone plugged in later shows up; one that is pulled out ends its recording.
+///
+/// Opening and closing a microphone happen on a thread of their own: a device that delivers nothing can keep either
+/// waiting for ever, and the game must not wait with it. A microphone reads as open from the moment that it is asked
+/// for until it has failed or gone.
 class MicrophoneDevice final : public MicrophoneDriver {
 public:
     MicrophoneDevice();
@@ -24,11 +30,15 @@ public:
     void Close() override;
 
 private:
+    struct Worker;
+
     void ListDevices();
 
     bool hasDriver = false;
-    uint32_t device = 0;
-    std::shared_ptr<CaptureBuffer> capture;
+    /// A microphone has been asked for and not closed since.
+    bool isWanted = false;
+    std::shared_ptr<Worker> worker;
+    std::thread thread;
     std::vector<std::string> devices;
     std::chrono::steady_clock::time_point nextListing;
 };
