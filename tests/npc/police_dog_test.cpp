@@ -606,6 +606,24 @@ TEST_P(HurtDog, YelpsLetsGoAndIsBackUntamedInItsShutKennel) {
 
 INSTANTIATE_TEST_SUITE_P(ByTaserAndByBlast, HurtDog, testing::Bool());
 
+TEST_F(PoliceDogTest, ADogThatTheGateShutsInTheJetBridgeIsBackInItsKennelStillTamed) {
+    WalkDogOut();
+    GameManager& match = party.Host().Find<GameManager>();
+    match.ServerBeginBoarding();
+    // Once the officer's own peer knows that the gate is open, or it sends them straight back out.
+    party.Settle();
+    const Bounds bridge = PlanOf(party.Host().GetWorld()).gate.bridge;
+    PlaceAt(party, officer, {bridge.Center().x, 0, bridge.min.z + 1.5f});
+    Say(Said::Fuss, officer);
+    ASSERT_TRUE(party.StepUntil([&] { return bridge.Contains(Dog().Object().Position() + Axis::Up); }, 10));
+
+    match.ServerEndBoarding();
+    party.Step(1);
+    EXPECT_LT(DogDistanceTo(KennelPose().position), 0.5f);
+    EXPECT_TRUE(In<SitzPoliceDogState>(Brain()));
+    EXPECT_TRUE(Brain().IsTamed());
+}
+
 TEST_F(PoliceDogTest, AShotFromOutOfReachOrWithoutAKnockDownWeaponHurtsNothing) {
     WalkDogOut();
     const Vec3 dog = Dog().Object().Position();

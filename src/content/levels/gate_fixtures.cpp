@@ -16,6 +16,7 @@
 #include "match/officer_area_rules.hpp"
 #include "match/win_teleporter.hpp"
 #include "match/win_teleporter_handler.hpp"
+#include "npc/dog/return_dog_if_stuck.hpp"
 
 namespace Roviraz {
 namespace {
@@ -95,7 +96,9 @@ void AddBoardingGate(World& world, const TerminalPlan& plan) {
     const auto withFloor = [](Bounds box) { return Bounds{box.min - Axis::Up, box.max}; };
 
     SceneObject& bridge = world.Create("Jet bridge");
-    bridge.Add<TeleportLocalPlayerAgentIfStuck>().teleportZone = AddArea(bridge, withFloor(plan.gate.bridge));
+    BoxCollider& stuckZone = AddArea(bridge, withFloor(plan.gate.bridge));
+    bridge.Add<TeleportLocalPlayerAgentIfStuck>().teleportZone = stuckZone;
+    bridge.Add<ReturnDogIfStuck>().teleportZone = stuckZone;
 
     SceneObject& scoring = world.Create("Boarding");
     AddArea(scoring, withFloor(plan.gate.scoringBox));

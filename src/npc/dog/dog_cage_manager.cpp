@@ -13,15 +13,23 @@ namespace Roviraz {
 
 void DogCageManager::ServerAnimalAbuse() {
     if (!RequireServer()) return;
-    if (PoliceDog* dog = serverSpawnedDog) {
-        NavMeshAgent* agent = dog->ai ? dog->ai->agent.Get() : nullptr;
-        if (agent) agent->SetEnabled(false);
-        dog->Object().SetPose(dogTransform->WorldPose());
-        if (auto* motion = dog->Object().Get<NetworkTransform>()) motion->Teleport();
-        if (agent) agent->SetEnabled(true);
-        if (dog->ai) dog->ai->ServerTransition<SitzPoliceDogState>();
-    }
+    PutDogInside();
     if (dogCageInteractable) dogCageInteractable->ServerCloseInstantly();
+}
+
+void DogCageManager::ServerTakeBack() {
+    if (RequireServer()) PutDogInside();
+}
+
+void DogCageManager::PutDogInside() {
+    PoliceDog* dog = serverSpawnedDog;
+    if (!dog) return;
+    NavMeshAgent* agent = dog->ai ? dog->ai->agent.Get() : nullptr;
+    if (agent) agent->SetEnabled(false);
+    dog->Object().SetPose(dogTransform->WorldPose());
+    if (auto* motion = dog->Object().Get<NetworkTransform>()) motion->Teleport();
+    if (agent) agent->SetEnabled(true);
+    if (dog->ai) dog->ai->ServerTransition<SitzPoliceDogState>();
 }
 
 void DogCageManager::OnCreate() {

@@ -9,7 +9,7 @@ class PoliceDog;
 class Template;
 
 /// The dog's kennel: a fresh, untamed dog inside at every match start, gone at the lobby reset, and put back in,
-/// sitting, whenever it is hurt.
+/// sitting, whenever it is hurt or stranded.
 class DogCageManager final : public NetComponent {
 public:
     /// Where the dog is put, inside.
@@ -18,7 +18,10 @@ public:
     Ref<DogCageInteractable> dogCageInteractable;
 
     PoliceDog* ServerSpawnedDog() const { return serverSpawnedDog; }
+    /// The hurt dog goes in and the door shuts behind it.
     void ServerAnimalAbuse();
+    /// The dog goes in, sitting, and keeps its handler; the door stays as it is.
+    void ServerTakeBack();
 
 private:
     void OnCreate() override;
@@ -27,6 +30,7 @@ private:
 
     void OnGameStart();
     void OnGameEnd();
+    void PutDogInside();
 
     Ref<PoliceDog> serverSpawnedDog;
 };
