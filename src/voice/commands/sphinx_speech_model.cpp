@@ -13,8 +13,6 @@
 #include <fsg_model.h>
 #include <nlohmann/json.hpp>
 #include <pocketsphinx.h>
-#include <sphinxbase/cmn.h>
-#include <sphinxbase/feat.h>
 
 #include "voice/commands/pronunciations.hpp"
 
@@ -109,10 +107,6 @@ constexpr std::array TalkWords{
     "hmm",        "uh",       "um",      "ah",      "huh",    "hurry",   "quick",  "slow",   "late",      "early",
     "sir",        "madam",    "mister",  "officer", "police"};
 
-/// The commonest answers, said alone more often than any other talk: each is as likely as a sound, so that a drawn-out
-/// "yes" is not heard as "dance".
-constexpr std::array<std::string_view, 8> Replies{"yes", "yeah", "okay", "ok", "no", "thanks", "sure", "hey"};
-
 /// The odds of the grammar's paths. Talk is as likely as a phrase, goes on for a few sounds or words, and a sound is
 /// ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase.
 constexpr double TalkShare = 0.5, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
@@ -168,8 +162,7 @@ private:
             Add(Talking, Talking, odds * sound * TalkGoesOn, word);
         };
         for (const char* phone : TalkPhones) addBoth(TalkPhoneWord(phone), 1);
-        for (const std::string& word : talkWords)
-            addBoth(word, std::ranges::find(Replies, word) != Replies.end() ? 1 : TalkWordOdds);
+        for (const std::string& word : talkWords) addBoth(word, TalkWordOdds);
         fsg_model_null_trans_add(graph, Talking, End, Log(1 - TalkGoesOn));
     }
 
@@ -178,28 +171,6 @@ private:
     fsg_model_t* graph;
     int nextState = FirstPhraseState;
 };
-
-/// Where the front end's running mean of the cepstra stands, on average, once it has heard a few seconds of talk by
-/// each of several voices at a speaking level (the loudest 10 ms near -14 dB). The model's own starting mean lies far
-/// from it (the loudness term by 15), and the running mean drops its start after the first utterance, so a new
-/// recogniser heard its speaker's first words normalised by their own mean alone, and missed many that a recogniser
-/// which had heard the speaker before hears.
-constexpr std::array<mfcc_t, 13> SettledCepstralMean{55.90f,  5.15f, -0.20f, 23.61f, -5.28f, -0.55f, 2.88f,
-                                                     -11.90f, 0.37f, -5.96f, 8.29f,  -2.19f, -1.00f};
-
-/// Starts the running mean where it settles, as though the front end had already heard a window of speech, so that
-/// the speaker's own speech moves it as it would move a warmed one's. A starting mean given with the decoder's settings
-/// would not do: the model's own feature settings overrule it, and it would count for nothing after the first
-/// utterance.
-void SeedCepstralMean(ps_decoder_t* decoder) {
-    cmn_t* cmn = ps_get_feat(decoder)->cmn_struct;
-    const size_t length = std::min(size_t(cmn->veclen), SettledCepstralMean.size());
-    for (size_t i = 0; i < length; ++i) {
-        cmn->cmn_mean[i] = SettledCepstralMean[i];
-        cmn->sum[i] = SettledCepstralMean[i] * CMN_WIN;
-    }
-    cmn->nframe = CMN_WIN;
-}
 
 /// The sound just before the front end notices speech, heard with the utterance: its first consonant starts there.
 constexpr size_t LeadSamples = 16000 * 3 / 10;
@@ -215,7 +186,6 @@ public:
         : decoder(std::move(grammar)), phrases(std::move(phrasesIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
-        SeedCepstralMean(decoder.get());
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
 
