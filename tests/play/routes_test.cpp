@@ -275,7 +275,7 @@ TEST_P(Routes, ASmugglerClimbsTheLadderToTheDeckAndGoesOnToTheGateAndAnOfficerCl
     EXPECT_LT(player.Player().Position().y, 0.2f);
 }
 
-TEST_P(Routes, ASmugglerGoesUpTheLadderDownInTheLiftAndUpInItAgainAndOffTheDeckToTheGate) {
+TEST_P(Routes, ASmugglerGoesUpTheLadderDownInTheLiftAndUpInItAgainToTheGateAndAnOfficerRidesItUpAfter) {
     Party party({.guests = 0, .scene = GetParam()});
     Peer& smuggler = party.Host();
     StartMatch(party);
@@ -303,6 +303,16 @@ TEST_P(Routes, ASmugglerGoesUpTheLadderDownInTheLiftAndUpInItAgainAndOffTheDeckT
     std::ranges::copy(OffTheDeckToTheGate(plan), std::back_inserter(onward));
     EXPECT_EQ(Walk(party, smuggler, onward), "") << "out onto the deck, across it and to the gate";
     EXPECT_GT(smuggler.Player().Position().z, plan.secureZone.min.z) << "airside";
+
+    // An officer, a size larger, calls it down and rides it up after them.
+    Peer& officer = smuggler;
+    MakeOfficer(party, officer);
+    PlaceAt(party, officer, Flat(plan.copSpawn.position));
+    ASSERT_EQ(Walk(party, officer, {onTheFloor}), "") << "from the officers' spawn to the lift";
+    ASSERT_EQ(CallTheLift(party, officer, false, false), "");
+    ASSERT_EQ(Walk(party, officer, {middle + 1.8f * out, middle}), "") << "an officer into the lift";
+    ASSERT_EQ(CallTheLift(party, officer, true, true), "");
+    EXPECT_EQ(Walk(party, officer, {onTheDeck}), "") << "an officer out onto the deck";
 }
 
 TEST_P(Routes, AnOfficerWalksFromTheSpawnToTheToolsTheBreakRoomTheLanesTheCellAndTheKennel) {

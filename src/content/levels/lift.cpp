@@ -25,10 +25,11 @@ namespace {
 
 using namespace Palette;
 
-/// The shaft's inside is this square, in metres; its doors are narrower, with the buttons beside them.
+/// The shaft's inside is this square, in metres; its doors are narrower, with the buttons beside them. An officer, a
+/// size larger than anyone else, walks through the doors upright.
 constexpr float Shaft = 2.2f;
-constexpr float DoorWidth = 1.6f, DoorHeight = 2.3f;
-constexpr float Headroom = 2.8f;
+constexpr float DoorWidth = 1.8f, DoorHeight = 2.7f;
+constexpr float Headroom = 3.2f;
 /// From one level to the other.
 constexpr float RideSeconds = 4;
 
@@ -96,7 +97,7 @@ Animator& AddDoors(SceneObject& shaft, std::string name, Vec3 at, float yaw) {
 
 /// The car's own doors on each side, each a pair of narrow leaves that slide apart to the car's walls. Open, they
 /// leave a doorway wider than a player; shut, the gaps beside them are narrower than one.
-constexpr float CarLeafWidth = 0.36f;
+constexpr float CarLeafWidth = 0.28f;
 
 /// On the host, keeps each side's car doors with the doors of the landing that they face: shut before the car moves,
 /// open once it has come to that landing.
