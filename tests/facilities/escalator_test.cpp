@@ -101,5 +101,36 @@ TEST(EscalatorRide, AGuestStandingStillIsCarriedUpOrDownAndTheHostSeesItArrive) 
     }
 }
 
+TEST(EscalatorRide, SmugglersAndTheLargerOfficersWalkOntoEachEscalatorAndAreCarriedToItsOtherEnd) {
+    for (const char* level : {"Level 1", "Level 2"}) {
+        Party party({.scene = level});
+        Peer& smuggler = party.Guest();
+        Peer& officer = party.Guest();
+        MakeOfficer(party, officer);
+        StartMatch(party);
+        const float deck = PlanOf(party.Host().GetWorld()).attractions.mezzanine.max.y;
+        for (const TerminalPlan::Escalator& escalator : PlanOf(party.Host().GetWorld()).attractions.escalators) {
+            const Vec3 ahead = escalator.foot.rotation * Axis::Forward;
+            const Vec3 way = escalator.goingUp ? ahead : -ahead;
+            const Vec3 start = escalator.goingUp ? escalator.foot.position : escalator.Top(deck);
+            for (Peer* rider : {&smuggler, &officer}) {
+                PlaceAt(party, *rider, start - way * 2.f);
+                LookAt(party, *rider, start + way * 4.f + Axis::Up * 1.5f);
+                rider->Hold(Actions::Move, {0, 1});
+                party.Step(1.5);
+                rider->Release(Actions::Move);
+                EXPECT_TRUE(party.StepUntil(
+                    [&] {
+                        const float y = rider->Player().Position().y;
+                        return escalator.goingUp ? y > deck - 0.05f : y < 0.05f;
+                    },
+                    15))
+                    << level << (escalator.goingUp ? " up, " : " down, ")
+                    << (rider == &officer ? "officer" : "smuggler");
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Roviraz

@@ -146,7 +146,8 @@ struct TerminalPlan {
 
     /// An escalator up to the deck: its foot on the floor, with +z running up toward the deck.
     struct Escalator {
-        static constexpr float Width = 1.45f;
+        /// Wide enough for an officer, who is a size larger than everybody else.
+        static constexpr float Width = 1.75f;
         /// Of the run to the rise: they climb at 30 degrees.
         static constexpr float Slope = 1.7320508f;
         /// The flat plate at the head that meets the deck's edge.
