@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -13,6 +14,8 @@
 #include <fsg_model.h>
 #include <nlohmann/json.hpp>
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 
 #include "voice/commands/pronunciations.hpp"
 
@@ -107,6 +110,10 @@ constexpr std::array TalkWords{
     "hmm",        "uh",       "um",      "ah",      "huh",    "hurry",   "quick",  "slow",   "late",      "early",
     "sir",        "madam",    "mister",  "officer", "police"};
 
+/// The commonest answers, said alone more often than any other talk: each is as likely as a sound, so that a drawn-out
+/// "yes" is not heard as "dance".
+constexpr std::array<std::string_view, 8> Replies{"yes", "yeah", "okay", "ok", "no", "thanks", "sure", "hey"};
+
 /// The odds of the grammar's paths. Talk is as likely as a phrase, goes on for a few sounds or words, and a sound is
 /// ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase.
 constexpr double TalkShare = 0.5, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
@@ -162,7 +169,8 @@ private:
             Add(Talking, Talking, odds * sound * TalkGoesOn, word);
         };
         for (const char* phone : TalkPhones) addBoth(TalkPhoneWord(phone), 1);
-        for (const std::string& word : talkWords) addBoth(word, TalkWordOdds);
+        for (const std::string& word : talkWords)
+            addBoth(word, std::ranges::find(Replies, word) != Replies.end() ? 1 : TalkWordOdds);
         fsg_model_null_trans_add(graph, Talking, End, Log(1 - TalkGoesOn));
     }
 
@@ -172,10 +180,51 @@ private:
     int nextState = FirstPhraseState;
 };
 
+/// Where the front end's running mean of the cepstra stands, on average, once it has heard a few seconds of talk by
+/// each of several voices at a speaking level (the loudest 10 ms near -14 dB). The model's own starting mean lies far
+/// from it (the loudness term by 15), and the running mean drops its start after the first utterance, so a new
+/// recogniser heard its speaker's first words normalised by their own mean alone, and missed many that a recogniser
+/// which had heard the speaker before hears.
+constexpr std::array<mfcc_t, 13> SettledCepstralMean{55.90f,  5.15f, -0.20f, 23.61f, -5.28f, -0.55f, 2.88f,
+                                                     -11.90f, 0.37f, -5.96f, 8.29f,  -2.19f, -1.00f};
+/// As many frames as the settled mean counts for at the start: a second and a half of speech, so that the first
+/// utterance moves it part of the way to the speaker's own, and a few more all the way.
+constexpr int32 SettledFrames = 150;
+/// The level that each utterance is brought to before it is heard on the grammar, that of the settled mean, so that
+/// how loud a player's microphone is does not move the loudness term away from it.
+constexpr double HeardLevel = -14;
+
+/// Starts the running mean where it settles, as though the front end had already heard some speech. A starting mean
+/// given with the decoder's settings would not do: the model's own feature settings overrule it, and it would count
+/// for nothing after the first utterance.
+void SeedCepstralMean(ps_decoder_t* decoder) {
+    cmn_t* cmn = ps_get_feat(decoder)->cmn_struct;
+    const size_t length = std::min(size_t(cmn->veclen), SettledCepstralMean.size());
+    for (size_t i = 0; i < length; ++i) {
+        cmn->cmn_mean[i] = SettledCepstralMean[i];
+        cmn->sum[i] = SettledCepstralMean[i] * SettledFrames;
+    }
+    cmn->nframe = SettledFrames;
+}
+
 /// The sound just before the front end notices speech, heard with the utterance: its first consonant starts there.
 constexpr size_t LeadSamples = 16000 * 3 / 10;
 /// Longer than any phrase said slowly: what goes on for longer is talk, and is not worth hearing again.
 constexpr size_t LongestUtterance = 16000 * 6;
+
+/// Scales the utterance so that its loudest 10 ms are at `HeardLevel`.
+void BringToHeardLevel(std::vector<int16_t>& utterance) {
+    constexpr size_t Frame = 160;
+    double loudest = 0;
+    for (size_t at = 0; at + Frame <= utterance.size(); at += Frame) {
+        double energy = 0;
+        for (size_t i = at; i < at + Frame; ++i) energy += double(utterance[i]) * utterance[i];
+        loudest = std::max(loudest, energy / Frame);
+    }
+    if (loudest <= 0) return;
+    const double scale = std::pow(10, HeardLevel / 20) * 32768 / std::sqrt(loudest);
+    for (int16_t& sample : utterance) sample = int16_t(std::clamp(sample * scale, -32768.0, 32767.0));
+}
 
 /// Listens with the front end's speech detection as the audio comes, on a graph of a single sound, so that the live
 /// pass costs little; once the speaker stops, the utterance is heard again as a whole on the grammar. Heard as a
@@ -186,6 +235,7 @@ public:
         : decoder(std::move(grammar)), phrases(std::move(phrasesIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
+        SeedCepstralMean(decoder.get());
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
 
@@ -218,6 +268,7 @@ private:
         ps_end_utt(decoder.get());
         std::string text;
         if (utterance.size() < LongestUtterance) {
+            BringToHeardLevel(utterance);
             ps_set_search(decoder.get(), GrammarSearch);
             ps_start_utt(decoder.get());
             ps_process_raw(decoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);

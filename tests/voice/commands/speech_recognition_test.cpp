@@ -167,6 +167,33 @@ TEST_F(SpeechRecognition, HearsTheOtherLanguagesCommandsInTheirOwnSounds) {
     EXPECT_GE(heard * 3, said) << heard << " of " << said;
 }
 
+// A player's recogniser is new at every spawn, and must hear the first words as well as one that has heard more.
+TEST_F(SpeechRecognition, ANewRecognizerHearsItsFirstWords) {
+    const std::pair<const char*, const char*> firstWords[]{
+        {"espeak:en-us", "sitz"}, {"espeak:en-us", "steh"}, {"espeak:en-us", "down"}, {"espeak:en-us", "good boy"},
+        {"espeak:en", "sitz"},    {"espeak:en", "kennel"},  {"slt", "hopp"},          {"slt", "komm"},
+        {"slt", "kennel"},        {"rms", "hopp"},          {"kal16", "down"},        {"kal16", "hopp"}};
+    int heard = 0;
+    for (const auto& [voice, phrase] : firstWords) {
+        const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+        ASSERT_TRUE(recognizer);
+        const std::vector<std::string> texts = Hear(*recognizer, WithSilence(Spoken(phrase, voice)));
+        heard += texts == std::vector<std::string>{phrase};
+        if (texts != std::vector<std::string>{phrase})
+            std::cout << voice << " said \"" << phrase << "\" first, heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 10) << heard << " of " << std::size(firstWords);
+    // The same word again and again to a new recogniser, as a player repeats a command that went unheard.
+    const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+    int sitz = 0;
+    for (int said = 0; said < 3; ++said)
+        sitz += Hear(*recognizer, WithSilence(Spoken("sitz", "espeak:en-us"))) == std::vector<std::string>{"sitz"};
+    EXPECT_GE(sitz, 2) << "\"sitz\" heard " << sitz << " times of 3";
+    for (const char* talk : {"thanks", "good luck", "is this seat taken"})
+        for (const std::string& text : Hear(*Recognizer(DogVoiceCommands()), WithSilence(Spoken(talk, "espeak:en-us"))))
+            EXPECT_EQ(text, "[unk]") << "a new recogniser heard \"" << talk << "\"";
+}
+
 TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
     for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
         const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table);
@@ -210,8 +237,9 @@ TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
 // ROVIRAZ_MEASURE_CHAIN set, the speech takes the game's way instead: made 48 kHz as a sound server would, through the
 // suppressor if asked, and in the voice chat's frames through the listening link's own conversion to 16 kHz.
 // ROVIRAZ_MEASURE_SHUFFLE, a seed, says each voice's phrases in a shuffled order, not in the alphabet's. Each voice has
-// a recogniser of its own, as each player's device hears only that player; a phrase heard as another phrase of the
-// same command counts as the command heard.
+// a recogniser of its own, as each player's device hears only that player; with ROVIRAZ_MEASURE_FRESH set to N, a new
+// one every N utterances, as a player just spawned has. ROVIRAZ_MEASURE_GAIN, in decibels, makes the speech louder or
+// quieter. A phrase heard as another phrase of the same command counts as the command heard.
 TEST_F(SpeechRecognition, DISABLED_Measure) {
     const auto listed = [](const char* variable, std::vector<std::string> usual) {
         const char* value = std::getenv(variable);
@@ -267,10 +295,16 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
     const int language =
         std::getenv("ROVIRAZ_MEASURE_LANGUAGE") ? std::atoi(std::getenv("ROVIRAZ_MEASURE_LANGUAGE")) : 0;
     const char* noise = std::getenv("ROVIRAZ_MEASURE_NOISE");
+    const char* gain = std::getenv("ROVIRAZ_MEASURE_GAIN");
+    const int fresh =
+        std::getenv("ROVIRAZ_MEASURE_FRESH") ? std::max(1, std::atoi(std::getenv("ROVIRAZ_MEASURE_FRESH"))) : 0;
     std::minstd_rand random(1);
     RecognizerTap tap;
     const auto heard = [&](SpeechRecognizer& recognizer, const std::string& text, const std::string& voice) {
         std::vector<int16_t> audio = WithSilence(Spoken(text, voice));
+        if (gain)
+            for (int16_t& at : audio)
+                at = int16_t(std::clamp(at * std::pow(10, std::atof(gain) / 20), -32768.0, 32767.0));
         if (noise) {
             std::normal_distribution<double> sample(0, 32768 * std::pow(10, -std::atof(noise) / 20));
             for (int16_t& at : audio) at = int16_t(std::clamp(at + sample(random), -32768.0, 32767.0));
@@ -289,11 +323,19 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
         std::minstd_rand shuffling(shuffle ? unsigned(std::atoi(shuffle)) : 1);
         int said = 0, phrasesHeard = 0, commandsHeard = 0, talked = 0, passed = 0;
         for (const std::string& voice : voices) {
-            const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table, language);
+            std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table, language);
             ASSERT_TRUE(recognizer);
             tap.Reset();
+            int sinceNew = 0;
+            const auto renew = [&] {
+                if (!fresh || sinceNew++ < fresh) return;
+                sinceNew = 1;
+                recognizer = Recognizer(*table, language);
+                tap.Reset();
+            };
             if (shuffle) std::ranges::shuffle(order, shuffling);
             for (const auto& [phrase, type] : order) {
+                renew();
                 const std::vector<std::string> texts = heard(*recognizer, phrase, voice);
                 ++said;
                 phrasesHeard += texts == std::vector<std::string>{phrase};
@@ -302,6 +344,7 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
                     std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
             }
             for (const std::string& sentence : talk) {
+                renew();
                 ++talked;
                 for (const std::string& text : heard(*recognizer, sentence, voice))
                     if (text != "[unk]") {
