@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/physics.hpp"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace Roviraz {
@@ -68,6 +69,11 @@ TEST_P(Scenery, TheCheckpointLetsAPersonThroughOnlyAtItsGates) {
     for (float x = plan.hall.min.x; x < plan.hall.max.x; x += 0.25f) {
         const float offGate = std::abs(std::abs(x) - plan.lanes[1].gate.pose.position.x);
         if (offGate > 0.3f && offGate < 1) continue;
+        // A vent's cover, which keeps it shut until it is kicked off, is no part of the bare building.
+        const auto inVent = [x](const TerminalPlan::Opening& vent) {
+            return std::abs(x - vent.pose.position.x) < vent.size.x / 2 + PlayerRadius;
+        };
+        if (std::ranges::any_of(plan.attractions.vents, inVent)) continue;
         EXPECT_EQ(PlayerFits({x, 0, 0}), offGate < 1) << x;
     }
 }

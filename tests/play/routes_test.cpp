@@ -217,7 +217,7 @@ TEST_P(Routes, ASmugglerGoesTheOtherWayRoundUpToTheDeckAcrossItAndOffItsEdgeToTh
 /// Level 2 past the escalator's, since its landside edge is closed.
 const std::map<std::string, Vec2, std::less<>> TurnUnderTheDeck{{"Level 1", {20, -17}}, {"Level 2", {17, -10}}};
 
-TEST_P(Routes, ASmugglerKicksTheVentsCoverOffCrawlsThroughUnderTheDeckAndGoesOnToTheGate) {
+TEST_P(Routes, ASmugglerKicksTheVentsCoverOffCrawlsThroughUnderTheDeckAndGoesOnToTheGateAndAnOfficerComesBack) {
     Party party({.guests = 0, .scene = GetParam()});
     Peer& smuggler = party.Host();
     StartMatch(party);
@@ -239,6 +239,14 @@ TEST_P(Routes, ASmugglerKicksTheVentsCoverOffCrawlsThroughUnderTheDeckAndGoesOnT
         "")
         << "through the vent";
     EXPECT_GT(smuggler.Player().Position().z, plan.secureZone.min.z) << "airside";
+
+    // An officer, a size larger, follows the same way back.
+    Peer& officer = smuggler;
+    MakeOfficer(party, officer);
+    EXPECT_EQ(Walk(party, officer,
+                   {{hole.x - 2, 0, plan.attractions.mezzanine.max.z + 1.5f}, hole + 2.f * ahead, hole - 1.5f * ahead}),
+              "")
+        << "an officer back through the vent";
 }
 
 /// In front of a ladder's foot, and on the deck a step beyond its top.

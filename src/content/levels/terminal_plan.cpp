@@ -194,7 +194,7 @@ Plan MakeMainTerminal() {
                               .escalators = {{Spot(14, -9.3f, East)}, {Spot(14, -7.5f, East), false}},
                               .trashCans = {Spot(12.6f, -10.6f, West), Spot(20.9f, 0.9f, North)},
                               .lift = Spot(22.7f, 2.3f, West),
-                              .vents = {{Spot(33.6f, 0, North), {1.4f, 2.3f}}},
+                              .vents = {{Spot(33.6f, 0, North), {1.4f, 2.6f}}},
                               .toyTable = Spot(7.5f, -41.5f, South),
                               .advertScreen = Spot(-8.5f, -42, 160)}};
     plan.meetingPoints = RingAround({0, 0, -30}, 4.8f, 8);
@@ -253,7 +253,7 @@ Plan MakeIslandTerminal() {
                               .escalators = {{Spot(19.9f, -17, North)}},
                               .trashCans = {Spot(18.5f, -17.6f, North), Spot(17.3f, 0.9f, North)},
                               .lift = Spot(17.7f, 2.6f, West),
-                              .vents = {{Spot(22.5f, 0, North), {1.4f, 2.3f}}},
+                              .vents = {{Spot(22.5f, 0, North), {1.4f, 2.6f}}},
                               .toyTable = Spot(14.5f, -15.5f, West),
                               .advertScreen = Spot(0, -11, South)}};
     plan.meetingPoints = RingAround({0, 0, -23}, 3.8f, 8);
