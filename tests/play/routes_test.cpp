@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/terminal_plan.hpp"
+#include "content/templates/match_items.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "facilities/elevator_call_button_interactable.hpp"
 #include "facilities/ladder_interactable.hpp"
 #include "facilities/simple_elevator_platform.hpp"
+#include "facilities/trashcan_interactable.hpp"
 #include "facilities/vent_interactable.hpp"
+#include "player/interaction/player_interactor.hpp"
 #include "player/tov_player.hpp"
 #include "player/tov_player_controller.hpp"
 #include "support/play.hpp"
@@ -343,6 +346,31 @@ TEST_P(Routes, AnOfficerWalksFromTheSpawnToTheToolsTheBreakRoomTheLanesTheCellAn
     for (const auto& [name, route] : routes) {
         PlaceAt(party, officer, spawn);
         EXPECT_EQ(Walk(party, officer, route), "") << name;
+    }
+}
+
+TEST_P(Routes, APlayerWalksUpToEachTrashCanIsOfferedToThrowAwayAndItSwallowsTheHeldItem) {
+    Party party({.guests = 0, .scene = GetParam()});
+    Peer& player = party.Host();
+    StartMatch(party);
+    for (const Pose& bin : PlanOf(player.GetWorld()).attractions.trashCans) {
+        const std::string where = fmt::format("the can at {}", bin.position);
+        std::vector<Collider*> found;
+        Physics::Current().OverlapSphere(bin.position + Axis::Up * 0.6f, 0.45f, found);
+        for (const Collider* collider : found)
+            EXPECT_EQ(collider->Object().Root().name, "Trash can")
+                << where << " stands clear, but meets one at " << fmt::format("{}", collider->Object().Position());
+        Ref<HeldItemInteractable> item = &GiveItem(party, player, RubberDuckTemplate());
+        PlaceAt(party, player, InFrontOf(bin, 2.6f));
+        EXPECT_EQ(Walk(party, player, {InFrontOf(bin)}), "") << "up to " << where;
+        LookAt(party, player, bin.position + Axis::Up * 0.7f);
+        const Interactable* hovered = player.Local<PlayerInteractor>().Hovered();
+        EXPECT_TRUE(hovered && hovered->tutorialHoveredInteractText == "Throw Away")
+            << where << " hovered from " << fmt::format("{}", player.Player().Position()) << ", by"
+            << WhatIsNear(player);
+        HoldFor(party, player, Actions::Interact);
+        party.Settle();
+        EXPECT_FALSE(item) << where << " swallows the duck";
     }
 }
 

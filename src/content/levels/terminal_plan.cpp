@@ -251,7 +251,7 @@ Plan MakeIslandTerminal() {
                               .stairhead = Spot({23, 5.6f, -7}, North),
                               .ladders = {{Spot(18.5f, -2, West)}, {Spot(18.5f, 5, West), true}},
                               .escalators = {{Spot(19.9f, -17, North)}},
-                              .trashCans = {Spot(18.5f, -17.6f, North), Spot(17.3f, 0.9f, North)},
+                              .trashCans = {Spot(18.5f, -17.6f, North), Spot(15.7f, -0.9f, South)},
                               .lift = Spot(17.7f, 2.6f, West),
                               .vents = {{Spot(22.5f, 0, North), {1.4f, 2.6f}}},
                               .toyTable = Spot(14.5f, -15.5f, West),
