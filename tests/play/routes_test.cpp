@@ -349,9 +349,9 @@ TEST_P(Routes, AnOfficerWalksFromTheSpawnToTheToolsTheBreakRoomTheLanesTheCellAn
     }
 }
 
-TEST_P(Routes, APlayerWalksUpToEachTrashCanIsOfferedToThrowAwayAndItSwallowsTheHeldItem) {
-    Party party({.guests = 0, .scene = GetParam()});
-    Peer& player = party.Host();
+TEST_P(Routes, AGuestWalksUpToEachTrashCanIsOfferedToThrowAwayAndItSwallowsTheHeldItem) {
+    Party party({.guests = 1, .scene = GetParam()});
+    Peer& player = party.Guest();
     StartMatch(party);
     for (const Pose& bin : PlanOf(player.GetWorld()).attractions.trashCans) {
         const std::string where = fmt::format("the can at {}", bin.position);
