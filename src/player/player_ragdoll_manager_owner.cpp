@@ -41,7 +41,7 @@ void PlayerRagdollManager::LocalTakeControlsBack(Vec3 hips) {
     LocalBlockControls(false);
     // A body can lie where nobody can stand: under a stair, or behind a bench.
     const CharacterController* capsule = controller->GetCharacterController();
-    controller->Teleport(capsule ? capsule->FindRoomNear(hips).value_or(Object().Position()) : hips, true);
+    controller->StandUpAt(capsule ? capsule->FindRoomNear(hips).value_or(Object().Position()) : hips);
     controller->SetCameraParent();
 }
 

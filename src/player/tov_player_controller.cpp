@@ -43,6 +43,17 @@ void TovPlayerController::ResetState(bool clearBlockers, bool clearMovementVaria
 void TovPlayerController::Teleport(Vec3 position, bool resetState) {
     const bool wasRagdolled = ragdollManager && ragdollManager->IsRagdollActive();
     if (auto* escape = Object().Get<DogBiteEscape>()) escape->CmdForceReleaseBite();
+    MoveFeet(position, resetState, wasRagdolled);
+    if (ragdollManager && !wasRagdolled) ragdollManager->CmdRecover();
+    OnTeleported();
+}
+
+void TovPlayerController::StandUpAt(Vec3 position) {
+    MoveFeet(position, true, false);
+    OnTeleported();
+}
+
+void TovPlayerController::MoveFeet(Vec3 position, bool resetState, bool wasRagdolled) {
     if (resetState) ResetState(!wasRagdolled, false);
 
     // Switching it off and on makes it forget its speed and what it stood on.
@@ -51,9 +62,6 @@ void TovPlayerController::Teleport(Vec3 position, bool resetState) {
     Object().SetPosition(position);
     if (characterController) characterController->SetEnabled(wasSolid || !wasRagdolled);
     if (auto* transform = Object().Get<NetworkTransform>()) transform->Teleport();
-
-    if (ragdollManager && !wasRagdolled) ragdollManager->CmdRecover();
-    OnTeleported();
 }
 
 void TovPlayerController::OnCreate() {

@@ -105,6 +105,9 @@ public:
     void ResetState(bool clearBlockers, bool clearMovementVariables);
     /// Puts the feet there, for every peer at once. It breaks any bite.
     void Teleport(Vec3 position, bool resetState = true);
+    /// Puts the feet of a body that the host has just let up where it lay. The host has already ended the knock-down
+    /// and its bite: telling it so again, a round trip late, would end the next ones.
+    void StandUpAt(Vec3 position);
     /// Turns the body and the view to `yaw` degrees, looking level, as one arriving somewhere faces its way.
     void Face(float yaw);
 
@@ -125,6 +128,7 @@ public:
     void OnLCamToggle();
 
 private:
+    void MoveFeet(Vec3 position, bool resetState, bool wasRagdolled);
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

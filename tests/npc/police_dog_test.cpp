@@ -496,6 +496,27 @@ TEST_F(PoliceDogTest, ASmugglerWhoSummonsAnUntamedDogIsBittenInTheGroinForTenSec
     EXPECT_FALSE(IsBitten(smuggler));
 }
 
+/// Over a slow link the guest hears that they are up well after the host let them up; what their screen does then
+/// must not undo a bite that the dog began in the meantime.
+TEST_F(PoliceDogTest, ASummonAsTheLastVictimGetsUpBitesAndHoldsAgain) {
+    OpenKennel();
+    PlaceAt(party, smuggler, OutsideKennel(5));
+    Say(Said::SummonCupcake, smuggler);
+    ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+    const auto& body = party.Host().View<PlayerRagdollManager>(smuggler);
+    ASSERT_TRUE(party.StepUntil([&] { return !IsBitten(smuggler); }, 12));
+    party.network->delay = 0.5;
+    ASSERT_TRUE(party.StepUntil([&] { return !body.IsRagdollActive(); }, 5));
+
+    Say(Said::SummonCupcake, smuggler);
+    ASSERT_TRUE(party.StepUntil([&] { return IsBitten(smuggler); }, 6));
+    party.Step(2);
+    EXPECT_TRUE(IsBitten(smuggler));
+    EXPECT_TRUE(body.IsRagdollActive());
+    EXPECT_TRUE(Brain().CurrentStateAs<FassPoliceDogState>());
+    EXPECT_TRUE(smuggler.Local<DogBiteEscape>().isBitten) << "the mash prompt's flag";
+}
+
 TEST_F(PoliceDogTest, SpokenCommandsFromClientsReachOnlyTheHandlersDogAndASummonReachesAnyDog) {
     WalkDogOut();
     Peer& rival = party.Join();
