@@ -1,6 +1,7 @@
 // The sound card's microphone, fed by SDL's file driver from a pipe that never delivers a sample.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,12 @@ public:
 
 private:
     void Feed(const std::string& pipe) {
+        // The reader may close between our open and our write: that is an error to ignore here, not a signal that
+        // ends the whole test.
+        sigset_t brokenPipe;
+        sigemptyset(&brokenPipe);
+        sigaddset(&brokenPipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
         const std::vector<char> silence(4096);
         while (!isOver) {
             if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
