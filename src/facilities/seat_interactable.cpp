@@ -88,7 +88,7 @@ void SeatInteractable::ListenForJump(TovPlayerController* before, TovPlayerContr
 }
 
 void SeatInteractable::PlaceLeavingLocalPlayer(TovPlayerController& controller) const {
-    if (exitPoint) controller.Teleport(exitPoint->Position(), true);
+    if (exitPoint) controller.FollowHostTo(exitPoint->Position());
     controller.Object().SetRotation(Quat());
 }
 

@@ -152,7 +152,7 @@ void PlayerTeleporter::FollowServerTeleport(Vec3 position, float yaw, const std:
     // also sends its smuggler to the spawn.
     if (!std::exchange(isAwayFromLobby, true)) teleporting.Stop();
     ShowStartPrompt();
-    Start(CoTeleportRepeatedly(position, yaw, RepeatSeconds));
+    Start(CoTeleportRepeatedly(position, yaw, RepeatSeconds, true));
 }
 
 void PlayerTeleporter::PlayJailedSfx() {
@@ -168,11 +168,14 @@ bool PlayerTeleporter::IsOffItsFeet() const {
     return cachedRagdollManager->IsRagdollActive() || cachedRagdollManager->isHiding;
 }
 
-Routine PlayerTeleporter::CoTeleportRepeatedly(Vec3 position, float yaw, float seconds) {
+Routine PlayerTeleporter::CoTeleportRepeatedly(Vec3 position, float yaw, float seconds, bool byHost) {
     // Standing up, which arrives just after the teleport, moves the player to the hips and turns them the way that the
     // fallen body's camera looked; a later frame must follow it.
     const auto arrive = [&] {
-        cachedController->Teleport(position, true);
+        if (byHost)
+            cachedController->FollowHostTo(position);
+        else
+            cachedController->Teleport(position, true);
         cachedController->Face(yaw);
     };
     arrive();
@@ -191,7 +194,7 @@ Routine PlayerTeleporter::CoStandUpAndTeleport(Pose place, float seconds, float 
             cachedRagdollManager->CmdRecover();
             co_await Seconds(RepeatSeconds);
         }
-        co_await CoTeleportRepeatedly(place.position, YawOf(place.rotation), seconds);
+        co_await CoTeleportRepeatedly(place.position, YawOf(place.rotation), seconds, false);
         while (!IsOffItsFeet() && began.IsInsideCooldown(guardSeconds)) co_await NextFrame();
     } while (began.IsInsideCooldown(guardSeconds));
 }

@@ -91,7 +91,8 @@ private:
     void PlayJailedSfx();
     void BeginTeleport(Routine teleport);
     bool IsOffItsFeet() const;
-    Routine CoTeleportRepeatedly(Vec3 position, float yaw, float seconds);
+    /// `byHost`: the host has put the player there itself, and ended their knock-down and bite as it did.
+    Routine CoTeleportRepeatedly(Vec3 position, float yaw, float seconds, bool byHost);
     Routine CoStandUpAndTeleport(Pose place, float seconds, float guardSeconds);
 
     Ref<PlayerModeManager> role;

@@ -53,6 +53,11 @@ void TovPlayerController::StandUpAt(Vec3 position) {
     OnTeleported();
 }
 
+void TovPlayerController::FollowHostTo(Vec3 position) {
+    MoveFeet(position, true, ragdollManager && ragdollManager->IsRagdollActive());
+    OnTeleported();
+}
+
 void TovPlayerController::MoveFeet(Vec3 position, bool resetState, bool wasRagdolled) {
     if (resetState) ResetState(!wasRagdolled, false);
 

@@ -108,6 +108,9 @@ public:
     /// Puts the feet of a body that the host has just let up where it lay. The host has already ended the knock-down
     /// and its bite: telling it so again, a round trip late, would end the next ones.
     void StandUpAt(Vec3 position);
+    /// Puts the feet where the host has sent the player, or let them out. The host ended any knock-down and bite there
+    /// itself; one begun since, in the trip that this news took, is not this teleport's to end.
+    void FollowHostTo(Vec3 position);
     /// Turns the body and the view to `yaw` degrees, looking level, as one arriving somewhere faces its way.
     void Face(float yaw);
 

@@ -8,6 +8,7 @@
 #include "match/player_mode_manager.hpp"
 #include "player/body/sit_animator.hpp"
 #include "player/interaction/player_interactor.hpp"
+#include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player_controller.hpp"
 #include "support/play.hpp"
 
@@ -64,6 +65,23 @@ TEST(Seat, ASmugglerSitsEveryoneSeesItAndAJumpOrTheSeatGetsThemUp) {
         party.Leave(joiner);
         party.Settle();
     }
+}
+
+/// The sitter hears that they are up a trip after the host let them up; a knock-down begun in that trip holds.
+TEST(Seat, AKnockDownAsTheSitterGetsUpHolds) {
+    Party party;
+    Peer& guest = party.Guest();
+    ChairInteractable& chair = FirstSeat(party);
+    UseSeat(party, guest, chair);
+    ASSERT_TRUE(chair.sitter);
+    party.network->delay = 0.5;
+    guest.Tap(Actions::Jump);
+    ASSERT_TRUE(party.StepUntil([&] { return !chair.sitter; }, 3));
+    auto& body = party.Host().View<PlayerRagdollManager>(guest);
+    body.ServerBeginRagdoll({}, 5);
+    party.Step(2.5);
+    EXPECT_TRUE(body.IsRagdollActive());
+    EXPECT_FALSE(LooksSeated(party.Host(), guest));
 }
 
 TEST(Seat, AnOfficerMayNotSitAndAMatchStartGetsEveryoneUp) {

@@ -108,6 +108,26 @@ TEST(Ragdoll, RoleAndDrinkShortenTheTimeAndNoEarlierKnockDownLengthensIt) {
     EXPECT_NEAR(secondsDown(), 1, 0.01f);
 }
 
+/// Over a slow link the guest follows the host's teleport a trip after it, and must not end a knock-down that the
+/// host began in the meantime: the host ended the earlier one itself as it teleported them.
+TEST(Ragdoll, AKnockDownBegunJustAfterTheHostTeleportsAGuestHolds) {
+    Party party;
+    Peer& guest = party.Guest();
+    EnterLane(party, guest);
+    Body& body = party.Host().View<Body>(guest);
+    body.ServerBeginRagdoll({}, 10);
+    party.Settle();
+    party.network->delay = 0.5;
+    party.Host().View<PlayerTeleporter>(guest).ServerTeleportToTag("PrisonPoint", "PRISON");
+    EXPECT_FALSE(body.IsRagdollActive());
+    party.Step(0.2);
+    body.ServerBeginRagdoll({}, 5);
+    party.Step(2.5);
+    EXPECT_TRUE(body.IsRagdollActive());
+    EXPECT_TRUE(guest.Local<Body>().IsRagdollActive());
+    EXPECT_LT(DistanceToTag(guest, "PrisonPoint"), 1.5f);
+}
+
 TEST(Ragdoll, ASmugglerStrugglesAfterOneHitButNotAfterTwo) {
     Party party;
     Peer& guest = party.Guest();
