@@ -64,7 +64,6 @@ void RunGame(const Options& options) {
 
     for (Clock::time_point last = Clock::now(); window.Poll(input) && !world.quitRequested;) {
         speakers.Poll();
-        microphones.Poll();
         world.Service<AudioMixer>().SetOutput(speakers.Output());
         scene.screenSize = window.Size();
         const Clock::time_point now = Clock::now();

@@ -8,6 +8,13 @@ namespace Roviraz {
 namespace {
 
 constexpr std::chrono::seconds RetryInterval{3};
+// Loudspeakers plugged in are found at the next try.
+constexpr std::chrono::milliseconds ListingInterval{1000};
+// How long starting the game waits to hear what loudspeakers there are and whether they opened: ordinary ones open
+// in a few milliseconds, and ones that hang are then taken as on their way.
+constexpr std::chrono::milliseconds LongestWaitToOpen{250};
+// How long leaving the game waits for loudspeakers that will not close.
+constexpr std::chrono::seconds LongestWaitToClose{2};
 
 void FillBuffer(void* output, Uint8* bytes, int size) {
     static_cast<AudioOutput*>(output)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
@@ -17,38 +24,27 @@ void FillBuffer(void* output, Uint8* bytes, int size) {
 
 AudioDevice::AudioDevice() {
     Open();
-    if (device == 0) Log::Info("No audio device; running silently.");
+    if (!playing || !playing->IsOpen()) Log::Info("No audio device; running silently.");
 }
 
 AudioDevice::~AudioDevice() {
-    Close();
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Loudspeakers that never let go keep their thread; the driver stays up for them.
+    if (playing && playing->Stop(LongestWaitToClose)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Poll() {
-    if (device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) Close();
-    if (device == 0 && std::chrono::steady_clock::now() >= nextAttempt) Open();
+    // Still opening or closing: nothing is known until the thread answers.
+    if (playing && playing->IsBusy()) return;
+    if (playing && playing->IsWanted() && !playing->IsRunning()) playing->Close();
+    if ((!playing || !playing->IsWanted()) && std::chrono::steady_clock::now() >= nextAttempt) Open();
 }
 
 void AudioDevice::Open() {
     nextAttempt = std::chrono::steady_clock::now() + RetryInterval;
-    hasDriver = hasDriver || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!playing && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) playing.emplace(false, ListingInterval, LongestWaitToOpen);
     // Opening a device that is not there makes some drivers complain on the terminal, each time.
-    if (!hasDriver || SDL_GetNumAudioDevices(0) == 0) return;
-
-    const SDL_AudioSpec wanted{.freq = AudioSampleRate,
-                               .format = AUDIO_F32SYS,
-                               .channels = 2,
-                               .samples = Period,
-                               .callback = FillBuffer,
-                               .userdata = &output};
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device != 0) SDL_PauseAudioDevice(device, 0);
-}
-
-void AudioDevice::Close() {
-    if (device != 0) SDL_CloseAudioDevice(device);
-    device = 0;
+    if (!playing || playing->Devices().empty()) return;
+    playing->Open({.channels = 2, .block = Period, .callback = FillBuffer, .userdata = output}, LongestWaitToOpen);
 }
 
 } // namespace Roviraz

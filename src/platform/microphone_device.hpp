@@ -1,11 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
-#include <thread>
+#include <optional>
 
 #include "engine/audio/microphones.hpp"
+#include "platform/audio_device_thread.hpp"
 
 namespace Roviraz {
 
@@ -21,26 +21,14 @@ public:
     MicrophoneDevice(const MicrophoneDevice&) = delete;
     ~MicrophoneDevice() override;
 
-    /// Call once a frame.
-    void Poll();
-
-    std::vector<std::string> Devices() override { return devices; }
+    std::vector<std::string> Devices() override;
     bool Open(const std::string& device, std::shared_ptr<CaptureBuffer> buffer) override;
     bool IsOpen() const override;
     void Close() override;
 
 private:
-    struct Worker;
-
-    void ListDevices();
-
-    bool hasDriver = false;
-    /// A microphone has been asked for and not closed since.
-    bool isWanted = false;
-    std::shared_ptr<Worker> worker;
-    std::thread thread;
-    std::vector<std::string> devices;
-    std::chrono::steady_clock::time_point nextListing;
+    /// While the driver is up.
+    std::optional<AudioDeviceThread> recording;
 };
 
 } // namespace Roviraz
