@@ -93,6 +93,31 @@ TEST_F(JitterBuffer, NothingToPlayIsSilenceOfTheWholeBlock) {
     EXPECT_EQ(Jitter::CurrentBufferSizeMs(handle), 40u);
 }
 
+TEST_F(JitterBuffer, AfterAStallItsDelayComesBackDownToWhatTheArrivalsNeed) {
+    // A frame comes every 20 ms, just before every other block is asked for; in the middle, one stall of 120 ms,
+    // after which the frames held up all come at once. The least held just before an arrival is the delay.
+    int64_t next = 0;
+    const auto steady = [&](int seconds) {
+        uint32_t least = UINT32_MAX;
+        for (int frame = 0; frame < seconds * 50; ++frame) {
+            least = std::min(least, Jitter::CurrentBufferSizeMs(handle));
+            Insert(next++);
+            Play(2);
+        }
+        return least;
+    };
+    steady(3);
+    const uint32_t before = steady(1);
+    Play(12);
+    for (int late = 0; late < 6; ++late) Insert(next++);
+    steady(1);
+    const uint32_t justAfter = steady(1);
+    steady(6);
+    const uint32_t after = steady(1);
+    EXPECT_GT(justAfter, before + 40) << "the stall raised the delay";
+    EXPECT_LE(after, before + 10) << "before the stall " << before << " ms, just after " << justAfter << " ms";
+}
+
 TEST_F(JitterBuffer, ItHoldsNoMoreThanItsCapacityAndKeepsTheNewest) {
     for (int64_t index = 0; index < 80; ++index) Insert(index);
     EXPECT_EQ(Jitter::CurrentBufferSizeMs(handle), 50u * 20);

@@ -10,6 +10,10 @@
 #define TRANSIT_WINDOW 64
 /* How fast playback catches up when too much is buffered: one sample in this many is skipped. */
 #define CATCH_UP_STEP 50
+/* Over each stretch this long, in milliseconds, the least held when a block is asked for is noted: more than the
+   margin held all the while is delay that no arrival needed, and is played off over the next stretch. */
+#define LOW_WATER_STRETCH_MS 2000
+#define LOW_WATER_MARGIN_MS 20
 /* A frame further than this from what plays starts the stream anew, in milliseconds. */
 #define RESTART_MS 2000
 
@@ -39,6 +43,9 @@ typedef struct {
     int playing;
     int64_t head;    /* the next sample to play, in the stream's samples */
     int32_t skipped; /* samples played since the last one skipped to catch up */
+    int64_t low_water;       /* the least held when a block was asked for, in this stretch */
+    int64_t low_water_clock; /* samples handed out in this stretch */
+    int64_t excess;          /* sample frames still to skip, from the last stretch */
 
     int64_t clock; /* samples handed out in all */
     int64_t transits[TRANSIT_WINDOW];
@@ -140,6 +147,11 @@ static void record_transit(JitterBuffer* buffer, int64_t start) {
     buffer->transits[buffer->transit_next] = buffer->clock - start;
     buffer->transit_next = (buffer->transit_next + 1) % TRANSIT_WINDOW;
     if (buffer->transit_count < TRANSIT_WINDOW) ++buffer->transit_count;
+}
+
+static void start_stretch(JitterBuffer* buffer) {
+    buffer->low_water = INT64_MAX;
+    buffer->low_water_clock = 0;
 }
 
 static void restart(JitterBuffer* buffer) {
@@ -270,6 +282,8 @@ int32_t get_audio(void* handle, float* samples, int32_t samples_length) {
         buffer->head = earliest;
         buffer->playing = 1;
         buffer->conceal_gain = 0;
+        buffer->excess = 0;
+        start_stretch(buffer);
     }
 
     /* A gap before the next frame longer than the delay aimed at, as after a spell in which nobody drew on the buffer
@@ -280,13 +294,28 @@ int32_t get_audio(void* handle, float* samples, int32_t samples_length) {
         buffer->transit_count = 0;
         buffer->transit_next = 0;
         buffer->head = earliest;
+        buffer->excess = 0;
+        start_stretch(buffer);
     }
     const int64_t behind = buffered_until(buffer) - buffer->head;
-    const int catching_up = behind > target_delay(buffer) + ms_to_samples(buffer, 40);
+    /* A stall on the way makes the buffer start again at a delay that covers it. Once the arrivals are even again,
+       that delay is more than they need, yet not 40 ms over the aim: what stood waiting all through the last stretch,
+       beyond a margin, is played off as well. */
+    if (behind < buffer->low_water) buffer->low_water = behind;
+    buffer->low_water_clock += frames;
+    if (buffer->low_water_clock >= ms_to_samples(buffer, LOW_WATER_STRETCH_MS)) {
+        const int64_t margin = ms_to_samples(buffer, LOW_WATER_MARGIN_MS);
+        buffer->excess = buffer->low_water > margin ? buffer->low_water - margin : 0;
+        start_stretch(buffer);
+    }
+    const int64_t target = target_delay(buffer);
+    const int catching_up =
+        behind > target + ms_to_samples(buffer, 40) || (buffer->excess > 0 && behind > target);
     for (int32_t i = 0; i < frames; ++i) {
         if (catching_up && ++buffer->skipped >= CATCH_UP_STEP) {
             buffer->skipped = 0;
             ++buffer->head;
+            if (buffer->excess > 0) --buffer->excess;
         }
         play_frame(buffer, samples + (size_t)i * buffer->channels);
     }
