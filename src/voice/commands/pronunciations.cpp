@@ -8,7 +8,7 @@ namespace {
 using Pronunciation = std::pair<std::string_view, std::string_view>;
 
 constexpr std::array Words{
-    // The dog's German words, each also as an English speaker reads it off the page.
+    // The dog's German words, each also as an English speaker reads it off the page ("aus" as "owes", "gib" as "jib").
     Pronunciation{"sitz", "Z IH T S"},
     Pronunciation{"sitz", "S IH T S"},
     Pronunciation{"platz", "P L AA T S"},
@@ -22,12 +22,16 @@ constexpr std::array Words{
     Pronunciation{"fuss", "F AH S"},
     Pronunciation{"komm", "K AO M"},
     Pronunciation{"komm", "K AA M"},
+    Pronunciation{"komm", "K AH M"},
     Pronunciation{"voraus", "F AO R AW S"},
     Pronunciation{"voraus", "V AO R AW S"},
+    Pronunciation{"voraus", "V OW R AW S"},
     Pronunciation{"fass", "F AA S"},
     Pronunciation{"fass", "F AE S"},
     Pronunciation{"aus", "AW S"},
     Pronunciation{"aus", "AW Z"},
+    Pronunciation{"aus", "OW Z"},
+    Pronunciation{"aus", "OW S"},
     Pronunciation{"such", "Z UW K"},
     Pronunciation{"such", "S UW K"},
     Pronunciation{"such", "S AH CH"},
@@ -35,10 +39,12 @@ constexpr std::array Words{
     Pronunciation{"hopp", "HH AO P"},
     Pronunciation{"gib", "G IY P"},
     Pronunciation{"gib", "G IH B"},
+    Pronunciation{"gib", "JH IH B"},
     Pronunciation{"laut", "L AW T"},
     Pronunciation{"laut", "L AO T"},
     Pronunciation{"zwinger", "T S V IH NG ER"},
     Pronunciation{"zwinger", "Z W IH NG ER"},
+    Pronunciation{"zwinger", "Z W IH NG G ER"},
     Pronunciation{"ist", "IH S T"},
     Pronunciation{"brav", "B R AA F"},
     Pronunciation{"brav", "B R AE V"},
@@ -46,6 +52,8 @@ constexpr std::array Words{
     Pronunciation{"bleib", "B L AY B"},
     Pronunciation{"bleib", "B L EY B"},
     Pronunciation{"wiener", "V IY N ER"},
+    // English words that the dictionary has only in their American sounds.
+    Pronunciation{"dance", "D AA N S"},
     // The other languages' words as their speakers say them, in the nearest English phones: a nasal vowel is the vowel
     // and N, a rolled or uvular R is R, and a soft consonant is the hard one.
     // Spanish

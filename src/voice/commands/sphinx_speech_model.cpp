@@ -110,13 +110,15 @@ constexpr std::array TalkWords{
     "hmm",        "uh",       "um",      "ah",      "huh",    "hurry",   "quick",  "slow",   "late",      "early",
     "sir",        "madam",    "mister",  "officer", "police"};
 
-/// The commonest answers, said alone more often than any other talk: each is as likely as a sound, so that a drawn-out
-/// "yes" is not heard as "dance".
-constexpr std::array<std::string_view, 8> Replies{"yes", "yeah", "okay", "ok", "no", "thanks", "sure", "hey"};
+/// The commonest answers and greetings, said alone more often than any other talk: each is as likely as a sound, so
+/// that a drawn-out "yes" is not heard as "dance", nor "bye" as "bleib".
+constexpr std::array<std::string_view, 16> Replies{"yes", "yeah", "okay",  "ok",    "no",    "thanks", "sure", "hey",
+                                                   "bye", "hi",   "hello", "right", "sorry", "please", "good", "well"};
 
-/// The odds of the grammar's paths. Talk is as likely as a phrase, goes on for a few sounds or words, and a sound is
-/// ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase.
-constexpr double TalkShare = 0.5, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
+/// The odds of the grammar's paths. Talk is a fifth of what is said, goes on for a few sounds or words, and a sound is
+/// ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase. With talk as
+/// likely as a phrase, short commands said a little oddly ("aus", "heel", a British "dance") went to the loop.
+constexpr double TalkShare = 0.2, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 
 constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening";
 
@@ -316,10 +318,11 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         return std::ranges::any_of(WordsOf(phrase), [&](const std::string& word) { return !entries.contains(word); });
     });
     if (phrases.empty()) return nullptr;
-    // Said alone, a phrase is a command and not talk.
+    // The phrases' words are talk too, as any word: said alone, a phrase is far likelier than a word of talk and is
+    // heard as the command, but "come on" is talk and not "come" with a trailing sound.
     std::vector<std::string> talkWords;
-    for (const char* word : TalkWords)
-        if (entries.contains(word) && std::ranges::find(phrases, word) == phrases.end()) talkWords.push_back(word);
+    for (const std::string& word : words)
+        if (entries.contains(word)) talkWords.push_back(word);
 
     Decoder decoder = NewGrammarDecoder(modelFolder);
     if (!decoder) return nullptr;

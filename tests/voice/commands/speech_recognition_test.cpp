@@ -194,6 +194,37 @@ TEST_F(SpeechRecognition, ANewRecognizerHearsItsFirstWords) {
             EXPECT_EQ(text, "[unk]") << "a new recogniser heard \"" << talk << "\"";
 }
 
+// Short commands said a little off the dictionary's sounds, each to a new recogniser: a British "dance", a clipped
+// "wait", "aus" as "owes". They are commands rather than talk, while talk that starts with a command's word is talk.
+TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> commands[]{
+        {general, "espeak:en", "dance"},
+        {general, "espeak:en-gb-x-rp", "dance"},
+        {general, "espeak:en-gb-scotland", "dance"},
+        {general, "espeak:en-029", "dance"},
+        {general, "kal16", "wait"},
+        {general, "espeak:en-us", "move along"},
+        {dog, "kal16", "down"},
+        {dog, "espeak:en-us+f2 -s 160", "aus"},
+        {dog, "slt", "komm"},
+        {dog, "espeak:en-029", "such"}};
+    int heard = 0;
+    for (const auto& [table, voice, phrase] : commands) {
+        const std::vector<std::string> texts = Hear(*Recognizer(*table), WithSilence(Spoken(phrase, voice)));
+        std::map<std::string, VoskCommandType> types;
+        for (const CommandPhrase& row : PhrasesForLanguage(*table, 0)) types.emplace(row.phrase, row.type);
+        const bool same = texts.size() == 1 && types.contains(texts[0]) && types.at(texts[0]) == types.at(phrase);
+        heard += same;
+        if (!same) std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 8) << heard << " of " << std::size(commands);
+    for (const char* voice : {"awb", "espeak:en", "espeak:en-us"})
+        for (const std::string& text : Hear(*Recognizer(*dog), WithSilence(Spoken("come on", voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"come on\"";
+}
+
 TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
     for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
         const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table);
