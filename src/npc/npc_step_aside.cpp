@@ -21,24 +21,33 @@ struct PlayersSeen {
         Vec3 now;
         /// At the look before, unless the player was not there.
         std::optional<Vec3> before;
+        /// Flat, from the look before to this one, and its length: zero while `before` is not known.
+        Vec3 velocity{};
+        float speed = 0;
     };
 
-    /// At a look of this step, the first of which reads where the players are now.
-    void Look(double step) {
+    /// At a look of this step, the first of which reads where the players are now, `seconds` after the look before.
+    void Look(double step, float seconds) {
         if (step == at) return;
         lastAt = std::exchange(at, step);
-        std::vector<Seen> last = std::exchange(players, {});
+        std::swap(last, players);
+        players.clear();
         for (TovPlayer* player : TovPlayer::Instances()) {
             const auto before =
                 std::ranges::find_if(last, [&](const Seen& seen) { return seen.player.Get() == player; });
-            players.push_back({player, player->Object().Position(),
-                               before == last.end() ? std::nullopt : std::optional(before->now)});
+            Seen& seen = players.emplace_back(Seen{player, player->Object().Position(),
+                                                   before == last.end() ? std::nullopt : std::optional(before->now)});
+            if (!seen.before) continue;
+            seen.velocity = Flat(seen.now - *seen.before) / seconds;
+            seen.speed = Length(seen.velocity);
         }
     }
 
     double at = -1;
     double lastAt = -1;
     std::vector<Seen> players;
+    /// The look before's, kept for its storage.
+    std::vector<Seen> last;
 };
 
 } // namespace
@@ -55,22 +64,25 @@ void NpcStepAside::OnPhysicsStep() {
     // One that is walking somewhere goes round by itself; one that its agent does not hold is not standing at all.
     const bool standing = home || (agent->IsEnabled() && agent->IsOnNavMesh() && Length(agent->Velocity()) < 0.5f);
     PlayersSeen& seen = PerWorld<PlayersSeen>();
-    seen.Look(Time::PhysicsNow());
+    seen.Look(Time::PhysicsNow(), seconds);
     // How fast a player goes is known from this one's look before; after a gap, such as lying as a ragdoll, it is not.
     const bool lookedLast = std::exchange(lookedAt, seen.at) == seen.lastAt;
     bool stepped = false;
     if (standing && lookedLast)
         for (const PlayersSeen::Seen& player : seen.players)
-            if (player.player && player.before)
-                stepped =
-                    StepAsideFrom(*player.player, Flat(player.now - *player.before) / seconds, seconds) || stepped;
+            if (player.player && player.before && IsWalking(player.speed))
+                stepped = StepAsideFrom(*player.player, player.velocity, player.speed, seconds) || stepped;
     if (!stepped && home) GoBack();
 }
 
-bool NpcStepAside::StepAsideFrom(const TovPlayer& player, Vec3 velocity, float seconds) {
+bool NpcStepAside::IsWalking(float speed) const {
+    return speed >= slowestWalker && speed <= fastestWalker;
+}
+
+bool NpcStepAside::StepAsideFrom(const TovPlayer& player, Vec3 velocity, float speed, float seconds) {
     const Vec3 offset = Flat(Object().Position() - player.Object().Position());
-    const float distance = Length(offset), speed = Length(velocity);
-    if (distance > reach || distance < 0.01f || speed < slowestWalker || speed > fastestWalker) return false;
+    const float distance = Length(offset);
+    if (distance > reach || distance < 0.01f) return false;
     const Vec3 heading = velocity / speed;
     if (Dot(heading, offset / distance) < headingCosine) return false;
 

@@ -31,8 +31,10 @@ private:
     void OnCreate() override;
     void OnPhysicsStep() override;
 
-    /// Whether it stepped.
-    bool StepAsideFrom(const TovPlayer& player, Vec3 velocity, float seconds);
+    /// Whether a player going at that speed is walking through, rather than standing about or flying past.
+    bool IsWalking(float speed) const;
+    /// Whether it stepped, from a player who is walking.
+    bool StepAsideFrom(const TovPlayer& player, Vec3 velocity, float speed, float seconds);
     void GoBack();
 
     Ref<NavMeshAgent> agent;
