@@ -64,8 +64,18 @@ Dynamics::Fixture::Fixture(Collider& mirrored, Body* owner)
         const auto corners = static_cast<int>(3 * placed.triangles.size());
         triangles->preallocateVertices(corners);
         triangles->preallocateIndices(corners);
-        for (const auto& [a, b, c] : placed.triangles)
-            triangles->addTriangle(InsideBox(placed.box, a), InsideBox(placed.box, b), InsideBox(placed.box, c));
+        // Bounded as the corners go in: left to itself, the shape finds its bounds in six passes over every triangle.
+        btVector3 lowest = InsideBox(placed.box, placed.triangles.front()[0]), highest = lowest;
+        for (const Geometry::Triangle& triangle : placed.triangles) {
+            const std::array inside{InsideBox(placed.box, triangle[0]), InsideBox(placed.box, triangle[1]),
+                                    InsideBox(placed.box, triangle[2])};
+            for (const btVector3& corner : inside) {
+                lowest.setMin(corner);
+                highest.setMax(corner);
+            }
+            triangles->addTriangle(inside[0], inside[1], inside[2]);
+        }
+        triangles->setPremadeAabb(lowest, highest);
         shape = std::make_unique<UnsortedMeshShape>(triangles.get());
     }
 }
