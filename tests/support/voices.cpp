@@ -59,8 +59,11 @@ void FedMicrophones::RecordDuringStall(double seconds) {
 void FedMicrophones::Pump(double now) {
     if (!IsOpen()) return;
     const auto due = uint64_t((now + stalled - openedAt) * AudioSampleRate);
-    std::vector<float> samples;
-    for (; fed < due; ++fed) samples.push_back(voice ? voice(openedAt + double(fed) / AudioSampleRate) : 0.f);
+    samples.resize(due > fed ? size_t(due - fed) : 0);
+    for (float& sample : samples) {
+        sample = voice ? voice(openedAt + double(fed) / AudioSampleRate) : 0.f;
+        ++fed;
+    }
     buffer->Write(samples);
 }
 
@@ -113,8 +116,10 @@ float Ears::SilentShare(double seconds, float floor) const {
 std::function<float(double)> Hum(float amplitude, float hertz) {
     return [=](double seconds) {
         const double phase = 2 * 3.14159265358979 * hertz * seconds;
-        // A few harmonics, so that it is not one pure line that a denoiser might mistake for hum.
-        return amplitude * float(0.6 * std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase));
+        // A few harmonics, so that it is not one pure line that a denoiser might mistake for hum. The second and third
+        // come from the first's sine and cosine: a test's microphones take one sample at a time in the frame.
+        const double sine = std::sin(phase), cosine = std::cos(phase);
+        return amplitude * float(0.6 * sine + 0.3 * 2 * sine * cosine + 0.1 * sine * (3 - 4 * sine * sine));
     };
 }
 

@@ -39,6 +39,8 @@ private:
     std::string openDevice;
     std::shared_ptr<CaptureBuffer> buffer;
     uint64_t fed = 0;
+    /// What the last frame recorded, kept so that each frame writes without allocating.
+    std::vector<float> samples;
     double openedAt = 0;
     double stalled = 0;
 };
