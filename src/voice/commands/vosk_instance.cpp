@@ -1,6 +1,8 @@
 #include "voice/commands/vosk_instance.hpp"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -20,6 +22,34 @@ std::string ModelsFolder() {
     const std::string& data = PerWorld<Settings>().dataFolder;
     return data.empty() ? std::string{} : (fs::path(data) / VoskInstance::ModelsFolderName).string();
 }
+
+/// What a model's archive or folder was like on disk: a file by its size and time, a folder by its time.
+std::string StampOf(const fs::path& path) {
+    std::error_code error;
+    const auto time = fs::last_write_time(path, error).time_since_epoch().count();
+    const auto size = fs::is_regular_file(path, error) ? fs::file_size(path, error) : 0;
+    return std::to_string(size) + ":" + std::to_string(time);
+}
+
+/// The archives that would not unpack and the models that would not load, as they were then, for the whole program:
+/// each listener of each player's spawn would otherwise read the same broken archive again on the main thread and
+/// report the same failure. One that changes on disk is tried again.
+class FailedModels {
+public:
+    static bool Contains(const fs::path& path) {
+        const std::lock_guard guard(lock);
+        const auto found = failed.find(path.string());
+        return found != failed.end() && found->second == StampOf(path);
+    }
+    static void Add(const fs::path& path) {
+        const std::lock_guard guard(lock);
+        failed[path.string()] = StampOf(path);
+    }
+
+private:
+    static inline std::mutex lock;
+    static inline std::map<std::string, std::string> failed;
+};
 
 } // namespace
 
@@ -42,9 +72,14 @@ Routine VoskInstance::CoUnpack(std::string modelsFolder) {
         useFallback = true;
         co_return;
     }
+    if (FailedModels::Contains(archive)) {
+        useFallback = true;
+        co_return;
+    }
     Log::Info("[VoskInstance] Reading Zip file");
     if (const std::string failure = ExtractModelArchive(archive, modelsFolder); !failure.empty()) {
         Log::Error("[VoskInstance] Could not unpack {}: {}", archive.string(), failure);
+        FailedModels::Add(archive);
         useFallback = true;
         co_return;
     }
@@ -78,14 +113,16 @@ void VoskInstance::StartWorker() {
 }
 
 std::shared_ptr<SpeechModel> VoskInstance::LoadModel() {
+    if (!useFallback && FailedModels::Contains(decompressedModelPath)) useFallback = true;
     if (!useFallback) {
         std::string error;
         if (std::shared_ptr<SpeechModel> model = VoskSpeechModel::Load(decompressedModelPath, error)) {
             Log::Info("[VoskInstance] Loaded Vosk model at {}", decompressedModelPath);
             return model;
         }
-        // Loading again on every frame would stall the game for nothing.
+        // Loading again on every frame, or for every listener, would stall the game for nothing.
         Log::Warning("[VoskInstance] {}; listening with PocketSphinx instead", error);
+        FailedModels::Add(decompressedModelPath);
         useFallback = true;
     }
     if (std::optional<SphinxSpeechModel> fallback = SphinxSpeechModel::Load()) {

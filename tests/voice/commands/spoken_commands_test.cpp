@@ -192,15 +192,24 @@ TEST_F(SpokenCommands, AModelThatWillNotLoadIsReportedOnceAndCommandsAreStillHea
                                         "vosk-model-small-en-us-0.15");
     guest.GetWorld().Service<Settings>().dataFolder = data.path;
     DropdownSetting& setting = *guest.Find<SettingsUi>().voiceControlLanguageSetting;
-    setting.SetValue("Disabled");
-    party.StepFrames(2);
-    setting.SetValue("English");
-    ASSERT_TRUE(Say("wait", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+    const auto issued = [&] {
+        return std::ranges::count_if(
+            guest.log, [](const Peer::LogLine& line) { return line.text.starts_with("Issuing voice command: Wait"); });
+    };
+    // Each choice of the language makes both listeners anew, as each spawn does.
+    for (int round = 0; round < 2; ++round) {
+        setting.SetValue("Disabled");
+        party.StepFrames(2);
+        setting.SetValue("English");
+        const auto before = issued();
+        ASSERT_TRUE(Say("wait", 1, [&] { return issued() > before; })) << "round " << round;
+    }
+    EXPECT_TRUE(MarkerOf(guest, near).IsIndicatorVisible());
     const auto reports = std::ranges::count_if(guest.log, [](const Peer::LogLine& line) {
         return line.level == LogLevel::Warning &&
                line.text.find("listening with PocketSphinx instead") != std::string::npos;
     });
-    EXPECT_EQ(reports, 2) << "once for each of the two listeners, and not again on every frame";
+    EXPECT_EQ(reports, 1) << "once, and not again on every frame, for the other listener or for new ones";
 }
 
 TEST(SpokenDogCommands, ReachOnlyTheSpeakersOwnDogWhileAnyoneMaySummonIt) {
