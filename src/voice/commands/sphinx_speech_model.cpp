@@ -86,39 +86,38 @@ constexpr std::array TalkPhones{"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", 
                                 "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
                                 "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
 constexpr std::array TalkWords{
-    "the",        "a",        "an",      "and",     "or",     "but",     "so",     "to",     "of",        "in",
-    "on",         "at",       "for",     "with",    "from",   "by",      "about",  "over",   "here",      "there",
-    "this",       "that",     "these",   "those",   "it",     "its",     "i",      "me",     "my",        "mine",
-    "you",        "your",     "we",      "our",     "us",     "they",    "them",   "their",  "he",        "him",
-    "his",        "she",      "her",     "who",     "what",   "where",   "when",   "why",    "how",       "which",
-    "is",         "are",      "was",     "were",    "be",     "been",    "am",     "do",     "does",      "did",
-    "have",       "has",      "had",     "can",     "could",  "will",    "would",  "shall",  "should",    "may",
-    "might",      "must",     "yes",     "yeah",    "yep",    "no",      "nope",   "not",    "okay",      "ok",
-    "oh",         "hi",       "hello",   "hey",     "bye",    "goodbye", "please", "thanks", "thank",     "sorry",
-    "excuse",     "pardon",   "well",    "right",   "sure",   "maybe",   "great",  "good",   "nice",      "cool",
-    "fine",       "fun",      "bad",     "really",  "very",   "just",    "only",   "also",   "too",       "much",
-    "many",       "more",     "like",    "love",    "know",   "think",   "want",   "need",   "get",       "got",
-    "go",         "going",    "gone",    "see",     "look",   "find",    "help",   "tell",   "say",       "said",
-    "give",       "take",     "make",    "let",     "let's",  "come",    "back",   "time",   "day",       "today",
-    "tonight",    "morning",  "evening", "night",   "later",  "now",     "soon",   "again",  "ever",      "never",
-    "always",     "man",      "woman",   "people",  "friend", "bag",     "bags",   "plane",  "flight",    "gate",
-    "ticket",     "passport", "luck",    "coffee",  "tea",    "water",   "food",   "toilet", "shop",      "money",
-    "one",        "two",      "three",   "four",    "five",   "six",     "seven",  "eight",  "nine",      "ten",
-    "hundred",    "first",    "last",    "next",    "new",    "old",     "big",    "small",  "little",    "all",
-    "some",       "any",      "every",   "other",   "same",   "way",     "thing",  "things", "something", "nothing",
-    "everything", "anyone",   "someone", "up",      "down",   "out",     "off",    "into",   "oops",      "wow",
-    "hmm",        "uh",       "um",      "ah",      "huh",    "hurry",   "quick",  "slow",   "late",      "early",
-    "sir",        "madam",    "mister",  "officer", "police"};
+    "the", "a", "an", "and", "or", "but", "so", "to", "of", "in", "on", "at", "for", "with", "from", "by", "about",
+    "over", "here", "there", "this", "that", "these", "those", "it", "its", "i", "me", "my", "mine", "you", "your",
+    "we", "our", "us", "they", "them", "their", "he", "him", "his", "she", "her", "who", "what", "where", "when", "why",
+    "how", "which", "is", "are", "was", "were", "be", "been", "am", "do", "does", "did", "have", "has", "had", "can",
+    "could", "will", "would", "shall", "should", "may", "might", "must", "yes", "yeah", "yep", "no", "nope", "not",
+    "okay", "ok", "oh", "hi", "hello", "hey", "bye", "goodbye", "please", "thanks", "thank", "sorry", "excuse",
+    "pardon", "well", "right", "sure", "maybe", "great", "good", "nice", "cool", "fine", "fun", "bad", "really", "very",
+    "just", "only", "also", "too", "much", "many", "more", "like", "love", "know", "think", "want", "need", "get",
+    "got", "go", "going", "gone", "see", "look", "find", "help", "tell", "say", "said", "give", "take", "make", "let",
+    "let's", "come", "back", "time", "day", "today", "tonight", "morning", "evening", "night", "later", "now", "soon",
+    "again", "ever", "never", "always", "man", "woman", "people", "friend", "bag", "bags", "plane", "flight", "gate",
+    "ticket", "passport", "luck", "coffee", "tea", "water", "food", "toilet", "shop", "money", "one", "two", "three",
+    "four", "five", "six", "seven", "eight", "nine", "ten", "hundred", "first", "last", "next", "new", "old", "big",
+    "small", "little", "all", "some", "any", "every", "other", "same", "way", "thing", "things", "something", "nothing",
+    "everything", "anyone", "someone", "up", "down", "out", "off", "into", "oops", "wow", "hmm", "uh", "um", "ah",
+    "huh", "hurry", "quick", "slow", "late", "early", "sir", "madam", "mister", "officer", "police",
+    // The English words of both tables, so that what is said to the travellers is talk to the dog and the other way
+    // round.
+    "wait", "freeze", "stop", "running", "continue", "move", "along", "jump", "dance", "cupcake", "sit", "heel",
+    "attack", "search", "fetch", "speak", "kennel", "boy", "stay"};
 
 /// The commonest answers and greetings, said alone more often than any other talk: each is as likely as a sound, so
 /// that a drawn-out "yes" is not heard as "dance", nor "bye" as "bleib".
 constexpr std::array<std::string_view, 16> Replies{"yes", "yeah", "okay",  "ok",    "no",    "thanks", "sure", "hey",
                                                    "bye", "hi",   "hello", "right", "sorry", "please", "good", "well"};
 
-/// The odds of the grammar's paths. Talk is a fifth of what is said, goes on for a few sounds or words, and a sound is
-/// ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase. With talk as
-/// likely as a phrase, short commands said a little oddly ("aus", "heel", a British "dance") went to the loop.
-constexpr double TalkShare = 0.2, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
+/// The odds of the grammar's paths. Talk is as likely as nine phrases together, goes on for a few sounds or words, and
+/// a sound is ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase. That
+/// is half of the travellers' nine English phrases and a quarter of the dog's 28: at half of the dog's, its short
+/// commands said a little oddly ("aus", "sitz") went to the loop, and at a quarter of the travellers', the dog's
+/// words ("down", "fass") passed for theirs.
+constexpr double TalkAsPhrases = 9, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 
 constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening";
 
@@ -134,9 +133,9 @@ public:
         graph = fsg_model_init("commands", logMath, weight, states);
         graph->start_state = Start;
         graph->final_state = End;
-        const double phraseShare = talkWords ? 1 - TalkShare : 1;
-        for (const std::string& phrase : phrases) AddPhrase(WordsOf(phrase), phraseShare / double(phrases.size()));
-        if (talkWords) AddTalk(*talkWords);
+        const double talkShare = talkWords ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
+        for (const std::string& phrase : phrases) AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
+        if (talkWords) AddTalk(*talkWords, talkShare);
     }
 
     /// The decoder keeps a reference of its own.
@@ -163,8 +162,8 @@ private:
         }
     }
 
-    void AddTalk(const std::vector<std::string>& talkWords) {
-        fsg_model_null_trans_add(graph, Start, TalkStart, Log(TalkShare));
+    void AddTalk(const std::vector<std::string>& talkWords, double share) {
+        fsg_model_null_trans_add(graph, Start, TalkStart, Log(share));
         const double sound = 1 / double(TalkPhones.size());
         const auto addBoth = [&](const std::string& word, double odds) {
             Add(TalkStart, Talking, odds * sound, word);

@@ -194,8 +194,8 @@ TEST_F(SpeechRecognition, ANewRecognizerHearsItsFirstWords) {
             EXPECT_EQ(text, "[unk]") << "a new recogniser heard \"" << talk << "\"";
 }
 
-// Short commands said a little off the dictionary's sounds, each to a new recogniser: a British "dance", a clipped
-// "wait", "aus" as "owes". They are commands rather than talk, while talk that starts with a command's word is talk.
+// Short commands said a little off the dictionary's sounds, each to a new recogniser: a British "dance", "aus" as
+// "owes", a clipped "sit". They are commands rather than talk, while talk that starts with a command's word is talk.
 TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -204,8 +204,8 @@ TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
         {general, "espeak:en-gb-x-rp", "dance"},
         {general, "espeak:en-gb-scotland", "dance"},
         {general, "espeak:en-029", "dance"},
-        {general, "kal16", "wait"},
-        {general, "espeak:en-us", "move along"},
+        {dog, "espeak:en-us", "sit"},
+        {dog, "espeak:en-029", "zwinger"},
         {dog, "kal16", "down"},
         {dog, "espeak:en-us+f2 -s 160", "aus"},
         {dog, "slt", "komm"},
@@ -223,6 +223,26 @@ TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
     for (const char* voice : {"awb", "espeak:en", "espeak:en-us"})
         for (const std::string& text : Hear(*Recognizer(*dog), WithSilence(Spoken("come on", voice))))
             EXPECT_EQ(text, "[unk]") << voice << " said \"come on\"";
+}
+
+// A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
+// to a new recogniser, which hears least surely.
+TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> others[]{
+        {&GeneralVoiceCommands(), "awb", "down"},
+        {&GeneralVoiceCommands(), "kal16", "down"},
+        {&GeneralVoiceCommands(), "awb", "come"},
+        {&GeneralVoiceCommands(), "kal16", "come"},
+        {&GeneralVoiceCommands(), "espeak:en-us", "fuss"},
+        {&GeneralVoiceCommands(), "espeak:en-us", "fass"},
+        {&DogVoiceCommands(), "slt", "wait"},
+        {&DogVoiceCommands(), "awb", "jump"},
+        {&DogVoiceCommands(), "kal16", "wait"},
+        {&DogVoiceCommands(), "slt", "dance"}};
+    for (const auto& [table, voice, word] : others)
+        for (const std::string& heard : Hear(*Recognizer(*table), WithSilence(Spoken(word, voice))))
+            EXPECT_EQ(heard, "[unk]") << voice << " said \"" << word << "\" to the "
+                                      << (table == &DogVoiceCommands() ? "travellers" : "dog");
 }
 
 TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
