@@ -9,14 +9,14 @@ class AudioSource;
 class HeldItemInteractable;
 
 /// An energy drink. Its holder drinks it with the attack input; once the host has taken the drink from the one who
-/// holds it, it marks it used, lets everybody hear the gulp, has the drinker run faster, and wobble, for a while and
-/// takes the empty can away.
+/// holds it, it marks it used, lets everybody hear the gulp, has the drinker run faster for a while, and drunk, so that
+/// a knock-down keeps them down half as long, and takes the empty can away.
 class SpeedBoostOnLeftClick final : public NetComponent {
 public:
     Ref<HeldItemInteractable> heldItem;
     bool causesDrunkEffect = true;
     float multiplyValue = 1.25f;
-    /// Seconds of speed, and of wobbling.
+    /// Seconds of speed, and of being drunk.
     float timeWithEffect = 12;
     bool requireLocalHolder = true;
     Ref<AudioSource> audioSource;

@@ -15,7 +15,7 @@
 namespace Roviraz {
 namespace {
 
-TEST(EnergyDrink, SpeedsAndWobblesItsDrinkerOnceAndTheEmptyCanGoes) {
+TEST(EnergyDrink, SpeedsItsDrinkerAndMakesThemDrunkOnceAndTheEmptyCanGoes) {
     Party party;
     Peer& smuggler = party.Guest();
     PlaceAt(party, smuggler, QuietSpot);
