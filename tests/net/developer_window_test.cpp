@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "content/templates/bags.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -60,6 +62,43 @@ TEST(DeveloperWindow, SpawnsAnItemInTheDevelopersPictureWhicheverWayTheCameraLoo
     NetworkingDevMenu::RequestSpawnPrefab(DuffleTemplate());
     party.Settle();
     EXPECT_TRUE(isInThePicture()) << "from the window, looking back";
+}
+
+TEST(DeveloperWindow, MAndYDownTogetherSwitchMapsOnceWhicheverComesFirst) {
+    Party party({.prepare = [](World& world, int index) { world.Service<Settings>().editor = index == 0; }});
+    Peer &developer = party.Host(), &guest = party.Guest();
+    Input& keys = developer.Service<Input>();
+    using Scenes = std::pair<std::string, std::string>;
+    const auto scenes = [&] { return std::pair(developer.GetWorld().SceneName(), guest.GetWorld().SceneName()); };
+    const auto settled = [&](const char* scene) {
+        return party.StepUntil([&] { return scenes() == Scenes(scene, scene); });
+    };
+    ASSERT_TRUE(settled("Level 1"));
+
+    // A frame or more apart, as hands press them, and held for a while after.
+    for (const auto& [first, second, scene] :
+         {std::tuple(Key::M, Key::Y, "Level 2"), std::tuple(Key::Y, Key::M, "Level 1")}) {
+        keys.FeedKey(first, true);
+        party.StepFrames(2);
+        keys.FeedKey(second, true);
+        EXPECT_TRUE(settled(scene));
+        party.Step(1);
+        EXPECT_EQ(scenes().first, scene);
+        keys.FeedKey(first, false);
+        keys.FeedKey(second, false);
+        party.StepFrames(2);
+    }
+
+    // One key let go before the other goes down is no chord, and a guest who is no developer has none.
+    for (Key key : {Key::M, Key::Y}) {
+        keys.FeedKey(key, true);
+        party.StepFrames(2);
+        keys.FeedKey(key, false);
+        party.StepFrames(2);
+    }
+    for (Key key : {Key::M, Key::Y}) guest.Service<Input>().FeedKey(key, true);
+    party.Step(1);
+    EXPECT_EQ(scenes(), Scenes("Level 1", "Level 1"));
 }
 
 } // namespace

@@ -7,8 +7,13 @@
 namespace Roviraz {
 
 void NetworkedDevMapSwitch::OnUpdate() {
+    // Few hands put two keys down within one frame: the chord is made when either key goes down while the other is
+    // down too, so it fires once, on the frame that completes it, whichever key comes first.
     const Input& input = Input::Current();
-    if (input.WasPressed(Key::M) && input.WasPressed(Key::Y) && DeveloperGate::IsDeveloper()) CmdSwitchMaps();
+    const auto completes = [&](Key pressed, Key other) {
+        return input.WasPressed(pressed) && (input.IsHeld(other) || input.WasPressed(other));
+    };
+    if ((completes(Key::M, Key::Y) || completes(Key::Y, Key::M)) && DeveloperGate::IsDeveloper()) CmdSwitchMaps();
 }
 
 void NetworkedDevMapSwitch::ServerSwitchMaps(Connection& sender) {

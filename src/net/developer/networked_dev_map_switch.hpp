@@ -4,7 +4,7 @@
 
 namespace Roviraz {
 
-/// Takes the whole session to the other level when a developer presses M and Y in the same frame.
+/// Takes the whole session to the other level when a developer holds M and Y down together.
 class NetworkedDevMapSwitch final : public NetComponent {
 public:
     Command<> CmdSwitchMaps{this, &NetworkedDevMapSwitch::ServerSwitchMaps, From::Anyone};
