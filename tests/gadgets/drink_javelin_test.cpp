@@ -11,6 +11,7 @@
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player_controller.hpp"
 #include "support/play.hpp"
+#include "ui/fx/drunk_wobble.hpp"
 
 namespace Roviraz {
 namespace {
@@ -34,6 +35,8 @@ TEST(EnergyDrink, SpeedsItsDrinkerAndMakesThemDrunkOnceAndTheEmptyCanGoes) {
     party.Step(1);
     EXPECT_NEAR(smuggler.Local<TovPlayerController>().CurrentHorizontalSpeed(), 5 * 1.25f, 0.3f);
     party.Step(1);
+    EXPECT_EQ(smuggler.Find<DrunkWobble>().Weight(), 1) << "the drinker's picture sways";
+    EXPECT_EQ(party.Host().Find<DrunkWobble>().Weight(), 0) << "and nobody else's";
     EXPECT_FALSE(object);
     EXPECT_FALSE(smuggler.Local<PlayerInteractor>().IsHoldingItem());
     party.Step(10);
@@ -41,6 +44,8 @@ TEST(EnergyDrink, SpeedsItsDrinkerAndMakesThemDrunkOnceAndTheEmptyCanGoes) {
     party.Step(1);
     EXPECT_NEAR(smuggler.Local<TovPlayerController>().CurrentHorizontalSpeed(), 5, 0.3f);
     EXPECT_FALSE(party.Host().View<PlayerRagdollManager>(smuggler).isDrunk);
+    party.Step(2);
+    EXPECT_EQ(smuggler.Find<DrunkWobble>().Weight(), 0) << "sober again";
 }
 
 int BlastsOn(Peer& peer) {

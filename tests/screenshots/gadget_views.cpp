@@ -93,6 +93,14 @@ const Screenshot inUse("gadgets-in-use", [](Studio& studio) {
     studio.Shoot(guest.GetWorld(), "javelin");
     party.Step(12);
 
+    // The guest drunk on an energy drink, the hall swaying before them.
+    GiveItem(party, guest, EnergyDrinkTemplate());
+    HoldFor(party, guest, Actions::Attack);
+    HoldFor(party, guest, Actions::Attack);
+    party.Step(2);
+    studio.Shoot(guest.GetWorld(), "drunk");
+    party.Step(12);
+
     // Two charges placed, with the counter.
     PlaceAt(party, guest, QuietSpot);
     GiveItem(party, guest, C4DetonatorTemplate());

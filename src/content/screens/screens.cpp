@@ -12,6 +12,7 @@
 #include "ui/connecting_text.hpp"
 #include "ui/fx/damage_flash_volume_manager.hpp"
 #include "ui/fx/depth_edge_feature.hpp"
+#include "ui/fx/drunk_wobble.hpp"
 #include "ui/fx/flash_volume_manager.hpp"
 #include "ui/fx/hearing_loss_manager.hpp"
 #include "ui/fx/tranquilizer_volume_manager.hpp"
@@ -58,6 +59,13 @@ void AddSenses(SceneObject& object) {
     woozy.vignette = Palette::Plum.Scaled(0.4f);
     woozy.desaturation = 0.6f;
     woozy.doubleVision = woozy.wobble = 1;
+
+    // Drunk, as the energy drink makes its drinker: a gentler sway than the dart's, in full colour.
+    ScreenEffect& drunk = AddVolume<DrunkWobble>(volumes, "Drunk");
+    drunk.wobble = 0.6f;
+    drunk.doubleVision = 0.3f;
+    drunk.SetEnabled(false);
+    drunk.Object().Get<DrunkWobble>()->volume = drunk;
 
     ScreenEffect& hurt = AddVolume<DamageFlashVolumeManager>(volumes, "Damage flash");
     hurt.wash = Palette::Red.WithAlpha(0.22f);
