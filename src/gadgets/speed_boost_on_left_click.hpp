@@ -9,8 +9,8 @@ class AudioSource;
 class HeldItemInteractable;
 
 /// An energy drink. Its holder drinks it with the attack input; once the host has taken the drink from the one who
-/// holds it, it marks it used, lets everybody hear the gulp, has the drinker run faster for a while, and drunk, so that
-/// a knock-down keeps them down half as long, and takes the empty can away.
+/// holds it, it marks it used, lets everybody hear the gulp, has the drinker run faster for a while, and drunk (their
+/// picture sways, and a knock-down keeps them down half as long), and takes the empty can away.
 class SpeedBoostOnLeftClick final : public NetComponent {
 public:
     Ref<HeldItemInteractable> heldItem;
