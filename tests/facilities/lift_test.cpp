@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "facilities/elevator_call_button_interactable.hpp"
 #include "facilities/elevator_door.hpp"
 #include "facilities/simple_elevator_platform.hpp"
@@ -23,6 +25,18 @@ void Press(Party& party, Peer& peer, const ElevatorCallButtonInteractable& butto
     PlaceAt(party, peer, {front.x, button.Object().Position().y - 1.15f, front.z});
     LookAt(party, peer, button.Object().Position());
     HoldFor(party, peer, Actions::Interact);
+}
+
+TEST(Lift, EachCallButtonShowsWhichWayItCalls) {
+    Party party;
+    const auto buttons = party.Host().FindAll<ElevatorCallButtonInteractable>();
+    ASSERT_EQ(buttons.size(), 4u);
+    for (const ElevatorCallButtonInteractable* button : buttons) {
+        const auto& materials = button->Object().Get<MeshRenderer>()->GetMesh()->Materials();
+        EXPECT_TRUE(
+            std::ranges::any_of(materials, [](const Material& material) { return material.name == "Lettering"; }))
+            << button->Object().name << " has no arrow";
+    }
 }
 
 TEST(Lift, AGuestRidesItUpAndALateJoinerSeesItThere) {

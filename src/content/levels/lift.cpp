@@ -146,11 +146,11 @@ ElevatorDoor& AddCarDoors(SceneObject& car, std::string name, float z, float yaw
 void AddCallButton(SceneObject& parent, SimpleElevatorPlatform& lift, Vec3 at, float yaw, bool callsDown) {
     static const std::map<bool, MeshPtr> plates = {{true, Sculpt([](Model& plate) {
                                                         plate.Box({0.16f, 0.26f, 0.03f}, Navy).Bevel(0.01f).Glossy();
-                                                        Words(plate, "▼", 0.06f, White).At(0, 0.08f, 0.016f);
+                                                        Words(plate, "↓", 0.06f, White).At(0, 0.08f, 0.016f);
                                                     })},
                                                    {false, Sculpt([](Model& plate) {
                                                         plate.Box({0.16f, 0.26f, 0.03f}, Navy).Bevel(0.01f).Glossy();
-                                                        Words(plate, "▲", 0.06f, White).At(0, 0.08f, 0.016f);
+                                                        Words(plate, "↑", 0.06f, White).At(0, 0.08f, 0.016f);
                                                     })}};
     static const MeshPtr light = Sculpt([](Model& button) { button.Sphere(0.04f, Silver).Scaled(1, 1, 0.5f); });
     SceneObject& plate = parent.AddChild(callsDown ? "Call down" : "Call up", at, Euler(0, yaw, 0));
