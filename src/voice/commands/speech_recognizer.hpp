@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,12 +19,17 @@ public:
     virtual std::string Result() = 0;
 };
 
+/// The command that each phrase gives: phrases of one command may sound alike, those of two had better not.
+using PhraseCommands = std::map<std::string, int>;
+
 /// A loaded speech model of one language, which makes recognisers on any thread.
 class SpeechModel {
 public:
     virtual ~SpeechModel() = default;
     /// `grammar` is a JSON array of the phrases to listen for (see `GrammarText`); empty lets it hear any words.
-    virtual std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives) = 0;
+    /// `commands` may leave phrases out.
+    virtual std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives,
+                                                            const PhraseCommands& commands) = 0;
 };
 
 } // namespace Roviraz

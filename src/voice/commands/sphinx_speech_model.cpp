@@ -119,22 +119,25 @@ constexpr std::array<std::string_view, 16> Replies{"yes", "yeah", "okay",  "ok",
 /// words ("down", "fass") passed for theirs.
 constexpr double TalkAsPhrases = 9, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 
-constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening";
+constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening", *RivalSearch = "rival";
 
 /// The grammar as a graph: from the start either along one phrase's words to the end, or round a loop of talk.
 class GrammarGraph {
 public:
-    /// Without talk words, the phrases alone and no loop.
+    /// Without talk words, the phrases alone and no loop. With phrases left out, the others are as likely as with
+    /// them and the loop.
     GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases,
-                 const std::vector<std::string>* talkWords)
+                 const std::vector<std::string>* talkWords, const std::set<std::string>& leftOut = {})
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
         for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
         graph = fsg_model_init("commands", logMath, weight, states);
         graph->start_state = Start;
         graph->final_state = End;
-        const double talkShare = talkWords ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
-        for (const std::string& phrase : phrases) AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
+        const double talkShare =
+            talkWords || !leftOut.empty() ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
+        for (const std::string& phrase : phrases)
+            if (!leftOut.contains(phrase)) AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
         if (talkWords) AddTalk(*talkWords, talkShare);
     }
 
@@ -208,6 +211,31 @@ void SeedCepstralMean(ps_decoder_t* decoder) {
     cmn->nframe = SettledFrames;
 }
 
+/// Where the running mean of the cepstra stands, to hear an utterance again from the same start.
+class CepstralMeanState {
+public:
+    explicit CepstralMeanState(ps_decoder_t* decoder) : cmn(ps_get_feat(decoder)->cmn_struct), frames(cmn->nframe) {
+        mean.assign(cmn->cmn_mean, cmn->cmn_mean + cmn->veclen);
+        sum.assign(cmn->sum, cmn->sum + cmn->veclen);
+    }
+    void Restore() const {
+        std::ranges::copy(mean, cmn->cmn_mean);
+        std::ranges::copy(sum, cmn->sum);
+        cmn->nframe = frames;
+    }
+
+private:
+    cmn_t* cmn;
+    int32 frames;
+    std::vector<mfcc_t> mean, sum;
+};
+
+/// How much better, per 10 ms frame of the utterance, the heard phrase must fit than the best other phrase, or it is
+/// taken for talk: where two commands fit a voice about as well, hearing nothing is better than the wrong command.
+/// At half a point, six synthetic voices gave 5 wrong commands where they had given 8, and 200 right ones of 222 where
+/// 201.
+constexpr double RivalMargin = 0.5;
+
 /// The sound just before the front end notices speech, heard with the utterance: its first consonant starts there.
 constexpr size_t LeadSamples = 16000 * 3 / 10;
 /// Longer than any phrase said slowly: what goes on for longer is talk, and is not worth hearing again.
@@ -232,8 +260,10 @@ void BringToHeardLevel(std::vector<int16_t>& utterance) {
 /// whole, 143 of 168 of the dog's words are heard where 137 were live.
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
-    SphinxRecognizer(Decoder grammar, std::set<std::string> phrasesIn)
-        : decoder(std::move(grammar)), phrases(std::move(phrasesIn)) {
+    SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, std::vector<std::string> talk,
+                     PhraseCommands commandsIn)
+        : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
+          talkWords(std::move(talk)), commands(std::move(commandsIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -268,25 +298,72 @@ private:
     void FinishUtterance() {
         ps_end_utt(decoder.get());
         std::string text;
+        bool isPhrase = false;
         if (utterance.size() < LongestUtterance) {
             BringToHeardLevel(utterance);
-            ps_set_search(decoder.get(), GrammarSearch);
-            ps_start_utt(decoder.get());
-            ps_process_raw(decoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);
-            ps_end_utt(decoder.get());
-            const char* hypothesis = ps_get_hyp(decoder.get(), nullptr);
-            if (hypothesis) text = hypothesis;
+            const CepstralMeanState before(decoder.get());
+            int32 score = 0;
+            text = Decode(GrammarSearch, &score);
+            isPhrase = phrases.contains(text);
+            if (isPhrase && !Unmistakable(text, score, before)) isPhrase = false;
         }
         utterance.clear();
-        const bool isPhrase = phrases.contains(text);
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
         result = nlohmann::json{{"alternatives", nlohmann::json::array({alternative})}}.dump();
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
     }
 
+    /// Whether the phrase heard fits the utterance clearly better than any phrase of another command, heard again on
+    /// those phrases alone, from the same running mean.
+    bool Unmistakable(const std::string& heard, int32 score, const CepstralMeanState& before) {
+        std::set<std::string> same;
+        const auto command = commands.find(heard);
+        for (const std::string& phrase : phraseList)
+            if (phrase == heard ||
+                (command != commands.end() && commands.contains(phrase) && commands.at(phrase) == command->second))
+                same.insert(phrase);
+        if (same.size() == phraseList.size()) return true;
+        const CepstralMeanState after(decoder.get());
+        before.Restore();
+        // Each command's rivals make a search of their own, made when the command is first heard, as making one takes
+        // longer than hearing a phrase with it.
+        const std::string search = std::string(RivalSearch) + " " + *same.begin();
+        bool unmistakable = true;
+        if (rivalSearches.contains(search) || RegisterRivals(search, same)) {
+            int32 rivalScore = 0;
+            const std::string rival = Decode(search.c_str(), &rivalScore);
+            const double frames = double(utterance.size()) / 160;
+            // What the talk loop spells as a phrase left out is talk.
+            unmistakable =
+                same.contains(rival) || !phrases.contains(rival) || double(score - rivalScore) >= RivalMargin * frames;
+        }
+        after.Restore();
+        return unmistakable;
+    }
+
+    bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut) {
+        const GrammarGraph rivals(decoder.get(), phraseList, &talkWords, leftOut);
+        if (ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) < 0) return false;
+        rivalSearches.insert(search);
+        return true;
+    }
+
+    /// What the search heard in the whole utterance, and how well it fits.
+    std::string Decode(const char* search, int32* score) {
+        ps_set_search(decoder.get(), search);
+        ps_start_utt(decoder.get());
+        ps_process_raw(decoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);
+        ps_end_utt(decoder.get());
+        const char* hypothesis = ps_get_hyp(decoder.get(), score);
+        return hypothesis ? hypothesis : "";
+    }
+
     Decoder decoder;
     std::set<std::string> phrases;
+    std::vector<std::string> phraseList, talkWords;
+    PhraseCommands commands;
+    std::set<std::string> rivalSearches;
     bool wasInSpeech = false;
     std::vector<int16_t> lead, utterance;
     std::string result = Empty();
@@ -303,7 +380,8 @@ std::optional<SphinxSpeechModel> SphinxSpeechModel::Load() {
     return SphinxSpeechModel(InstalledModel);
 }
 
-std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_view grammar, int) {
+std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_view grammar, int,
+                                                                   const PhraseCommands& commands) {
     std::vector<std::string> phrases = PhrasesOf(grammar);
     std::set<std::string> words(TalkWords.begin(), TalkWords.end());
     for (const std::string& phrase : phrases)
@@ -337,8 +415,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
     if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
     if (ps_set_fsg(decoder.get(), ListeningSearch, listening.Get()) < 0) return nullptr;
-    return std::make_unique<SphinxRecognizer>(std::move(decoder),
-                                              std::set<std::string>(phrases.begin(), phrases.end()));
+    return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phrases), std::move(talkWords), commands);
 }
 
 } // namespace Roviraz

@@ -15,7 +15,8 @@ public:
     /// Nothing when the acoustic model is not installed.
     static std::optional<SphinxSpeechModel> Load();
 
-    std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives) override;
+    std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives,
+                                                    const PhraseCommands& commands) override;
 
 private:
     explicit SphinxSpeechModel(std::filesystem::path folder) : modelFolder(std::move(folder)) {}

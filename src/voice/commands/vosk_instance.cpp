@@ -53,8 +53,10 @@ private:
 
 } // namespace
 
-VoskInstance::VoskInstance(VoskConfig configIn, int alternatives, std::vector<std::string> phrases, Component& owner)
-    : config(std::move(configIn)), maxAlternatives(alternatives), keyPhrases(std::move(phrases)) {
+VoskInstance::VoskInstance(VoskConfig configIn, int alternatives, std::vector<std::string> phrases, Component& owner,
+                           PhraseCommands commandsIn)
+    : config(std::move(configIn)), maxAlternatives(alternatives), keyPhrases(std::move(phrases)),
+      commands(std::move(commandsIn)) {
     unpacking = owner.Start(CoUnpack(ModelsFolder()));
 }
 
@@ -109,7 +111,7 @@ void VoskInstance::Feed(std::vector<int16_t> pcm, int pcmLength) {
 void VoskInstance::StartWorker() {
     std::shared_ptr<SpeechModel> model = LoadModel();
     if (!model) return;
-    workerThread = std::make_unique<VoskWorkerThread>(std::move(model), keyPhrases, maxAlternatives, true);
+    workerThread = std::make_unique<VoskWorkerThread>(std::move(model), keyPhrases, maxAlternatives, true, commands);
 }
 
 std::shared_ptr<SpeechModel> VoskInstance::LoadModel() {

@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view ModelsFolderName = "speech-models";
 
     /// Starts unpacking at once, in a routine of `owner`.
-    VoskInstance(VoskConfig config, int maxAlternatives, std::vector<std::string> keyPhrases, Component& owner);
+    VoskInstance(VoskConfig config, int maxAlternatives, std::vector<std::string> keyPhrases, Component& owner,
+                 PhraseCommands commands = {});
     VoskInstance(const VoskInstance&) = delete;
     VoskInstance& operator=(const VoskInstance&) = delete;
     ~VoskInstance() { Dispose(); }
@@ -45,6 +46,7 @@ private:
     VoskConfig config;
     int maxAlternatives;
     std::vector<std::string> keyPhrases;
+    PhraseCommands commands;
     std::mutex workerLock;
     Task unpacking;
     bool isDecompressing = false;

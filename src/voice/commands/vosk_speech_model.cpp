@@ -102,7 +102,8 @@ VoskSpeechModel::~VoskSpeechModel() {
     Library().vosk_model_free(model);
 }
 
-std::unique_ptr<SpeechRecognizer> VoskSpeechModel::NewRecognizer(std::string_view grammar, int maxAlternatives) {
+std::unique_ptr<SpeechRecognizer> VoskSpeechModel::NewRecognizer(std::string_view grammar, int maxAlternatives,
+                                                                 const PhraseCommands&) {
     const std::string grammarText(grammar);
     VoskRecognizerHandle* recognizer = grammarText.empty()
                                            ? Library().vosk_recognizer_new(model, 16000)

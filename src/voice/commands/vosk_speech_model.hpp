@@ -18,7 +18,8 @@ public:
     static std::unique_ptr<VoskSpeechModel> Load(const std::filesystem::path& folder, std::string& error);
 
     ~VoskSpeechModel() override;
-    std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives) override;
+    std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives,
+                                                    const PhraseCommands& commands) override;
 
 private:
     struct VoskModel;

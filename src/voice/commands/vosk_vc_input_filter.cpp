@@ -117,9 +117,11 @@ void VoskVcInputFilter::Create() {
         Log::Warning("Vosk language index is out of range.");
         return;
     }
-    voskInstance =
-        std::make_unique<VoskInstance>(voskConfigs[size_t(languageIndex)], maxAlternatives, GetKeyPhrases(), *this);
     phrasesForLanguage = PhrasesForLanguage(voskCommands, languageIndex);
+    PhraseCommands commands;
+    for (const CommandPhrase& phrase : phrasesForLanguage) commands.emplace(phrase.phrase, int(phrase.type));
+    voskInstance = std::make_unique<VoskInstance>(voskConfigs[size_t(languageIndex)], maxAlternatives, GetKeyPhrases(),
+                                                  *this, std::move(commands));
 }
 
 void VoskVcInputFilter::FreeVosk() {

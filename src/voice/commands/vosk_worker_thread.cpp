@@ -48,6 +48,7 @@ struct VoskWorkerThread::State {
     std::shared_ptr<SpeechModel> model;
     bool ownsModel = true;
     std::vector<std::string> keyPhrases;
+    PhraseCommands commands;
     int maxAlternatives = 0;
     std::string grammar;
     ManualResetEvent workAvailable;
@@ -70,7 +71,7 @@ struct VoskWorkerThread::State {
 void VoskWorkerThread::State::Run() {
     try {
         UpdateGrammar();
-        std::unique_ptr<SpeechRecognizer> recognizer = model->NewRecognizer(grammar, maxAlternatives);
+        std::unique_ptr<SpeechRecognizer> recognizer = model->NewRecognizer(grammar, maxAlternatives, commands);
         if (!recognizer) throw std::runtime_error("the recogniser could not be made");
         Loop(*recognizer);
     } catch (const std::exception& error) {
@@ -107,11 +108,12 @@ void VoskWorkerThread::State::DrainInput() {
 }
 
 VoskWorkerThread::VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases,
-                                   int maxAlternatives, bool ownsModel)
+                                   int maxAlternatives, bool ownsModel, PhraseCommands commands)
     : state(std::make_shared<State>()) {
     state->model = std::move(model);
     state->ownsModel = ownsModel;
     state->keyPhrases = std::move(keyPhrases);
+    state->commands = std::move(commands);
     state->maxAlternatives = maxAlternatives;
     state->thread = std::thread([held = state] { held->Run(); });
 }

@@ -30,7 +30,7 @@ public:
 
     /// Starts the thread, which makes its recogniser from `model` on the grammar of the phrases.
     VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases, int maxAlternatives,
-                     bool ownsModel);
+                     bool ownsModel, PhraseCommands commands = {});
     VoskWorkerThread(const VoskWorkerThread&) = delete;
     VoskWorkerThread& operator=(const VoskWorkerThread&) = delete;
     ~VoskWorkerThread() { Dispose(); }

@@ -104,7 +104,10 @@ protected:
     }
 
     std::unique_ptr<SpeechRecognizer> Recognizer(const std::vector<VoskCommand>& table, int language = 0) {
-        return model->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3);
+        PhraseCommands commands;
+        for (const CommandPhrase& phrase : PhrasesForLanguage(table, language))
+            commands.emplace(phrase.phrase, int(phrase.type));
+        return model->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3, commands);
     }
 
     std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load();
@@ -243,6 +246,22 @@ TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
         for (const std::string& heard : Hear(*Recognizer(*table), WithSilence(Spoken(word, voice))))
             EXPECT_EQ(heard, "[unk]") << voice << " said \"" << word << "\" to the "
                                       << (table == &DogVoiceCommands() ? "travellers" : "dog");
+}
+
+// Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
+// that waits to be told again.
+TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> alike[]{
+        {&DogVoiceCommands(), "espeak:en-us", "fuss"},
+        {&DogVoiceCommands(), "espeak:en", "steh"},
+        {&GeneralVoiceCommands(), "espeak:en-us", "jump"}};
+    for (const auto& [table, voice, said] : alike) {
+        std::map<std::string, VoskCommandType> types;
+        for (const CommandPhrase& row : PhrasesForLanguage(*table, 0)) types.emplace(row.phrase, row.type);
+        for (const std::string& heard : Hear(*Recognizer(*table), WithSilence(Spoken(said, voice))))
+            EXPECT_TRUE(!types.contains(heard) || types.at(heard) == types.at(said))
+                << voice << " said \"" << said << "\", heard \"" << heard << "\"";
+    }
 }
 
 TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {

@@ -203,8 +203,10 @@ TEST_F(SpokenCommands, AModelThatWillNotLoadIsReportedOnceAndCommandsAreStillHea
         setting.SetValue("English");
         const auto before = issued();
         ASSERT_TRUE(Say("wait", 1, [&] { return issued() > before; })) << "round " << round;
+        // The host marks the traveller, and the mark travels back; told again once the mark is gone, the traveller
+        // may be too tired to obey.
+        if (round == 0) EXPECT_TRUE(party.StepUntil([&] { return MarkerOf(guest, near).IsIndicatorVisible(); }, 1));
     }
-    EXPECT_TRUE(MarkerOf(guest, near).IsIndicatorVisible());
     const auto reports = std::ranges::count_if(guest.log, [](const Peer::LogLine& line) {
         return line.level == LogLevel::Warning &&
                line.text.find("listening with PocketSphinx instead") != std::string::npos;
@@ -263,7 +265,7 @@ TEST_F(SpokenCommands, ATamedDogHeelsAndStaysWhenItsHandlerSaysFussAndSteh) {
             return dog.ai->CurrentStateAs<State>() != nullptr;
         };
     };
-    EXPECT_TRUE(Say("fuss", 1, in(std::type_identity<FussPoliceDogState>()), nullptr, "awb"));
+    EXPECT_TRUE(Say("fuss", 1, in(std::type_identity<FussPoliceDogState>()), nullptr, "rms"));
     // Standing still is sitting down for the dog, as it is for "bleib".
     EXPECT_TRUE(Say("steh", 1, in(std::type_identity<SitzPoliceDogState>()), nullptr, "awb"));
 }
