@@ -77,6 +77,8 @@ struct AudioDeviceThread::Worker {
         }
         lock.unlock();
         CloseDevice();
+        // The driver keeps what it notes for each thread (its last error) until told that the thread is done.
+        SDL_TLSCleanup();
         const std::scoped_lock done(mutex);
         hasQuit = true;
         answered.notify_all();

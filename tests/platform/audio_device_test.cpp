@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/audio_device.hpp"
@@ -93,6 +94,8 @@ TEST(AudioDevice, LoudspeakersThatTakeNothingNeverHoldTheGameUp) {
             Play(*speakers, std::chrono::milliseconds(600));
             wasSilentWhileOpening = speakers->Output() == nullptr;
             speakers.reset();
+            // What the driver noted for this thread, which it does not clear up by itself on one that it did not start.
+            SDL_TLSCleanup();
         });
         EXPECT_EQ(play.wait_for(Hung), std::future_status::ready)
             << (hasReader ? "a pipe that is never read" : "a pipe with no reader");
