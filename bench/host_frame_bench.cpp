@@ -3,8 +3,10 @@
 #include <numeric>
 
 #include "content/templates/dynamite.hpp"
+#include "content/templates/gadgets.hpp"
 #include "engine/core/library_time.hpp"
 #include "gadgets/dynamite_interactable.hpp"
+#include "gadgets/remote_explosive_interactable.hpp"
 #include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "npc/dog/alert_police_dog_state.hpp"
@@ -164,7 +166,8 @@ BENCHMARK(HostFrame)->Arg(16)->Arg(64)->Iterations(1200)->UseManualTime()->Unit(
     return true;
 }();
 
-/// A chain of dynamite laid through the thick of the crowd, until it has downed thirty.
+/// A chain of dynamite laid through the thick of the crowd, until it has downed thirty, with an explosive vest beside
+/// every other stick for its blasts to set off on their way.
 void Blast(benchmark::State& state) {
     constexpr int Victims = 30;
     Party party({.guests = 1});
@@ -183,6 +186,10 @@ void Blast(benchmark::State& state) {
     for (float z = -48; z < 0 && std::ranges::count_if(crowd, isReached) < Victims + 3; z += 4)
         chain.emplace_back(0, 0.2f, z);
     for (const Vec3& place : chain) Network::Spawn(DynamiteTemplate(), {place});
+    std::vector<Ref<RemoteExplosiveInteractable>> vests;
+    for (size_t i = 0; i < chain.size(); i += 2)
+        vests.emplace_back(
+            Network::Spawn(BomberVestTemplate(), {chain[i] + Vec3(1.5f, 0, 0)}).Get<RemoteExplosiveInteractable>());
     party.StepFrames();
     for (DynamiteInteractable* stick : party.Host().FindAll<DynamiteInteractable>())
         if (const float along = stick->Object().Position().z - chain.front().z;
@@ -192,6 +199,9 @@ void Blast(benchmark::State& state) {
     int mostDown = 0;
     TimeHostFrames(state, party, [&] { mostDown = std::max(mostDown, countDown()); });
     state.counters["downed"] = mostDown;
+    state.counters["vests_blown"] = static_cast<double>(
+        std::ranges::count_if(vests, [](const auto& vest) { return !vest || vest->serverHasExploded; }));
+    state.counters["vests"] = static_cast<double>(vests.size());
 }
 BENCHMARK(Blast)->Iterations(480)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -39,8 +39,12 @@ double RecogniserCpuShare() {
     double busy = 0;
     for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
         std::vector<std::string> phrases;
-        for (CommandPhrase& phrase : PhrasesForLanguage(*table, 0)) phrases.push_back(std::move(phrase.phrase));
-        const std::unique_ptr<SpeechRecognizer> recognizer = model->NewRecognizer(GrammarText(phrases), 3);
+        PhraseCommands commands;
+        for (CommandPhrase& phrase : PhrasesForLanguage(*table, 0)) {
+            commands.emplace(phrase.phrase, int(phrase.type));
+            phrases.push_back(std::move(phrase.phrase));
+        }
+        const std::unique_ptr<SpeechRecognizer> recognizer = model->NewRecognizer(GrammarText(phrases), 3, commands);
         const double start = ThreadCpuSeconds();
         for (size_t at = 0; at + 320 <= talk.size(); at += 320)
             if (recognizer->AcceptWaveform({talk.data() + at, 320})) benchmark::DoNotOptimize(recognizer->Result());
