@@ -205,7 +205,9 @@ TEST_F(SpokenCommands, AModelThatWillNotLoadIsReportedOnceAndCommandsAreStillHea
         ASSERT_TRUE(Say("wait", 1, [&] { return issued() > before; })) << "round " << round;
         // The host marks the traveller, and the mark travels back; told again once the mark is gone, the traveller
         // may be too tired to obey.
-        if (round == 0) EXPECT_TRUE(party.StepUntil([&] { return MarkerOf(guest, near).IsIndicatorVisible(); }, 1));
+        if (round == 0) {
+            EXPECT_TRUE(party.StepUntil([&] { return MarkerOf(guest, near).IsIndicatorVisible(); }, 1));
+        }
     }
     const auto reports = std::ranges::count_if(guest.log, [](const Peer::LogLine& line) {
         return line.level == LogLevel::Warning &&
