@@ -170,6 +170,21 @@ TEST_F(SpeechRecognition, HearsTheOtherLanguagesCommandsInTheirOwnSounds) {
     EXPECT_GE(heard * 3, said) << heard << " of " << said;
 }
 
+// Spanish as its own voices say it, with pure vowels where English glides, heard by new recognisers.
+TEST_F(SpeechRecognition, HearsSpanishDogWordsInSpanishVoices) {
+    const std::pair<const char*, const char*> said[]{
+        {"espeak:es", "sentado"}, {"espeak:es", "buen chico"}, {"espeak:es-419", "sentado"}, {"espeak:es-419", "trae"}};
+    int heard = 0;
+    for (const auto& [voice, phrase] : said) {
+        const std::vector<std::string> texts =
+            Hear(*Recognizer(DogVoiceCommands(), 1), WithSilence(Spoken(phrase, voice)));
+        heard += texts == std::vector<std::string>{phrase};
+        if (texts != std::vector<std::string>{phrase})
+            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 3) << heard << " of " << std::size(said);
+}
+
 // A player's recogniser is new at every spawn, and must hear the first words as well as one that has heard more.
 TEST_F(SpeechRecognition, ANewRecognizerHearsItsFirstWords) {
     const std::pair<const char*, const char*> firstWords[]{

@@ -269,7 +269,7 @@ TEST_F(SpokenCommands, ATamedDogHeelsAndStaysWhenItsHandlerSaysFussAndSteh) {
     };
     EXPECT_TRUE(Say("fuss", 1, in(std::type_identity<FussPoliceDogState>()), nullptr, "rms"));
     // Standing still is sitting down for the dog, as it is for "bleib".
-    EXPECT_TRUE(Say("steh", 1, in(std::type_identity<SitzPoliceDogState>()), nullptr, "awb"));
+    EXPECT_TRUE(Say("steh", 1, in(std::type_identity<SitzPoliceDogState>()), nullptr, "rms"));
 }
 
 } // namespace
