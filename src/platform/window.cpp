@@ -88,8 +88,10 @@ void StartVideo(Window::Mode mode) {
 Window::Window(glm::ivec2 size, Mode mode) {
 #ifdef __SANITIZE_ADDRESS__
     // The software rasteriser's workers live until the process ends, and the leak checker, stopping every thread at
-    // exit, now and then crashes on one of them. Drawn on the calling thread, there are none.
+    // exit, now and then crashes on one of them. Drawn on the calling thread, there are none. The driver's cache of
+    // compiled shaders writes from a thread of its own, which can still be ending as the checker starts.
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 #endif
     PrepareHeapForDrawing();
     StartVideo(mode);
