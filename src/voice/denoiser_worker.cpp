@@ -1,7 +1,9 @@
 #include "voice/denoiser_worker.hpp"
 
 #include <algorithm>
+#include <array>
 
+#include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/rnnoise_denoiser.hpp"
 
 namespace Roviraz {
@@ -9,70 +11,117 @@ namespace {
 
 // The suppressor works on samples scaled to 16 bits.
 constexpr float SampleScale = 32767;
+constexpr size_t Block = RnnoiseDenoiser::FrameSize;
 
-void Denoise(RnnoiseDenoiser& denoiser, std::span<float> samples) {
-    for (size_t start = 0; start + RnnoiseDenoiser::FrameSize <= samples.size(); start += RnnoiseDenoiser::FrameSize) {
-        const std::span<float> block = samples.subspan(start, RnnoiseDenoiser::FrameSize);
-        for (float& sample : block) sample *= SampleScale;
-        denoiser.ProcessFrame(block);
-        for (float& sample : block) sample *= 1 / SampleScale;
-    }
+void CopyIn(std::vector<float>& ring, uint64_t position, std::span<const float> samples) {
+    for (const float sample : samples) ring[position++ % ring.size()] = sample;
+}
+
+void CopyOut(const std::vector<float>& ring, uint64_t position, std::span<float> samples) {
+    for (float& sample : samples) sample = ring[position++ % ring.size()];
 }
 
 } // namespace
 
-DenoiserWorker::DenoiserWorker(size_t frameSize) : frame(frameSize), thread([this] { Run(); }) {}
+DenoiserWorker::DenoiserWorker() : in(Capacity), out(Capacity), thread([this] { Run(); }) {}
 
 DenoiserWorker::~DenoiserWorker() {
-    uint32_t seen = state.load(std::memory_order_acquire);
-    while (seen != Broken && !state.compare_exchange_weak(seen, Stopping, std::memory_order_acq_rel)) {
+    {
+        std::lock_guard held(lock);
+        isStopping = true;
     }
-    state.notify_all();
+    fedMore.notify_all();
     thread.join();
 }
 
-void DenoiserWorker::Submit(std::span<const float> samples) {
-    if (isBusy || samples.size() != frame.size()) return;
-    std::ranges::copy(samples, frame.begin());
-    isBusy = true;
-    uint32_t idle = Idle;
-    // A broken worker keeps its state, and hands the frame back as it went.
-    if (state.compare_exchange_strong(idle, Submitted, std::memory_order_release)) state.notify_one();
+bool DenoiserWorker::IsReady() const {
+    std::lock_guard held(lock);
+    return !isBroken;
 }
 
-void DenoiserWorker::Collect(std::span<float> samples) {
-    if (!isBusy) return;
-    isBusy = false;
-    for (uint32_t seen = state.load(std::memory_order_acquire); seen == Submitted;
-         seen = state.load(std::memory_order_acquire))
-        state.wait(Submitted, std::memory_order_acquire);
-    uint32_t done = Done;
-    state.compare_exchange_strong(done, Idle, std::memory_order_acq_rel);
-    if (samples.size() == frame.size()) std::ranges::copy(frame, samples.begin());
+void DenoiserWorker::Restart(uint64_t position) {
+    std::unique_lock held(lock);
+    // The block in hand reads and writes where the new stream will.
+    doneMore.wait(held, [&] { return !isBusy; });
+    start = done = fed = position;
+}
+
+uint64_t DenoiserWorker::FedUntil() const {
+    std::lock_guard held(lock);
+    return fed;
+}
+
+bool DenoiserWorker::Continues(uint64_t position) const {
+    std::lock_guard held(lock);
+    return position >= start && position <= fed && (position - start) % Block == 0;
+}
+
+size_t DenoiserWorker::Feed(std::span<const float> samples, float volume) {
+    uint64_t at = 0;
+    size_t room = 0;
+    {
+        std::lock_guard held(lock);
+        // Whatever the worker may still read stays: from the block in hand, or the next.
+        room = size_t(Capacity - (fed - done));
+        at = fed;
+        gain = volume;
+    }
+    const std::span<const float> taken = samples.first(std::min(room, samples.size()));
+    if (taken.empty()) return 0;
+    CopyIn(in, at, taken);
+    {
+        std::lock_guard held(lock);
+        fed = at + taken.size();
+    }
+    fedMore.notify_one();
+    return taken.size();
+}
+
+bool DenoiserWorker::TryTake(uint64_t position, std::span<float> samples) {
+    {
+        std::lock_guard held(lock);
+        // What the worker writes next lies beyond `done`, and reaches no further than what was fed: a ring ahead of
+        // `position` would be where these samples are held.
+        if (isBroken || position < start || position + samples.size() > done || fed - position > Capacity) return false;
+    }
+    CopyOut(out, position, samples);
+    return true;
+}
+
+void DenoiserWorker::WaitFor(uint64_t end) {
+    std::unique_lock held(lock);
+    // Less than a block left over is not worked on until more comes.
+    doneMore.wait(held, [&] { return isBroken || done >= end || fed - done < Block; });
 }
 
 void DenoiserWorker::Run() {
     // The suppressor's state belongs to this thread, which made its instance of the suppressor.
     RnnoiseDenoiser denoiser;
+    std::unique_lock held(lock);
     if (!denoiser.IsReady()) {
-        uint32_t seen = state.load(std::memory_order_acquire);
-        // Whoever waits for a frame is let go: it comes back unchanged.
-        while (seen != Stopping && !state.compare_exchange_weak(seen, Broken, std::memory_order_acq_rel)) {
-        }
-        state.notify_all();
+        isBroken = true;
+        doneMore.notify_all();
         return;
     }
+    std::array<float, Block> block{};
     while (true) {
-        const uint32_t seen = state.load(std::memory_order_acquire);
-        if (seen == Stopping) return;
-        if (seen != Submitted) {
-            state.wait(seen, std::memory_order_acquire);
-            continue;
-        }
-        Denoise(denoiser, frame);
-        uint32_t submitted = Submitted;
-        // Stopping meanwhile wins: nobody collects the frame.
-        if (state.compare_exchange_strong(submitted, Done, std::memory_order_release)) state.notify_one();
+        fedMore.wait(held, [&] { return isStopping || fed - done >= Block; });
+        if (isStopping) return;
+        const uint64_t at = done;
+        const float volume = gain;
+        isBusy = true;
+        held.unlock();
+        CopyOut(in, at, block);
+        PushToTalkVcInputFilter::ApplyGain(block, volume);
+        for (float& sample : block) sample *= SampleScale;
+        denoiser.ProcessFrame(block);
+        for (float& sample : block) sample *= 1 / SampleScale;
+        CopyIn(out, at, block);
+        held.lock();
+        // A restart waits for this.
+        isBusy = false;
+        done = at + Block;
+        doneMore.notify_all();
     }
 }
 

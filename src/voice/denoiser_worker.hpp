@@ -1,42 +1,63 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <thread>
 #include <vector>
 
 namespace Roviraz {
 
-/// Takes noise out of one frame at a time on a thread of its own, so that the game's frame goes on meanwhile: the game
-/// hands a frame over and takes it back later in the same engine frame. The suppressor's state lives on the worker's
-/// thread and follows the stream of frames handed over. Nothing is allocated or locked once it runs; each side sleeps
-/// on the handoff's state while the other has the frame.
+/// Takes noise out of a stream of microphone samples on a thread of its own, as fast as they are handed over, so that
+/// the game's frame finds a frame's samples already done once its last block is in. Samples are numbered from the
+/// stream's start on; the suppressor works on blocks of 480 from there. Nothing is allocated once it runs; the lock
+/// is held only to hand positions over, never while a block is worked on.
 class DenoiserWorker {
 public:
-    /// `frameSize` samples of -1 to 1 a frame, a whole number of the suppressor's 480-sample blocks.
-    explicit DenoiserWorker(size_t frameSize);
+    /// Samples held on the way in and on the way out: more than any frame's backlog that is waited for.
+    static constexpr size_t Capacity = 16384;
+
+    DenoiserWorker();
     DenoiserWorker(const DenoiserWorker&) = delete;
-    /// Waits for a frame that is over there, and forgets it.
+    /// Waits for the block in hand, and forgets the rest.
     ~DenoiserWorker();
 
-    /// False once the worker has found that it has no suppressor: frames then come back unchanged.
-    bool IsReady() const { return state.load(std::memory_order_acquire) != Broken; }
-    /// True from `Submit` until `Collect`.
-    bool IsBusy() const { return isBusy; }
-    /// Copies a frame of `frameSize` samples over. One frame at a time: collect it before the next.
-    void Submit(std::span<const float> samples);
-    /// Waits for the frame handed over, and copies it back without its noise.
-    void Collect(std::span<float> samples);
+    /// False once the worker has found that it has no suppressor: nothing is then taken out.
+    bool IsReady() const;
+    /// The stream goes on from `position`, with nothing done and nothing waiting; a block in hand is waited for.
+    void Restart(uint64_t position);
+    /// Where the next sample fed goes.
+    uint64_t FedUntil() const;
+    /// Whether `position` begins a block of the stream and has not been overtaken by what was fed.
+    bool Continues(uint64_t position) const;
+    /// Appends what there is room for, to be multiplied by `gain` as the microphone's volume, and says how much.
+    size_t Feed(std::span<const float> samples, float gain);
+    /// Copies out the samples from `position` on without their noise, if they are all done and still held.
+    bool TryTake(uint64_t position, std::span<float> out);
+    /// Waits until every sample fed before `end` is done, unless the worker has no suppressor.
+    void WaitFor(uint64_t end);
 
 private:
-    enum State : uint32_t { Idle, Submitted, Done, Stopping, Broken };
-
     void Run();
 
-    std::vector<float> frame;
-    std::atomic<uint32_t> state{Idle};
+    mutable std::mutex lock;
+    std::condition_variable fedMore;
+    std::condition_variable doneMore;
+    /// Positions of the stream, under the lock: it began at `start`, the worker has done everything before `done`,
+    /// and the game has fed everything before `fed`.
+    uint64_t start = 0;
+    uint64_t done = 0;
+    uint64_t fed = 0;
+    /// Under the lock: the gain for the blocks still to be done, whether a block is in hand, and the worker's fate.
+    float gain = 1;
     bool isBusy = false;
+    bool isStopping = false;
+    bool isBroken = false;
+    /// Each indexed by position modulo `Capacity`: the game writes only what the worker is not reading, and the other
+    /// way round.
+    std::vector<float> in;
+    std::vector<float> out;
     std::thread thread;
 };
 

@@ -1,8 +1,13 @@
 #include "voice/rnnoise_vc_input_filter.hpp"
 
+#include "engine/audio/capture_buffer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "voice/denoiser_worker.hpp"
+#include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/tov_vc.hpp"
+#include "voice/vc_mic.hpp"
+#include "voice/vc_mic_audio_input.hpp"
 
 namespace Roviraz {
 
@@ -17,36 +22,97 @@ void RnnoiseVcInputFilter::OnEnable() {
                           "configuration.",
                           DenoiserFramesize);
     multiples = samplesPerFrame / int32_t(DenoiserFramesize);
+    gate = Object().Get<PushToTalkVcInputFilter>();
+    GetWorld().Phase(FramePhase::Input).Subscribe(this, &RnnoiseVcInputFilter::FeedRecorded);
 }
 
 void RnnoiseVcInputFilter::OnDisable() {
+    GetWorld().Phase(FramePhase::Input).Unsubscribe(this);
     denoiser.reset();
+    fedClip = nullptr;
+    wasHeard = false;
     multiples = 0;
 }
 
+VcMic* RnnoiseVcInputFilter::Mic() const {
+    const auto* input = tovVc ? dynamic_cast<const VcMicAudioInput*>(tovVc->audioInput.Get()) : nullptr;
+    return input ? input->Mic() : nullptr;
+}
+
+float RnnoiseVcInputFilter::Gain() const {
+    return gate ? gate->Gain : 1;
+}
+
+void RnnoiseVcInputFilter::Feed(const CaptureBuffer& clip, uint64_t from, uint64_t until) {
+    if (&clip != fedClip || !denoiser->Continues(from)) {
+        denoiser->Restart(from);
+        fedClip = &clip;
+    }
+    uint64_t at = denoiser->FedUntil();
+    const uint64_t written = clip.Written();
+    // What lies a whole recording behind has been recorded over: the microphone starts again after it.
+    if (written - at > clip.Length()) return;
+    for (until = std::min(until, written); at < until;) {
+        const std::span<float> chunk =
+            std::span(recorded).first(size_t(std::min<uint64_t>(until - at, recorded.size())));
+        clip.Read(size_t(at % clip.Length()), chunk);
+        const size_t taken = denoiser->Feed(chunk, Gain());
+        if (taken < chunk.size()) return;
+        at += taken;
+    }
+}
+
+void RnnoiseVcInputFilter::FeedRecorded() {
+    const bool mayBeHeard = wasHeard || (gate && !gate->IsPttEnabled());
+    if (!denoiser || !mayBeHeard || !denoiser->IsReady()) return;
+    const VcMic* mic = Mic();
+    const CaptureBuffer* clip = mic ? mic->Capture() : nullptr;
+    if (!clip) return;
+    // No further ahead of the frame to be read next than the suppressor can hold along with that frame.
+    const uint64_t from = mic->ReadPosition();
+    Feed(*clip, from, from + DenoiserWorker::Capacity - buffer.size());
+}
+
 void RnnoiseVcInputFilter::Filter(int32_t, VcFrame& samples) {
-    if (!IsReady() || samples.empty()) return;
+    if (!IsReady()) return;
+    wasHeard = !samples.empty();
+    if (samples.empty()) return;
     const size_t expected = size_t(multiples) * DenoiserFramesize;
     // Only the local player's voice passes here, so only it pays for a suppressor's thread and state.
     if (!denoiser) {
-        denoiser = std::make_unique<DenoiserWorker>(expected);
+        denoiser = std::make_unique<DenoiserWorker>();
         buffer.resize(expected);
+        recorded.resize(expected);
     }
     if (!denoiser->IsReady()) return;
     if (samples.size() != expected)
         return Log::Warning(
             "RnnoiseVcInputFilter requires samples to be of length {0}. Please adjust the configuration.", expected);
     std::ranges::copy(samples, buffer.begin());
-    denoiser->Submit(buffer);
+    const VcMic* mic = Mic();
+    const CaptureBuffer* clip = mic ? mic->Capture() : nullptr;
+    if (!clip) return;
+    const uint64_t from = mic->ReadPosition(), until = from + expected;
+    if (fedClip != clip || !denoiser->Continues(from) || denoiser->FedUntil() < until) Feed(*clip, from, until);
+    if (denoiser->TryTake(from, buffer)) {
+        samples = buffer;
+        return;
+    }
+    handedOffFrom = from;
+    handedOffUntil = until;
+    isHandedOff = true;
 }
 
 bool RnnoiseVcInputFilter::HasHandedOff() const {
-    return denoiser && denoiser->IsBusy();
+    return isHandedOff;
 }
 
 VcFrame RnnoiseVcInputFilter::Finish() {
     // Switched off meanwhile, the frame goes on as it came.
-    if (denoiser) denoiser->Collect(buffer);
+    if (std::exchange(isHandedOff, false) && denoiser) {
+        denoiser->WaitFor(handedOffUntil);
+        denoiser->TryTake(handedOffFrom, buffer);
+    }
     return buffer;
 }
 

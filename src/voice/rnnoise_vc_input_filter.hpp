@@ -7,11 +7,16 @@
 
 namespace Roviraz {
 
+class CaptureBuffer;
 class DenoiserWorker;
+class PushToTalkVcInputFilter;
 class TovVc;
+class VcMic;
 
-/// Takes hum, hiss and room noise out of the local player's voice, 10 ms at a time, on a thread of its own: the chain
-/// goes on with the frame later in the engine frame. Disabling it switches it off.
+/// Takes hum, hiss and room noise out of the local player's voice, 10 ms at a time, on a thread of its own. While the
+/// player may be heard, the suppressor is handed what the microphone records at the start of each engine frame, and
+/// keeps pace with it, so that a frame is mostly done by the time that it has passed the gate; one that is not goes on
+/// at the end of the engine frame. Disabling it switches it off.
 class RnnoiseVcInputFilter final : public VcInputFilter {
 public:
     static constexpr size_t DenoiserFramesize = 480;
@@ -30,10 +35,29 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    VcMic* Mic() const;
+    /// The microphone's volume, which the gate applies before the suppressor.
+    float Gain() const;
+    /// Hands the suppressor what the microphone has recorded from `from` on, up to `until` at most, starting its
+    /// stream afresh where it does not go on from there.
+    void Feed(const CaptureBuffer& clip, uint64_t from, uint64_t until);
+    /// At the start of each engine frame: what has been recorded since the last, while the player may be heard.
+    void FeedRecorded();
+
     std::unique_ptr<DenoiserWorker> denoiser;
+    Ref<PushToTalkVcInputFilter> gate;
     int32_t multiples = 0;
-    /// The frame handed over, which `Finish` lends on.
+    /// The frame handed on, from the suppressor or as it came.
     std::vector<float> buffer;
+    std::vector<float> recorded;
+    /// The recording that the suppressor's stream comes from.
+    const CaptureBuffer* fedClip = nullptr;
+    /// Whether the last frame came through the gate: what is recorded next is likely to be sent too.
+    bool wasHeard = false;
+    /// Where the frame that waits for the suppressor begins and ends.
+    uint64_t handedOffFrom = 0;
+    uint64_t handedOffUntil = 0;
+    bool isHandedOff = false;
 };
 
 } // namespace Roviraz

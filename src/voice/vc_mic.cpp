@@ -47,6 +47,8 @@ bool VcMic::StartRecording() {
         StopRecording();
         return false;
     }
+    readAbsPos = 0;
+    ++recordings;
     recording = owner.Start(CoRecord());
     isRecording = true;
     lastWarning = {};
@@ -77,29 +79,30 @@ void VcMic::SetSelectedDevice(const std::string& device) {
 }
 
 Routine VcMic::CoRecord() {
-    uint64_t readAbsPos = 0;
+    readAbsPos = 0;
     while (true) {
         if (!clip || !Engine().IsRecording(activeDevice)) {
             StopRecording();
             co_return;
         }
-        ReadFrames(readAbsPos);
+        ReadFrames();
         co_await NextFrame();
     }
 }
 
-void VcMic::ReadFrames(uint64_t& readAbsPos) {
+void VcMic::ReadFrames() {
     const uint64_t length = clip->Length();
     const uint64_t writeAbsPos = clip->Written();
     // After a stall longer than the buffer, what lies behind has been overwritten: go on from the newest frame.
     if (writeAbsPos - readAbsPos >= length) readAbsPos = writeAbsPos - 2 * uint64_t(samplesPerFrame);
+    const uint64_t reading = recordings;
     // A frame goes as soon as its last sample is in, which is when the device's block that ends it lands.
     while (readAbsPos + uint64_t(samplesPerFrame) <= writeAbsPos) {
         clip->Read(size_t(readAbsPos % length), frame);
         OnFrameReady(nextFrameIndex++, frame);
+        // A listener may have stopped the recording, or started another.
+        if (!clip || recordings != reading) return;
         readAbsPos += uint64_t(samplesPerFrame);
-        // A listener may have stopped the recording.
-        if (!clip) return;
     }
 }
 

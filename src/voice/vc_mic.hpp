@@ -33,6 +33,10 @@ public:
     /// The microphone that is recording.
     const std::string& ActiveDevice() const { return activeDevice; }
     std::vector<std::string> Devices() const;
+    /// What the microphone records into while it records, and where in it the next frame begins: during
+    /// `OnFrameReady`, the frame being handed on.
+    const CaptureBuffer* Capture() const { return clip.get(); }
+    uint64_t ReadPosition() const { return readAbsPos; }
 
     bool StartRecording();
     void StopRecording();
@@ -43,7 +47,7 @@ public:
 private:
     Routine CoRecord();
     /// Hands on every whole frame that lies behind the write head.
-    void ReadFrames(uint64_t& readAbsPos);
+    void ReadFrames();
     /// A failed start is retried now and then: it is said again only once something has changed.
     void Warn(const char* message, const std::vector<std::string>& devices);
 
@@ -58,6 +62,10 @@ private:
     Component& owner;
     int32_t samplesPerFrame;
     int32_t nextFrameIndex = 0;
+    /// Samples of the recording before the next frame.
+    uint64_t readAbsPos = 0;
+    /// Recordings started, so that a frame's listener that starts another stops the reading of the last.
+    uint64_t recordings = 0;
     Task recording;
     bool isRecording = false;
     std::shared_ptr<const CaptureBuffer> clip;

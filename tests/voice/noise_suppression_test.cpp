@@ -46,31 +46,83 @@ TEST(NoiseSuppression, StatesOfTheSameThreadWorkApart) {
     EXPECT_EQ(Rms(silent), 0);
 }
 
-TEST(NoiseSuppression, AWorkerTakesHumOutOnItsOwnThreadAndLetsGoOfAFrameThatNobodyCollects) {
-    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
-    std::vector<float> frame(FrameSize);
-    float heardIn = 0, heardOut = 0;
+/// Mains hum at full scale from sample `at` on, as a microphone records it.
+std::vector<float> Hum(uint64_t at, size_t count) {
+    std::vector<float> samples(count);
+    for (float& sample : samples) sample = 0.3f * std::sin(2 * 3.14159265f * 50 * float(at++) / 48000);
+    return samples;
+}
+
+TEST(NoiseSuppression, AWorkerKeepsPaceWithTheMicrophoneAndHandsBackWholeFramesAsTheSuppressorMakesThem) {
+    constexpr size_t Block = RnnoiseDenoiser::FrameSize, FrameSize = 2 * Block;
+    // Fed as an engine frame at 60 Hz records, which ends mid-block; taken 20 ms at a time.
+    constexpr size_t Recorded = 800;
+    constexpr uint64_t First = 1000;
+    std::vector<std::vector<float>> frames;
     {
-        DenoiserWorker worker(FrameSize);
-        for (int n = 0, at = 0; n < 100; ++n) {
-            for (float& sample : frame) {
-                const float t = float(at++) / 48000;
-                sample = 0.3f * std::sin(2 * 3.14159265f * 50 * t);
-            }
-            const float in = Rms(frame);
-            worker.Submit(frame);
-            EXPECT_TRUE(worker.IsBusy());
-            worker.Collect(frame);
-            if (n >= 75) {
-                heardIn += in;
-                heardOut += Rms(frame);
+        DenoiserWorker worker;
+        worker.Restart(First);
+        uint64_t fed = First, taken = First;
+        for (int n = 0; n < 121; ++n) {
+            ASSERT_EQ(worker.Feed(Hum(fed, Recorded), 1), Recorded);
+            fed += Recorded;
+            for (; taken + FrameSize <= fed; taken += FrameSize) {
+                worker.WaitFor(taken + FrameSize);
+                ASSERT_TRUE(worker.TryTake(taken, frames.emplace_back(FrameSize)));
             }
         }
         EXPECT_TRUE(worker.IsReady());
-        EXPECT_FALSE(worker.IsBusy());
-        worker.Submit(frame);
+
+        // The last block is not whole: it is neither done nor waited for.
+        worker.WaitFor(fed);
+        std::vector<float> frame(FrameSize);
+        EXPECT_FALSE(worker.TryTake(taken, frame));
+        EXPECT_EQ(worker.FedUntil(), fed);
+        const uint64_t lastBlock = fed - (fed - First) % Block;
+        EXPECT_TRUE(worker.Continues(lastBlock));
+        EXPECT_FALSE(worker.Continues(lastBlock + 1));
+        EXPECT_FALSE(worker.Continues(lastBlock + Block));
+        // Nobody takes what is left when it goes.
+        worker.Feed(Hum(fed, FrameSize), 1);
     }
-    EXPECT_LT(heardOut, heardIn / 30) << "at least 30 dB quieter";
+
+    // The same stream through a suppressor of this thread's own, once the worker's has ended: the suppressor's
+    // runtime keeps the state of a call in progress in one global.
+    RnnoiseDenoiser alone;
+    float heardIn = 0, heardOut = 0;
+    for (size_t n = 0; n < frames.size(); ++n) {
+        std::vector<float> expected = Hum(First + n * FrameSize, FrameSize);
+        heardIn += Rms(expected);
+        for (size_t at = 0; at < FrameSize; at += Block) {
+            const std::span<float> block = std::span(expected).subspan(at, Block);
+            for (float& sample : block) sample *= 32767;
+            alone.ProcessFrame(block);
+            for (float& sample : block) sample *= 1 / 32767.f;
+        }
+        ASSERT_EQ(frames[n], expected) << "frame " << n;
+        heardOut += Rms(frames[n]);
+    }
+    EXPECT_LT(heardOut, heardIn / 4) << "hum taken out";
+}
+
+TEST(NoiseSuppression, AWorkerStartedAfreshForgetsTheStreamBeforeAndAppliesTheVolumeFirst) {
+    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
+    DenoiserWorker worker;
+    std::vector<float> frame(FrameSize);
+    const std::vector<float> loud = Hum(0, FrameSize * 15);
+    worker.Feed(loud, 1);
+    worker.WaitFor(loud.size());
+    ASSERT_TRUE(worker.TryTake(loud.size() - FrameSize, frame));
+    EXPECT_GT(Rms(frame), 0);
+
+    worker.Restart(100000);
+    EXPECT_FALSE(worker.TryTake(loud.size() - FrameSize, frame));
+    EXPECT_FALSE(worker.Continues(0));
+    // At a volume of nothing, the loudest hum comes back as silence, once what the suppressor overlaps has gone by.
+    worker.Feed(loud, 0);
+    worker.WaitFor(100000 + loud.size());
+    ASSERT_TRUE(worker.TryTake(100000 + loud.size() - FrameSize, frame));
+    EXPECT_LT(Rms(frame), 1e-6f);
 }
 
 } // namespace
