@@ -92,20 +92,24 @@ Routine VoskInstance::CoUnpack(std::string modelsFolder) {
 }
 
 void VoskInstance::Feed(std::vector<int16_t> pcm, int pcmLength) {
-    if (pcm.empty()) return;
+    if (!pcm.empty()) Feed({.samples = std::move(pcm), .length = pcmLength});
+}
+
+void VoskInstance::FeedSpeech(std::vector<float> frame) {
+    if (!frame.empty()) Feed({.speech = std::move(frame)});
+}
+
+void VoskInstance::Feed(VoskInputPacket packet) {
     {
         const std::lock_guard guard(workerLock);
-        if (isDisposed || hasFailed || !IsModelAvailable()) {
-            FixedLengthArrayPool<int16_t>::Return(std::move(pcm));
-            return;
-        }
-        if (!workerThread) StartWorker();
-        if (!workerThread) {
-            FixedLengthArrayPool<int16_t>::Return(std::move(pcm));
+        if (!isDisposed && !hasFailed && IsModelAvailable() && !workerThread) StartWorker();
+        if (isDisposed || hasFailed || !IsModelAvailable() || !workerThread) {
+            FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+            FixedLengthArrayPool<float>::Return(std::move(packet.speech));
             return;
         }
     }
-    workerThread->EnqueueInputPacket({std::move(pcm), pcmLength});
+    workerThread->EnqueueInputPacket(std::move(packet));
 }
 
 void VoskInstance::StartWorker() {

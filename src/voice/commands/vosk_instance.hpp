@@ -29,6 +29,8 @@ public:
 
     /// Main thread. Takes a pooled buffer of 16 kHz samples; audio before the model is ready is dropped.
     void Feed(std::vector<int16_t> pcm, int pcmLength);
+    /// Main thread. Takes a pooled buffer of a voice chat frame, which the recogniser's thread converts.
+    void FeedSpeech(std::vector<float> frame);
     bool TryDequeueOutputPacket(VoskOutputPacket& packet);
     /// Whether everything fed so far has been heard, so that any result of it is waiting.
     bool IsCaughtUp();
@@ -39,6 +41,8 @@ public:
     const std::string& DecompressedModelPath() const { return decompressedModelPath; }
 
 private:
+    void Feed(VoskInputPacket packet);
+
     Routine CoUnpack(std::string modelsFolder);
     void StartWorker();
     std::shared_ptr<SpeechModel> LoadModel();

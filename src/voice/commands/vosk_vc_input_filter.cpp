@@ -91,8 +91,15 @@ void VoskVcInputFilter::SetLanguageIndex(int index) {
 }
 
 void VoskVcInputFilter::FollowLanguageSetting() {
-    if (const SettingsUi* settings = SettingsUi::Instance())
-        SetLanguageIndex(GetLanguageIndex(settings->VoiceControlLanguage()));
+    const SettingsUi* settings = SettingsUi::Instance();
+    if (!settings) return;
+    // Looked up again only once the setting, the interface's language or the configs have changed.
+    const std::string& setting = settings->VoiceControlLanguage();
+    const std::string& shown = LanguageManager::Instance() ? LanguageManager::CurrentLanguage() : std::string();
+    if (setting != followed.setting || shown != followed.shown || voskConfigs.data() != followed.configs ||
+        voskConfigs.size() != followed.configCount)
+        followed = {setting, shown, voskConfigs.data(), voskConfigs.size(), GetLanguageIndex(setting)};
+    SetLanguageIndex(followed.index);
 }
 
 std::vector<std::string> VoskVcInputFilter::GetKeyPhrases() const {
@@ -146,10 +153,10 @@ bool VoskVcInputFilter::ShouldListen() const {
 }
 
 void VoskVcInputFilter::FeedSpeech(VcFrame samples) {
-    const std::span<const int16_t> converted = tap.Convert(samples);
-    std::vector<int16_t> pcm = FixedLengthArrayPool<int16_t>::Rent(converted.size());
-    std::ranges::copy(converted, pcm.begin());
-    voskInstance->Feed(std::move(pcm), int(converted.size()));
+    // Made 16 kHz on the recogniser's own thread.
+    std::vector<float> frame = FixedLengthArrayPool<float>::Rent(samples.size());
+    std::ranges::copy(samples, frame.begin());
+    voskInstance->FeedSpeech(std::move(frame));
 }
 
 void VoskVcInputFilter::FeedSilence() {

@@ -30,10 +30,10 @@ private:
     std::vector<int16_t> pcm;
 };
 
-/// A link of the local player's voice chain that listens for spoken commands. It leaves the frame as it is: a copy,
-/// made 16 kHz and 16-bit, goes to the recogniser of the chosen command language, and once a frame the recogniser's
-/// results are matched against that language's phrases. It must sit after the push-to-talk gate, so that a closed
-/// frame reaches it as none.
+/// A link of the local player's voice chain that listens for spoken commands. It leaves the frame as it is: a copy
+/// goes to the recogniser of the chosen command language, which makes it 16 kHz and 16-bit on its own thread, and once
+/// a frame the recogniser's results are matched against that language's phrases. It must sit after the push-to-talk
+/// gate, so that a closed frame reaches it as none.
 class VoskVcInputFilter final : public VcInputFilter {
 public:
     /// Forces one language on this link whenever recognition is on.
@@ -84,10 +84,19 @@ private:
     void FeedSilence();
     bool ShouldListen() const;
 
+    /// What the language setting was last found to mean.
+    struct FollowedLanguage {
+        std::string setting;
+        std::string shown;
+        const VoskConfig* configs = nullptr;
+        size_t configCount = 0;
+        int index = 0;
+    };
+
     int languageIndex = 0;
+    FollowedLanguage followed;
     std::unique_ptr<VoskInstance> voskInstance;
     bool isVoskActive = false;
-    RecognizerTap tap;
     std::vector<CommandPhrase> phrasesForLanguage;
     Ref<PlayerPushToTalk> playerPushToTalk;
 };

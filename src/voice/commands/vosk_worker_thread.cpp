@@ -10,12 +10,18 @@
 
 #include "engine/core/log.hpp"
 #include "voice/commands/recognition_result.hpp"
+#include "voice/commands/vosk_vc_input_filter.hpp"
 #include "voice/fixed_length_array_pool.hpp"
 
 namespace Roviraz {
 namespace {
 
 /// Stays set until it is reset, like a door left open.
+void GiveBack(VoskInputPacket& packet) {
+    FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+    FixedLengthArrayPool<float>::Return(std::move(packet.speech));
+}
+
 class ManualResetEvent {
 public:
     void Set() {
@@ -59,6 +65,8 @@ struct VoskWorkerThread::State {
     std::atomic<uint64_t> given{0}, taken{0};
     moodycamel::ConcurrentQueue<VoskInputPacket> inputQueue;
     moodycamel::ConcurrentQueue<VoskOutputPacket> outputQueue;
+    /// The thread's own.
+    RecognizerTap tap;
     std::thread thread;
 
     void Run();
@@ -89,9 +97,11 @@ void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
         const bool took = inputQueue.try_dequeue(packet);
         const bool running = isRunning;
         if (took) {
-            if (running && recognizer.AcceptWaveform({packet.samples.data(), size_t(packet.length)}))
-                outputQueue.enqueue({recognizer.Result()});
-            FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+            const std::span<const int16_t> pcm =
+                packet.speech.empty() ? std::span<const int16_t>(packet.samples).first(size_t(packet.length))
+                                      : tap.Convert(packet.speech);
+            if (running && recognizer.AcceptWaveform(pcm)) outputQueue.enqueue({recognizer.Result()});
+            GiveBack(packet);
             ++taken;
         } else if (!running) {
             return;
@@ -103,8 +113,7 @@ void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
 }
 
 void VoskWorkerThread::State::DrainInput() {
-    for (VoskInputPacket packet; inputQueue.try_dequeue(packet);)
-        FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
+    for (VoskInputPacket packet; inputQueue.try_dequeue(packet);) GiveBack(packet);
 }
 
 VoskWorkerThread::VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases,
@@ -119,10 +128,7 @@ VoskWorkerThread::VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vect
 }
 
 void VoskWorkerThread::EnqueueInputPacket(VoskInputPacket packet) {
-    if (!state->isRunning) {
-        FixedLengthArrayPool<int16_t>::Return(std::move(packet.samples));
-        return;
-    }
+    if (!state->isRunning) return GiveBack(packet);
     ++state->given;
     state->inputQueue.enqueue(std::move(packet));
     state->workAvailable.Set();

@@ -8,11 +8,14 @@
 
 namespace Roviraz {
 
-/// 16 kHz audio on its way to a recogniser. Whoever holds it owns the buffer and gives it back to the pool once.
+/// Audio on its way to a recogniser. Whoever holds it owns the buffers and gives them back to the pool once.
 struct VoskInputPacket {
+    /// 16 kHz audio, unless `speech` holds the packet's audio.
     std::vector<int16_t> samples;
     /// How many of `samples`, from the start, hold audio.
     int length = 0;
+    /// A frame of the voice chat's own, which the recogniser's thread makes 16 kHz and 16-bit as one stream.
+    std::vector<float> speech;
 };
 
 /// One final result, as the recogniser wrote it.
