@@ -3,7 +3,6 @@
 #include "engine/core/time.hpp"
 #include "replication/network_manager.hpp"
 #include "replication/transport.hpp"
-#include "voice/fixed_length_array_pool.hpp"
 #include "voice/tov_vc.hpp"
 
 namespace Roviraz {
@@ -39,14 +38,11 @@ int32_t VoiceNetProvider::MaxDataBytesPerPacket() {
 }
 
 void VoiceNetProvider::RelayFrame(int32_t index, double timestamp, ByteView data) {
-    std::vector<uint8_t> copy = FixedLengthArrayPool<uint8_t>::Rent(data.size());
-    std::ranges::copy(data, copy.begin());
-    const VoiceFrame frame{index, timestamp, Time::Delta(), copy};
+    const VoiceFrame frame{index, timestamp, Time::Delta(), data};
     if (IsServer())
         RpcReceiveFrame(frame);
     else
         CmdRelayFrame(frame);
-    FixedLengthArrayPool<uint8_t>::Return(std::move(copy));
 }
 
 void VoiceNetProvider::ServerRelayFrame(VoiceFrame frame) {

@@ -29,17 +29,21 @@ TEST(VoiceFrameWire, TheDelayTravelsAsOneByteOfAFifthOfASecond) {
 }
 
 TEST(VoiceFrameWire, AFrameReadsBackWithItsPacketInPlace) {
-    const std::vector<uint8_t> packet{1, 2, 3, 250};
-    const NetWriter writer = Written({-3, 12345.678, 0.05f, packet});
-    EXPECT_EQ(writer.Size(), 15u + packet.size());
-    NetReader reader(writer.Bytes());
-    const auto frame = reader.Read<VoiceFrame>();
-    EXPECT_EQ(frame.index, -3);
-    EXPECT_EQ(frame.timestamp, 12345.678);
-    EXPECT_EQ(frame.Length(), 4);
-    EXPECT_TRUE(std::ranges::equal(frame.data, packet));
-    EXPECT_EQ(frame.data.data(), writer.Bytes().data() + 15);
-    EXPECT_EQ(reader.Remaining(), 0u);
+    // Up to the longest packet and beyond it, which only a hostile peer sends and is written all the same.
+    for (const size_t size : {size_t(0), size_t(4), VoiceFrame::LongestData, VoiceFrame::LongestData + 1}) {
+        std::vector<uint8_t> packet(size);
+        for (size_t i = 0; i < size; ++i) packet[i] = uint8_t(250 - i);
+        const NetWriter writer = Written({-3, 12345.678, 0.05f, packet});
+        EXPECT_EQ(writer.Size(), 15u + packet.size());
+        NetReader reader(writer.Bytes());
+        const auto frame = reader.Read<VoiceFrame>();
+        EXPECT_EQ(frame.index, -3);
+        EXPECT_EQ(frame.timestamp, 12345.678);
+        EXPECT_EQ(frame.Length(), size);
+        EXPECT_TRUE(std::ranges::equal(frame.data, packet)) << size;
+        EXPECT_EQ(frame.data.data(), writer.Bytes().data() + 15);
+        EXPECT_EQ(reader.Remaining(), 0u);
+    }
 }
 
 TEST(VoiceFrameWire, OnlySaneFramesArePassedOn) {
