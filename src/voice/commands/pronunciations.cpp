@@ -85,6 +85,8 @@ constexpr std::array Words{
     // Spanish vowels are pure, nearer the English short ones than the gliding ones above.
     Pronunciation{"adelante", "AA D EH L AA N T EH"},
     Pronunciation{"ataca", "AA T AA K AH"},
+    Pronunciation{"baila", "B AY L AH"},
+    Pronunciation{"baila", "B AA IY L AA"},
     Pronunciation{"buen", "B W EH N"},
     Pronunciation{"busca", "B UW S K AH"},
     Pronunciation{"caseta", "K AA S EH T AA"},
@@ -95,10 +97,19 @@ constexpr std::array Words{
     Pronunciation{"corras", "K OW D AA S"},
     Pronunciation{"correr", "K AO R EH R"},
     Pronunciation{"deja", "D EH HH AA"},
+    // The j, rubbed far back in the mouth, is nearer the English K than H; a d between vowels is soft.
+    Pronunciation{"deja", "D EH K AA"},
     Pronunciation{"de", "D EH"},
+    Pronunciation{"de", "DH EH"},
     Pronunciation{"echado", "EH CH AA D OW"},
+    // Its r is a single tap, which English hears as R or as a quick D.
+    Pronunciation{"espera", "EH S P EH R AA"},
+    Pronunciation{"espera", "EH S P EH D AA"},
+    Pronunciation{"espera", "IH S P EH R AA"},
+    Pronunciation{"espera", "EH S P EH R AH"},
     Pronunciation{"quieto", "K Y EH T OW"},
     Pronunciation{"quieto", "K IY EH T OW"},
+    Pronunciation{"salta", "S AA L T AH"},
     Pronunciation{"sentado", "S EH N T AA D OW"},
     Pronunciation{"sigue", "S IY G EH"},
     Pronunciation{"suelta", "S W EH L T AA"},

@@ -185,6 +185,27 @@ TEST_F(SpeechRecognition, HearsSpanishDogWordsInSpanishVoices) {
     EXPECT_GE(heard, 3) << heard << " of " << std::size(said);
 }
 
+// The travellers' Spanish words as Spanish voices say them, with a tapped r, a j far back in the mouth and a soft d,
+// and as an English-speaking player reads them, each to a new recogniser.
+TEST_F(SpeechRecognition, HearsSpanishCommandsAsSpanishAndEnglishVoicesSayThem) {
+    const std::pair<const char*, const char*> said[]{{"espeak:es", "baila"},
+                                                     {"espeak:es-419", "baila"},
+                                                     {"espeak:es", "deja de correr"},
+                                                     {"espeak:es-419", "deja de correr"},
+                                                     {"espeak:en-us", "baila"},
+                                                     {"espeak:en-us", "espera"},
+                                                     {"slt", "espera"}};
+    int heard = 0;
+    for (const auto& [voice, phrase] : said) {
+        const std::vector<std::string> texts =
+            Hear(*Recognizer(GeneralVoiceCommands(), 1), WithSilence(Spoken(phrase, voice)));
+        heard += texts == std::vector<std::string>{phrase};
+        if (texts != std::vector<std::string>{phrase})
+            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 6) << heard << " of " << std::size(said);
+}
+
 // A player's recogniser is new at every spawn, and must hear the first words as well as one that has heard more.
 TEST_F(SpeechRecognition, ANewRecognizerHearsItsFirstWords) {
     const std::pair<const char*, const char*> firstWords[]{
