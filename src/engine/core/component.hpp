@@ -25,7 +25,7 @@ struct ComponentType {
 
 /// A piece of behaviour on a scene object. Constructors only set fields: the object and the world are known from
 /// `OnCreate` on.
-class Component : public Referable {
+class alignas(64) Component : public Referable {
 public:
     /// A class redeclares this to have its callbacks run before (lower) or after (higher) those of others.
     static constexpr int ExecutionOrder = 0;
@@ -81,16 +81,18 @@ private:
 
     void WriteDebugLine(fmt::string_view format, fmt::format_args args) const;
 
-    SceneObject* object = nullptr;
-    World* world = nullptr;
-    const ComponentType* componentType = nullptr;
-    bool enabled = true;
+    // The world's ticks read `running` of every component in their lists, and then call through the table and read
+    // the object: all three in the component's first cache line.
     bool running = false;
+    bool enabled = true;
     bool wasCreated = false;
     bool wasStarted = false;
     bool isDoomed = false;
     bool isDying = false;
     bool mayHaveRoutines = false;
+    SceneObject* object = nullptr;
+    World* world = nullptr;
+    const ComponentType* componentType = nullptr;
 };
 
 /// A callback counts as overridden unless it is still `Component`'s own; a private override cannot be named at all.
