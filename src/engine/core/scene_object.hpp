@@ -15,7 +15,7 @@ class Template;
 enum class Inactive { Skip, Include };
 
 /// A named node of the scene that carries components. Look-ups take a class or any interface of it.
-class SceneObject final : public Referable, public Transform {
+class alignas(64) SceneObject final : public Referable, public Transform {
 public:
     std::string name;
     std::string tag;

@@ -65,10 +65,22 @@ public:
 protected:
     void AttachTo(SceneObject* newParent, bool keepWorldPose);
 
+private:
+    // In the order of use: marking stale reads the flags, the children and the watchers, and nothing else, so they
+    // come first and share a cache line where they can; the flag is also read whenever the local pose is set, and most
+    // transforms are set far more often than they are read.
+    mutable bool stale = true;
+    /// At least the number of children that are not stale (more after a child is freed), so that marking this one
+    /// stale can stop short of those that are.
+    mutable uint32_t freshChildren = 0;
+
+protected:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
 
 private:
+    std::vector<PoseWatcher*> watchers;
+
     struct Placement {
         Vec3 position;
         Quat rotation;
@@ -82,16 +94,9 @@ private:
     void Resolve() const;
     void MarkStale();
 
-    // In the order of use: the flag is read whenever the local pose is set, and most transforms are set far more often
-    // than they are read, so the two share a cache line where they can.
-    mutable bool stale = true;
-    /// At least the number of children that are not stale (more after a child is freed), so that marking this one
-    /// stale can stop short of those that are.
-    mutable uint32_t freshChildren = 0;
     mutable uint32_t version = 0;
     Placement local;
     mutable Placement resolved;
-    std::vector<PoseWatcher*> watchers;
 };
 
 } // namespace Roviraz
