@@ -210,6 +210,7 @@ void Scene::Free(const Components& components) {
         freedComponents.push_back(component->object->Detach(*component));
         component->Expire();
     }
+    if (!components.empty()) scheduler.NoteOwnersGone();
     freedObjects = TakeDying();
 }
 

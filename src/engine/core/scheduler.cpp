@@ -7,6 +7,8 @@ namespace Roviraz {
 
 struct TaskState {
     const Clocks* clocks = nullptr;
+    /// Told of every end, which its next sweep then looks for.
+    bool* mayHaveEnded = nullptr;
     Ref<Component> owner;
     bool ended = false;
 
@@ -21,6 +23,10 @@ struct TaskState {
     uint64_t sinceFrame = 0;
 
     bool IsRunning() const { return !ended && owner; }
+    void End() {
+        ended = true;
+        *mayHaveEnded = true;
+    }
 };
 
 void Wait::Suspend(TaskState& task, std::coroutine_handle<> routine) const {
@@ -36,7 +42,7 @@ bool Task::IsRunning() const {
 }
 
 void Task::Stop() {
-    if (const auto task = state.lock()) task->ended = true;
+    if (const auto task = state.lock()) task->End();
 }
 
 Task Scheduler::Start(Component& owner, Routine routine) {
@@ -63,6 +69,7 @@ void Scheduler::Run(Stage stage) {
 }
 
 void Scheduler::Sweep() {
+    if (!std::exchange(mayHaveEnded, false)) return;
     // A routine's locals may start or stop tasks as they are destroyed, so they go once the list is whole again.
     std::vector<std::shared_ptr<TaskState>> ended;
     for (auto& task : tasks)
@@ -71,12 +78,12 @@ void Scheduler::Sweep() {
 }
 
 std::shared_ptr<TaskState> Scheduler::Add(Component& owner) {
-    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, owner})).state;
+    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, &mayHaveEnded, owner})).state;
 }
 
 void Scheduler::StopWhere(const Component& owner, bool routines) {
     for (const auto& [task, kind, dueTime, sinceFrame] : tasks)
-        if (task->owner.Get() == &owner && !task->call == routines) task->ended = true;
+        if (task->owner.Get() == &owner && !task->call == routines) task->End();
 }
 
 bool Scheduler::IsDue(const Entry& task, Stage stage) const {
@@ -96,14 +103,14 @@ bool Scheduler::IsDue(const Entry& task, Stage stage) const {
 void Scheduler::Resume(size_t index) {
     TaskState& task = *tasks[index].state;
     if (task.call) {
-        task.ended = task.period <= 0;
+        if (task.period <= 0) task.End();
         task.dueTime = std::max(task.dueTime + task.period, clocks.scaled);
         tasks[index].dueTime = task.dueTime;
         task.call();
         return;
     }
     task.waiting.resume();
-    task.ended |= task.routine.handle.done();
+    if (task.routine.handle.done()) task.End();
     // The routine may have started others, which can have moved the list.
     Entry& entry = tasks[index];
     entry.kind = task.kind;

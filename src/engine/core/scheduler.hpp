@@ -26,6 +26,8 @@ public:
     void Run(Stage stage);
     /// Frees what has ended. Stopping only marks a task, since it may be the one that is running.
     void Sweep();
+    /// Some components have gone, and with them the tasks that they owned.
+    void NoteOwnersGone() { mayHaveEnded = true; }
 
 private:
     /// A task with a copy of when it is due, so that a stage reads only the tasks that it runs.
@@ -44,6 +46,8 @@ private:
 
     const Clocks& clocks;
     std::vector<Entry> tasks;
+    /// Whether a task may have ended since the last sweep, which otherwise has nothing to look for.
+    bool mayHaveEnded = false;
 };
 
 } // namespace Roviraz

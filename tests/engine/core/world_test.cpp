@@ -215,6 +215,44 @@ TEST(Routine, ARepeatingCallCanCancelItself) {
     EXPECT_EQ(calls, 3);
 }
 
+Routine CoKeep(std::shared_ptr<int> /*kept*/, double seconds) {
+    co_await Seconds(seconds);
+}
+
+TEST(Routine, WhatHasEndedIsFreedHoweverItEnded) {
+    const std::vector<std::pair<std::string, std::function<void(Idle&, std::shared_ptr<int>)>>> ways{
+        {"a call that was made", [](Idle& owner, auto kept) { owner.After(0.05, [kept] {}); }},
+        {"a routine that ran out", [](Idle& owner, auto kept) { owner.Start(CoKeep(kept, 0.05)); }},
+        {"a repeating call stopped", [](Idle& owner, auto kept) { owner.Every(0, 0.1, [kept] {}).Stop(); }},
+        {"calls cancelled",
+         [](Idle& owner, auto kept) {
+             owner.After(10, [kept] {});
+             owner.CancelDelayedCalls();
+         }},
+        {"a routine stopped",
+         [](Idle& owner, auto kept) {
+             owner.Start(CoKeep(kept, 10));
+             owner.StopAllRoutines();
+         }},
+        {"an owner destroyed",
+         [](Idle& owner, auto kept) {
+             owner.After(10, [kept] {});
+             owner.Every(1, 1, [kept] {});
+             owner.Object().Destroy();
+         }},
+    };
+    for (const auto& [way, start] : ways) {
+        World world;
+        // Another owner's task that runs on throughout.
+        world.Create("Busy").Add<Idle>().Every(0, 0.02, [] {});
+        auto kept = std::make_shared<int>();
+        const std::weak_ptr<int> watch = kept;
+        start(world.Create("Owner").Add<Idle>(), std::move(kept));
+        StepFrames(world, 5);
+        EXPECT_TRUE(watch.expired()) << way;
+    }
+}
+
 TEST(Event, ToleratesChangesWhileFiringAndDropsDeadListeners) {
     World world;
     Idle& stays = world.Create("Stays").Add<Idle>();
