@@ -16,7 +16,8 @@ constexpr float Clearance = 0.55f;
 /// Keeps its object upright and straight above the skull, however the head lies.
 class AboveTheSkull final : public Component {
 public:
-    /// Stays put while none of its children is shown: every person carries a marker, and it is mostly empty.
+    /// Stays put, and switched off, while none of its children is shown: every person carries a marker, and it is
+    /// mostly empty. Its children are each a `ShownOverhead`.
     bool whileAChildShows = false;
 
     void Place() {
@@ -24,17 +25,31 @@ public:
         Object().SetPose({head.TransformPoint(SkullPosition) + Axis::Up * (Clearance * head.Scale().y), {}});
     }
 
-private:
-    void OnLateUpdate() override {
-        if (whileAChildShows && std::ranges::none_of(Object().Children(), &SceneObject::IsActive)) return;
+    void ChildShown() {
+        ++childrenShown;
+        SetEnabled(true);
         Place();
     }
+    void ChildHidden() {
+        if (--childrenShown == 0 && whileAChildShows) SetEnabled(false);
+    }
+
+private:
+    void OnStart() override {
+        if (whileAChildShows && childrenShown == 0) SetEnabled(false);
+    }
+    void OnLateUpdate() override { Place(); }
+
+    int childrenShown = 0;
 };
 
 /// Puts its overhead in place as it is shown, since it was left where it last showed something.
 class ShownOverhead final : public Component {
     void OnEnable() override {
-        if (auto* overhead = Object().Parent()->Get<AboveTheSkull>()) overhead->Place();
+        if (auto* overhead = Object().Parent()->Get<AboveTheSkull>()) overhead->ChildShown();
+    }
+    void OnDisable() override {
+        if (auto* overhead = Object().Parent()->Get<AboveTheSkull>()) overhead->ChildHidden();
     }
 };
 

@@ -96,6 +96,25 @@ TEST_F(CommandMarkers, AMarkerShowsAboveTheHeadOfATravellerWhoTurnedWhileItWasHi
     EXPECT_TRUE(isOverTheHead());
     party.StepFrames(3);
     EXPECT_TRUE(isOverTheHead());
+
+    // It follows the head while it shows, and again once it shows after it was hidden.
+    const auto isNearTheHead = [&] {
+        const Vec3 apart = marker.Object().Position() - marker.Object().Parent()->Position();
+        return std::hypot(apart.x, apart.z) < 0.5f;
+    };
+    for (const float seconds : {0.5f, 2.5f}) {
+        npc->Object().SetPosition(npc->Object().Position() + Vec3(1.5f, 0, 0));
+        party.StepFrames(2);
+        EXPECT_TRUE(isNearTheHead());
+        party.Step(seconds);
+    }
+    EXPECT_FALSE(marker.IsIndicatorVisible());
+    npc->Object().SetPosition(npc->Object().Position() + Vec3(1.5f, 0, 0));
+    party.StepFrames(2);
+    marker.ShowQuestionForSeconds(2);
+    party.StepFrames(2);
+    EXPECT_TRUE(isOverTheHead());
+    EXPECT_TRUE(isNearTheHead());
 }
 
 TEST_F(CommandMarkers, ASmugglersScreenShowsCommandsInTurnAndDropsTheOldestOfTooMany) {
