@@ -23,10 +23,14 @@ BoneMotion Blended(const BoneMotion& from, const BoneMotion& to, float t) {
             LerpUnclamped(from.scale, to.scale, t)};
 }
 
-BoneMotion AnimationClip::Track::Sample(float phase) const {
+BoneMotion SampleFrames(std::span<const BoneMotion> frames, float phase) {
     const float at = Clamp01(phase) * float(frames.size() - 1);
     const size_t before = std::min(size_t(at), frames.size() - 2);
     return Blended(frames[before], frames[before + 1], at - float(before));
+}
+
+BoneMotion AnimationClip::Track::Sample(float phase) const {
+    return SampleFrames(frames, phase);
 }
 
 AnimationClip::AnimationClip(std::string name, float seconds, bool loops)

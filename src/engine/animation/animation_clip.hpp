@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct BoneMotion {
 };
 
 BoneMotion Blended(const BoneMotion& from, const BoneMotion& to, float t);
+/// Between the two nearest of frames that are evenly spaced from phase 0 to phase 1, of which there are at least two.
+BoneMotion SampleFrames(std::span<const BoneMotion> frames, float phase);
 
 /// Movement of named objects below an animator; the empty name is the animator's own object. Time within a clip is its
 /// phase, from 0 to 1.

@@ -117,7 +117,8 @@ Animator::Mix Animator::CurrentMix() const {
 void Animator::PoseBones(const Mix& mix) {
     const auto& tracks = controller->indexes[state].tracks;
     const auto sample = [&](size_t motion, size_t bone) {
-        return motion < tracks.size() && tracks[motion][bone] ? tracks[motion][bone]->Sample(phase) : BoneMotion{};
+        return motion < tracks.size() && !tracks[motion][bone].empty() ? SampleFrames(tracks[motion][bone], phase)
+                                                                       : BoneMotion{};
     };
     for (size_t i = 0; i < bones.size(); ++i) {
         Bone& bone = bones[i];

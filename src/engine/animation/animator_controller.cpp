@@ -37,7 +37,7 @@ AnimatorController::StateIndex AnimatorController::IndexState(const AnimatorStat
     for (const AnimatorState::Motion& motion : state.motions) {
         auto& tracks = index.tracks.emplace_back(bones.size());
         for (const AnimationClip::Track& track : motion.clip->Tracks())
-            tracks[std::ranges::find(bones, track.bone) - bones.begin()] = &track;
+            tracks[std::ranges::find(bones, track.bone) - bones.begin()] = track.frames;
     }
     for (const AnimatorTransition& way : transitions) {
         const bool startsHere = way.from.empty() || way.from == state.name || way.from == state.tag;

@@ -56,8 +56,9 @@ private:
     };
     /// What would otherwise be looked up by name in every frame.
     struct StateIndex {
-        /// For each motion, its track for each of `bones`, or null.
-        std::vector<std::vector<const AnimationClip::Track*>> tracks;
+        /// For each motion, the frames of its track for each of `bones`, or none. The frames themselves, rather than
+        /// their tracks, save posing a read of each track.
+        std::vector<std::vector<std::span<const BoneMotion>>> tracks;
         std::vector<Exit> exits;
     };
 
