@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -224,6 +225,18 @@ public:
         cmn->nframe = frames;
     }
 
+    /// Moves the mean's loudness term as though what the front end has heard since, about `heardFrames` 10 ms frames,
+    /// had been heard `shift` louder.
+    void ShiftLoudnessSince(double shift, size_t heardFrames) const {
+        if (cmn->nframe <= 0) return;
+        // Past a few seconds the front end lets its older frames count for less, and the count no longer says how
+        // many came since.
+        const double added = cmn->nframe >= frames ? double(cmn->nframe - frames) : double(heardFrames);
+        const double share = std::min(1.0, added / double(cmn->nframe));
+        cmn->cmn_mean[0] = mfcc_t(cmn->cmn_mean[0] + shift * share);
+        cmn->sum[0] = mfcc_t(cmn->cmn_mean[0] * cmn->nframe);
+    }
+
 private:
     cmn_t* cmn;
     int32 frames;
@@ -241,8 +254,8 @@ constexpr size_t LeadSamples = 16000 * 3 / 10;
 /// Longer than any phrase said slowly: what goes on for longer is talk, and is not worth hearing again.
 constexpr size_t LongestUtterance = 16000 * 6;
 
-/// Scales the utterance so that its loudest 10 ms are at `HeardLevel`.
-void BringToHeardLevel(std::vector<int16_t>& utterance) {
+/// Scales the utterance so that its loudest 10 ms are at `HeardLevel`, and gives the factor.
+double BringToHeardLevel(std::vector<int16_t>& utterance) {
     constexpr size_t Frame = 160;
     double loudest = 0;
     for (size_t at = 0; at + Frame <= utterance.size(); at += Frame) {
@@ -250,9 +263,16 @@ void BringToHeardLevel(std::vector<int16_t>& utterance) {
         for (size_t i = at; i < at + Frame; ++i) energy += double(utterance[i]) * utterance[i];
         loudest = std::max(loudest, energy / Frame);
     }
-    if (loudest <= 0) return;
+    if (loudest <= 0) return 1;
     const double scale = std::pow(10, HeardLevel / 20) * 32768 / std::sqrt(loudest);
     for (int16_t& sample : utterance) sample = int16_t(std::clamp(sample * scale, -32768.0, 32767.0));
+    return scale;
+}
+
+/// How far the loudness term of the cepstra moves for speech made `scale` times louder: the log of each of the 25
+/// filters' power grows by twice the log of the factor, and the term is their sum over the square root of 25.
+double LoudnessShift(double scale) {
+    return 2 * std::log(scale) * 25 / std::sqrt(25.0);
 }
 
 /// Listens with the front end's speech detection as the audio comes, on a graph of a single sound, so that the live
@@ -267,6 +287,7 @@ public:
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
+        listeningFrom.emplace(decoder.get());
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
 
@@ -300,7 +321,10 @@ private:
         std::string text;
         bool isPhrase = false;
         if (utterance.size() < LongestUtterance) {
-            BringToHeardLevel(utterance);
+            const double scale = BringToHeardLevel(utterance);
+            // The live pass moved the running mean with the speech as loud as the microphone made it: moved as
+            // though it had heard it at the heard level, the mean follows the speaker and not the microphone's level.
+            listeningFrom->ShiftLoudnessSince(LoudnessShift(scale), utterance.size() / 160);
             const CepstralMeanState before(decoder.get());
             int32 score = 0;
             text = Decode(GrammarSearch, &score);
@@ -312,6 +336,7 @@ private:
         result = nlohmann::json{{"alternatives", nlohmann::json::array({alternative})}}.dump();
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
+        listeningFrom.emplace(decoder.get());
     }
 
     /// Whether the phrase heard fits the utterance clearly better than any phrase of another command, heard again on
@@ -364,6 +389,8 @@ private:
     std::vector<std::string> phraseList, talkWords;
     PhraseCommands commands;
     std::set<std::string> rivalSearches;
+    /// Where the running mean stood as the live pass began listening.
+    std::optional<CepstralMeanState> listeningFrom;
     bool wasInSpeech = false;
     std::vector<int16_t> lead, utterance;
     std::string result = Empty();

@@ -233,6 +233,29 @@ TEST_F(SpeechRecognition, ANewRecognizerHearsItsFirstWords) {
             EXPECT_EQ(text, "[unk]") << "a new recogniser heard \"" << talk << "\"";
 }
 
+// A player with a quiet microphone, though well above the gate, is heard as well as one with a loud one: the running
+// mean of the cepstra follows the speaker, not how loud their microphone is. Each voice says the dog's words one after
+// another to one recogniser, as a handler does over a match.
+TEST_F(SpeechRecognition, AQuietMicrophoneHearsAsMuchOverAMatch) {
+    std::map<std::string, VoskCommandType> types;
+    for (const CommandPhrase& row : PhrasesForLanguage(DogVoiceCommands(), 0)) types.emplace(row.phrase, row.type);
+    for (const char* voice : {"slt", "kal16"}) {
+        int heard[2]{};
+        for (const int quieter : {0, 1}) {
+            const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+            for (const auto& [phrase, type] : types) {
+                std::vector<int16_t> audio = WithSilence(Spoken(phrase, voice));
+                if (quieter)
+                    for (int16_t& sample : audio) sample = int16_t(sample / 5);
+                const std::vector<std::string> texts = Hear(*recognizer, audio);
+                heard[quieter] += texts.size() == 1 && types.contains(texts[0]) && types.at(texts[0]) == type;
+            }
+        }
+        EXPECT_GE(heard[1], heard[0] - 1)
+            << voice << ": " << heard[0] << " of " << types.size() << " at its level, " << heard[1] << " 14 dB quieter";
+    }
+}
+
 // Short commands said a little off the dictionary's sounds, each to a new recogniser: a British "dance", "aus" as
 // "owes", a clipped "sit". They are commands rather than talk, while talk that starts with a command's word is talk.
 TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
