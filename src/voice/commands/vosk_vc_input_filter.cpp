@@ -67,6 +67,8 @@ void VoskVcInputFilter::OnDestroy() {
 }
 
 void VoskVcInputFilter::OnUpdate() {
+    // Only the local player's voice passes the chain: another player's listener hears nothing here.
+    if (vc && !vc->IsLocalPlayer()) return;
     FollowLanguageSetting();
     DrainResults();
 }

@@ -43,7 +43,7 @@ public:
     /// One for each language that commands can be spoken in.
     std::vector<VoskConfig> voskConfigs;
     std::vector<VoskCommand> voskCommands;
-    /// Only its frame length is read.
+    /// Its frame length is read, and whether it is the local player's.
     Ref<TovVc> vc;
 
     VoskVcInputFilter();
