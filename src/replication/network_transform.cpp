@@ -25,12 +25,15 @@ void NetworkTransform::Teleport() {
     // Two steps put the host ahead of a teleport that the owner has made at the same moment.
     if (!pendingTeleport) epoch += IsDriver() ? 1 : 2;
     pendingTeleport = IsDriver() ? Kind::Teleport : Kind::Imposed;
+    GetWorld().Service<PoseStream>().NoteTeleport();
     snapshots.clear();
 }
 
 void NetworkTransform::OnEnable() {
-    GetWorld().Service<PoseStream>().transforms.Add(this);
+    PoseStream& stream = GetWorld().Service<PoseStream>();
+    stream.transforms.Add(this);
     if (IsDriver()) return Teleport();
+    if (pendingTeleport) stream.NoteTeleport();
     // A pose that came in late, after this was last switched off, would show for a moment before the new ones.
     constexpr double Stale = 1;
     if (const Link* source = snapshots.empty() ? nullptr : Source())
@@ -131,7 +134,10 @@ void NetworkTransform::Receive(const PoseUpdate& update, double sentAt, const Co
         epoch = update.epoch;
         snapshots.clear();
         if (IsRunning()) Show(snapshot);
-        if (IsServer() && !pendingTeleport) pendingTeleport = Kind::Teleport;
+        if (IsServer() && !pendingTeleport) {
+            pendingTeleport = Kind::Teleport;
+            GetWorld().Service<PoseStream>().NoteTeleport();
+        }
     }
     Remember(snapshot);
 }

@@ -13,6 +13,8 @@ void PoseStream::Collect(const std::function<void(const NetWriter&, Channel)>& s
     const auto tick = static_cast<uint64_t>(world.clocks.unscaled / Tick);
     const bool onBeat = std::exchange(lastTick, tick) != tick;
     beats += onBeat;
+    // Between the beats only a teleport leaves: without one waiting, no transform has anything to say.
+    if (!std::exchange(teleportsWait, false) && !onBeat) return;
 
     std::array<NetWriter, 2> messages;
     const auto post = [&](Channel channel) {
@@ -23,6 +25,7 @@ void PoseStream::Collect(const std::function<void(const NetWriter&, Channel)>& s
     for (NetworkTransform* transform : transforms) {
         const bool isDue = onBeat && beats % transform->BeatsPerPose() == 0;
         const auto update = transform->NextUpdate(isDue);
+        teleportsWait |= transform->pendingTeleport.has_value();
         if (!update) continue;
         const Channel channel = update->kind == PoseUpdate::Kind::Moving ? Channel::Unreliable : Channel::Reliable;
         NetWriter& message = messages[static_cast<size_t>(channel)];

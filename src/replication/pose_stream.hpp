@@ -20,6 +20,8 @@ public:
     explicit PoseStream(World& owner) : world(owner) {}
 
     void Collect(const std::function<void(const NetWriter&, Channel)>& send);
+    /// A transform has a teleport to send, which leaves between the beats too.
+    void NoteTeleport() { teleportsWait = true; }
     /// `sender` is null for the host.
     void Receive(NetReader& reader, const Link& link, const Connection* sender) const;
 
@@ -27,6 +29,8 @@ private:
     World& world;
     uint64_t lastTick = 0;
     uint64_t beats = 0;
+    /// Whether a transform may have a teleport waiting; between the beats, nothing else is sent.
+    bool teleportsWait = true;
 };
 
 } // namespace Roviraz

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "replication/network_client.hpp"
 #include "replication/network_manager.hpp"
 #include "replication/network_server.hpp"
@@ -227,6 +229,26 @@ TEST(NetworkTransform, PosesFromBeforeATeleportNeverUndoIt) {
         EXPECT_EQ(onHost.Object().Position().x, frame >= 60 ? 8 : 0);
     }
     EXPECT_TRUE(hasArrived && walker.Position().x == 8);
+}
+
+TEST(NetworkTransform, ATeleportLeavesInTheFrameThatItIsMadeWhetherOrNotPosesAreDueThen) {
+    Party party(InTheBelfry({.delay = 0.05}));
+    Bell& bell = SpawnHandbell(party);
+    party.Settle();
+    SceneObject& moved = *bell.Object().Parent();
+    const SceneObject& seen = *party.Guest().Copy(bell)->Object().Parent();
+    std::set<int> framesToArrive;
+    // Poses leave on a beat of three frames at this rate, and each teleport is made a frame later in it than the last.
+    for (int teleport = 1; teleport <= 6; ++teleport) {
+        party.Host().GetWorld();
+        moved.SetPosition({float(teleport), 0, 0});
+        moved.Get<NetworkTransform>()->Teleport();
+        int frames = 0;
+        for (; seen.Position().x != float(teleport) && frames < 60; ++frames) party.StepFrames();
+        framesToArrive.insert(frames);
+        party.StepFrames(3 + ((1 - frames) % 3 + 3) % 3);
+    }
+    EXPECT_EQ(framesToArrive.size(), 1u);
 }
 
 } // namespace
