@@ -55,7 +55,8 @@ void NetworkTransform::OnStartAuthority() {
 }
 
 void NetworkTransform::OnUpdate() {
-    if (snapshots.empty()) return;
+    // Most are driven here and glide nowhere; a pose that comes in wakes one.
+    if (snapshots.empty()) return SetResting(true);
     const Link* source = Source();
     if (!source || IsDriver()) return snapshots.clear();
 
@@ -143,6 +144,7 @@ void NetworkTransform::Receive(const PoseUpdate& update, double sentAt, const Co
 }
 
 void NetworkTransform::Remember(Snapshot snapshot) {
+    SetResting(false);
     if (!snapshots.empty()) {
         Snapshot& last = snapshots.back();
         // It stood still until just before this pose, not since the last one.

@@ -21,6 +21,10 @@ void Component::SetEnabled(bool value) {
     if (std::exchange(enabled, value) != value && world) world->GetScene().Refresh(*this);
 }
 
+void Component::SetResting(bool value) {
+    if (std::exchange(resting, value) != value && world) world->GetScene().RefreshTicks(*this);
+}
+
 void Component::DestroyComponent() {
     world->GetScene().Doom(*this);
 }

@@ -46,6 +46,9 @@ public:
     bool WasCreated() const { return wasCreated; }
     /// Enabled on an active object: between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return running; }
+    /// While it rests, the world's ticks pass it by: for a component that knows that it has nothing to do in them until
+    /// something happens to it, which wakes it.
+    void SetResting(bool value);
     /// Removes this component alone, at the end of the frame.
     void DestroyComponent();
 
@@ -81,8 +84,7 @@ private:
 
     void WriteDebugLine(fmt::string_view format, fmt::format_args args) const;
 
-    // The world's ticks read `running` of every component in their lists, and then call through the table and read
-    // the object: all three in the component's first cache line.
+    // The world's ticks call through the table and read the object, both in the component's first cache line.
     bool running = false;
     bool enabled = true;
     bool wasCreated = false;
@@ -90,9 +92,12 @@ private:
     bool isDoomed = false;
     bool isDying = false;
     bool mayHaveRoutines = false;
+    bool resting = false;
     SceneObject* object = nullptr;
     World* world = nullptr;
     const ComponentType* componentType = nullptr;
+    /// The order in which it began to tick among those of its execution order.
+    uint64_t tickSerial = 0;
 };
 
 /// A callback counts as overridden unless it is still `Component`'s own; a private override cannot be named at all.

@@ -61,8 +61,21 @@ void Scene::Tick(ComponentType::Tick tick) {
     static constexpr std::array Callbacks{&Component::OnPhysicsStep, &Component::OnUpdate, &Component::OnLateUpdate};
     StartPending();
     // The list holds still: components join it only as they start, and leave it only at the end of the frame.
-    for (Component* component : ticking[tick])
-        if (component->running) (component->*Callbacks[tick])();
+    for (const Ticker& ticker : ticking[tick])
+        if (ticker.isCalled) (ticker.component->*Callbacks[tick])();
+}
+
+void Scene::RefreshTicks(const Component& component) {
+    if (!component.wasStarted) return;
+    const auto key = [](const Component* c) { return std::pair(c->componentType->executionOrder, c->tickSerial); };
+    for (size_t tick = 0; tick < ticking.size(); ++tick) {
+        if (!component.componentType->ticks[tick]) continue;
+        auto& list = ticking[tick];
+        const auto found = std::ranges::lower_bound(list, key(&component), {},
+                                                    [&](const Ticker& ticker) { return key(ticker.component); });
+        if (found != list.end() && found->component == &component)
+            found->isCalled = component.running && !component.resting;
+    }
 }
 
 void Scene::Doom(SceneObject& object) {
@@ -148,21 +161,25 @@ void Scene::Enable(Component& component) {
     if (component.running || !component.enabled || component.isDying || !component.object->activeInHierarchy) return;
     component.running = true;
     if (!component.wasStarted) unstarted.push_back(component);
+    RefreshTicks(component);
     component.OnEnable();
 }
 
 void Scene::Disable(Component& component) {
     if (!component.running || (component.enabled && component.object->activeInHierarchy && !component.isDying)) return;
     component.running = false;
+    RefreshTicks(component);
     component.OnDisable();
 }
 
 void Scene::BeginTicking(Component& component) {
-    const auto order = [](const Component* c) { return c->componentType->executionOrder; };
+    const auto order = [](const Ticker& ticker) { return ticker.component->componentType->executionOrder; };
+    component.tickSerial = ++tickersStarted;
     for (size_t tick = 0; tick < ticking.size(); ++tick) {
         if (!component.componentType->ticks[tick]) continue;
         auto& list = ticking[tick];
-        list.insert(std::ranges::upper_bound(list, order(&component), {}, order), &component);
+        list.insert(std::ranges::upper_bound(list, component.componentType->executionOrder, {}, order),
+                    {&component, component.running && !component.resting});
     }
 }
 
@@ -234,7 +251,7 @@ void Scene::Unlink(const Components& components) {
                std::ranges::find(component->componentType->ticks, true) != component->componentType->ticks.end();
     });
     if (ticks)
-        for (auto& list : ticking) std::erase_if(list, isDying);
+        for (auto& list : ticking) std::erase_if(list, [&](const Ticker& ticker) { return isDying(ticker.component); });
     std::vector<const ComponentType*> types;
     for (Component* component : components) types.push_back(component->componentType);
     std::ranges::sort(types);

@@ -24,6 +24,8 @@ public:
 
     void StartPending();
     void Tick(ComponentType::Tick tick);
+    /// Tells the ticks whether to call a component, after it has started, stopped, rested or woken.
+    void RefreshTicks(const Component& component);
 
     void Doom(SceneObject& object);
     void Doom(Component& component);
@@ -57,8 +59,15 @@ private:
     World& world;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::unordered_map<const ComponentType*, std::vector<Component*>> byType;
-    /// Each is sorted by execution order, and holds disabled components too.
-    std::array<std::vector<Component*>, ComponentType::TickCount> ticking;
+    /// A component that ticks, and whether it is called: running and not resting. The flag lies in the list, so that
+    /// a tick reads only the components that it calls.
+    struct Ticker {
+        Component* component;
+        bool isCalled;
+    };
+    /// Each is sorted by execution order and then by the order of starting, and holds those not called too.
+    std::array<std::vector<Ticker>, ComponentType::TickCount> ticking;
+    uint64_t tickersStarted = 0;
     int buildDepth = 0;
     Components heldBack;
     Components unstarted;

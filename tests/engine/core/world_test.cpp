@@ -82,6 +82,36 @@ TEST(World, CallbacksWaitForTheBuilderAndFollowExecutionOrder) {
     EXPECT_TRUE(Witness::Instances().IsEmpty());
 }
 
+TEST(World, ARestingComponentIsPassedByUntilWokenAndKeepsItsPlaceInTheOrder) {
+    World world;
+    std::vector<Witness*> witnesses;
+    world.Build([&] {
+        for (const char* label : {"a", "b", "c"}) {
+            witnesses.push_back(&world.Create(label).Add<Witness>());
+            witnesses.back()->label = label;
+        }
+    });
+    Witness& b = *witnesses[1];
+    world.Step(0.02f);
+    TakeNotes();
+
+    b.SetResting(true);
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("a update", "c update"));
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("b disable", "b enable", "a update", "c update"));
+    b.SetResting(false);
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("a update", "b update", "c update"));
+    b.SetEnabled(false);
+    b.SetResting(true);
+    b.SetResting(false);
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("b disable", "a update", "c update"));
+}
+
 TEST(World, WhatIsMadeOrDestroyedDuringDestructionGoesInTheSameFrame) {
     World world;
     SceneObject& first = world.Create("First");
