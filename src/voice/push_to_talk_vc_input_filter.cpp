@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "engine/audio/capture_buffer.hpp"
 #include "ui/settings_ui.hpp"
 #include "voice/input_sensitivity_ui.hpp"
 #include "voice/tov_vc.hpp"
+#include "voice/vc_config.hpp"
+#include "voice/vc_mic.hpp"
+#include "voice/vc_mic_audio_input.hpp"
 
 namespace Roviraz {
 
@@ -48,11 +52,12 @@ void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
     if (!settings->VoiceChatIsPushToTalkEnabled()) {
         if (InputSensitivityUi* meter = InputSensitivityUi::Instance()) meter->SetActivity(level);
         if (level >= settings->VoiceChatInputSensitivity()) lastActivityInstant = TovInstant::Time();
-    } else if (isPressed) {
-        lastActivityInstant = TovInstant::Time();
     }
 
-    const bool isOpen = lastActivityInstant.IsInitialized() && lastActivityInstant.ElapsedSeconds() <= debounceSeconds;
+    const bool isOpen =
+        settings->VoiceChatIsPushToTalkEnabled()
+            ? IsHeld()
+            : lastActivityInstant.IsInitialized() && lastActivityInstant.ElapsedSeconds() <= debounceSeconds;
     const bool isEchoOnly = !isOpen && settings->VoiceChatIsPushToTalkEnabled() && IsEchoTestRunning();
     if (vc) vc->isEchoOnly = isEchoOnly;
     if (!isOpen) {
@@ -69,6 +74,27 @@ void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
     currentDecibelLevel = level;
     wasTransmitting = true;
     UpdatePeak(level);
+}
+
+bool PushToTalkVcInputFilter::IsHeld() {
+    const auto* input = vc ? dynamic_cast<const VcMicAudioInput*>(vc->audioInput.Get()) : nullptr;
+    const VcMic* mic = input ? input->Mic() : nullptr;
+    const CaptureBuffer* recording = mic ? mic->Capture() : nullptr;
+    // The first frame after the key is let go still marks how far the recording had come while it was held.
+    if (isPressed || wasPressed) {
+        lastActivityInstant = TovInstant::Time();
+        heldRecording = recording;
+        heldUntil = recording ? recording->Written() : 0;
+    }
+    wasPressed = isPressed;
+    if (!recording)
+        return lastActivityInstant.IsInitialized() && lastActivityInstant.ElapsedSeconds() <= debounceSeconds;
+    // A recording started since counts from nothing again, and never goes on from where the last one was held.
+    const auto debounce = uint64_t(double(debounceSeconds) * VcConfig::SamplesPerSecond);
+    const bool isHeld =
+        recording == heldRecording && recording->Written() >= heldUntil && mic->ReadPosition() < heldUntil + debounce;
+    if (!isHeld) heldRecording = nullptr;
+    return isHeld;
 }
 
 bool PushToTalkVcInputFilter::IsEchoTestRunning() const {

@@ -7,12 +7,17 @@
 
 namespace Roviraz {
 
+class CaptureBuffer;
 class TovVc;
 
 /// The gate of the local player's voice: it lets frames through while the push-to-talk key or the intercom is held,
 /// or, with voice activation, while the voice is above the input sensitivity, and for `debounceSeconds` after. It
 /// applies the input volume and measures the speaker's level. The echo test runs with the settings open, where the
 /// key does nothing, so under push-to-talk the gate lets the test's frames through for the echo alone.
+///
+/// A frame waits in the microphone's buffer until the engine frame after it was recorded, which may be long. So that a
+/// slow frame cuts nothing that was said with the key held, the key is judged by where in the recording the frame
+/// lies: what had been recorded when the key was last seen held goes through, and `debounceSeconds` more.
 class PushToTalkVcInputFilter final : public VcInputFilter {
 public:
     static constexpr float MinDecibelLevel = -80;
@@ -47,10 +52,17 @@ private:
     void OnCreate() override;
 
     bool IsEchoTestRunning() const;
+    /// Whether the key, or its letting go a moment since, keeps the frame open; judged by the recording's position
+    /// where there is one, and otherwise by the clock.
+    bool IsHeld();
     void UpdatePeak(float level);
     float SecondsPerFrame() const;
 
     TovInstant lastActivityInstant;
+    /// The recording, and how much of it had been written, when the key was last seen held.
+    const CaptureBuffer* heldRecording = nullptr;
+    uint64_t heldUntil = 0;
+    bool wasPressed = false;
     TovInstant lastAccurateDecibelAttackInstant;
     bool wasTransmitting = false;
     Ref<TovVc> vc;

@@ -26,7 +26,7 @@ std::span<const float> Last(const std::vector<float>& heard, double seconds) {
 
 void FedMicrophones::Install(World& world) {
     world.Service<Microphones>().SetDriver(this);
-    world.Phase(FramePhase::Input).Subscribe([this] { Pump(Time::UnscaledNow()); });
+    world.Phase(FramePhase::Input).Subscribe([this] { Pump(Time::UnscaledNow() - latency); });
 }
 
 void FedMicrophones::Unplug(const std::string& name) {
@@ -58,7 +58,7 @@ void FedMicrophones::RecordDuringStall(double seconds) {
 
 void FedMicrophones::Pump(double now) {
     if (!IsOpen()) return;
-    const auto due = uint64_t((now + stalled - openedAt) * AudioSampleRate);
+    const auto due = uint64_t(std::max(now + stalled - openedAt, 0.) * AudioSampleRate);
     samples.resize(due > fed ? size_t(due - fed) : 0);
     for (float& sample : samples) {
         sample = voice ? voice(openedAt + double(fed) / AudioSampleRate) : 0.f;

@@ -17,6 +17,8 @@ public:
     std::vector<std::string> plugged{"Desk Microphone"};
     /// A sample for each second on the world's clock; silence while empty.
     std::function<float(double seconds)> voice;
+    /// How late what it records reaches the game, as on a machine too busy to collect it at once.
+    double latency = 0;
     /// Makes the next `Open` fail, as a broken microphone does.
     bool isBroken = false;
 

@@ -1,6 +1,7 @@
 #include "content/levels/terminal_plan.hpp"
 #include "engine/audio/audio_filters.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/time.hpp"
 #include "engine/widgets/text.hpp"
 #include "facilities/intercom_interactable.hpp"
 #include "helpers/tov_cache.hpp"
@@ -471,6 +472,34 @@ TEST_F(VoiceChat, EachFrameIsReadInTheEngineFrameInWhichItsLastSampleArrives) {
         ASSERT_EQ(read, whole()) << "after engine frame " << frame;
     }
     EXPECT_GT(exact, 0) << "some engine frames end on a frame's last sample";
+}
+
+TEST_F(VoiceChat, AllThatIsSaidWhileTheKeyIsHeldIsSentWholeHoweverLongTheFrames) {
+    party.Step(0.5);
+    FedMicrophones& microphone = MicrophoneOf(guest);
+    microphone.latency = 0.3;
+    int loud = 0;
+    double spokenUntil = 0;
+    guest.Local<VcMicAudioInput>().OnFrameReady.Subscribe([&](int32_t, VcFrame samples) {
+        float peak = 0;
+        for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+        if (peak > 0.1f) ++loud;
+    });
+    for (const float frame : {1 / 60.f, 0.04f, 0.1f, 0.25f, 0.4f}) {
+        loud = 0;
+        // The key is held exactly while the speaker talks, for 40 of the voice's frames.
+        const double start = Time::UnscaledNow();
+        spokenUntil = start + 0.8;
+        const std::function<float(double)> hum = Hum();
+        microphone.voice = [&, start, hum](double at) { return at >= start && at < spokenUntil ? hum(at) : 0.f; };
+        guest.Press(Actions::PushToTalk);
+        while (Time::UnscaledNow() + frame <= spokenUntil + 1e-6) party.StepFrame(frame);
+        party.StepFrame(float(spokenUntil - Time::UnscaledNow()));
+        guest.Release(Actions::PushToTalk);
+        for (int step = 0; step * frame < 2; ++step) party.StepFrame(frame);
+        EXPECT_GE(loud, 39) << "frames of " << frame << " s";
+        EXPECT_FALSE(Gate(guest).IsTransmitting()) << "frames of " << frame << " s";
+    }
 }
 
 TEST_F(VoiceChat, NoiseSuppressionTakesMainsHumOutOfWhatIsSentUnlessItIsSwitchedOff) {
