@@ -37,6 +37,10 @@ target_include_directories(rnnoise_wasm PUBLIC ${rnnoise_out} ${WASM_RT_SOURCE} 
 # module's calls are not counted against runaway recursion, which the fixed and checked package does not do, so that
 # the hot loops keep no counter that every thread would share.
 target_compile_definitions(rnnoise_wasm PUBLIC WASM_RT_MEMCHECK_SIGNAL_HANDLER=0 WASM_RT_USE_STACK_DEPTH_COUNT=0)
+# A trap goes back to the thread's own call (rnnoise_host.c), not to the runtime's one buffer for the whole program.
+set_source_files_properties(${WASM_RT_SOURCE}/wasm-rt-impl.c PROPERTIES
+    COMPILE_DEFINITIONS WASM_RT_TRAP_HANDLER=rnnoise_host_trap
+    COMPILE_OPTIONS "-include;${CMAKE_CURRENT_SOURCE_DIR}/src/voice/rnnoise/rnnoise_host.h")
 target_compile_options(rnnoise_wasm PRIVATE -w)
 
 pkg_check_modules(Opus REQUIRED IMPORTED_TARGET opus)

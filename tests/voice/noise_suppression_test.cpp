@@ -2,6 +2,7 @@
 #include "voice/rnnoise_denoiser.hpp"
 
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,27 @@ TEST(NoiseSuppression, StatesOfTheSameThreadWorkApart) {
     EXPECT_EQ(Rms(silent), 0);
 }
 
+TEST(NoiseSuppression, SuppressorsOnThreadsOfTheirOwnRunSideBySide) {
+    // Every player's suppressor runs on a thread of its own where several share a process (the harness, a benchmark).
+    auto run = [](float pitch) {
+        RnnoiseDenoiser denoiser;
+        std::vector<float> block(RnnoiseDenoiser::FrameSize), heard;
+        for (int n = 0, at = 0; n < 300; ++n) {
+            for (float& sample : block) sample = 9000 * std::sin(pitch * float(at++));
+            denoiser.ProcessFrame(block);
+            heard.insert(heard.end(), block.begin(), block.end());
+        }
+        return heard;
+    };
+    const std::vector<float> low = run(0.01f), high = run(0.2f);
+    std::vector<float> lowBeside, highBeside;
+    std::thread first([&] { lowBeside = run(0.01f); }), second([&] { highBeside = run(0.2f); });
+    first.join();
+    second.join();
+    EXPECT_EQ(lowBeside, low);
+    EXPECT_EQ(highBeside, high);
+}
+
 /// Mains hum at full scale from sample `at` on, as a microphone records it.
 std::vector<float> Hum(uint64_t at, size_t count) {
     std::vector<float> samples(count);
@@ -86,8 +108,7 @@ TEST(NoiseSuppression, AWorkerKeepsPaceWithTheMicrophoneAndHandsBackWholeFramesA
         worker.Feed(Hum(fed, FrameSize), 1);
     }
 
-    // The same stream through a suppressor of this thread's own, once the worker's has ended: the suppressor's
-    // runtime keeps the state of a call in progress in one global.
+    // The same stream through a suppressor of this thread's own.
     RnnoiseDenoiser alone;
     float heardIn = 0, heardOut = 0;
     for (size_t n = 0; n < frames.size(); ++n) {

@@ -1,6 +1,7 @@
 #include "rnnoise_host.h"
 
 #include <pthread.h>
+#include <setjmp.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -21,6 +22,15 @@ struct RnnoiseHost {
 };
 
 static pthread_once_t module_once = PTHREAD_ONCE_INIT;
+
+/* Where a trap returns to, for each thread apart: the runtime's own place is one for the whole program, which every
+ * thread that runs a suppressor would write at each call, and a trap on one would return on another's stack. */
+static _Thread_local jmp_buf trap_return;
+
+void rnnoise_host_trap(int code) { longjmp(trap_return, code); }
+
+/* 0 now; the trap's code once a call that follows traps. */
+#define rnnoise_try() setjmp(trap_return)
 
 static void init_module(void) {
     wasm_rt_init();
@@ -45,7 +55,7 @@ RnnoiseHost* rnnoise_host_create(void) {
     RnnoiseHost* host = calloc(1, sizeof *host);
     if (!host) return NULL;
     host->imports.module = &host->module;
-    if (wasm_rt_impl_try() != 0) {
+    if (rnnoise_try() != 0) {
         free(host);
         return NULL;
     }
@@ -67,19 +77,19 @@ void rnnoise_host_destroy(RnnoiseHost* host) {
 }
 
 uint32_t rnnoise_host_create_state(RnnoiseHost* host) {
-    if (wasm_rt_impl_try() != 0) return 0;
+    if (rnnoise_try() != 0) return 0;
     return Z_rnnoiseZ_h(&host->module, 0);
 }
 
 void rnnoise_host_destroy_state(RnnoiseHost* host, uint32_t state) {
-    if (state == 0 || wasm_rt_impl_try() != 0) return;
+    if (state == 0 || rnnoise_try() != 0) return;
     Z_rnnoiseZ_i(&host->module, state);
 }
 
 int rnnoise_host_process(RnnoiseHost* host, uint32_t state, float* block) {
     const size_t bytes = RnnoiseHostFrameSize * sizeof(float);
     memcpy(host->module.w2c_c.data + host->in, block, bytes);
-    if (wasm_rt_impl_try() != 0) return 0;
+    if (rnnoise_try() != 0) return 0;
     Z_rnnoiseZ_k(&host->module, state, host->out, host->in);
     /* The module may have grown, and so moved, its memory. */
     memcpy(block, host->module.w2c_c.data + host->out, bytes);

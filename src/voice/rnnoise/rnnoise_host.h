@@ -1,5 +1,5 @@
 /* The noise suppressor, run from its WebAssembly build turned into C. One host holds any number of suppressor states;
- * a host is used by one thread at a time. */
+ * a host is used by one thread at a time, and hosts on different threads run side by side. */
 #ifndef ROVIRAZ_RNNOISE_HOST_H
 #define ROVIRAZ_RNNOISE_HOST_H
 
@@ -22,6 +22,8 @@ uint32_t rnnoise_host_create_state(RnnoiseHost* host);
 void rnnoise_host_destroy_state(RnnoiseHost* host, uint32_t state);
 /* Denoises one block in place, in 16-bit-scaled units. Returns 0, leaving the block as it was, when the module traps. */
 int rnnoise_host_process(RnnoiseHost* host, uint32_t state, float* block);
+/* Where the module's runtime sends a trap: back to the call of this thread that made it. */
+void rnnoise_host_trap(int code);
 
 #ifdef __cplusplus
 }
