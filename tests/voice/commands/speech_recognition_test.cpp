@@ -110,6 +110,21 @@ protected:
         return model->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3, commands);
     }
 
+    /// How many of the phrases, each said by its voice to a new recogniser, are heard as just that phrase; each miss
+    /// is printed with what was heard.
+    int HeardAsSaid(const std::vector<VoskCommand>& table, int language,
+                    std::span<const std::pair<const char*, const char*>> said) {
+        int heard = 0;
+        for (const auto& [voice, phrase] : said) {
+            const std::vector<std::string> texts =
+                Hear(*Recognizer(table, language), WithSilence(Spoken(phrase, voice)));
+            heard += texts == std::vector<std::string>{phrase};
+            if (texts != std::vector<std::string>{phrase})
+                std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+        }
+        return heard;
+    }
+
     std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load();
 };
 
@@ -174,14 +189,7 @@ TEST_F(SpeechRecognition, HearsTheOtherLanguagesCommandsInTheirOwnSounds) {
 TEST_F(SpeechRecognition, HearsSpanishDogWordsInSpanishVoices) {
     const std::pair<const char*, const char*> said[]{
         {"espeak:es", "sentado"}, {"espeak:es", "buen chico"}, {"espeak:es-419", "sentado"}, {"espeak:es-419", "trae"}};
-    int heard = 0;
-    for (const auto& [voice, phrase] : said) {
-        const std::vector<std::string> texts =
-            Hear(*Recognizer(DogVoiceCommands(), 1), WithSilence(Spoken(phrase, voice)));
-        heard += texts == std::vector<std::string>{phrase};
-        if (texts != std::vector<std::string>{phrase})
-            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
-    }
+    const int heard = HeardAsSaid(DogVoiceCommands(), 1, said);
     EXPECT_GE(heard, 3) << heard << " of " << std::size(said);
 }
 
@@ -195,14 +203,7 @@ TEST_F(SpeechRecognition, HearsSpanishCommandsAsSpanishAndEnglishVoicesSayThem) 
                                                      {"espeak:en-us", "baila"},
                                                      {"espeak:en-us", "espera"},
                                                      {"slt", "espera"}};
-    int heard = 0;
-    for (const auto& [voice, phrase] : said) {
-        const std::vector<std::string> texts =
-            Hear(*Recognizer(GeneralVoiceCommands(), 1), WithSilence(Spoken(phrase, voice)));
-        heard += texts == std::vector<std::string>{phrase};
-        if (texts != std::vector<std::string>{phrase})
-            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
-    }
+    const int heard = HeardAsSaid(GeneralVoiceCommands(), 1, said);
     EXPECT_GE(heard, 6) << heard << " of " << std::size(said);
 }
 
