@@ -249,6 +249,14 @@ private:
 /// 201.
 constexpr double RivalMargin = 0.5;
 
+/// The grammar lets silence and noise take any stretch of an utterance, and a voice that sounds breathy to the model
+/// had whole sentences heard as a short command with the rest taken for noise. Speech is what comes within 20 dB of
+/// the utterance's loudest 10 ms; a phrase said alone leaves at most a third of a second of it to silence, its first
+/// and last sounds' edges (33 frames at most of 373 phrases heard from fourteen synthetic voices), and talk with a
+/// command in it most of a sentence.
+constexpr double SpeechBelowLoudest = -20;
+constexpr size_t MostSpeechLeftToSilence = 50;
+
 /// The sound just before the front end notices speech, heard with the utterance: its first consonant starts there.
 constexpr size_t LeadSamples = 16000 * 3 / 10;
 /// Longer than any phrase said slowly: what goes on for longer is talk, and is not worth hearing again.
@@ -328,7 +336,7 @@ private:
             const CepstralMeanState before(decoder.get());
             int32 score = 0;
             text = Decode(GrammarSearch, &score);
-            isPhrase = phrases.contains(text);
+            isPhrase = phrases.contains(text) && SpeechLeftToSilence() <= MostSpeechLeftToSilence;
             if (isPhrase && !Unmistakable(text, score, before)) isPhrase = false;
         }
         utterance.clear();
@@ -337,6 +345,37 @@ private:
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         listeningFrom.emplace(decoder.get());
+    }
+
+    /// How many 10 ms frames of the utterance that are loud enough to be speech the words heard leave to silence and
+    /// noise.
+    size_t SpeechLeftToSilence() {
+        constexpr size_t Frame = 160;
+        const size_t frames = utterance.size() / Frame;
+        if (frames == 0) return 0;
+        std::vector<double> energy(frames);
+        for (size_t frame = 0; frame < frames; ++frame)
+            for (size_t i = frame * Frame; i < (frame + 1) * Frame; ++i)
+                energy[frame] += double(utterance[i]) * utterance[i];
+        // The search counts frames on from earlier utterances, and its last segment ends with this one.
+        std::vector<std::pair<int, int>> words;
+        int end = 0;
+        for (ps_seg_t* segment = ps_seg_iter(decoder.get()); segment; segment = ps_seg_next(segment)) {
+            int from = 0, to = 0;
+            ps_seg_frames(segment, &from, &to);
+            end = std::max(end, to + 1);
+            const char* word = ps_seg_word(segment);
+            if (word && std::string_view("<[(").find(word[0]) == std::string_view::npos) words.emplace_back(from, to);
+        }
+        const int start = end - int(frames);
+        std::vector<bool> inWord(frames);
+        for (const auto& [from, to] : words)
+            for (int frame = std::max(0, from - start); frame <= to - start && size_t(frame) < frames; ++frame)
+                inWord[size_t(frame)] = true;
+        const double speech = std::ranges::max(energy) * std::pow(10, SpeechBelowLoudest / 10);
+        size_t left = 0;
+        for (size_t frame = 0; frame < frames; ++frame) left += !inWord[frame] && energy[frame] >= speech;
+        return left;
     }
 
     /// Whether the phrase heard fits the utterance clearly better than any phrase of another command, heard again on

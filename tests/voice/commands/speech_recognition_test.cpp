@@ -337,6 +337,16 @@ TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
     }
 }
 
+// A voice that sounds breathy to the model has most of a sentence taken for noise, and its first word fitted to a short
+// command: the sentence is talk all the same.
+TEST_F(SpeechRecognition, HearsNoCommandInASentenceTakenMostlyForNoise) {
+    for (const char* talk :
+         {"this is my first time here", "put your laptop in the tray", "I forgot my charger at home"})
+        for (const std::string& heard :
+             Hear(*Recognizer(DogVoiceCommands()), WithSilence(Spoken(talk, "espeak:en-us+Andy"))))
+            EXPECT_EQ(heard, "[unk]") << "said \"" << talk << "\"";
+}
+
 TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
     VoskWorkerThread worker(std::make_shared<SphinxSpeechModel>(*model), PhrasesOf(GeneralVoiceCommands()), 3, true);
     const std::vector<int16_t> audio = WithSilence(Spoken("dance"));
