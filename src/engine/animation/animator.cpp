@@ -69,10 +69,20 @@ void Animator::Advance(float seconds, bool poses) {
     RaiseEvents(mix.weight < 0.5f ? first : second, from, to);
 }
 
+Animator::~Animator() {
+    PayOwedPoses();
+    for (Bone& bone : bones)
+        if (bone.isOwn && bone.object) bone.object->SetPoseSource(nullptr, 0);
+}
+
 void Animator::OnCreate() {
     for (const std::string& name : controller->bones) {
-        SceneObject* bone = name.empty() ? &Object() : Object().FindChild(name);
-        bones.push_back(bone ? Bone{bone, bone->LocalPose(), bone->LocalScale()} : Bone{});
+        SceneObject* object = name.empty() ? &Object() : Object().FindChild(name);
+        Bone& bone = bones.emplace_back(object ? Bone{object, object->LocalPose(), object->LocalScale()} : Bone{});
+        // Another animator's bone, or one named twice, is posed as it comes.
+        if (!object || object->GetPoseSource()) continue;
+        object->SetPoseSource(this, uint16_t(bones.size() - 1));
+        bone.isOwn = true;
     }
 }
 
@@ -86,6 +96,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Enter(size_t newState, float seconds, float startPhase) {
+    PayOwedPoses();
     state = newState;
     phase = startPhase;
     hasPlayedThrough = false;
@@ -115,20 +126,48 @@ Animator::Mix Animator::CurrentMix() const {
 }
 
 void Animator::PoseBones(const Mix& mix) {
-    const auto& tracks = controller->indexes[state].tracks;
-    const auto sample = [&](size_t motion, size_t bone) {
-        return motion < tracks.size() && !tracks[motion][bone].empty() ? SampleFrames(tracks[motion][bone], phase)
-                                                                       : BoneMotion{};
-    };
+    posed = {state, mix, phase, fade};
     for (size_t i = 0; i < bones.size(); ++i) {
         Bone& bone = bones[i];
+        // A stale bone that is posed again before anyone reads it ends up with the last pose alone, as if posed each
+        // time, so it only needs to know which pose that is.
+        if (!bone.mayBeResolved) {
+            bone.owesPose = true;
+            continue;
+        }
+        bone.owesPose = false;
         if (!bone.object) continue;
-        BoneMotion motion = sample(mix.weight > 0.99f ? mix.second : mix.first, i);
-        if (mix.weight > 0.01f && mix.weight <= 0.99f) motion = Blended(motion, sample(mix.second, i), mix.weight);
-        bone.shown = fade < 1 ? Blended(bone.fadingFrom, motion, SmoothStep(fade)) : motion;
-        bone.object->SetLocalPose({bone.rest.position + bone.shown.offset, bone.rest.rotation * bone.shown.rotation});
-        bone.object->SetLocalScale(bone.restScale * bone.shown.scale);
+        PoseBone(bone, i);
+        bone.mayBeResolved = !bone.isOwn || bone.object->IsResolved();
     }
+}
+
+void Animator::PoseBone(Bone& bone, size_t index) {
+    const Mix& mix = posed.mix;
+    const auto& tracks = controller->indexes[posed.state].tracks;
+    const auto sample = [&](size_t motion) {
+        return motion < tracks.size() && !tracks[motion][index].empty()
+                   ? SampleFrames(tracks[motion][index], posed.phase)
+                   : BoneMotion{};
+    };
+    BoneMotion motion = sample(mix.weight > 0.99f ? mix.second : mix.first);
+    if (mix.weight > 0.01f && mix.weight <= 0.99f) motion = Blended(motion, sample(mix.second), mix.weight);
+    bone.shown = posed.fade < 1 ? Blended(bone.fadingFrom, motion, SmoothStep(posed.fade)) : motion;
+    bone.object->SetLocalPose({bone.rest.position + bone.shown.offset, bone.rest.rotation * bone.shown.rotation},
+                              bone.restScale * bone.shown.scale);
+}
+
+void Animator::Settle(uint16_t index) {
+    Bone& bone = bones[index];
+    // The bone is about to be read or changed, and may be resolved after.
+    bone.mayBeResolved = true;
+    if (!std::exchange(bone.owesPose, false)) return;
+    PoseBone(bone, index);
+}
+
+void Animator::PayOwedPoses() {
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (std::exchange(bones[i].owesPose, false) && bones[i].object) PoseBone(bones[i], i);
 }
 
 void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {

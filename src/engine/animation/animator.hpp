@@ -3,14 +3,20 @@
 #include "engine/animation/animator_controller.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/transform.hpp"
 
 namespace Roviraz {
 
 /// Poses the objects that its controller's clips name, each frame between update and late update. The pose that they
 /// have when it is created is their rest pose. An unknown state is ignored, and a parameter that was never set is 0.
-class Animator final : public Component {
+/// A bone that nobody has looked at since it was last posed is only noted as owing its pose, which is worked out once
+/// the bone is read or changed.
+class Animator final : public Component, PoseSource {
 public:
     explicit Animator(AnimatorControllerPtr controller) : controller(std::move(controller)) {}
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
+    ~Animator() override;
 
     float speed = 1;
     /// While out of the main camera's sight it poses the bones only every few frames. For crowds.
@@ -52,6 +58,12 @@ private:
         Vec3 restScale{1};
         BoneMotion shown;
         BoneMotion fadingFrom;
+        /// Posed by this animator alone, so that it may owe the bone its pose.
+        bool isOwn = false;
+        /// False only while the bone is stale, so that nobody holds a pose worked out from it.
+        bool mayBeResolved = true;
+        /// Its pose is that of `posed`, not yet worked out.
+        bool owesPose = false;
     };
     struct Parameter {
         std::string name;
@@ -63,11 +75,21 @@ private:
         size_t second = 0;
         float weight = 0;
     };
+    /// All that the bones' poses follow from, besides the pose that a fade began at.
+    struct Posing {
+        size_t state = 0;
+        Mix mix;
+        float phase = 0;
+        float fade = 1;
+    };
 
     void Enter(size_t newState, float seconds, float startPhase);
     void TakeTransition();
     Mix CurrentMix() const;
     void PoseBones(const Mix& mix);
+    void PoseBone(Bone& bone, size_t index);
+    void Settle(uint16_t bone) override;
+    void PayOwedPoses();
     void RaiseEvents(const AnimationClip& clip, float from, float to);
 
     AnimatorControllerPtr controller;
@@ -80,6 +102,7 @@ private:
     bool hasPosed = true;
     float fade = 1;
     float fadeSeconds = 0;
+    Posing posed;
 };
 
 } // namespace Roviraz

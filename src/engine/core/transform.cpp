@@ -14,24 +14,33 @@ Vec3 Unscale(Vec3 v, Vec3 scale) {
 } // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
-    SetLocalPose({position, local.rotation});
+    SetLocalPose({position, Local().rotation});
 }
 void Transform::SetLocalRotation(Quat rotation) {
-    SetLocalPose({local.position, rotation});
+    SetLocalPose({Local().position, rotation});
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
-    if (scale == local.scale) return;
+    if (scale == Local().scale) return;
     local.scale = scale;
     MarkStale();
 }
 
 void Transform::SetLocalPose(const Pose& pose) {
+    TakeOwedPose();
     if (pose.position == local.position && pose.rotation == local.rotation) return;
     local.position = pose.position;
     // Rotations that are multiplied up frame after frame would otherwise drift into a scale.
     const bool isUnit = std::abs(glm::dot(pose.rotation, pose.rotation) - 1) < 1e-5f;
     local.rotation = isUnit ? pose.rotation : Normalized(pose.rotation);
+    MarkStale();
+}
+
+void Transform::SetLocalPose(const Pose& pose, Vec3 scale) {
+    TakeOwedPose();
+    if (scale == local.scale) return SetLocalPose(pose);
+    local.scale = scale;
+    SetLocalPose(pose);
     MarkStale();
 }
 
@@ -77,7 +86,7 @@ void Transform::AttachTo(SceneObject* newParent, bool keepWorldPose) {
 }
 
 void Transform::Resolve() const {
-    resolved = local;
+    resolved = Local();
     if (parent) {
         const Placement& above = parent->Resolved();
         resolved = {above.position + above.rotation * (local.position * above.scale), above.rotation * local.rotation,

@@ -19,21 +19,34 @@ protected:
     ~PoseWatcher() = default;
 };
 
+/// Owes transforms their local poses, and works them out only once one of them is read or changed, so that what is
+/// posed every frame but seldom looked at costs little. A transform asks for its pose only while it is stale.
+class PoseSource {
+public:
+    /// Sets the local pose of the transform that it numbered so, if it owes it one.
+    virtual void Settle(uint16_t transform) = 0;
+
+protected:
+    ~PoseSource() = default;
+};
+
 /// The spatial half of a `SceneObject`: its pose under its parent, and the world pose that follows from it.
 class Transform {
 public:
     SceneObject* Parent() const { return parent; }
     std::span<SceneObject* const> Children() const { return children; }
 
-    Vec3 LocalPosition() const { return local.position; }
-    Quat LocalRotation() const { return local.rotation; }
-    Vec3 LocalScale() const { return local.scale; }
-    Pose LocalPose() const { return {local.position, local.rotation}; }
+    Vec3 LocalPosition() const { return Local().position; }
+    Quat LocalRotation() const { return Local().rotation; }
+    Vec3 LocalScale() const { return Local().scale; }
+    Pose LocalPose() const { return {Local().position, Local().rotation}; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
     void SetLocalPose(const Pose& pose);
+    /// The same as setting the pose and then the scale.
+    void SetLocalPose(const Pose& pose, Vec3 scale);
 
     Vec3 Position() const { return Resolved().position; }
     Quat Rotation() const { return Resolved().rotation; }
@@ -62,6 +75,16 @@ public:
     void AddWatcher(PoseWatcher& watcher) { watchers.push_back(&watcher); }
     void RemoveWatcher(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
 
+    /// Whether the world pose has been worked out since the last change, so that a child or a watcher may hold it.
+    bool IsResolved() const { return !stale; }
+    /// What this transform asks for its local pose, by the number that it gave, while stale, before anyone reads or
+    /// changes it. Null for none.
+    PoseSource* GetPoseSource() const { return poseSource; }
+    void SetPoseSource(PoseSource* source, uint16_t number) {
+        poseSource = source;
+        poseNumber = number;
+    }
+
 protected:
     void AttachTo(SceneObject* newParent, bool keepWorldPose);
 
@@ -70,6 +93,7 @@ private:
     // come first and share a cache line where they can; the flag is also read whenever the local pose is set, and most
     // transforms are set far more often than they are read.
     mutable bool stale = true;
+    uint16_t poseNumber = 0;
     /// At least the number of children that are not stale (more after a child is freed), so that marking this one
     /// stale can stop short of those that are.
     mutable uint32_t freshChildren = 0;
@@ -80,12 +104,22 @@ protected:
 
 private:
     std::vector<PoseWatcher*> watchers;
+    // Read only with the local pose, which lies on the next line.
+    PoseSource* poseSource = nullptr;
 
     struct Placement {
         Vec3 position;
         Quat rotation;
         Vec3 scale{1};
     };
+
+    void TakeOwedPose() const {
+        if (stale && poseSource) poseSource->Settle(poseNumber);
+    }
+    const Placement& Local() const {
+        TakeOwedPose();
+        return local;
+    }
 
     const Placement& Resolved() const {
         if (stale) Resolve();

@@ -90,5 +90,62 @@ TEST_F(Animation, ARigPutsTheHandOnItsTargetOrStretchesTowardsIt) {
     EXPECT_LT(Distance(hand.Position(), {2, 0, 0}), 0.01f);
 }
 
+/// A lamp on a chain that sways, blended by "Lift" into a bob, and leaps on "Go".
+struct SwayingLamp {
+    static AnimatorControllerPtr Controller() {
+        auto sway = std::make_shared<AnimationClip>("Sway", 0.7f, true);
+        sway->Move("Lamp", {{0, {0, 0, 0}}, {0.4f, {0.3f, 0.2f, 0}}, {1, {0, 0, 0}}})
+            .Turn("Lamp", {{0, {0, 0, -20}}, {0.5f, {10, 0, 20}}, {1, {0, 0, -20}}})
+            .Turn("Shade", {{0, {0, 0, 0}}, {0.5f, {0, 90, 0}}, {1, {0, 180, 0}}})
+            .Turn("Chain", {{0, {0, 0, 10}}, {0.5f, {0, 0, -10}}, {1, {0, 0, 10}}});
+        auto bob = std::make_shared<AnimationClip>("Bob", 0.9f, true);
+        bob->Move("Lamp", {{0, {0, 0.5f, 0}}, {0.5f, {0, -0.5f, 0}}, {1, {0, 0.5f, 0}}})
+            .Scale("Lamp", {{0, {1, 1, 1}}, {0.5f, {1.2f, 0.8f, 1}}, {1, {1, 1, 1}}});
+        auto leap = std::make_shared<AnimationClip>("Leap", 0.5f);
+        leap->Move("Lamp", {{0, {}}, {0.5f, {0, 3, 0}}, {1, {}}}).Turn("Lamp", {{0, {}}, {1, {0, 360, 0}}});
+        return std::make_shared<AnimatorController>(
+            std::vector<AnimatorState>{{"Sway", {{sway, 0}, {bob, 1}}, "Lift"}, {.name = "Leap", .motions = {{leap}}}},
+            std::vector<AnimatorTransition>{{.to = "Leap", .trigger = "Go", .fadeSeconds = 0.2f},
+                                            {.from = "Leap", .to = "Sway", .atEnd = true}});
+    }
+
+    World world;
+    SceneObject& root = world.Create("Root", {1, 0, 0}, Euler(0, 30, 0));
+    SceneObject& lamp = root.AddChild("Lamp", {0, 1, 0});
+    SceneObject& shade = lamp.AddChild("Shade", {0, 0.2f, 0});
+    SceneObject& wick = shade.AddChild("Wick", {0, 0.5f, 0});
+    SceneObject& chain = root.AddChild("Chain", {0, 2, 0});
+    Animator& animator = root.Add<Animator>(Controller());
+};
+
+TEST(AnimatedBones, ReadNowAndThenTheyHoldWhatTheyWouldHadTheyBeenReadInEveryFrame) {
+    SwayingLamp everyFrame, nowAndThen;
+    const auto expectAlike = [&](int frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(nowAndThen.lamp.LocalPosition(), everyFrame.lamp.LocalPosition());
+        EXPECT_EQ(nowAndThen.lamp.LocalRotation(), everyFrame.lamp.LocalRotation());
+        EXPECT_EQ(nowAndThen.lamp.LocalScale(), everyFrame.lamp.LocalScale());
+        EXPECT_EQ(nowAndThen.shade.LocalRotation(), everyFrame.shade.LocalRotation());
+        EXPECT_EQ(nowAndThen.wick.Position(), everyFrame.wick.Position());
+        EXPECT_EQ(nowAndThen.wick.Rotation(), everyFrame.wick.Rotation());
+    };
+    for (int frame = 1; frame <= 60; ++frame) {
+        for (SwayingLamp* copy : {&everyFrame, &nowAndThen}) {
+            copy->animator.SetFloat("Lift", float(frame % 25) / 20);
+            // The second leap interrupts the first one's fade.
+            if (frame == 12 || frame == 14) copy->animator.SetTrigger("Go");
+            if (frame == 45) copy->animator.SetEnabled(false);
+            copy->world.Step(1 / 60.f);
+            // Another hand turns the lamp over what the animator did, as a rig would.
+            if (frame == 30) copy->lamp.SetLocalRotation(copy->lamp.LocalRotation() * Euler(0, 0, 15));
+        }
+        // Both read the chain in every frame, as a rig reads an arm.
+        EXPECT_EQ(nowAndThen.chain.Position(), everyFrame.chain.Position());
+        std::ignore = everyFrame.wick.Position();
+        if (frame % 9 == 0 || frame == 13 || frame == 30 || frame == 60) expectAlike(frame);
+    }
+    EXPECT_EQ(nowAndThen.animator.CurrentState(), "Sway");
+}
+
 } // namespace
 } // namespace Roviraz
