@@ -12,15 +12,25 @@ void ContactReporter::NoteImpact(Collider& first, Collider& second, const Impact
 }
 
 void ContactReporter::Deliver() {
-    for (auto entry = pairs.begin(); entry != pairs.end();) {
-        Pair& pair = entry->second;
-        if (pair.first.collider && pair.second.collider) {
+    size_t kept = 0;
+    for (size_t at = 0; at < pairs.size(); ++at) {
+        Pair& pair = pairs[at];
+        // Two bodies asleep in touch have nothing to say, which spares looking at their listeners.
+        const bool isHeard = pair.isOverlap || (pair.isNoted && !pair.impact.isAsleep);
+        if (isHeard && pair.first.collider && pair.second.collider) {
             Tell(pair, pair.first, *pair.second.collider, 1);
             Tell(pair, pair.second, *pair.first.collider, -1);
         }
         pair.isNew = false;
-        entry = std::exchange(pair.isNoted, false) ? std::next(entry) : pairs.erase(entry);
+        if (!std::exchange(pair.isNoted, false)) continue;
+        if (kept != at) {
+            keys[kept] = keys[at];
+            pairs[kept] = std::move(pair);
+        }
+        ++kept;
     }
+    keys.resize(kept);
+    pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
 }
 
 ContactReporter::Side ContactReporter::SideOf(Collider& collider) {
@@ -53,8 +63,15 @@ void ContactReporter::Tell(const Pair& pair, const Side& side, Collider& other, 
 }
 
 ContactReporter::Pair& ContactReporter::Note(Collider& first, Collider& second, bool isOverlap) {
-    const auto [entry, isNew] = pairs.try_emplace({Ref(&first).Serial(), Ref(&second).Serial()});
-    Pair& pair = entry->second;
+    const Key key{Ref(&first).Serial(), Ref(&second).Serial()};
+    const auto place = std::ranges::lower_bound(keys, key);
+    const auto at = place - keys.begin();
+    const bool isNew = place == keys.end() || *place != key;
+    if (isNew) {
+        keys.insert(place, key);
+        pairs.emplace(pairs.begin() + at);
+    }
+    Pair& pair = pairs[static_cast<size_t>(at)];
     if (isNew || pair.isOverlap != isOverlap) pair = {SideOf(first), SideOf(second), isOverlap};
     pair.isNoted = true;
     return pair;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -46,8 +45,13 @@ private:
     static void Tell(const Pair& pair, const Side& side, Collider& other, float facing);
     Pair& Note(Collider& first, Collider& second, bool isOverlap);
 
-    /// By the age of the colliders, so that the order of the calls never depends on addresses.
-    std::map<std::pair<uint64_t, uint64_t>, Pair> pairs;
+    /// The serials of the two colliders.
+    using Key = std::pair<uint64_t, uint64_t>;
+    /// By the age of the colliders, so that the order of the calls never depends on addresses; `pairs` lies beside
+    /// in the same order. Most pairs rest in touch from one step to the next, so the keys are looked up far more often
+    /// than any is added, and are searched in one block of their own.
+    std::vector<Key> keys;
+    std::vector<Pair> pairs;
 };
 
 } // namespace Roviraz
