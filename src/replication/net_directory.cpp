@@ -31,6 +31,7 @@ void NetDirectory::Add(NetObject& object, uint32_t netId) {
     object.Bind();
     object.netId = netId;
     spawned[netId] = object;
+    NoteChange();
 }
 
 void NetDirectory::CollectChanges(float leastInterval, const std::function<void(const NetWriter&)>& send) {

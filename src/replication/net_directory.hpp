@@ -12,8 +12,6 @@ class NetDirectory final : public Referable {
 public:
     /// Objects with changes to send.
     std::vector<Ref<NetObject>> dirty;
-    /// While the host's own client hears its queue, what the server has destroyed since is still there for it.
-    bool showsLeaving = false;
 
     explicit NetDirectory(World& owner);
 
@@ -23,7 +21,19 @@ public:
     std::vector<Ref<NetObject>> Spawned() const;
     size_t Count() const { return spawned.size(); }
     void Add(NetObject& object, uint32_t netId);
-    void Remove(const NetObject& object) { spawned.erase(object.netId); }
+    void Remove(const NetObject& object) {
+        spawned.erase(object.netId);
+        NoteChange();
+    }
+    /// While the host's own client hears its queue, what the server has destroyed since is still there for it.
+    void ShowLeaving(bool value) {
+        showsLeaving = value;
+        NoteChange();
+    }
+
+    /// Changes whenever what `Find` would find may have: an object added, removed or starting to leave.
+    uint64_t Version() const { return version; }
+    void NoteChange() { ++version; }
 
     /// Hands over one message for each object whose variables have changed and are due.
     void CollectChanges(float leastInterval, const std::function<void(const NetWriter&)>& send);
@@ -34,6 +44,8 @@ private:
     void NumberSceneObjects();
 
     World& world;
+    bool showsLeaving = false;
+    uint64_t version = 1;
     std::unordered_map<uint32_t, Ref<NetObject>> spawned;
     std::vector<Ref<NetObject>> sceneObjects;
 };

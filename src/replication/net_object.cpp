@@ -80,13 +80,16 @@ void NetObject::ReportAuthority() {
 void NetObject::Retire(bool keepSceneObject) {
     if (netId == 0) return;
     isLeaving = true;
+    NetDirectory& directory = GetWorld().Service<NetDirectory>();
+    directory.NoteChange();
     Object().SetActive(false);
     if (sceneId == 0 || !keepSceneObject) Object().Destroy();
-    GetWorld().Service<NetDirectory>().Remove(*this);
+    directory.Remove(*this);
     ForgetChanges();
     owner = nullptr;
     netId = 0;
     isServer = isClient = isOwned = isLocalPlayer = isLeaving = goesWithOwner = false;
+    directory.NoteChange();
 }
 
 void NetObject::WriteWhole(NetWriter& writer) const {

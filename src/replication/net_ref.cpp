@@ -17,6 +17,9 @@ NetAddress::NetAddress(NetReader& reader) : directory(reader.directory), netId(r
 
 NetComponent* NetAddress::Resolve() const {
     if (!directory || netId == 0) return nullptr;
+    // Many are read every frame, and reading the target's identity would touch two objects that lie apart.
+    if (foundAt == directory->Version()) return lastFound;
+    foundAt = directory->Version();
     const NetObject* object = lastFound ? lastFound->Identity() : nullptr;
     if (!object || !object->IsSpawned() || object->NetId() != netId) lastFound = directory->Find(netId, componentIndex);
     return lastFound;

@@ -22,6 +22,8 @@ public:
 private:
     const NetDirectory* directory = nullptr;
     mutable Ref<NetComponent> lastFound;
+    /// The directory's version when `lastFound` was looked up: until it changes, so does not what it would find.
+    mutable uint64_t foundAt = 0;
     uint32_t netId = 0;
     uint8_t componentIndex = 0;
 };

@@ -84,9 +84,9 @@ void NetworkClient::Poll() {
 
 void NetworkClient::ReceiveLocal(ByteView batch) {
     if (batch.empty()) return;
-    directory.showsLeaving = true;
+    directory.ShowLeaving(true);
     Apply(batch);
-    directory.showsLeaving = false;
+    directory.ShowLeaving(false);
 }
 
 std::vector<uint8_t> NetworkClient::TakeLocalBatch() {

@@ -301,6 +301,7 @@ void NetworkServer::Despawn(NetObject& object) {
     object.Tell(&NetComponent::OnStopServer);
     object.isStopping = false;
     object.isLeaving = object.netId != 0;
+    directory.NoteChange();
     SendToReady(Compose(DespawnMessage{object.netId}));
 }
 
