@@ -78,10 +78,15 @@ Dynamics::~Dynamics() {
 }
 
 void Dynamics::Add(Rigidbody& rigidbody) {
+    // A resting limb may be linked to this one from now on.
+    for (size_t at = 0; at < bodies.size(); ++at)
+        if (isResting[at]) Disturb(*bodies[at]);
     auto body = std::make_unique<Body>(rigidbody);
     rigidbody.mirror = body.get();
+    rigidbody.Object().AddWatcher(rigidbody);
     const auto place =
         std::ranges::upper_bound(bodies, body->depth, {}, [](const auto& other) { return other->depth; });
+    isResting.insert(isResting.begin() + (place - bodies.begin()), 0);
     bodies.insert(place, std::move(body));
 }
 
@@ -97,8 +102,13 @@ void Dynamics::Remove(Rigidbody& rigidbody) {
     Unlink(*body);
     solver->world.removeRigidBody(&body->proxy);
     while (!body->parts.empty()) Remove(body->parts.back()->collider);
+    std::erase(touching, body);
+    rigidbody.Object().RemoveWatcher(rigidbody);
+    rigidbody.isResting = false;
     rigidbody.mirror = nullptr;
-    std::erase_if(bodies, [&](const auto& other) { return other.get() == body; });
+    const auto place = std::ranges::find(bodies, body, &std::unique_ptr<Body>::get);
+    isResting.erase(isResting.begin() + (place - bodies.begin()));
+    bodies.erase(place);
 }
 
 void Dynamics::Remove(Collider& collider) {
@@ -110,6 +120,7 @@ void Dynamics::Remove(Collider& collider) {
         solver->world.removeRigidBody(&fixture.body->proxy);
         std::erase(fixture.body->parts, &fixture);
         fixture.body->needsReshaping = true;
+        Disturb(*fixture.body);
     } else {
         solver->world.removeCollisionObject(fixture.pinned.get());
         std::erase(moving, &fixture);
@@ -124,6 +135,29 @@ void Dynamics::Forget(Collider& collider) {
     Unlist(collider);
 }
 
+void Dynamics::Disturb(Rigidbody& rigidbody) {
+    if (Body* body = Find(&rigidbody)) Disturb(*body);
+}
+
+void Dynamics::Disturb(Body& body) {
+    if (!std::exchange(body.rigidbody.isResting, false)) return;
+    isResting[static_cast<size_t>(std::ranges::find(bodies, &body, &std::unique_ptr<Body>::get) - bodies.begin())] = 0;
+}
+
+/// Loading a body that sleeps, linking its limb, storing it and placing its object between the steps all leave it as
+/// it is once its object stands where the body is, until it is moved, woken or changed, or Bullet wakes it.
+void Dynamics::Rest(size_t at) {
+    Rigidbody& rigidbody = bodies[at]->rigidbody;
+    const auto& [from, to] = std::tie(rigidbody.previousPose, rigidbody.steppedPose);
+    if (!rigidbody.isSleeping || bodies[at]->needsReshaping || from.position != to.position ||
+        from.rotation != to.rotation)
+        return;
+    // Read, so that the next move of the object or of one above it is heard.
+    rigidbody.Object().PoseVersion();
+    rigidbody.isResting = true;
+    isResting[at] = 1;
+}
+
 void Dynamics::Step(ContactReporter& reporter) {
     if (bodies.empty()) return;
 
@@ -131,23 +165,34 @@ void Dynamics::Step(ContactReporter& reporter) {
     moving.clear();
     MirrorChanges();
     ShortlistParked();
-    for (const auto& body : bodies) Load(*body);
+    for (size_t at = 0; at < bodies.size(); ++at)
+        if (!isResting[at]) Load(*bodies[at]);
     for (const auto& body : bodies) MirrorNeighbours(*body);
     for (Collider* collider : changed)
         if (collider->isParked) Remove(*collider);
-    for (const auto& body : bodies) LinkLimb(*body);
+    for (size_t at = 0; at < bodies.size(); ++at)
+        if (!isResting[at]) LinkLimb(*bodies[at]);
     for (const auto& grab : grabs) Pull(*grab);
     std::erase_if(grabs, [](const auto& grab) { return !grab->hand.getBroadphaseHandle(); });
 
     LibraryTime::Count([this] { solver->Step(); });
 
     Report(reporter);
-    for (const auto& body : bodies) Store(*body);
+    for (size_t at = 0; at < bodies.size(); ++at) {
+        Body& body = *bodies[at];
+        if (isResting[at] && !body.proxy.isActive()) continue;
+        Disturb(body);
+        const Pose placed = body.rigidbody.Object().LocalPose();
+        Store(body);
+        const Pose now = body.rigidbody.Object().LocalPose();
+        if (now.position == placed.position && now.rotation == placed.rotation) Rest(at);
+    }
 }
 
 void Dynamics::Interpolate(float progress) {
-    for (const auto& body : bodies) {
-        Rigidbody& rigidbody = body->rigidbody;
+    for (size_t at = 0; at < bodies.size(); ++at) {
+        if (isResting[at]) continue;
+        Rigidbody& rigidbody = bodies[at]->rigidbody;
         if (rigidbody.WasTeleported()) continue;
         const auto& [from, to] = std::tie(rigidbody.previousPose, rigidbody.steppedPose);
         if (!rigidbody.interpolate || (from.position == to.position && from.rotation == to.rotation)) {
@@ -241,6 +286,7 @@ void Dynamics::Attach(Fixture& fixture, Body& body) {
     }
     fixture.pose = relative;
     body.needsReshaping = true;
+    Disturb(body);
 }
 
 void Dynamics::Pin(Fixture& fixture) {
@@ -301,6 +347,7 @@ void Dynamics::Unlink(Body& body) {
         solver->world.removeConstraint(other->limb.get());
         other->limb.reset();
         other->limbParent = nullptr;
+        Disturb(*other);
     }
     for (const auto& grab : grabs)
         if (grab->held == &body) Release(*grab);
@@ -436,7 +483,8 @@ void Dynamics::Store(Body& body) {
 }
 
 void Dynamics::Report(ContactReporter& reporter) {
-    for (const auto& body : bodies) body->isTouching = false;
+    for (Body* body : touching) body->isTouching = false;
+    touching.clear();
     btDispatcher& dispatcher = *solver->world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -448,7 +496,7 @@ void Dynamics::Report(ContactReporter& reporter) {
         Collider* second = ColliderOf(b, point->m_index1);
         if (!first || !second) continue;
         for (Body* body : {BodyOf(a), BodyOf(b)})
-            if (body) body->isTouching = true;
+            if (body && !std::exchange(body->isTouching, true)) touching.push_back(body);
         reporter.NoteImpact(*first, *second,
                             {FromBullet(point->getPositionWorldOnB()), FromBullet(point->m_normalWorldOnB),
                              ApproachVelocity(b) - ApproachVelocity(a), !a.isActive() && !b.isActive()});

@@ -28,6 +28,8 @@ public:
     void Remove(Collider& collider);
     /// For a collider that leaves the index.
     void Forget(Collider& collider);
+    /// For a resting body that has been moved, woken or changed.
+    void Disturb(Rigidbody& rigidbody);
 
     void Step(ContactReporter& reporter);
     /// Puts objects that far along from the step before the last to the last.
@@ -41,6 +43,8 @@ public:
 
 private:
     static Body* Find(const Rigidbody* rigidbody);
+    void Disturb(Body& body);
+    void Rest(size_t at);
     void MirrorChanges();
     void Park(Collider& collider);
     void Unlist(Collider& collider);
@@ -65,6 +69,10 @@ private:
     std::unique_ptr<Solver> solver;
     /// Parents come before their children, since placing a parent moves the child's object.
     std::vector<std::unique_ptr<Body>> bodies;
+    /// Beside `bodies`: those that rest, which each step passes over, since its work on them would change nothing.
+    std::vector<uint8_t> isResting;
+    /// Those that the last step found in touch.
+    std::vector<Body*> touching;
     std::vector<std::unique_ptr<Grab>> grabs;
     std::unordered_map<const Collider*, std::unique_ptr<Fixture>> fixtures;
     /// The pinned fixtures that moved into this step.

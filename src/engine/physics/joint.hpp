@@ -14,10 +14,7 @@ public:
     float stiffness = 1.5f;
 
     /// The way the two stand now is the rest pose.
-    void Connect(Rigidbody& parent) {
-        connectedBody = parent;
-        restRotation = Inverse(parent.Object().Rotation()) * Object().Rotation();
-    }
+    void Connect(Rigidbody& parent);
     Rigidbody* ConnectedBody() const { return connectedBody; }
     /// In the connected body's space.
     Quat RestRotation() const { return restRotation; }

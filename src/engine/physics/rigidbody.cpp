@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/dynamics.hpp"
 #include "engine/physics/physics.hpp"
 
 namespace Roviraz {
@@ -82,6 +83,10 @@ void Rigidbody::AddExplosionForce(float force, Vec3 origin, float radius, float 
 void Rigidbody::Sleep() {
     velocity = angularVelocity = angularImpulse = {};
     isSleeping = true;
+}
+
+void Rigidbody::Disturb() {
+    GetWorld().Service<Physics>().dynamics->Disturb(*this);
 }
 
 void Rigidbody::Refresh() {

@@ -58,7 +58,7 @@ struct BodySettings {
 
 /// Lets physics move its object, along with the colliders on and under it. Setting the object's own pose teleports the
 /// body; moving one of its parents does not. A kinematic body is moved by its object alone, and costs nothing.
-class Rigidbody final : public Component, public BodySettings {
+class Rigidbody final : public Component, public BodySettings, private PoseWatcher {
 public:
     explicit Rigidbody(const BodySettings& settings = {}) : BodySettings(settings) {}
 
@@ -93,14 +93,24 @@ public:
     /// A body that has come to rest is not simulated until something touches, pushes or moves it.
     bool IsSleeping() const { return isSleeping; }
     void Sleep();
-    void WakeUp() { isSleeping = false; }
+    void WakeUp() {
+        isSleeping = false;
+        StopResting();
+    }
 
     void OnEnable() override { Refresh(); }
     void OnDisable() override { Refresh(); }
 
 private:
     friend class Dynamics;
+    friend class LimbJoint;
 
+    void OnPoseChanged() override { StopResting(); }
+    /// Puts a body that has rested back into the passes of each physics step.
+    void StopResting() {
+        if (isResting) Disturb();
+    }
+    void Disturb();
     void Refresh();
     bool Accepts(Vec3 value);
     bool WasTeleported() const;
@@ -111,6 +121,8 @@ private:
 
     bool isKinematic = false;
     bool isSleeping = false;
+    /// Asleep, and placed where its object is: the physics step passes it over until something moves or wakes it.
+    bool isResting = false;
     /// What `Dynamics` keeps for it while it is simulated.
     void* mirror = nullptr;
     Pose pose;

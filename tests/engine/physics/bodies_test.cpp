@@ -113,6 +113,27 @@ TEST_F(Bodies, FollowChangesOfLayerPoseAndSupport) {
     EXPECT_NEAR(rider.Position().y, 0.2f, 0.02f);
 }
 
+TEST_F(Bodies, AtRestStayPutUnderAMovedParentAndHeedForcesAndJointsGivenLater) {
+    SceneObject& cart = world.Create("cart", {0, 0, 0});
+    Rigidbody& carried = cart.AddChild("box", {0, 0.2f, 0}).Add<Rigidbody>();
+    carried.Object().Add<BoxCollider>(Vec3(0.4f));
+    Rigidbody& kicked = Crate({5, 0.2f, 0});
+    Rigidbody& trunk = Crate({10, 0.2f, 0});
+    Rigidbody& limb = Crate({10.5f, 0.2f, 0});
+    Run(3);
+    for (const Rigidbody* body : {&carried, &kicked, &trunk, &limb}) ASSERT_TRUE(body->IsSleeping());
+
+    cart.SetPosition({0, 0, 3});
+    kicked.AddForce({0, 30, 0}, ForceMode::VelocityChange);
+    limb.Object().Add<LimbJoint>().Connect(trunk);
+    trunk.AddForce({0, 0, 8}, ForceMode::VelocityChange);
+    Run(1 / 60.f);
+    EXPECT_AT(carried.Object().Position(), 0, 0.2f, 0, 0.01f) << "the box keeps its place in the world";
+    Run(0.3f);
+    EXPECT_GT(kicked.Position().y, 3);
+    EXPECT_GT(limb.Position().z, 0.4f) << "the limb is dragged along by the trunk";
+}
+
 TEST_F(Bodies, RestOnAMeshAndAreKickedAwakeByAWalker) {
     const std::array<Vec3, 3> corners{{{-9, 0, -9}, {9, 0, -9}, {0, 0, 9}}};
     world.Create("deck", {0, 2, 0}).Add<MeshCollider>(corners, std::array{0U, 1U, 2U});
