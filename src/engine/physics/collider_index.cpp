@@ -136,6 +136,17 @@ void ColliderIndex::TakeChanges(std::vector<Collider*>& changed) {
     for (Collider* collider : changed) collider->awaitsDynamics = false;
 }
 
+Bounds ColliderIndex::FiledBounds(const Collider& collider) {
+    return BoundsOf(*static_cast<const btDbvtNode*>(collider.leaf));
+}
+
+void ColliderIndex::SortAsFound(std::vector<Collider*>& colliders) {
+    std::ranges::sort(colliders, [](const Collider* a, const Collider* b) {
+        if (a->leafLayer != b->leafLayer) return a->leafLayer < b->leafLayer;
+        return a != b && IsEarlier(static_cast<const btDbvtNode*>(a->leaf), static_cast<const btDbvtNode*>(b->leaf));
+    });
+}
+
 void ColliderIndex::CatchUp() {
     for (Collider* collider : awaitingIndex) {
         collider->awaitsIndex = false;

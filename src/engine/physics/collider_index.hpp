@@ -39,13 +39,19 @@ public:
     /// Replaces the contents of `changed` with the colliders that have changed since the last call.
     void TakeChanges(std::vector<Collider*>& changed);
 
+    /// Brings the boxes of those that have moved up to date, as any search does first.
+    void CatchUp();
+    /// Where a filed collider stands in the index: a search finds it wherever this box reaches the area.
+    static Bounds FiledBounds(const Collider& collider);
+    /// Puts filed colliders in the order in which a search would find them.
+    static void SortAsFound(std::vector<Collider*>& colliders);
+
 private:
     struct Tree {
         std::unique_ptr<btDbvt> nodes;
         int leavesWhenBalanced = 0;
     };
 
-    void CatchUp();
     void File(Collider& collider);
     void Unfile(Collider& collider);
     template <class Test>

@@ -87,6 +87,7 @@ void Dynamics::Add(Rigidbody& rigidbody) {
     const auto place =
         std::ranges::upper_bound(bodies, body->depth, {}, [](const auto& other) { return other->depth; });
     isResting.insert(isResting.begin() + (place - bodies.begin()), 0);
+    reaches.insert(reaches.begin() + (place - bodies.begin()), Reach{});
     bodies.insert(place, std::move(body));
 }
 
@@ -108,6 +109,7 @@ void Dynamics::Remove(Rigidbody& rigidbody) {
     rigidbody.mirror = nullptr;
     const auto place = std::ranges::find(bodies, body, &std::unique_ptr<Body>::get);
     isResting.erase(isResting.begin() + (place - bodies.begin()));
+    reaches.erase(reaches.begin() + (place - bodies.begin()));
     bodies.erase(place);
 }
 
@@ -141,7 +143,9 @@ void Dynamics::Disturb(Rigidbody& rigidbody) {
 
 void Dynamics::Disturb(Body& body) {
     if (!std::exchange(body.rigidbody.isResting, false)) return;
-    isResting[static_cast<size_t>(std::ranges::find(bodies, &body, &std::unique_ptr<Body>::get) - bodies.begin())] = 0;
+    const auto at = static_cast<size_t>(std::ranges::find(bodies, &body, &std::unique_ptr<Body>::get) - bodies.begin());
+    isResting[at] = 0;
+    reaches[at].isKnown = false;
 }
 
 /// Loading a body that sleeps, linking its limb, storing it and placing its object between the steps all leave it as
@@ -163,11 +167,13 @@ void Dynamics::Step(ContactReporter& reporter) {
 
     for (Fixture* fixture : moving) SetMotion(*fixture->pinned, {});
     moving.clear();
+    parkedNow.clear();
     MirrorChanges();
     ShortlistParked();
     for (size_t at = 0; at < bodies.size(); ++at)
         if (!isResting[at]) Load(*bodies[at]);
-    for (const auto& body : bodies) MirrorNeighbours(*body);
+    isParkedByPlaceReady = false;
+    for (size_t at = 0; at < bodies.size(); ++at) MirrorNeighbours(at);
     for (Collider* collider : changed)
         if (collider->isParked) Remove(*collider);
     for (size_t at = 0; at < bodies.size(); ++at)
@@ -225,6 +231,7 @@ void Dynamics::MirrorChanges() {
 
 void Dynamics::Park(Collider& collider) {
     collider.isParked = true;
+    parkedNow.push_back(&collider);
     if (collider.parkedLayer == collider.Layer()) return;
     Unlist(collider);
     collider.parkedLayer = collider.Layer();
@@ -249,12 +256,51 @@ void Dynamics::ShortlistParked() {
     }
 }
 
-void Dynamics::MirrorNeighbours(const Body& body) {
+void Dynamics::MirrorNeighbours(size_t at) {
     constexpr float Margin = 0.3f;
+    Reach& known = reaches[at];
+    if (isResting[at] && known.isKnown) {
+        if (known.hasParts) MirrorParkedNear(known.area, known.layers);
+        return;
+    }
+    const Body& body = *bodies[at];
+    known = {{}, {}, !body.parts.empty(), isResting[at] != 0};
     if (body.parts.empty()) return;
     const float reach = body.outerRadius + Margin + Length(body.rigidbody.velocity) * Time::PhysicsDelta;
     const Vec3 center = FromBullet(body.proxy.getCenterOfMassPosition());
-    index.FindIn({center - reach, center + reach}, body.TouchedLayers(physics.collisions), shortlists, neighbours);
+    known.area = {center - reach, center + reach};
+    known.layers = body.TouchedLayers(physics.collisions);
+    index.FindIn(known.area, known.layers, shortlists, neighbours);
+    for (Collider* collider : neighbours)
+        if (std::exchange(collider->isParked, false)) Mirror(*collider);
+}
+
+/// What a search of the index would find for a body that has rested since its last search: since then, nothing near
+/// it has been filed anew that was not parked in this step.
+void Dynamics::MirrorParkedNear(const Bounds& area, LayerMask layers) {
+    if (!std::exchange(isParkedByPlaceReady, true)) {
+        index.CatchUp();
+        parkedByPlace.clear();
+        widestParked = 0;
+        for (Collider* collider : parkedNow) {
+            if (!collider->leaf) continue;
+            const Bounds filed = ColliderIndex::FiledBounds(*collider);
+            parkedByPlace.push_back({filed, collider});
+            widestParked = std::max(widestParked, filed.max.x - filed.min.x);
+        }
+        std::ranges::sort(parkedByPlace, {}, [](const Parked& parked) { return parked.filed.min.x; });
+    }
+    neighbours.clear();
+    auto entry = std::ranges::lower_bound(parkedByPlace, area.min.x - widestParked, {},
+                                          [](const Parked& parked) { return parked.filed.min.x; });
+    for (; entry != parkedByPlace.end() && entry->filed.min.x <= area.max.x; ++entry) {
+        const Bounds& node = entry->filed;
+        if (node.max.x >= area.min.x && node.min.z <= area.max.z && node.max.z >= area.min.z &&
+            node.min.y <= area.max.y && node.max.y >= area.min.y && entry->collider->isParked &&
+            layers.Contains(static_cast<int>(entry->collider->leafLayer)))
+            neighbours.push_back(entry->collider);
+    }
+    if (neighbours.size() > 1) ColliderIndex::SortAsFound(neighbours);
     for (Collider* collider : neighbours)
         if (std::exchange(collider->isParked, false)) Mirror(*collider);
 }

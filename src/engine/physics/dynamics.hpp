@@ -49,7 +49,8 @@ private:
     void Park(Collider& collider);
     void Unlist(Collider& collider);
     void ShortlistParked();
-    void MirrorNeighbours(const Body& body);
+    void MirrorNeighbours(size_t at);
+    void MirrorParkedNear(const Bounds& area, LayerMask layers);
     void Mirror(Collider& collider);
     void Attach(Fixture& fixture, Body& body);
     void Pin(Fixture& fixture);
@@ -73,6 +74,26 @@ private:
     std::vector<uint8_t> isResting;
     /// Those that the last step found in touch.
     std::vector<Body*> touching;
+
+    /// Where each body last looked for parked colliders near it, beside `bodies`.
+    struct Reach {
+        Bounds area;
+        LayerMask layers;
+        bool hasParts = false;
+        /// It has rested since then, so that any parked collider there was found then, or has been parked since.
+        bool isKnown = false;
+    };
+    std::vector<Reach> reaches;
+    /// The colliders parked in this step, by where they begin along x, so that a resting body looks among those
+    /// alone, and only where they might reach it.
+    struct Parked {
+        Bounds filed;
+        Collider* collider;
+    };
+    std::vector<Collider*> parkedNow;
+    std::vector<Parked> parkedByPlace;
+    bool isParkedByPlaceReady = false;
+    float widestParked = 0;
     std::vector<std::unique_ptr<Grab>> grabs;
     std::unordered_map<const Collider*, std::unique_ptr<Fixture>> fixtures;
     /// The pinned fixtures that moved into this step.
