@@ -88,6 +88,8 @@ private:
     /// The layer of the dynamics' list of parked colliders that holds it, or -1.
     int parkedLayer = -1;
     bool isMirrored = false;
+    /// What stands in for it in the simulation while it is mirrored there.
+    void* fixture = nullptr;
 };
 
 class BoxCollider final : public Collider {

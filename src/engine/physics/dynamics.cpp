@@ -115,8 +115,7 @@ void Dynamics::Remove(Rigidbody& rigidbody) {
 
 void Dynamics::Remove(Collider& collider) {
     if (!std::exchange(collider.isMirrored, false)) return;
-    const auto entry = fixtures.find(&collider);
-    Fixture& fixture = *entry->second;
+    Fixture& fixture = *static_cast<Fixture*>(std::exchange(collider.fixture, nullptr));
     if (fixture.body) {
         // Bullet must not see the body again until it has a shape without this part.
         solver->world.removeRigidBody(&fixture.body->proxy);
@@ -129,7 +128,7 @@ void Dynamics::Remove(Collider& collider) {
     }
     WakeAround(fixture.body ? collider.WorldBounds()
                             : Geometry::Box{fixture.pose.position, fixture.pose.rotation, fixture.halfSize}.Extent());
-    fixtures.erase(entry);
+    fixtures.erase(&collider);
 }
 
 void Dynamics::Forget(Collider& collider) {
@@ -158,6 +157,9 @@ void Dynamics::Rest(size_t at) {
         return;
     // Read, so that the next move of the object or of one above it is heard.
     rigidbody.Object().PoseVersion();
+    const btBroadphaseProxy* handle = bodies[at]->proxy.getBroadphaseHandle();
+    reaches[at].hasHandle = handle != nullptr;
+    if (handle) reaches[at].handle = {FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)};
     rigidbody.isResting = true;
     isResting[at] = 1;
 }
@@ -219,7 +221,7 @@ void Dynamics::MirrorChanges() {
     index.TakeChanges(changed);
     for (Collider* collider : changed) {
         // One that has just left a body must be taken out of it before that body is loaded.
-        const bool wasPart = collider->isMirrored && fixtures.at(collider)->body;
+        const bool wasPart = collider->isMirrored && static_cast<const Fixture*>(collider->fixture)->body;
         if (collider->IsMover() && !wasPart && !Find(collider->AttachedBody())) {
             Park(*collider);
         } else {
@@ -264,7 +266,8 @@ void Dynamics::MirrorNeighbours(size_t at) {
         return;
     }
     const Body& body = *bodies[at];
-    known = {{}, {}, !body.parts.empty(), isResting[at] != 0};
+    known.hasParts = !body.parts.empty();
+    known.isKnown = isResting[at] != 0;
     if (body.parts.empty()) return;
     const float reach = body.outerRadius + Margin + Length(body.rigidbody.velocity) * Time::PhysicsDelta;
     const Vec3 center = FromBullet(body.proxy.getCenterOfMassPosition());
@@ -310,13 +313,17 @@ void Dynamics::Mirror(Collider& collider) {
 
     Body* body = Find(collider.AttachedBody());
     if (collider.isMirrored) {
-        const Fixture& fixture = *fixtures.at(&collider);
+        const auto& fixture = *static_cast<const Fixture*>(collider.fixture);
         const bool isResized = Distance(fixture.halfSize, collider.Shape().box.halfSize) > ShapeTolerance;
         if (isResized || fixture.body != body || fixture.layer != collider.Layer()) Remove(collider);
     }
-    std::unique_ptr<Fixture>& fixture = fixtures[&collider];
-    if (!std::exchange(collider.isMirrored, true)) fixture = std::make_unique<Fixture>(collider, body);
-    body ? Attach(*fixture, *body) : Pin(*fixture);
+    if (!std::exchange(collider.isMirrored, true)) {
+        auto made = std::make_unique<Fixture>(collider, body);
+        collider.fixture = made.get();
+        fixtures[&collider] = std::move(made);
+    }
+    auto& fixture = *static_cast<Fixture*>(collider.fixture);
+    body ? Attach(fixture, *body) : Pin(fixture);
 }
 
 void Dynamics::Attach(Fixture& fixture, Body& body) {
@@ -359,12 +366,17 @@ void Dynamics::Pin(Fixture& fixture) {
 }
 
 void Dynamics::WakeAround(const Bounds& area) {
-    for (const auto& body : bodies) {
-        const btBroadphaseProxy* handle = body->proxy.getBroadphaseHandle();
-        if (handle && area.Intersects({FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)})) {
-            body->rigidbody.WakeUp();
-            body->proxy.activate();
+    for (size_t at = 0; at < bodies.size(); ++at) {
+        Body& body = *bodies[at];
+        bool isNear = false;
+        if (isResting[at]) {
+            isNear = reaches[at].hasHandle && area.Intersects(reaches[at].handle);
+        } else if (const btBroadphaseProxy* handle = body.proxy.getBroadphaseHandle()) {
+            isNear = area.Intersects({FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)});
         }
+        if (!isNear) continue;
+        body.rigidbody.WakeUp();
+        body.proxy.activate();
     }
 }
 

@@ -82,6 +82,9 @@ private:
         bool hasParts = false;
         /// It has rested since then, so that any parked collider there was found then, or has been parked since.
         bool isKnown = false;
+        /// While it rests, its box in Bullet's broadphase, which stays as it is while Bullet lets it sleep.
+        bool hasHandle = false;
+        Bounds handle;
     };
     std::vector<Reach> reaches;
     /// The colliders parked in this step, by where they begin along x, so that a resting body looks among those
