@@ -53,8 +53,8 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 void Transform::SetPose(const Pose& pose) {
-    SetPosition(pose.position);
-    SetRotation(pose.rotation);
+    if (!parent) return SetLocalPose(pose);
+    SetLocalPose({parent->InverseTransformPoint(pose.position), Inverse(parent->Rotation()) * pose.rotation});
 }
 
 Mat4 Transform::Matrix() const {
