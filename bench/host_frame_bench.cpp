@@ -103,6 +103,8 @@ public:
     void Install(World& world, int index) {
         if (voices == Voices::None) return;
         FedMicrophones& microphone = microphones.emplace_back();
+        // As a sound card's capture thread records it, not the game's frame.
+        microphone.isOnItsOwnThread = true;
         microphone.Install(world);
         if (voices == Voices::Talking) microphone.voice = Hum(0.3f, 180 + 7.f * float(index));
     }

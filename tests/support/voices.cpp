@@ -1,6 +1,8 @@
 #include "support/voices.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "content/sounds/mixer_groups.hpp"
 #include "engine/audio/audio_mixer.hpp"
@@ -27,10 +29,16 @@ std::span<const float> Last(const std::vector<float>& heard, double seconds) {
 void FedMicrophones::Install(World& world) {
     world.Service<Microphones>().SetDriver(this);
     world.Phase(FramePhase::Input).Subscribe([this] { Pump(Time::UnscaledNow() - latency); });
+    // The frame has read all that it will: the next one's samples may come in.
+    if (isOnItsOwnThread)
+        world.Phase(FramePhase::NetworkSend).Subscribe([this] {
+            recordUntil.store(Time::UnscaledNow() + Time::UnscaledDelta() - latency, std::memory_order_release);
+        });
 }
 
 void FedMicrophones::Unplug(const std::string& name) {
     std::erase(plugged, name);
+    if (name == openDevice) StopRecording();
 }
 
 bool FedMicrophones::Open(const std::string& device, std::shared_ptr<CaptureBuffer> into) {
@@ -40,6 +48,11 @@ bool FedMicrophones::Open(const std::string& device, std::shared_ptr<CaptureBuff
     buffer = std::move(into);
     fed = 0;
     openedAt = Time::UnscaledNow() + stalled;
+    if (isOnItsOwnThread) {
+        recordUntil = -std::numeric_limits<double>::infinity();
+        isRecording = true;
+        thread = std::thread([this] { Record(); });
+    }
     return true;
 }
 
@@ -48,18 +61,41 @@ bool FedMicrophones::IsOpen() const {
 }
 
 void FedMicrophones::Close() {
+    StopRecording();
     buffer.reset();
     openDevice.clear();
 }
 
+void FedMicrophones::StopRecording() {
+    isRecording = false;
+    if (thread.joinable()) thread.join();
+}
+
 void FedMicrophones::RecordDuringStall(double seconds) {
+    const std::scoped_lock held(lock);
     stalled += seconds;
 }
 
 void FedMicrophones::Pump(double now) {
     if (!IsOpen()) return;
+    const std::scoped_lock held(lock);
+    RecordUntil(now);
+}
+
+void FedMicrophones::Record() {
+    const auto period = std::chrono::milliseconds(10);
+    for (auto due = std::chrono::steady_clock::now(); isRecording; due += period) {
+        std::this_thread::sleep_until(due);
+        due = std::max(due, std::chrono::steady_clock::now() - period);
+        const std::scoped_lock held(lock);
+        RecordUntil(recordUntil.load(std::memory_order_acquire));
+    }
+}
+
+void FedMicrophones::RecordUntil(double now) {
     const auto due = uint64_t(std::max(now + stalled - openedAt, 0.) * AudioSampleRate);
-    samples.resize(due > fed ? size_t(due - fed) : 0);
+    if (due <= fed) return;
+    samples.resize(size_t(due - fed));
     for (float& sample : samples) {
         sample = voice ? voice(openedAt + double(fed) / AudioSampleRate) : 0.f;
         ++fed;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <list>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/audio_output.hpp"
 #include "engine/audio/microphones.hpp"
@@ -21,6 +24,15 @@ public:
     double latency = 0;
     /// Makes the next `Open` fail, as a broken microphone does.
     bool isBroken = false;
+    /// Records on a thread of its own, as a sound card's microphone does, rather than in the frame: what a frame will
+    /// read is written once the frame before it has ended, within 10 ms of real time. For frames of equal length a
+    /// frame finds the very samples that it would have recorded itself; one that comes before the thread has written
+    /// them writes the rest. Set before `Install`; `voice` then stays as it is while the microphone is open.
+    bool isOnItsOwnThread = false;
+
+    FedMicrophones() = default;
+    FedMicrophones(const FedMicrophones&) = delete;
+    ~FedMicrophones() override { Close(); }
 
     void Install(World& world);
     void Unplug(const std::string& name);
@@ -37,6 +49,10 @@ public:
 
 private:
     void Pump(double now);
+    /// Writes what is due by `now` on the world's clock, under the lock when on its own thread.
+    void RecordUntil(double now);
+    void Record();
+    void StopRecording();
 
     std::string openDevice;
     std::shared_ptr<CaptureBuffer> buffer;
@@ -45,6 +61,12 @@ private:
     std::vector<float> samples;
     double openedAt = 0;
     double stalled = 0;
+
+    /// What the thread writes: the world's time of the frame to come, and whether it goes on.
+    std::mutex lock;
+    std::atomic<double> recordUntil = 0;
+    std::atomic<bool> isRecording = false;
+    std::thread thread;
 };
 
 /// A peer's loudspeakers: renders, at the end of each frame, the frame's length of the world's mix, as the audio
