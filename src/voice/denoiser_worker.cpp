@@ -13,12 +13,21 @@ namespace {
 constexpr float SampleScale = 32767;
 constexpr size_t Block = RnnoiseDenoiser::FrameSize;
 
+// Each in at most two runs: up to the ring's end, and on from its start.
 void CopyIn(std::vector<float>& ring, uint64_t position, std::span<const float> samples) {
-    for (const float sample : samples) ring[position++ % ring.size()] = sample;
+    for (size_t done = 0, at = size_t(position % ring.size()); done < samples.size(); at = 0) {
+        const size_t run = std::min(samples.size() - done, ring.size() - at);
+        std::copy_n(samples.data() + done, run, ring.data() + at);
+        done += run;
+    }
 }
 
 void CopyOut(const std::vector<float>& ring, uint64_t position, std::span<float> samples) {
-    for (float& sample : samples) sample = ring[position++ % ring.size()];
+    for (size_t done = 0, at = size_t(position % ring.size()); done < samples.size(); at = 0) {
+        const size_t run = std::min(samples.size() - done, ring.size() - at);
+        std::copy_n(ring.data() + at, run, samples.data() + done);
+        done += run;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <span>
@@ -19,9 +20,14 @@ public:
 
     /// Device thread: appends, wrapping at the end.
     void Write(std::span<const float> recorded) {
-        uint64_t at = written.load(std::memory_order_relaxed);
-        for (const float sample : recorded) samples[at++ % samples.size()] = sample;
-        written.store(at, std::memory_order_release);
+        const uint64_t at = written.load(std::memory_order_relaxed);
+        // At most two runs: up to the end, and on from the start.
+        for (size_t done = 0, offset = size_t(at % samples.size()); done < recorded.size(); offset = 0) {
+            const size_t run = std::min(recorded.size() - done, samples.size() - offset);
+            std::copy_n(recorded.data() + done, run, samples.data() + offset);
+            done += run;
+        }
+        written.store(at + recorded.size(), std::memory_order_release);
     }
     /// All the samples ever written. It never wraps: 64 bits last for millions of years.
     uint64_t Written() const { return written.load(std::memory_order_acquire); }
@@ -29,7 +35,12 @@ public:
     size_t Position() const { return size_t(Written() % samples.size()); }
     /// Game thread: from `offset` on, wrapping at the end.
     void Read(size_t offset, std::span<float> out) const {
-        for (float& sample : out) sample = samples[offset++ % samples.size()];
+        offset %= samples.size();
+        for (size_t done = 0; done < out.size(); offset = 0) {
+            const size_t run = std::min(out.size() - done, samples.size() - offset);
+            std::copy_n(samples.data() + offset, run, out.data() + done);
+            done += run;
+        }
     }
 
 private:
