@@ -33,6 +33,8 @@ public:
     void ReceiveFrame(int32_t index, VcFrame samples, float targetLatency) override;
     /// Not without a loudspeaker, nor out of earshot: the audio thread then draws nothing from the stage.
     bool MightBeHeard() const override;
+    /// The callback's jitter buffer keeps a delay of its own.
+    bool FollowsLatency() const override { return optionalFirstOutputFilter.Get() != nullptr; }
     void StartOutput(const VcConfig& speakerConfig);
     void StopOutput() { Free(); }
     /// Waits for a callback that is running on the audio thread.

@@ -94,7 +94,12 @@ void TovVc::SendFrame(int32_t index, VcFrame samples) {
 void TovVc::ReceiveFrame(int32_t index, double timestamp, float additionalLatency, ByteView data) {
     if (!decoder) return;
     float targetLatency = config.secondsPerFrame * config.outputMinBufferSize + Time::Delta() + additionalLatency;
-    if (!isLocalPlayer) targetLatency += jitter->Update(timestamp);
+    if (!isLocalPlayer) {
+        if (audioOutput && audioOutput->FollowsLatency())
+            targetLatency += jitter->Update(timestamp);
+        else
+            jitter->Record(timestamp);
+    }
 
     SetIsSpeaking(!data.empty());
     if (data.empty() || (CannotSpeak() && !ShouldLocalEcho())) return PlaySilence(index, targetLatency);

@@ -18,6 +18,8 @@ public:
     virtual void ReceiveFrame(int32_t index, VcFrame samples, float targetLatency) = 0;
     /// Whether a frame received now could be heard. One that could not need not be decoded.
     virtual bool MightBeHeard() const { return true; }
+    /// Whether `targetLatency` is of any use to it, or to its filters; it need not be worked out otherwise.
+    virtual bool FollowsLatency() const { return true; }
     void ReceiveAndFilterFrame(int32_t index, VcFrame samples, float targetLatency);
 };
 

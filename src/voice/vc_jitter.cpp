@@ -6,9 +6,17 @@
 namespace Roviraz {
 
 float VcJitter::Update(double timestamp) {
+    return Keep(timestamp) ? Spread() : 0;
+}
+
+void VcJitter::Record(double timestamp) {
+    Keep(timestamp);
+}
+
+bool VcJitter::Keep(double timestamp) {
     if (!stopwatch.IsRunning()) {
         stopwatch.Start();
-        return 0;
+        return false;
     }
     const double now = stopwatch.Seconds();
     entries.push_back({timestamp, now});
@@ -16,8 +24,11 @@ float VcJitter::Update(double timestamp) {
 
     offsets.push_back(now - timestamp);
     if (offsets.size() > size_t(std::max(meanOffsetWindow, 1))) offsets.pop_front();
-    const double meanOffset = std::accumulate(offsets.begin(), offsets.end(), 0.0) / double(offsets.size());
+    return true;
+}
 
+float VcJitter::Spread() const {
+    const double meanOffset = std::accumulate(offsets.begin(), offsets.end(), 0.0) / double(offsets.size());
     if (entries.empty()) return 0;
     float sum = 0;
     for (const Entry& entry : entries) {

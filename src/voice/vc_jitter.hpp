@@ -21,10 +21,17 @@ public:
     explicit VcJitter(const VcConfig& config)
         : timeWindow(config.jitterTimeWindow), meanOffsetWindow(config.jitterMeanOffsetWindow) {}
 
-    /// Records a frame sent at `timestamp` and arriving now; seconds. The first frame only starts the clock.
+    /// Records a frame sent at `timestamp` and arriving now, and gives the spread; seconds. The first frame only starts
+    /// the clock.
     float Update(double timestamp);
+    /// The same without working the spread out, for a listener that has no use for it.
+    void Record(double timestamp);
 
 private:
+    /// False for the first frame.
+    bool Keep(double timestamp);
+    float Spread() const;
+
     double timeWindow;
     int32_t meanOffsetWindow;
     VoiceStopwatch stopwatch;
