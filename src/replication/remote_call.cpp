@@ -36,7 +36,11 @@ bool RemoteCall::CanSendFromServer() const {
 }
 
 NetWriter RemoteCall::Address(const NetWriter& arguments) const {
-    NetWriter message = Compose(CallHeader{owner.NetId(), owner.ComponentIndex(), index});
+    // The header's few bytes and the arguments in one allocation, where the header alone grew it several times.
+    constexpr size_t LongestHeader = 16;
+    NetWriter message;
+    message.Reserve(LongestHeader + arguments.Size());
+    message.Write(CallHeader::Id, CallHeader{owner.NetId(), owner.ComponentIndex(), index});
     message.WriteBytes(arguments.Bytes());
     if (arguments.Failed()) message.Fail();
     return message;

@@ -29,6 +29,9 @@ public:
     void WriteCompactSigned(int64_t value);
     void WriteBytes(ByteView data);
 
+    /// Room for that many bytes in all, so that writing up to them allocates once.
+    void Reserve(size_t size) { bytes.reserve(size); }
+
     void Fail() { failed = true; }
     bool Failed() const { return failed; }
     ByteView Bytes() const { return bytes; }
