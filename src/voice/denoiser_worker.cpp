@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+
+#include "engine/audio/capture_buffer.hpp"
 
 #include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/rnnoise_denoiser.hpp"
@@ -12,6 +15,8 @@ namespace {
 // The suppressor works on samples scaled to 16 bits.
 constexpr float SampleScale = 32767;
 constexpr size_t Block = RnnoiseDenoiser::FrameSize;
+/// How often a followed recording is looked at while nothing else is to be done: a fraction of a device's block.
+constexpr auto FollowPeriod = std::chrono::milliseconds(2);
 
 // Each in at most two runs: up to the ring's end, and on from its start.
 void CopyIn(std::vector<float>& ring, uint64_t position, std::span<const float> samples) {
@@ -53,6 +58,8 @@ void DenoiserWorker::Restart(uint64_t position) {
     // The block in hand reads and writes where the new stream will.
     doneMore.wait(held, [&] { return !isBusy; });
     start = done = fed = position;
+    // The new stream may come from another recording: it is followed again once the game says so.
+    source = nullptr;
 }
 
 uint64_t DenoiserWorker::FedUntil() const {
@@ -65,25 +72,46 @@ bool DenoiserWorker::Continues(uint64_t position) const {
     return position >= start && position <= fed && (position - start) % Block == 0;
 }
 
-size_t DenoiserWorker::Feed(std::span<const float> samples, float volume) {
-    uint64_t at = 0;
-    size_t room = 0;
+size_t DenoiserWorker::Feed(uint64_t position, std::span<const float> samples, float volume) {
+    size_t held = 0;
     {
-        std::lock_guard held(lock);
-        // Whatever the worker may still read stays: from the block in hand, or the next.
-        room = size_t(Capacity - (fed - done));
-        at = fed;
+        // Copied under the lock: the worker may be feeding itself from a recording meanwhile.
+        std::lock_guard locked(lock);
+        if (position > fed) return 0;
         gain = volume;
-    }
-    const std::span<const float> taken = samples.first(std::min(room, samples.size()));
-    if (taken.empty()) return 0;
-    CopyIn(in, at, taken);
-    {
-        std::lock_guard held(lock);
-        fed = at + taken.size();
+        const auto known = size_t(std::min<uint64_t>(fed - position, samples.size()));
+        // Whatever the worker may still read stays: from the block in hand, or the next.
+        const size_t taken = std::min(size_t(Capacity - (fed - done)), samples.size() - known);
+        held = known + taken;
+        if (taken == 0) return held;
+        CopyIn(in, fed, samples.subspan(known, taken));
+        fed += taken;
     }
     fedMore.notify_one();
-    return taken.size();
+    return held;
+}
+
+void DenoiserWorker::Follow(std::shared_ptr<const CaptureBuffer> clip, uint64_t until, float volume) {
+    std::lock_guard held(lock);
+    source = std::move(clip);
+    sourceUntil = until;
+    if (source) gain = volume;
+}
+
+void DenoiserWorker::TakeRecorded() {
+    if (!source) return;
+    const uint64_t written = source->Written();
+    // What lies a whole recording behind has been recorded over: the game starts the stream again after it.
+    if (written - fed > source->Length()) return;
+    const uint64_t until = std::min({sourceUntil, written, done + Capacity});
+    // In at most two runs of the ring.
+    for (uint64_t at = fed; at < until;) {
+        const auto offset = size_t(at % Capacity);
+        const size_t run = size_t(std::min<uint64_t>(until - at, Capacity - offset));
+        source->Read(size_t(at % source->Length()), std::span(in).subspan(offset, run));
+        at += run;
+        fed = at;
+    }
 }
 
 bool DenoiserWorker::TryTake(uint64_t position, std::span<float> samples) {
@@ -114,8 +142,15 @@ void DenoiserWorker::Run() {
     }
     std::array<float, Block> block{};
     while (true) {
-        fedMore.wait(held, [&] { return isStopping || fed - done >= Block; });
+        TakeRecorded();
         if (isStopping) return;
+        if (fed - done < Block) {
+            if (source)
+                fedMore.wait_for(held, FollowPeriod);
+            else
+                fedMore.wait(held);
+            continue;
+        }
         const uint64_t at = done;
         const float volume = gain;
         isBusy = true;

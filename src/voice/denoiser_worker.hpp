@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -9,10 +10,13 @@
 
 namespace Roviraz {
 
-/// Takes noise out of a stream of microphone samples on a thread of its own, as fast as they are handed over, so that
-/// the game's frame finds a frame's samples already done once its last block is in. Samples are numbered from the
-/// stream's start on; the suppressor works on blocks of 480 from there. Nothing is allocated once it runs; the lock
-/// is held only to hand positions over, never while a block is worked on.
+class CaptureBuffer;
+
+/// Takes noise out of a stream of microphone samples on a thread of its own, as fast as they are handed over or, while
+/// it follows a recording, as they are recorded, so that the game's frame finds a frame's samples already done once its
+/// last block is in. Samples are numbered from the stream's start on, as in the recording; the suppressor works on
+/// blocks of 480 from there. Nothing is allocated once it runs; the lock is held to hand samples and positions over,
+/// never while a block is worked on.
 class DenoiserWorker {
 public:
     /// Samples held on the way in and on the way out: more than any frame's backlog that is waited for.
@@ -25,14 +29,20 @@ public:
 
     /// False once the worker has found that it has no suppressor: nothing is then taken out.
     bool IsReady() const;
-    /// The stream goes on from `position`, with nothing done and nothing waiting; a block in hand is waited for.
+    /// The stream goes on from `position`, with nothing done and nothing waiting, and no recording followed; a block in
+    /// hand is waited for.
     void Restart(uint64_t position);
     /// Where the next sample fed goes.
     uint64_t FedUntil() const;
     /// Whether `position` begins a block of the stream and has not been overtaken by what was fed.
     bool Continues(uint64_t position) const;
-    /// Appends what there is room for, to be multiplied by `gain` as the microphone's volume, and says how much.
-    size_t Feed(std::span<const float> samples, float gain);
+    /// Appends what there is room for of `samples`, which begin at `position` of the stream, beyond what it has been
+    /// fed already, to be multiplied by `gain` as the microphone's volume; says how many of them it now holds. None
+    /// where they begin beyond what it has been fed.
+    size_t Feed(uint64_t position, std::span<const float> samples, float gain);
+    /// From now on also feeds itself with what `clip` records beyond what it has been fed, up to `until` at most, at
+    /// `gain`; the stream's positions are the recording's. Null stops it.
+    void Follow(std::shared_ptr<const CaptureBuffer> clip, uint64_t until, float gain);
     /// Copies out the samples from `position` on without their noise, if they are all done and still held.
     bool TryTake(uint64_t position, std::span<float> out);
     /// Waits until every sample fed before `end` is done, unless the worker has no suppressor.
@@ -40,6 +50,8 @@ public:
 
 private:
     void Run();
+    /// Under the lock: what the recording followed has of the stream's next samples.
+    void TakeRecorded();
 
     mutable std::mutex lock;
     std::condition_variable fedMore;
@@ -54,6 +66,9 @@ private:
     bool isBusy = false;
     bool isStopping = false;
     bool isBroken = false;
+    /// Under the lock: the recording followed, and how far it may be taken.
+    std::shared_ptr<const CaptureBuffer> source;
+    uint64_t sourceUntil = 0;
     /// Each indexed by position modulo `Capacity`: the game writes only what the worker is not reading, and the other
     /// way round.
     std::vector<float> in;

@@ -29,6 +29,7 @@ void RnnoiseVcInputFilter::OnEnable() {
 void RnnoiseVcInputFilter::OnDisable() {
     GetWorld().Phase(FramePhase::Input).Unsubscribe(this);
     denoiser.reset();
+    isFollowing = false;
     fedClip = nullptr;
     wasHeard = false;
     multiples = 0;
@@ -56,27 +57,41 @@ void RnnoiseVcInputFilter::Feed(const CaptureBuffer& clip, uint64_t from, uint64
         const std::span<float> chunk =
             std::span(recorded).first(size_t(std::min<uint64_t>(until - at, recorded.size())));
         clip.Read(size_t(at % clip.Length()), chunk);
-        const size_t taken = denoiser->Feed(chunk, Gain());
+        const size_t taken = denoiser->Feed(at, chunk, Gain());
         if (taken < chunk.size()) return;
         at += taken;
     }
 }
 
+bool RnnoiseVcInputFilter::MayBeHeard() const {
+    return wasHeard || (gate && !gate->IsPttEnabled());
+}
+
 void RnnoiseVcInputFilter::FeedRecorded() {
-    const bool mayBeHeard = wasHeard || (gate && !gate->IsPttEnabled());
-    if (!denoiser || !mayBeHeard || !denoiser->IsReady()) return;
+    if (!denoiser || !denoiser->IsReady()) return;
     const VcMic* mic = Mic();
-    const CaptureBuffer* clip = mic ? mic->Capture() : nullptr;
-    if (!clip) return;
+    const std::shared_ptr<const CaptureBuffer>& clip = mic ? mic->SharedCapture() : nullptr;
+    if (!clip || !MayBeHeard()) return StopFollowing();
     // No further ahead of the frame to be read next than the suppressor can hold along with that frame.
-    const uint64_t from = mic->ReadPosition();
-    Feed(*clip, from, from + DenoiserWorker::Capacity - buffer.size());
+    const uint64_t from = mic->ReadPosition(), until = from + DenoiserWorker::Capacity - buffer.size();
+    Feed(*clip, from, until);
+    // What is recorded from now on the suppressor takes as it comes in, where the next frame would hand it over.
+    denoiser->Follow(clip, until, Gain());
+    isFollowing = true;
+}
+
+void RnnoiseVcInputFilter::StopFollowing() {
+    if (denoiser && std::exchange(isFollowing, false)) denoiser->Follow(nullptr, 0, 1);
 }
 
 void RnnoiseVcInputFilter::Filter(int32_t, VcFrame& samples) {
     if (!IsReady()) return;
     wasHeard = !samples.empty();
-    if (samples.empty()) return;
+    if (samples.empty()) {
+        // Under push-to-talk, what is recorded next is not likely to be sent.
+        if (!MayBeHeard()) StopFollowing();
+        return;
+    }
     const size_t expected = size_t(multiples) * DenoiserFramesize;
     // Only the local player's voice passes here, so only it pays for a suppressor's thread and state.
     if (!denoiser) {

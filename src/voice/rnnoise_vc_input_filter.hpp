@@ -14,9 +14,9 @@ class TovVc;
 class VcMic;
 
 /// Takes hum, hiss and room noise out of the local player's voice, 10 ms at a time, on a thread of its own. While the
-/// player may be heard, the suppressor is handed what the microphone records at the start of each engine frame, and
-/// keeps pace with it, so that a frame is mostly done by the time that it has passed the gate; one that is not goes on
-/// at the end of the engine frame. Disabling it switches it off.
+/// player may be heard, the suppressor is handed what the microphone has recorded at the start of each engine frame,
+/// and takes what it records after that itself as it comes in, so that a frame is mostly done by the time that it has
+/// passed the gate; one that is not goes on at the end of the engine frame. Disabling it switches it off.
 class RnnoiseVcInputFilter final : public VcInputFilter {
 public:
     static constexpr size_t DenoiserFramesize = 480;
@@ -43,6 +43,9 @@ private:
     void Feed(const CaptureBuffer& clip, uint64_t from, uint64_t until);
     /// At the start of each engine frame: what has been recorded since the last, while the player may be heard.
     void FeedRecorded();
+    /// Whether what is recorded next is likely to be sent: under voice activation, or once a frame came through.
+    bool MayBeHeard() const;
+    void StopFollowing();
 
     std::unique_ptr<DenoiserWorker> denoiser;
     Ref<PushToTalkVcInputFilter> gate;
@@ -54,6 +57,8 @@ private:
     const CaptureBuffer* fedClip = nullptr;
     /// Whether the last frame came through the gate: what is recorded next is likely to be sent too.
     bool wasHeard = false;
+    /// Whether the suppressor takes what the microphone records by itself.
+    bool isFollowing = false;
     /// Where the frame that waits for the suppressor begins and ends.
     uint64_t handedOffFrom = 0;
     uint64_t handedOffUntil = 0;

@@ -36,6 +36,8 @@ public:
     /// What the microphone records into while it records, and where in it the next frame begins: during
     /// `OnFrameReady`, the frame being handed on.
     const CaptureBuffer* Capture() const { return clip.get(); }
+    /// The same, kept alive for as long as another thread reads it.
+    const std::shared_ptr<const CaptureBuffer>& SharedCapture() const { return clip; }
     uint64_t ReadPosition() const { return readAbsPos; }
 
     bool StartRecording();

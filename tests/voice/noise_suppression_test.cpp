@@ -1,8 +1,11 @@
 #include "voice/denoiser_worker.hpp"
 #include "voice/rnnoise_denoiser.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <thread>
+
+#include "engine/audio/capture_buffer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +89,7 @@ TEST(NoiseSuppression, AWorkerKeepsPaceWithTheMicrophoneAndHandsBackWholeFramesA
         worker.Restart(First);
         uint64_t fed = First, taken = First;
         for (int n = 0; n < 121; ++n) {
-            ASSERT_EQ(worker.Feed(Hum(fed, Recorded), 1), Recorded);
+            ASSERT_EQ(worker.Feed(fed, Hum(fed, Recorded), 1), Recorded);
             fed += Recorded;
             for (; taken + FrameSize <= fed; taken += FrameSize) {
                 worker.WaitFor(taken + FrameSize);
@@ -105,7 +108,7 @@ TEST(NoiseSuppression, AWorkerKeepsPaceWithTheMicrophoneAndHandsBackWholeFramesA
         EXPECT_FALSE(worker.Continues(lastBlock + 1));
         EXPECT_FALSE(worker.Continues(lastBlock + Block));
         // Nobody takes what is left when it goes.
-        worker.Feed(Hum(fed, FrameSize), 1);
+        worker.Feed(fed, Hum(fed, FrameSize), 1);
     }
 
     // The same stream through a suppressor of this thread's own.
@@ -131,7 +134,7 @@ TEST(NoiseSuppression, AWorkerStartedAfreshForgetsTheStreamBeforeAndAppliesTheVo
     DenoiserWorker worker;
     std::vector<float> frame(FrameSize);
     const std::vector<float> loud = Hum(0, FrameSize * 15);
-    worker.Feed(loud, 1);
+    worker.Feed(0, loud, 1);
     worker.WaitFor(loud.size());
     ASSERT_TRUE(worker.TryTake(loud.size() - FrameSize, frame));
     EXPECT_GT(Rms(frame), 0);
@@ -140,10 +143,41 @@ TEST(NoiseSuppression, AWorkerStartedAfreshForgetsTheStreamBeforeAndAppliesTheVo
     EXPECT_FALSE(worker.TryTake(loud.size() - FrameSize, frame));
     EXPECT_FALSE(worker.Continues(0));
     // At a volume of nothing, the loudest hum comes back as silence, once what the suppressor overlaps has gone by.
-    worker.Feed(loud, 0);
+    worker.Feed(100000, loud, 0);
     worker.WaitFor(100000 + loud.size());
     ASSERT_TRUE(worker.TryTake(100000 + loud.size() - FrameSize, frame));
     EXPECT_LT(Rms(frame), 1e-6f);
+}
+
+TEST(NoiseSuppression, AWorkerFollowingARecordingTakesWhatComesInByItselfNoFurtherThanAllowedUntilItIsStopped) {
+    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
+    constexpr uint64_t Start = 2 * FrameSize, Until = 5 * FrameSize;
+    const auto clip = std::make_shared<CaptureBuffer>(48000);
+    clip->Write(Hum(0, Start));
+    DenoiserWorker worker;
+    worker.Restart(Start);
+    worker.Follow(clip, Until, 0.5f);
+    // Recorded after it was told to follow, and beyond what it may take.
+    clip->Write(Hum(Start, 4 * FrameSize));
+    std::vector<float> frame(FrameSize);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!worker.TryTake(Until - FrameSize, frame) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(worker.FedUntil(), Until);
+
+    // The same as a worker that is handed the same samples.
+    DenoiserWorker fed;
+    fed.Restart(Start);
+    fed.Feed(Start, Hum(Start, Until - Start), 0.5f);
+    fed.WaitFor(Until);
+    std::vector<float> expected(FrameSize);
+    ASSERT_TRUE(fed.TryTake(Until - FrameSize, expected));
+    EXPECT_EQ(frame, expected);
+
+    worker.Follow(nullptr, 0, 1);
+    clip->Write(Hum(Start + 4 * FrameSize, FrameSize));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(worker.FedUntil(), Until);
 }
 
 } // namespace
