@@ -5,6 +5,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/core/arena.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
@@ -35,6 +36,10 @@ public:
 
     Component();
     virtual ~Component();
+
+    /// Components live in their world's arena, beside their objects and in the order in which they are made.
+    static void* operator new(size_t size, std::align_val_t alignment) { return Arena::Allocate(size, alignment); }
+    static void operator delete(void* place, size_t size, std::align_val_t) noexcept { Arena::Free(place, size); }
 
     SceneObject& Object() const { return *object; }
     World& GetWorld() const { return *world; }

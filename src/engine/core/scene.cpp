@@ -7,6 +7,7 @@ namespace Roviraz {
 Scene::Scene(World& owner) : scheduler(owner.clocks), world(owner) {}
 
 SceneObject& Scene::NewObject(std::string name, SceneObject* parent) {
+    const Arena::Scope scope(arena, Arena::Stream::Objects);
     SceneObject& object = *objects.emplace_back(std::make_unique<SceneObject>(world, std::move(name)));
     if (!parent) return object;
     object.AttachTo(parent, false);

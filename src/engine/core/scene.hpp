@@ -11,6 +11,8 @@ namespace Roviraz {
 /// goes through `World`, `SceneObject` and `Component`.
 class Scene {
 public:
+    /// First, so that it outlasts everything made in it.
+    Arena arena;
     Scheduler scheduler;
 
     explicit Scene(World& owner);

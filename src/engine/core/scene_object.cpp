@@ -79,6 +79,10 @@ SceneObject* SceneObject::FindChild(std::string_view childName) const {
     return nullptr;
 }
 
+Arena& SceneObject::OwnArena() const {
+    return world.GetScene().arena;
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     Component& added = *components.emplace_back(std::move(component));
     componentTypes.push_back(&type);

@@ -24,6 +24,10 @@ public:
     SceneObject(World& owner, std::string objectName);
     ~SceneObject();
 
+    /// Objects live in their world's arena, beside their components and in the order in which they are made.
+    static void* operator new(size_t size, std::align_val_t alignment) { return Arena::Allocate(size, alignment); }
+    static void operator delete(void* place, size_t size, std::align_val_t) noexcept { Arena::Free(place, size); }
+
     World& GetWorld() const { return world; }
     /// The template that this object is the root of, if any.
     const Template* Source() const { return source; }
@@ -56,7 +60,9 @@ public:
 
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ComponentTypeOf<T>));
+        constexpr const ComponentType& type = ComponentTypeOf<T>;
+        const Arena::Scope scope(OwnArena(), StreamFor(type));
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), type));
     }
 
     template <class T>
@@ -113,6 +119,13 @@ private:
         }
     }
 
+    Arena& OwnArena() const;
+    static constexpr Arena::Stream StreamFor(const ComponentType& type) {
+        if (type.ticks[ComponentType::Update]) return Arena::Stream::Updating;
+        if (type.ticks[ComponentType::LateUpdate]) return Arena::Stream::LateUpdating;
+        if (type.ticks[ComponentType::PhysicsStep]) return Arena::Stream::Stepping;
+        return Arena::Stream::Quiet;
+    }
     Component& Attach(std::unique_ptr<Component> component, const ComponentType& type);
     std::unique_ptr<Component> Detach(Component& component);
     void* First(Reach reach, Inactive inactive, Query query) const;

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/singleton.hpp"
 
 namespace Roviraz {
@@ -198,6 +203,35 @@ TEST(World, TwoWorldsShareNothingAndRepeatFromTheSameSeed) {
     World second(7);
     EXPECT_TRUE(Witness::Instances().IsEmpty());
     EXPECT_EQ(Random::Bits64(), draw);
+}
+
+TEST(World, EachWorldKeepsItsThingsInOrderAndTakesAFreedPlaceAgain) {
+    World world;
+    World other;
+    SceneObject& first = world.Create("First");
+    other.Create("Elsewhere");
+    SceneObject& second = world.Create("Second");
+    // What the updates call lies in order, without the objects or the quiet components between.
+    auto& early = first.Add<Witness>();
+    first.Add<Idle>();
+    auto& late = second.Add<Witness>();
+    const auto gap = reinterpret_cast<uintptr_t>(&late) - reinterpret_cast<uintptr_t>(&early);
+    EXPECT_EQ(gap, (sizeof(Witness) + Arena::Line - 1) / Arena::Line * Arena::Line);
+    EXPECT_LT(reinterpret_cast<uintptr_t>(&first), reinterpret_cast<uintptr_t>(&second));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(&early) % Arena::Line, 0u);
+
+    const void* freed = &late;
+    const size_t live = world.GetScene().arena.Live();
+    second.Destroy();
+    world.Step(0.02f);
+    EXPECT_EQ(world.GetScene().arena.Live(), live - 2);
+#if defined(__SANITIZE_ADDRESS__)
+    // Poisoned, and kept back a while, so that what still points at it is caught.
+    EXPECT_TRUE(__asan_address_is_poisoned(freed));
+    EXPECT_NE(static_cast<const void*>(&world.Create("Third").Add<Witness>()), freed);
+#else
+    EXPECT_EQ(static_cast<const void*>(&world.Create("Third").Add<Witness>()), freed);
+#endif
 }
 
 Routine CoInner() {
