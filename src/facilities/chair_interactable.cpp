@@ -25,6 +25,7 @@ void ChairInteractable::OnMatchStartOrEnd() {
 }
 
 void ChairInteractable::OnSitterChanged(Interactor* before, Interactor* now) {
+    SetResting(false);
     TovPlayerController* leaving = LocalControllerOf(before);
     TovPlayerController* sitting = LocalControllerOf(now);
     if (leaving) FacilityLog(*this, "[ChairInteractable] Removing jump listener for local player.");
@@ -42,6 +43,8 @@ void ChairInteractable::OnSitterChanged(Interactor* before, Interactor* now) {
 }
 
 void ChairInteractable::OnUpdate() {
+    // An empty seat rests until somebody sits.
+    if (sitter.Synced::Get().NetId() == 0) return SetResting(true);
     if (TovPlayerController* controller = LocalControllerOf(sitter)) HoldLocalOccupant(*controller);
 }
 
