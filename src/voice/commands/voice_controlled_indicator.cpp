@@ -31,12 +31,15 @@ bool VoiceControlledIndicator::TryVoiceControl(VoskCommandType type) {
     if (cost == 0) return true;
     if (voiceStamina <= cost) return false;
     voiceStamina = std::clamp(voiceStamina - cost, 0.f, float(voiceStaminaMax));
+    SetResting(false);
     return true;
 }
 
 void VoiceControlledIndicator::OnUpdate() {
     if (voiceStamina < voiceStaminaMax) voiceStamina += Time::Delta() * voiceStaminaRegenPerSecond;
     voiceStamina = std::clamp(voiceStamina, 0.f, float(voiceStaminaMax));
+    // Full, it stays full until a command spends some.
+    SetResting(voiceStamina == voiceStaminaMax);
 }
 
 void VoiceControlledIndicator::ShowForSeconds(float seconds) {
