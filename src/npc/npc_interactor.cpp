@@ -23,6 +23,12 @@ void NpcInteractor::OnUpdate() {
     smugglerRig->weight = MoveTowards(smugglerRig->weight, target, RigWeightRate * Time::Delta());
 }
 
+void NpcInteractor::OnLateUpdate() {
+    Interactor::OnLateUpdate();
+    // An empty hand with its arm lowered and its grip straight has nothing to do until it is given something.
+    if (currentHeldItem.Synced::Get().NetId() == 0 && smugglerRig->weight == 0) SetResting(true);
+}
+
 void NpcInteractor::OnTriggerStay(Collider& other) {
     auto* bag = other.Object().Root().Get<BagInteractable>();
     if (bag && WantsABag() && !bag->IsActuallyContraband()) bag->ServerInteract(*this);
@@ -36,6 +42,7 @@ bool NpcInteractor::WantsABag() const {
 }
 
 void NpcInteractor::DeltaOnCurrentHeldItemChanged(HeldItemInteractable* oldItem, HeldItemInteractable* newItem) {
+    SetResting(false);
     if (!IsServer() || newItem || !dynamic_cast<BagInteractable*>(oldItem)) return;
     lastBagPickupTime = Time::Now();
     bagPickupDelaySeconds = pickUpBagDelayRangeSeconds.Random();

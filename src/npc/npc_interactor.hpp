@@ -28,6 +28,7 @@ private:
     void OnStartServer() override;
     void OnStopServer() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnTriggerStay(Collider& other) override;
     void DeltaOnCurrentHeldItemChanged(HeldItemInteractable* oldItem, HeldItemInteractable* newItem) override;
     const SceneObject& GetHoldPoint(const HeldItemInteractable& item) const override;
