@@ -87,18 +87,26 @@ void CctvCamera::ServerChooseTarget() {
 
 Interactor* CctvCamera::ServerPick(bool amongPlayers) {
     interactorCache.clear();
-    for (Interactor* candidate : Interactor::InteractorInstances()) {
-        // Only players have an owner, and asking for that is far cheaper than asking for a component.
-        if ((candidate->Owner() != nullptr) != amongPlayers) continue;
-        if (const PlayerInteractor* player = AsPlayer(candidate); player && player->IsOfficer()) continue;
-        if (!CanSee(GetInteractorTransform(*candidate))) continue;
-        if (!Instances().FindIf([&](CctvCamera& other) { return &other != this && other.target.Get() == candidate; }))
-            interactorCache.push_back(candidate);
+    // Only players have an owner, and asking for that is far cheaper than asking for a component. Every frame asks
+    // among the players, so they are walked without the crowd.
+    if (amongPlayers) {
+        for (PlayerInteractor* candidate : Interactor::PlayerInstances())
+            if (candidate->Owner()) Consider(*candidate);
+    } else {
+        for (Interactor* candidate : Interactor::InteractorInstances())
+            if (!candidate->Owner()) Consider(*candidate);
     }
     Interactor* pick = nullptr;
     for (int draw = 0; draw < MostDraws && !interactorCache.empty() && (!pick || pick == target.Get()); ++draw)
         pick = Random::Pick(interactorCache);
     return pick;
+}
+
+void CctvCamera::Consider(Interactor& candidate) {
+    if (const PlayerInteractor* player = AsPlayer(&candidate); player && player->IsOfficer()) return;
+    if (!CanSee(GetInteractorTransform(candidate))) return;
+    if (!Instances().FindIf([&](CctvCamera& other) { return &other != this && other.target.Get() == &candidate; }))
+        interactorCache.push_back(&candidate);
 }
 
 bool CctvCamera::CanSee(const SceneObject& point) const {

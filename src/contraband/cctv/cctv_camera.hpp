@@ -68,6 +68,8 @@ private:
 
     void ServerChooseTarget();
     Interactor* ServerPick(bool amongPlayers);
+    /// Takes a candidate that it may watch, and that no other camera does.
+    void Consider(Interactor& candidate);
     bool CanSee(const SceneObject& point) const;
     bool IsTransformWithinAngularLimits(const SceneObject& point) const;
     bool HasStayedLongEnough() const { return targetChangedInstant.IsOutsideCooldown(stayOnTargetSeconds); }

@@ -22,6 +22,8 @@ constexpr float FastestCarrier = 12;
 
 struct Started {
     RefList<Interactor> interactors;
+    /// The players among them, in the same order.
+    RefList<PlayerInteractor> players;
 };
 
 /// As far along the way as the building lets an item go.
@@ -60,6 +62,10 @@ Vec3 ClearOfThrower(const SceneObject& thrower, const SceneObject& item, Vec3 re
 
 const RefList<Interactor>& Interactor::InteractorInstances() {
     return PerWorld<Started>().interactors;
+}
+
+const RefList<PlayerInteractor>& Interactor::PlayerInstances() {
+    return PerWorld<Started>().players;
 }
 
 bool Interactor::ActsFor(const Connection& sender) const {
@@ -142,10 +148,14 @@ Pose Interactor::PoseOnPoint(const SceneObject& point, const SceneObject* grip) 
 }
 
 void Interactor::OnStartClient() {
-    PerWorld<Started>().interactors.Add(this);
+    auto& started = PerWorld<Started>();
+    started.interactors.Add(this);
+    started.players.Add(dynamic_cast<PlayerInteractor*>(this));
 }
 void Interactor::OnStopClient() {
-    PerWorld<Started>().interactors.Remove(this);
+    auto& started = PerWorld<Started>();
+    started.interactors.Remove(this);
+    started.players.Remove(dynamic_cast<PlayerInteractor*>(this));
 }
 
 void Interactor::OnLateUpdate() {

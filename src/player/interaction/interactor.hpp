@@ -7,6 +7,7 @@ namespace Roviraz {
 
 class Contraband;
 class HeldItemInteractable;
+class PlayerInteractor;
 
 /// Whoever uses things and has a hand to carry one item in. The server fills and empties the hand; every peer eases the
 /// item to the hold point and keeps it there.
@@ -25,6 +26,8 @@ public:
 
     /// All that have started on this client.
     static const RefList<Interactor>& InteractorInstances();
+    /// Those of `InteractorInstances` that are players, in its order.
+    static const RefList<PlayerInteractor>& PlayerInstances();
 
     /// Whether a command from `sender` may name this interactor: its owner may, and for a traveller the host.
     bool ActsFor(const Connection& sender) const;
