@@ -18,6 +18,7 @@
 #include "match/player_name.hpp"
 #include "match/player_revealing_actions.hpp"
 #include "match/player_teleporter.hpp"
+#include "player/body/view_grip.hpp"
 #include "player/interaction/interactable_skin_applier.hpp"
 #include "player/interaction/interaction_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
@@ -38,6 +39,7 @@ void AddHands(const PlayerParts& player) {
     hands.agentHipPoint = player.officer.hipPoint;
     hands.smugglerRig = player.smuggler.armRig;
     hands.smugglerHoldPoint = player.smugglerGrip;
+    for (SceneObject* grip : {player.officerGrip, player.smugglerGrip}) grip->Get<ViewGrip>()->holder = hands;
     hands.smugglerBackpackPoint = player.smuggler.backpackPoint;
     player.root.Add<InteractionManager>().playerLayerMask = Layers::Players;
     player.root.Add<InteractableSkinApplier>();

@@ -1,6 +1,7 @@
 #include "player/body/view_grip.hpp"
 
 #include "engine/physics/physics.hpp"
+#include "player/interaction/interactor.hpp"
 #include "player/tov_player_controller.hpp"
 
 namespace Roviraz {
@@ -10,7 +11,10 @@ bool ViewGrip::IsInView() const {
 }
 
 void ViewGrip::OnLateUpdate() {
-    if (!IsInView()) return Object().SetPose(hand->WorldPose());
+    if (!IsInView()) {
+        if (holder && holder->currentHeldItem.Synced::Get().NetId() == 0) return;
+        return Object().SetPose(hand->WorldPose());
+    }
     const SceneObject& eye = *controller->cameraTransform;
     const Quat view = controller->blocker.CanPivot() ? eye.Rotation() : controller->polarTransform->Rotation();
     Vec3 reach =

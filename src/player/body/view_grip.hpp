@@ -5,6 +5,7 @@
 
 namespace Roviraz {
 
+class Interactor;
 class TovPlayerController;
 
 /// The point that a player's item is held at. It is the hand, except through that player's own eyes: a short arm would
@@ -23,6 +24,9 @@ public:
     Vec3 viewOffset;
     /// These push the item back toward the eye, so that it can be neither lost in them nor thrown from beyond them.
     LayerMask wallLayers;
+    /// Whose item is held here. Outside the view the grip follows the hand only while that hand holds something,
+    /// since nothing else reads it; without one it always follows.
+    Ref<Interactor> holder;
 
     /// Whether it has left the hand for the corner of the view.
     bool IsInView() const;
