@@ -6,8 +6,17 @@
 
 namespace Roviraz {
 
+void NpcMouth::OnStart() {
+    if (player && player->audioSource) player->audioSource->wakeOnPlay = this;
+    Start(CoMumble());
+}
+
 void NpcMouth::OnUpdate() {
-    if (player && speakerIconGo) speakerIconGo->SetActive(player->audioSource->IsPlaying());
+    if (!player || !speakerIconGo) return;
+    const bool speaks = player->audioSource->IsPlaying();
+    speakerIconGo->SetActive(speaks);
+    // Its icon stays hidden until the voice starts again.
+    if (!speaks) SetResting(true);
 }
 
 Routine NpcMouth::CoMumble() {

@@ -18,7 +18,7 @@ public:
     TovRangeFloat femalePitch{1.3f, 1.7f};
 
 private:
-    void OnStart() override { Start(CoMumble()); }
+    void OnStart() override;
     void OnUpdate() override;
 
     Routine CoMumble();

@@ -26,6 +26,7 @@ void AudioSource::Begin(Playback playback) {
     if (!playback.clip || !IsRunning()) return;
     playback.id = GetWorld().Service<AudioMixer>().Admit(*this);
     playbacks.push_back(std::move(playback));
+    if (wakeOnPlay) wakeOnPlay->SetResting(false);
 }
 
 void AudioSource::Stop() {
@@ -47,6 +48,7 @@ void AudioSource::Seek(float seconds) {
     if (own == playbacks.end()) return;
     own->time = Clamp(seconds, 0, own->clip->Length());
     own->id = GetWorld().Service<AudioMixer>().Admit(*this);
+    if (wakeOnPlay) wakeOnPlay->SetResting(false);
 }
 
 float AudioSource::Attenuation(float distance) const {

@@ -39,6 +39,8 @@ public:
     /// Volume by distance in metres, for `Rolloff::Custom`.
     Curve customRolloff;
     std::shared_ptr<AudioProcessor> processor;
+    /// Woken whenever a clip starts here or is sought: for a component that rests while nothing plays.
+    Ref<Component> wakeOnPlay;
 
     /// Starts `clip` from its beginning.
     void Play() { PlayDelayed(0); }
