@@ -14,6 +14,10 @@
 namespace Roviraz {
 namespace {
 
+struct StartedBags {
+    RefList<BagInteractable> bags;
+};
+
 /// The variable that holds the object's random look, or a cone's soilings, if it has one.
 Synced<int>* LookOf(const SceneObject& object) {
     if (auto* cone = object.Get<ConeEnshittification>()) return &cone->enshittifyRequestCount;
@@ -106,6 +110,20 @@ void BagInteractable::ClientOnLeftClick(bool isPressed) {
         CmdDetonateBagBombOnInteract();
     else if (!storedItems.IsEmpty())
         CmdDumpOneContraband();
+}
+
+const RefList<BagInteractable>& BagInteractable::BagInstances() {
+    return PerWorld<StartedBags>().bags;
+}
+
+void BagInteractable::OnStartClient() {
+    HeldItemInteractable::OnStartClient();
+    PerWorld<StartedBags>().bags.Add(this);
+}
+
+void BagInteractable::OnStopClient() {
+    HeldItemInteractable::OnStopClient();
+    PerWorld<StartedBags>().bags.Remove(this);
 }
 
 void BagInteractable::OnUpdate() {

@@ -60,6 +60,9 @@ public:
     /// The bag is empty at once; its items come out one after another, even if it is destroyed meanwhile.
     void ServerDumpItemsOut(bool liteDynamite);
 
+    /// Those of `HeldItemInteractable::Instances` that are bags, in its order.
+    static const RefList<BagInteractable>& BagInstances();
+
     std::string TutorialLeftClickText() const override;
     std::string TutorialRightClickText() const override { return isBlockingAllowed ? tutorialRightClickText : ""; }
     bool UsesNormalHoldPoint() const override { return isBlocking || HeldItemInteractable::UsesNormalHoldPoint(); }
@@ -69,6 +72,8 @@ public:
     void ClientOnRightClick(bool isPressed) override;
 
 private:
+    void OnStartClient() override;
+    void OnStopClient() override;
     void OnUpdate() override;
     void OnStopServer() override;
     void OnDeltaHolder(Interactor* before, Interactor* now) override;

@@ -70,9 +70,9 @@ void AlertPoliceDogMode::Forget() {
 }
 
 void AlertPoliceDogMode::Track() {
-    for (HeldItemInteractable* item : HeldItemInteractable::Instances()) {
-        auto* bag = dynamic_cast<BagInteractable*>(item);
-        const Contraband* contraband = bag ? bag->GetContraband() : nullptr;
+    // Only bags can be sniffed, so the other items need not be read at all.
+    for (BagInteractable* bag : BagInteractable::BagInstances()) {
+        const Contraband* contraband = bag->GetContraband();
         if (!contraband || contraband->Scanned() || DistanceTo(*bag) > alertRadius) continue;
         if (std::ranges::none_of(serverTrackedItems, [bag](const TrackedItem& entry) { return entry.item == bag; }))
             serverTrackedItems.push_back({.item = bag, .timestamp = Time::Now()});
