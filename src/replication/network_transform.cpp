@@ -25,6 +25,7 @@ void NetworkTransform::Teleport() {
     // Two steps put the host ahead of a teleport that the owner has made at the same moment.
     if (!pendingTeleport) epoch += IsDriver() ? 1 : 2;
     pendingTeleport = IsDriver() ? Kind::Teleport : Kind::Imposed;
+    isQuiet = false;
     GetWorld().Service<PoseStream>().NoteTeleport();
     snapshots.clear();
 }
@@ -32,6 +33,8 @@ void NetworkTransform::Teleport() {
 void NetworkTransform::OnEnable() {
     PoseStream& stream = GetWorld().Service<PoseStream>();
     stream.transforms.Add(this);
+    Object().AddWatcher(*this);
+    isQuiet = false;
     if (IsDriver()) return Teleport();
     if (pendingTeleport) stream.NoteTeleport();
     // A pose that came in late, after this was last switched off, would show for a moment before the new ones.
@@ -42,12 +45,15 @@ void NetworkTransform::OnEnable() {
 
 void NetworkTransform::OnDisable() {
     GetWorld().Service<PoseStream>().transforms.Remove(this);
+    Object().RemoveWatcher(*this);
+    isQuiet = false;
     snapshots.clear();
 }
 
 void NetworkTransform::OnStartServer() {
     lastSent = Capture();
     lastSent.isResting = true;
+    isQuiet = false;
 }
 
 void NetworkTransform::OnStartAuthority() {
@@ -84,6 +90,7 @@ void NetworkTransform::ReadSpawnState(NetReader& reader) {
     const auto update = reader.Read<PoseUpdate>();
     if (reader.Failed() || reader.SawNonFinite()) return;
     lastSent = Merge(update, Source()->BatchTime());
+    isQuiet = false;
     Show(lastSent);
     Remember(lastSent);
 }
@@ -94,9 +101,15 @@ uint64_t NetworkTransform::BeatsPerPose() const {
 
 std::optional<PoseUpdate> NetworkTransform::NextUpdate(bool isDue) {
     // The host passes on what an owner sends as it shows it.
-    if ((!isDue && !pendingTeleport) || !IsSpawned() || !(IsServer() || IsDriver())) return std::nullopt;
+    if ((isQuiet && !pendingTeleport) || (!isDue && !pendingTeleport) || !IsSpawned() || !(IsServer() || IsDriver()))
+        return std::nullopt;
     const bool hasMoved = HasMovedSince(lastSent);
-    if (!pendingTeleport && !hasMoved && lastSent.isResting) return std::nullopt;
+    if (!pendingTeleport && !hasMoved && lastSent.isResting) {
+        // Read, so that the next move of the object or of one above it is heard.
+        Object().PoseVersion();
+        isQuiet = true;
+        return std::nullopt;
+    }
 
     const Snapshot now = Capture();
     if (syncPosition && IsDriver() && Distance(now.pose.position, lastSent.pose.position) > teleportDistance)
@@ -137,6 +150,7 @@ void NetworkTransform::Receive(const PoseUpdate& update, double sentAt, const Co
         if (IsRunning()) Show(snapshot);
         if (IsServer() && !pendingTeleport) {
             pendingTeleport = Kind::Teleport;
+            isQuiet = false;
             GetWorld().Service<PoseStream>().NoteTeleport();
         }
     }

@@ -9,7 +9,7 @@ class Link;
 
 /// Carries its object's pose from the peer that drives it to the others, where it glides a moment behind. Each peer
 /// switches its own copy: disabled, it neither sends nor moves its object; enabled again, it starts with a teleport.
-class NetworkTransform final : public NetComponent {
+class NetworkTransform final : public NetComponent, private PoseWatcher {
 public:
     enum class DrivenBy { Host, Owner };
 
@@ -48,6 +48,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnPoseChanged() override { isQuiet = false; }
     void OnStartServer() override;
     void OnStartAuthority() override;
     void WriteSpawnState(NetWriter& writer) const override;
@@ -64,6 +65,8 @@ private:
     bool HasMovedSince(const Snapshot& earlier) const;
     const Link* Source() const;
 
+    /// It has said that it rests, and neither its object nor one above it has moved since: nothing is due from it.
+    bool isQuiet = false;
     std::vector<Snapshot> snapshots;
     Snapshot lastSent;
     double newestReceived = 0;
