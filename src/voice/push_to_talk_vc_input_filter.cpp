@@ -33,6 +33,8 @@ float PushToTalkVcInputFilter::MeasureDecibels(VcFrame samples) {
 
 void PushToTalkVcInputFilter::ApplyGain(VcFrame samples, float gain) {
     const float g = std::clamp(gain, 0.f, 3.f);
+    // At the volume of the default, every sample stays as it is.
+    if (g == 1) return;
     if (g > 1.001f) {
         const float scale = std::tanh(g);
         for (float& sample : samples) sample = std::tanh(g * (sample + 0.02f)) / scale - 0.02f;
