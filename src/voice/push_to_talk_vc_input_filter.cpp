@@ -1,6 +1,7 @@
 #include "voice/push_to_talk_vc_input_filter.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/capture_buffer.hpp"
 #include "ui/settings_ui.hpp"
@@ -92,11 +93,24 @@ bool PushToTalkVcInputFilter::IsHeld() {
     if (!recording)
         return lastActivityInstant.IsInitialized() && lastActivityInstant.ElapsedSeconds() <= debounceSeconds;
     // A recording started since counts from nothing again, and never goes on from where the last one was held.
-    const auto debounce = uint64_t(double(debounceSeconds) * VcConfig::SamplesPerSecond);
-    const bool isHeld =
-        recording == heldRecording && recording->Written() >= heldUntil && mic->ReadPosition() < heldUntil + debounce;
+    const bool isHeld = recording == heldRecording && recording->Written() >= heldUntil &&
+                        mic->ReadPosition() < heldUntil + DebounceSamples();
     if (!isHeld) heldRecording = nullptr;
     return isHeld;
+}
+
+uint64_t PushToTalkVcInputFilter::SentUntil(uint64_t readPosition, uint64_t length) const {
+    // Voice activation, and the echo test, may let out any frame yet.
+    if (!IsPttEnabled() || IsEchoTestRunning() || length == 0) return std::numeric_limits<uint64_t>::max();
+    if (!heldRecording) return readPosition;
+    // Every frame that begins before this goes, as `IsHeld` says.
+    const uint64_t end = heldUntil + DebounceSamples();
+    if (end <= readPosition) return readPosition;
+    return readPosition + (end - readPosition + length - 1) / length * length;
+}
+
+uint64_t PushToTalkVcInputFilter::DebounceSamples() const {
+    return uint64_t(double(debounceSeconds) * VcConfig::SamplesPerSecond);
 }
 
 bool PushToTalkVcInputFilter::IsEchoTestRunning() const {

@@ -40,6 +40,9 @@ public:
     std::optional<float> CurrentDecibelLevel() const { return currentDecibelLevel; }
     bool IsTransmitting() const { return wasTransmitting; }
     bool IsPttEnabled() const;
+    /// How far into the recording the frames still to be let out can reach, for frames of `length` samples read on
+    /// from `readPosition`, should the key stay up from now on: under push-to-talk, nothing beyond is ever sent.
+    uint64_t SentUntil(uint64_t readPosition, uint64_t length) const;
 
     void Filter(int32_t index, VcFrame& samples) override;
 
@@ -55,6 +58,8 @@ private:
     /// Whether the key, or its letting go a moment since, keeps the frame open; judged by the recording's position
     /// where there is one, and otherwise by the clock.
     bool IsHeld();
+    /// `debounceSeconds` of the recording.
+    uint64_t DebounceSamples() const;
     void UpdatePeak(float level);
     float SecondsPerFrame() const;
 

@@ -72,8 +72,12 @@ void RnnoiseVcInputFilter::FeedRecorded() {
     const VcMic* mic = Mic();
     const std::shared_ptr<const CaptureBuffer>& clip = mic ? mic->SharedCapture() : nullptr;
     if (!clip || !MayBeHeard()) return StopFollowing();
-    // No further ahead of the frame to be read next than the suppressor can hold along with that frame.
-    const uint64_t from = mic->ReadPosition(), until = from + DenoiserWorker::Capacity - buffer.size();
+    // No further ahead of the frame to be read next than the suppressor can hold along with that frame, nor than the
+    // gate may still let out: its state then goes on from the last sample sent, however far the recording has come
+    // by the time the key is let go, and the next words sent are cleaned alike whatever the frames' lengths.
+    const uint64_t from = mic->ReadPosition();
+    uint64_t until = from + DenoiserWorker::Capacity - buffer.size();
+    if (gate) until = std::min(until, gate->SentUntil(from, buffer.size()));
     Feed(*clip, from, until);
     // What is recorded from now on the suppressor takes as it comes in, where the next frame would hand it over.
     denoiser->Follow(clip, until, Gain());

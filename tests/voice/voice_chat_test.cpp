@@ -18,12 +18,16 @@
 #include "voice/mute_and_deafen.hpp"
 #include "voice/player_push_to_talk.hpp"
 #include "voice/push_to_talk_vc_input_filter.hpp"
+#include "voice/rnnoise_denoiser.hpp"
 #include "voice/tov_vc.hpp"
 #include "voice/vc_mic.hpp"
 #include "voice/vc_mic_audio_input.hpp"
 #include "voice/voice_net_provider.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <random>
 
 namespace Roviraz {
 namespace {
@@ -515,6 +519,69 @@ TEST_F(VoiceChat, NoiseSuppressionTakesMainsHumOutOfWhatIsSentUnlessItIsSwitched
     const float raw = EarsOf(host).Rms(1);
     EXPECT_GT(raw, 0.02f);
     EXPECT_LT(suppressed, raw / 10);
+}
+
+/// The end of the local player's chain, where the recognisers listen: keeps each frame as it leaves.
+class ChainEnd final : public VcInputFilter {
+public:
+    std::vector<std::pair<int32_t, std::vector<float>>> frames;
+    void Filter(int32_t index, VcFrame& samples) override {
+        frames.emplace_back(index, std::vector(samples.begin(), samples.end()));
+    }
+};
+
+TEST_F(VoiceChat, WhatIsSentIsCleanedOfNoiseAsOneStreamOfAllThatWasSentHoweverLongOrUnevenTheFrames) {
+    guest.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue("Active");
+    party.Step(0.5);
+    FedMicrophones& microphone = MicrophoneOf(guest);
+    microphone.latency = 0.1;
+    std::map<int32_t, std::vector<float>> recorded;
+    guest.Local<VcMicAudioInput>().Mic()->OnFrameReady.Subscribe([&](int32_t index, VcFrame samples) {
+        EXPECT_TRUE(recorded.emplace(index, std::vector(samples.begin(), samples.end())).second) << "frame " << index;
+    });
+    VcInputFilter* last = &Gate(guest);
+    while (last->optionalNextInputFilter) last = last->optionalNextInputFilter.Get();
+    ChainEnd& end = last->Object().Add<ChainEnd>();
+    last->optionalNextInputFilter = end;
+    // Words of a hum over a noisy room, which the suppressor's state follows.
+    const std::function<float(double)> hum = Hum();
+    std::minstd_rand noise(7);
+    microphone.voice = [&](double at) {
+        const double phase = std::fmod(at, 2.0);
+        const float room = 0.01f * std::uniform_real_distribution<float>(-1, 1)(noise);
+        return room + (phase > 0.5 && phase < 1.2 ? hum(at) * float(std::sin(phase * 7)) : 0.f);
+    };
+    std::minstd_rand uneven(3);
+    for (const float frame : {1 / 60.f, 0.2f, 0.f}) {
+        const auto stepFor = [&](double seconds) {
+            for (const double until = Time::UnscaledNow() + seconds; Time::UnscaledNow() < until;)
+                party.StepFrame(frame > 0 ? frame : std::uniform_real_distribution<float>(0.005f, 0.25f)(uneven));
+        };
+        // The key goes down and up in the pauses, and the suppressor has read ahead as far as the recording had come.
+        for (int words = 0; words < 2; ++words) {
+            stepFor(0.6);
+            guest.Press(Actions::PushToTalk);
+            stepFor(0.9);
+            guest.Release(Actions::PushToTalk);
+            stepFor(0.5);
+        }
+    }
+    RnnoiseDenoiser suppressor;
+    int sent = 0, same = 0;
+    for (const auto& [index, samples] : end.frames) {
+        if (samples.empty()) continue;
+        ++sent;
+        std::vector<float> expected = recorded.at(index);
+        for (size_t at = 0; at < expected.size(); at += RnnoiseDenoiser::FrameSize) {
+            const std::span<float> block(expected.data() + at, RnnoiseDenoiser::FrameSize);
+            for (float& sample : block) sample *= 32767;
+            suppressor.ProcessFrame(block);
+            for (float& sample : block) sample *= 1 / 32767.f;
+        }
+        same += samples == expected;
+    }
+    EXPECT_GT(sent, 6 * 40);
+    EXPECT_EQ(same, sent);
 }
 
 TEST_F(VoiceChat, WhileNoiseIsTakenOutEachFrameIsSentInOrderInTheEngineFrameThatReadIt) {
