@@ -20,13 +20,13 @@ void NpcInteractor::OnStopServer() {
 void NpcInteractor::OnUpdate() {
     const HeldItemInteractable* item = CurrentHeldItem();
     const float target = item && item->UsesNormalHoldPoint() ? 1 : 0;
-    smugglerRig->weight = MoveTowards(smugglerRig->weight, target, RigWeightRate * Time::Delta());
+    smugglerRig->SetWeight(MoveTowards(smugglerRig->Weight(), target, RigWeightRate * Time::Delta()));
 }
 
 void NpcInteractor::OnLateUpdate() {
     Interactor::OnLateUpdate();
     // An empty hand with its arm lowered and its grip straight has nothing to do until it is given something.
-    if (currentHeldItem.Synced::Get().NetId() == 0 && smugglerRig->weight == 0) SetResting(true);
+    if (currentHeldItem.Synced::Get().NetId() == 0 && smugglerRig->Weight() == 0) SetResting(true);
 }
 
 void NpcInteractor::OnTriggerStay(Collider& other) {

@@ -169,7 +169,7 @@ void PlayerRagdollManager::DeltaIsRagdollActive() {
     RefreshMainCollider();
     if (IsServer() && !isDown) isStrugglingBlocked = false;
     for (AnimationRig* rig : rigs) {
-        if (isDown) rig->weight = 0;
+        if (isDown) rig->SetWeight(0);
         rig->SetEnabled(!isDown);
     }
 

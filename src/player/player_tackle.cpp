@@ -107,7 +107,8 @@ void PlayerTackle::OnUpdate() {
         LocalUpdateTackleBar();
     }
     if (tackleRig)
-        tackleRig->weight = MoveTowards(tackleRig->weight, IsHoldingSomeoneSynced() ? 1 : 0, ArmSpeed * Time::Delta());
+        tackleRig->SetWeight(
+            MoveTowards(tackleRig->Weight(), IsHoldingSomeoneSynced() ? 1 : 0, ArmSpeed * Time::Delta()));
 }
 
 void PlayerTackle::OnCrouch(InputValue value) {

@@ -75,8 +75,8 @@ const Screenshot poses("people-poses", [](Studio& studio) {
         person.animator->SetFloat("Speed", Moments[i].speed);
         person.animator->SetBool("isDiving", i == 3);
         person.animator->SetBool("isSitting", i == 4);
-        person.armRig->weight = i == 5;
-        person.carryRig->weight = i == 6;
+        person.armRig->SetWeight(i == 5);
+        person.carryRig->SetWeight(i == 6);
         Freeze(person, Moments[i].state, Moments[i].phase);
     }
     ShootLineUp(studio, world, Moments.size());

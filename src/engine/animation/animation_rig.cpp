@@ -45,13 +45,21 @@ void AnimationRig::Solve() const {
     }
 }
 
+void AnimationRig::SetWeight(float value) {
+    const bool bent = Bends();
+    weight = value;
+    if (IsRunning() && Bends() != bent) GetWorld().Service<AnimationSystem>().SetBending(*this, enabledAt, Bends());
+}
+
 void AnimationRig::OnEnable() {
     animator = Object().Get<Animator>();
-    GetWorld().Service<AnimationSystem>().rigs.Add(this);
+    AnimationSystem& system = GetWorld().Service<AnimationSystem>();
+    enabledAt = system.NumberRig();
+    if (Bends()) system.SetBending(*this, enabledAt, true);
 }
 
 void AnimationRig::OnDisable() {
-    GetWorld().Service<AnimationSystem>().rigs.Remove(this);
+    GetWorld().Service<AnimationSystem>().SetBending(*this, enabledAt, false);
 }
 
 } // namespace Roviraz

@@ -34,7 +34,15 @@ void AnimationSystem::Animate() {
         animator->Advance(seconds, !animator->skimpsWhenUnseen || isItsTurn || !camera ||
                                        MightSee(eye, animator->Object().Position()));
     }
-    for (const AnimationRig* rig : rigs) rig->Solve();
+    for (const BendingRig& entry : bending)
+        if (const AnimationRig* rig = entry.rig) rig->Solve();
+}
+
+void AnimationSystem::SetBending(AnimationRig& rig, uint64_t enabledAt, bool bends) {
+    const auto place = std::ranges::lower_bound(bending, enabledAt, {}, &BendingRig::enabledAt);
+    const bool isListed = place != bending.end() && place->enabledAt == enabledAt;
+    if (bends && !isListed) bending.insert(place, {enabledAt, rig});
+    if (!bends && isListed) bending.erase(place);
 }
 
 } // namespace Roviraz

@@ -8,18 +8,31 @@ class AnimationRig;
 class Animator;
 class World;
 
-/// The service that advances the enabled animators, and then lets the enabled rigs bend what they posed.
+/// The service that advances the enabled animators, and then lets the enabled rigs that bend at all bend what they
+/// posed.
 class AnimationSystem {
 public:
     explicit AnimationSystem(World& world);
 
     RefList<Animator> animators;
-    RefList<AnimationRig> rigs;
 
 private:
+    friend AnimationRig;
+
+    struct BendingRig {
+        uint64_t enabledAt;
+        Ref<AnimationRig> rig;
+    };
+
     void Animate();
+    /// Numbers a rig that is being enabled, so that those that bend run in the order in which they were enabled.
+    uint64_t NumberRig() { return ++rigsEnabled; }
+    void SetBending(AnimationRig& rig, uint64_t enabledAt, bool bends);
 
     uint32_t frames = 0;
+    uint64_t rigsEnabled = 0;
+    /// The enabled rigs of a weight above 0, in the order in which they were enabled; most rigs rest at 0.
+    std::vector<BendingRig> bending;
 };
 
 } // namespace Roviraz

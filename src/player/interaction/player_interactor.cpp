@@ -117,8 +117,8 @@ void PlayerInteractor::UpdateArmRigs() {
     const HeldItemInteractable* item = CurrentHeldItem();
     const bool reaches = item && item->UsesNormalHoldPoint();
     const float step = rigWeightLerpRate * Time::Delta();
-    agentRig->weight = MoveTowards(agentRig->weight, reaches && IsOfficer() ? 1 : 0, step);
-    smugglerRig->weight = MoveTowards(smugglerRig->weight, reaches && !IsOfficer() ? 1 : 0, step);
+    agentRig->SetWeight(MoveTowards(agentRig->Weight(), reaches && IsOfficer() ? 1 : 0, step));
+    smugglerRig->SetWeight(MoveTowards(smugglerRig->Weight(), reaches && !IsOfficer() ? 1 : 0, step));
 }
 
 } // namespace Roviraz

@@ -79,7 +79,7 @@ TEST_F(Animation, ARigPutsTheHandOnItsTargetOrStretchesTowardsIt) {
     world.Step(0.1f);
     EXPECT_NEAR(hand.Position().y, -2, 0.001f);
 
-    rig.weight = 1;
+    rig.SetWeight(1);
     world.Step(0.1f);
     EXPECT_LT(Distance(hand.Position(), target.Position()), 0.001f);
     EXPECT_LT(Angle(hand.Rotation(), target.Rotation()), 0.1f);
@@ -88,6 +88,41 @@ TEST_F(Animation, ARigPutsTheHandOnItsTargetOrStretchesTowardsIt) {
     target.SetPosition({9, 0, 0});
     world.Step(0.1f);
     EXPECT_LT(Distance(hand.Position(), {2, 0, 0}), 0.01f);
+}
+
+TEST_F(Animation, RigsThatBendRunInTheOrderInWhichTheyWereEnabledHoweverTheirWeightsRise) {
+    SceneObject& upper = root.AddChild("Upper");
+    SceneObject& lower = upper.AddChild("Lower", {0, -1, 0});
+    SceneObject& hand = lower.AddChild("Hand", {0, -1, 0});
+    SceneObject& left = root.AddChild("Left", {-1, -1, 0.5f});
+    SceneObject& right = root.AddChild("Right", {1, -1, 0.5f});
+    auto& toLeft = root.Add<AnimationRig>();
+    toLeft.limbs = {{upper, lower, hand, left, Axis::Down}};
+    auto& toRight = root.Add<AnimationRig>();
+    toRight.limbs = {{upper, lower, hand, right, Axis::Down}};
+    const auto reaches = [&](const SceneObject& target) {
+        world.Step(0.1f);
+        return Distance(hand.Position(), target.Position()) < 0.001f;
+    };
+
+    toRight.SetWeight(1);
+    toLeft.SetWeight(1);
+    EXPECT_TRUE(reaches(right));
+    toLeft.SetEnabled(false);
+    toLeft.SetEnabled(true);
+    EXPECT_TRUE(reaches(left));
+    toLeft.SetWeight(0);
+    EXPECT_TRUE(reaches(right));
+    toRight.SetEnabled(false);
+    toLeft.SetWeight(0.5f);
+    toLeft.SetWeight(1);
+    EXPECT_TRUE(reaches(left));
+    // Nothing here poses the arm, so a rig that rests leaves it where it was.
+    toLeft.SetWeight(0);
+    const Vec3 reached = hand.Position();
+    left.SetPosition({-1, -0.5f, 1});
+    world.Step(0.1f);
+    EXPECT_EQ(hand.Position(), reached);
 }
 
 /// A lamp on a chain that sways, blended by "Lift" into a bob, and leaps on "Go".
