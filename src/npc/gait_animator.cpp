@@ -5,6 +5,11 @@
 #include "engine/core/time.hpp"
 
 namespace Roviraz {
+namespace {
+
+const AnimatorParameter Speed("Speed");
+
+} // namespace
 
 GaitAnimator::GaitAnimator(Animator& anim) : anim(anim) {}
 
@@ -19,7 +24,7 @@ void GaitAnimator::OnLateUpdate() {
     const Vec3 position = Object().Root().Position();
     const Vec3 seen = Flat(position - std::exchange(lastPosition, position)) / seconds;
     if (Length(seen) < fastestSpeed) velocity = Lerp(velocity, seen, 1 - std::exp(-seconds / smoothSeconds));
-    anim->SetFloat("Speed", Length(velocity));
+    anim->SetFloat(Speed, Length(velocity));
 }
 
 } // namespace Roviraz

@@ -172,12 +172,13 @@ const AnimatorControllerPtr& DogController() {
     static const AnimatorControllerPtr controller = [] {
         std::vector<AnimatorState> states;
         std::vector<AnimatorTransition> transitions;
+        const AnimatorParameter shown("AnimationID");
         for (const AnimationClipPtr& clip : MakeClips()) {
             const int id = static_cast<int>(states.size());
             states.push_back({clip->name, {{clip}}});
             transitions.push_back(
                 {.to = clip->name,
-                 .when = [id](const Animator& animator) { return animator.GetInteger("AnimationID") == id; },
+                 .when = [id, shown](const Animator& animator) { return animator.GetInteger(shown) == id; },
                  .fadeSeconds = 0.18f});
         }
         return std::make_shared<AnimatorController>(std::move(states), std::move(transitions));

@@ -68,7 +68,9 @@ const AnimatorControllerPtr& DoorController() {
         const auto open = std::make_shared<AnimationClip>("Open", 0.6f);
         open->Move("Left leaf", {{0, {0, 0, 0}}, {1, {-DoorWidth / 2 + 0.08f, 0, 0}}});
         open->Move("Right leaf", {{0, {0, 0, 0}}, {1, {DoorWidth / 2 - 0.08f, 0, 0}}});
-        const auto isOpen = [](const Animator& animator) { return animator.GetBool("isOpen"); };
+        const auto isOpen = [opens = AnimatorParameter("isOpen")](const Animator& animator) {
+            return animator.GetBool(opens);
+        };
         return std::make_shared<AnimatorController>(
             std::vector<AnimatorState>{{"Closed"}, {"Open", {{open}}}},
             std::vector<AnimatorTransition>{

@@ -68,8 +68,12 @@ AnimatorControllerPtr Motions() {
         .Turn("Lid", {{0, {-25, 0, 0}}, {1, {-25, 0, 0}}});
     cheer->Turn("Body", {{0, {0, -14, 0}}, {0.5f, {0, 14, 0}}, {1, {0, -14, 0}}});
 
-    const auto chomping = [](const Animator& robot) { return robot.GetBool("Chomping"); };
-    const auto cheering = [=](const Animator& robot) { return !chomping(robot) && robot.GetBool("Detect"); };
+    const auto chomping = [isChomping = AnimatorParameter("Chomping")](const Animator& robot) {
+        return robot.GetBool(isChomping);
+    };
+    const auto cheering = [=, detects = AnimatorParameter("Detect")](const Animator& robot) {
+        return !chomping(robot) && robot.GetBool(detects);
+    };
     const auto resting = [=](const Animator& robot) { return !chomping(robot) && !cheering(robot); };
     return std::make_shared<AnimatorController>(
         std::vector<AnimatorState>{{"Idle", {{idle}}}, {"Chomp", {{chomp}}}, {"Cheer", {{cheer}}}},

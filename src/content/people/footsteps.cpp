@@ -11,6 +11,7 @@ namespace {
 /// In metres a second: slower is a shuffle that makes no sound, and faster is a run.
 constexpr float SlowestHeard = 0.6f;
 constexpr float SlowestRun = 7;
+const AnimatorParameter Speed("Speed");
 
 Tovrin::AudioClipPlayer& AddClips(SceneObject& feet, const BodySounds::Clips& clips, float volume, float range) {
     auto& source = feet.Add<AudioSource>(nullptr, volume);
@@ -34,7 +35,7 @@ TovPlayerFeetAudio& AddFeet(SceneObject& root) {
 void SoundFootfalls(const Person& person, TovPlayerFeetAudio& feet, std::function<bool()> isOnGround) {
     Animator& animator = *person.animator;
     animator.onEvent.Subscribe(&feet, [&feet, &animator, isOnGround](std::string_view event) {
-        const float speed = animator.GetFloat("Speed");
+        const float speed = animator.GetFloat(Speed);
         if (event != "Step" || speed < SlowestHeard || (isOnGround && !isOnGround())) return;
         speed < SlowestRun ? feet.WalkSfx() : feet.RunSfx();
     });

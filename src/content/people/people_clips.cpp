@@ -254,7 +254,9 @@ AnimatorState Once(const std::string& name, float seconds, const std::function<P
 
 AnimatorControllerPtr MakeController() {
     const auto is = [](const char* flag, bool value) {
-        return [=](const Animator& animator) { return animator.GetBool(flag) == value; };
+        return [=, parameter = AnimatorParameter(flag)](const Animator& animator) {
+            return animator.GetBool(parameter) == value;
+        };
     };
     std::vector<AnimatorState> states{Moving(),
                                       Once("Jump1", 0.8f, Leaping, "Jump"),
@@ -272,8 +274,8 @@ AnimatorControllerPtr MakeController() {
         {.from = "Sit", .to = "Move", .when = is("isSitting", false)},
         {.from = "Emote", .to = "Move", .atEnd = true, .fadeSeconds = 0.25f}};
     for (int index = 0; const AnimationClipPtr& emote : EmoteClips()) {
-        const auto isChosen = [chosen = index++](const Animator& animator) {
-            return animator.GetInteger("EmoteIndex") == chosen;
+        const auto isChosen = [chosen = index++, emote = AnimatorParameter("EmoteIndex")](const Animator& animator) {
+            return animator.GetInteger(emote) == chosen;
         };
         states.push_back({emote->name, {{emote}}, "", "Emote"});
         transitions.push_back({.to = emote->name, .trigger = "Emote", .when = isChosen, .fadeSeconds = 0.18f});

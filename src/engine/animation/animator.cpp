@@ -5,18 +5,24 @@
 
 namespace Roviraz {
 
-void Animator::SetFloat(std::string_view name, float value) {
-    const auto found = std::ranges::find(parameters, name, &Parameter::name);
+void Animator::SetFloat(AnimatorParameter parameter, float value) {
+    const auto found = std::ranges::find(parameters, parameter, &Parameter::name);
     if (found == parameters.end()) {
-        parameters.push_back({std::string(name), value});
+        parameters.push_back({parameter, value});
     } else {
         found->value = value;
     }
 }
 
-float Animator::GetFloat(std::string_view name) const {
-    const auto found = std::ranges::find(parameters, name, &Parameter::name);
+float Animator::GetFloat(AnimatorParameter parameter) const {
+    const auto found = std::ranges::find(parameters, parameter, &Parameter::name);
     return found == parameters.end() ? 0 : found->value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    // A name that nothing was ever named is no parameter of this animator.
+    const std::optional<AnimatorParameter> parameter = AnimatorParameter::Find(name);
+    return parameter ? GetFloat(*parameter) : 0;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -119,7 +125,7 @@ void Animator::TakeTransition() {
 Animator::Mix Animator::CurrentMix() const {
     const auto& motions = controller->states[state].motions;
     if (motions.size() < 2) return {};
-    const float value = GetFloat(controller->states[state].blendParameter);
+    const float value = GetFloat(controller->indexes[state].blend);
     size_t second = 1;
     while (second + 1 < motions.size() && motions[second].at < value) ++second;
     return {second - 1, second, InverseLerp(motions[second - 1].at, motions[second].at, value)};

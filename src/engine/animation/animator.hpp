@@ -24,12 +24,19 @@ public:
     /// A clip's marker was passed.
     Event<std::string_view> onEvent;
 
-    void SetFloat(std::string_view name, float value);
+    /// What is set or read each frame is best named by an `AnimatorParameter` made once.
+    void SetFloat(AnimatorParameter parameter, float value);
+    void SetInteger(AnimatorParameter parameter, int value) { SetFloat(parameter, float(value)); }
+    void SetBool(AnimatorParameter parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
+    void SetFloat(std::string_view name, float value) { SetFloat(AnimatorParameter(name), value); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, float(value)); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    float GetFloat(AnimatorParameter parameter) const;
+    int GetInteger(AnimatorParameter parameter) const { return RoundToInt(GetFloat(parameter)); }
+    bool GetBool(AnimatorParameter parameter) const { return GetFloat(parameter) != 0; }
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
@@ -66,7 +73,7 @@ private:
         bool owesPose = false;
     };
     struct Parameter {
-        std::string name;
+        AnimatorParameter name;
         float value = 0;
     };
     /// The two motions of the state that are playing, and how much of the second.

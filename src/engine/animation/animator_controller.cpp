@@ -1,6 +1,42 @@
 #include "engine/animation/animator_controller.hpp"
 
+#include <mutex>
+#include <unordered_map>
+
 namespace Roviraz {
+namespace {
+
+struct ParameterNames {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    std::mutex mutex;
+    std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> numbers;
+};
+
+ParameterNames& Names() {
+    static ParameterNames names;
+    return names;
+}
+
+} // namespace
+
+AnimatorParameter::AnimatorParameter(std::string_view name) {
+    ParameterNames& names = Names();
+    const std::scoped_lock lock(names.mutex);
+    const auto found = names.numbers.find(name);
+    id = found != names.numbers.end() ? found->second
+                                      : names.numbers.emplace(name, uint32_t(names.numbers.size())).first->second;
+}
+
+std::optional<AnimatorParameter> AnimatorParameter::Find(std::string_view name) {
+    ParameterNames& names = Names();
+    const std::scoped_lock lock(names.mutex);
+    const auto found = names.numbers.find(name);
+    return found == names.numbers.end() ? std::nullopt : std::optional(AnimatorParameter(found->second));
+}
 
 AnimatorController::AnimatorController(std::vector<AnimatorState> allStates, std::vector<AnimatorTransition> ways)
     : states(std::move(allStates)), transitions(std::move(ways)) {
@@ -33,7 +69,7 @@ std::optional<size_t> AnimatorController::FindState(std::string_view name) const
 }
 
 AnimatorController::StateIndex AnimatorController::IndexState(const AnimatorState& state) const {
-    StateIndex index;
+    StateIndex index{.blend = AnimatorParameter(state.blendParameter)};
     for (const AnimatorState::Motion& motion : state.motions) {
         auto& tracks = index.tracks.emplace_back(bones.size());
         for (const AnimationClip::Track& track : motion.clip->Tracks())

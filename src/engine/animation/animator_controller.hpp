@@ -8,6 +8,21 @@ namespace Roviraz {
 
 class Animator;
 
+/// A parameter of animators by its name, which is looked up once here rather than each time that it is set or read.
+class AnimatorParameter {
+public:
+    explicit AnimatorParameter(std::string_view name);
+    /// The parameter of that name if one has been named so, else none.
+    static std::optional<AnimatorParameter> Find(std::string_view name);
+
+    bool operator==(const AnimatorParameter&) const = default;
+
+private:
+    explicit AnimatorParameter(uint32_t number) : id(number) {}
+
+    uint32_t id;
+};
+
 /// One thing that an animator can be doing.
 struct AnimatorState {
     /// A clip, and the value of `blendParameter` at which it alone plays.
@@ -56,6 +71,7 @@ private:
     };
     /// What would otherwise be looked up by name in every frame.
     struct StateIndex {
+        AnimatorParameter blend;
         /// For each motion, the frames of its track for each of `bones`, or none. The frames themselves, rather than
         /// their tracks, save posing a read of each track.
         std::vector<std::vector<std::span<const BoneMotion>>> tracks;

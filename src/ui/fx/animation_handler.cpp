@@ -4,6 +4,11 @@
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
+namespace {
+
+const AnimatorParameter Walking("isWalking");
+
+} // namespace
 
 void AnimationHandler::OnStart() {
     lastPosition = Object().Position();
@@ -21,13 +26,13 @@ void AnimationHandler::OnUpdate() {
     }
 
     if (!anim) return;
-    anim->SetBool("isWalking", isWalking);
+    anim->SetBool(Walking, isWalking);
     anim->speed =
         isWalking && anim->IsInState(speedScaledStateName) ? std::max(speed * speedMultiplier, SlowestWalk) : 1;
 }
 
 void AnimationHandler::OnDisable() {
-    if (anim) anim->SetBool("isWalking", false);
+    if (anim) anim->SetBool(Walking, false);
 }
 
 } // namespace Roviraz

@@ -118,7 +118,9 @@ void AddWindUpPenguin(SceneObject& top) {
     static const AnimatorControllerPtr controller = [] {
         const auto waddle = std::make_shared<AnimationClip>("Walk", 0.5f, true);
         waddle->Turn("Body", {{0, {0, 0, -12}}, {0.5f, {0, 0, 12}}, {1, {0, 0, -12}}});
-        const auto walks = [](const Animator& animator) { return animator.GetBool("isWalking"); };
+        const auto walks = [isWalking = AnimatorParameter("isWalking")](const Animator& animator) {
+            return animator.GetBool(isWalking);
+        };
         return std::make_shared<AnimatorController>(
             std::vector<AnimatorState>{{"Idle"}, {"Walk", {{waddle}}}},
             std::vector<AnimatorTransition>{{.from = "Idle", .to = "Walk", .when = walks},
