@@ -29,13 +29,34 @@ void AnimationSystem::Animate() {
     const Camera* camera = Camera::Main();
     const Pose eye = camera ? camera->Object().WorldPose() : Pose{};
     uint32_t turn = ++frames;
-    for (Animator* animator : animators) {
+    // What an animator's events do may enable others, which wait for the next frame, or disable them.
+    isWalking = true;
+    for (size_t i = 0, count = animators.size(); i < count; ++i) {
+        Animator* animator = animators[i];
+        if (!animator) continue;
         const bool isItsTurn = ++turn % FramesPerUnseenPose == 0;
         animator->Advance(seconds, !animator->skimpsWhenUnseen || isItsTurn || !camera ||
                                        MightSee(eye, animator->Object().Position()));
     }
+    isWalking = false;
     for (const BendingRig& entry : bending)
         if (const AnimationRig* rig = entry.rig) rig->Solve();
+}
+
+void AnimationSystem::Add(Animator& animator) {
+    if (!isWalking && std::exchange(hasGaps, false)) std::erase(animators, nullptr);
+    animators.push_back(&animator);
+}
+
+void AnimationSystem::Remove(const Animator& animator) {
+    const auto found = std::ranges::find(animators, &animator);
+    if (found == animators.end()) return;
+    if (isWalking) {
+        *found = nullptr;
+        hasGaps = true;
+    } else {
+        animators.erase(found);
+    }
 }
 
 void AnimationSystem::SetBending(AnimationRig& rig, uint64_t enabledAt, bool bends) {

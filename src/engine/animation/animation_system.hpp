@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/core/ref_list.hpp"
+#include <vector>
+
+#include "engine/core/ref.hpp"
 
 namespace Roviraz {
 
@@ -14,10 +16,9 @@ class AnimationSystem {
 public:
     explicit AnimationSystem(World& world);
 
-    RefList<Animator> animators;
-
 private:
     friend AnimationRig;
+    friend Animator;
 
     struct BendingRig {
         uint64_t enabledAt;
@@ -25,11 +26,18 @@ private:
     };
 
     void Animate();
+    /// An animator joins the end of the list, and leaves a gap while the list is walked.
+    void Add(Animator& animator);
+    void Remove(const Animator& animator);
     /// Numbers a rig that is being enabled, so that those that bend run in the order in which they were enabled.
     uint64_t NumberRig() { return ++rigsEnabled; }
     void SetBending(AnimationRig& rig, uint64_t enabledAt, bool bends);
 
     uint32_t frames = 0;
+    /// The enabled animators, in the order in which they were enabled; each leaves before it goes.
+    std::vector<Animator*> animators;
+    bool isWalking = false;
+    bool hasGaps = false;
     uint64_t rigsEnabled = 0;
     /// The enabled rigs of a weight above 0, in the order in which they were enabled; most rigs rest at 0.
     std::vector<BendingRig> bending;

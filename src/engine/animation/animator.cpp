@@ -77,27 +77,28 @@ void Animator::Advance(float seconds, bool poses) {
 
 Animator::~Animator() {
     PayOwedPoses();
-    for (Bone& bone : bones)
-        if (bone.isOwn && bone.object) bone.object->SetPoseSource(nullptr, 0);
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (marks[i].isOwn && bones[i].object) bones[i].object->SetPoseSource(nullptr, 0);
 }
 
 void Animator::OnCreate() {
     for (const std::string& name : controller->bones) {
         SceneObject* object = name.empty() ? &Object() : Object().FindChild(name);
-        Bone& bone = bones.emplace_back(object ? Bone{object, object->LocalPose(), object->LocalScale()} : Bone{});
+        bones.push_back(object ? Bone{object, object->LocalPose(), object->LocalScale()} : Bone{});
+        BoneMarks& mark = marks.emplace_back();
         // Another animator's bone, or one named twice, is posed as it comes.
         if (!object || object->GetPoseSource()) continue;
         object->SetPoseSource(this, uint16_t(bones.size() - 1));
-        bone.isOwn = true;
+        mark.isOwn = true;
     }
 }
 
 void Animator::OnEnable() {
-    GetWorld().Service<AnimationSystem>().animators.Add(this);
+    GetWorld().Service<AnimationSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {
-    GetWorld().Service<AnimationSystem>().animators.Remove(this);
+    GetWorld().Service<AnimationSystem>().Remove(*this);
     if (!Object().IsActiveInHierarchy()) Rebind();
 }
 
@@ -133,18 +134,19 @@ Animator::Mix Animator::CurrentMix() const {
 
 void Animator::PoseBones(const Mix& mix) {
     posed = {state, mix, phase, fade};
-    for (size_t i = 0; i < bones.size(); ++i) {
-        Bone& bone = bones[i];
+    for (size_t i = 0; i < marks.size(); ++i) {
+        BoneMarks& mark = marks[i];
         // A stale bone that is posed again before anyone reads it ends up with the last pose alone, as if posed each
         // time, so it only needs to know which pose that is.
-        if (!bone.mayBeResolved) {
-            bone.owesPose = true;
+        if (!mark.mayBeResolved) {
+            mark.owesPose = true;
             continue;
         }
-        bone.owesPose = false;
+        mark.owesPose = false;
+        Bone& bone = bones[i];
         if (!bone.object) continue;
         PoseBone(bone, i);
-        bone.mayBeResolved = !bone.isOwn || bone.object->IsResolved();
+        mark.mayBeResolved = !mark.isOwn || bone.object->IsResolved();
     }
 }
 
@@ -164,16 +166,16 @@ void Animator::PoseBone(Bone& bone, size_t index) {
 }
 
 void Animator::Settle(uint16_t index) {
-    Bone& bone = bones[index];
+    BoneMarks& mark = marks[index];
     // The bone is about to be read or changed, and may be resolved after.
-    bone.mayBeResolved = true;
-    if (!std::exchange(bone.owesPose, false)) return;
-    PoseBone(bone, index);
+    mark.mayBeResolved = true;
+    if (!std::exchange(mark.owesPose, false)) return;
+    PoseBone(bones[index], index);
 }
 
 void Animator::PayOwedPoses() {
-    for (size_t i = 0; i < bones.size(); ++i)
-        if (std::exchange(bones[i].owesPose, false) && bones[i].object) PoseBone(bones[i], i);
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (std::exchange(marks[i].owesPose, false) && bones[i].object) PoseBone(bones[i], i);
 }
 
 void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {

@@ -65,6 +65,9 @@ private:
         Vec3 restScale{1};
         BoneMotion shown;
         BoneMotion fadingFrom;
+    };
+    /// What posing looks at for every bone, kept apart from the bones so that noting owed poses reads a line or two.
+    struct BoneMarks {
         /// Posed by this animator alone, so that it may owe the bone its pose.
         bool isOwn = false;
         /// False only while the bone is stale, so that nobody holds a pose worked out from it.
@@ -101,6 +104,7 @@ private:
 
     AnimatorControllerPtr controller;
     std::vector<Bone> bones;
+    std::vector<BoneMarks> marks;
     std::vector<Parameter> parameters;
     std::vector<std::string> triggers;
     size_t state = 0;
