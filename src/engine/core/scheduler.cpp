@@ -59,13 +59,14 @@ Task Scheduler::Call(Component& owner, double delay, double period, std::functio
     task->call = std::move(call);
     task->period = period;
     task->dueTime = clocks.scaled + delay;
-    tasks.back().dueTime = task->dueTime;
+    tasks.back().isCall = static_cast<bool>(task->call);
+    dues.back().dueTime = task->dueTime;
     return Task(task);
 }
 
 void Scheduler::Run(Stage stage) {
     for (size_t index = 0, count = tasks.size(); index < count; ++index)
-        if (IsDue(tasks[index], stage) && tasks[index].state->IsRunning()) Resume(index);
+        if (IsDue(dues[index], stage) && tasks[index].state->IsRunning()) Resume(index);
 }
 
 void Scheduler::Sweep() {
@@ -74,19 +75,32 @@ void Scheduler::Sweep() {
     std::vector<std::shared_ptr<TaskState>> ended;
     for (auto& task : tasks)
         if (!task.state->IsRunning()) ended.push_back(std::move(task.state));
-    if (!ended.empty()) std::erase_if(tasks, [](const Entry& task) { return !task.state; });
+    if (ended.empty()) return;
+    size_t kept = 0;
+    for (size_t index = 0; index < tasks.size(); ++index) {
+        if (!tasks[index].state) continue;
+        if (kept != index) {
+            tasks[kept] = std::move(tasks[index]);
+            dues[kept] = dues[index];
+        }
+        ++kept;
+    }
+    tasks.resize(kept);
+    dues.resize(kept);
 }
 
 std::shared_ptr<TaskState> Scheduler::Add(Component& owner) {
-    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, &mayHaveEnded, owner})).state;
+    dues.emplace_back();
+    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, &mayHaveEnded, owner}), &owner).state;
 }
 
 void Scheduler::StopWhere(const Component& owner, bool routines) {
-    for (const auto& [task, kind, dueTime, sinceFrame] : tasks)
-        if (task->owner.Get() == &owner && !task->call == routines) task->End();
+    // A task whose owner has gone is ended already, whatever took the owner's place.
+    for (const auto& [task, taskOwner, isCall] : tasks)
+        if (taskOwner == &owner && isCall != routines) task->End();
 }
 
-bool Scheduler::IsDue(const Entry& task, Stage stage) const {
+bool Scheduler::IsDue(const Due& task, Stage stage) const {
     // Frame times are floats: without the slack, sixty frames of 1/60 s could fall just short of a second.
     constexpr double Slack = 1e-6;
     const bool nextUpdate = stage == Stage::Update && clocks.frame > task.sinceFrame;
@@ -105,14 +119,14 @@ void Scheduler::Resume(size_t index) {
     if (task.call) {
         if (task.period <= 0) task.End();
         task.dueTime = std::max(task.dueTime + task.period, clocks.scaled);
-        tasks[index].dueTime = task.dueTime;
+        dues[index].dueTime = task.dueTime;
         task.call();
         return;
     }
     task.waiting.resume();
     if (task.routine.handle.done()) task.End();
     // The routine may have started others, which can have moved the list.
-    Entry& entry = tasks[index];
+    Due& entry = dues[index];
     entry.kind = task.kind;
     entry.dueTime = task.dueTime;
     entry.sinceFrame = task.sinceFrame;

@@ -30,9 +30,14 @@ public:
     void NoteOwnersGone() { mayHaveEnded = true; }
 
 private:
-    /// A task with a copy of when it is due, so that a stage reads only the tasks that it runs.
+    /// A task, with the owner and the sort that stopping tasks by their owner looks for.
     struct Entry {
         std::shared_ptr<TaskState> state;
+        const Component* owner;
+        bool isCall = false;
+    };
+    /// A copy of when a task is due, apart from the tasks, so that a stage reads only these to find what it runs.
+    struct Due {
         Wait::Kind kind = Wait::Kind::GameSeconds;
         double dueTime = 0;
         uint64_t sinceFrame = 0;
@@ -40,12 +45,14 @@ private:
 
     std::shared_ptr<TaskState> Add(Component& owner);
     void StopWhere(const Component& owner, bool routines);
-    bool IsDue(const Entry& task, Stage stage) const;
+    bool IsDue(const Due& task, Stage stage) const;
     /// Resumes the task at `index` and copies back when it is next due.
     void Resume(size_t index);
 
     const Clocks& clocks;
     std::vector<Entry> tasks;
+    /// One for each of `tasks`, in the same order.
+    std::vector<Due> dues;
     /// Whether a task may have ended since the last sweep, which otherwise has nothing to look for.
     bool mayHaveEnded = false;
 };

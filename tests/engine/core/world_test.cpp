@@ -317,6 +317,37 @@ TEST(Routine, WhatHasEndedIsFreedHoweverItEnded) {
     }
 }
 
+Routine CoNoteEvery(std::string note, double seconds) {
+    for (;;) {
+        co_await Seconds(seconds);
+        Note(note);
+    }
+}
+
+TEST(Routine, StoppingByOwnerEndsOnlyThatOwnersCallsOrRoutinesAndTheRestKeepTheirTimes) {
+    World world;
+    Idle& owner = world.Create("Owner").Add<Idle>();
+    Idle& other = world.Create("Other").Add<Idle>();
+    owner.Every(0.1, 0.1, [] { Note("owner's call"); });
+    owner.Start(CoNoteEvery("owner's routine", 0.1));
+    other.Every(0.1, 0.1, [] { Note("other's call"); });
+    other.Start(CoNoteEvery("other's routine", 0.1));
+    owner.After(0.35, [] { Note("owner's late call"); });
+
+    owner.CancelDelayedCalls();
+    StepFrames(world, 6);
+    EXPECT_THAT(TakeNotes(), ElementsAre("owner's routine", "other's call", "other's routine"));
+    owner.StopAllRoutines();
+    StepFrames(world, 5);
+    EXPECT_THAT(TakeNotes(), ElementsAre("other's call", "other's routine"));
+    other.StopAllRoutines();
+    owner.After(0.05, [] { Note("owner's new call"); });
+    StepFrames(world, 3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("owner's new call"));
+    StepFrames(world, 2);
+    EXPECT_THAT(TakeNotes(), ElementsAre("other's call"));
+}
+
 TEST(Event, ToleratesChangesWhileFiringAndDropsDeadListeners) {
     World world;
     Idle& stays = world.Create("Stays").Add<Idle>();
