@@ -26,7 +26,8 @@ void Contraband::OnStart() {
 }
 
 void Contraband::OnUpdate() {
-    if ((scanned || localScanned) && Network::Time() - lastScannedNetworkTime <= ScanGreenTimeForAgents) SetOutline();
+    if (!scanned && !localScanned) return SetResting(true);
+    if (Network::Time() - lastScannedNetworkTime <= ScanGreenTimeForAgents) SetOutline();
 }
 
 bool Contraband::IsContraband() const {

@@ -21,7 +21,7 @@ public:
     bool isContraband = false;
     Ref<Outline> contrabandRedOutline;
 
-    Synced<bool> scanned{this};
+    Synced<bool> scanned{this, false, &Contraband::Wake};
     Synced<double> lastRedScannedNetworkTime{this, -100};
     Synced<double> lastScannedNetworkTime{this, -100};
 
@@ -49,8 +49,11 @@ private:
     template <bool Value>
     void SetLocalScanned() {
         localScanned = Value;
+        Wake();
         SetOutline();
     }
+    /// Only a scan's fading outline needs the frames, so what is not scanned rests until it is.
+    void Wake() { SetResting(false); }
     void SetOutline();
     std::optional<Color> OutlineFor(bool isOfficer) const;
 

@@ -66,6 +66,12 @@ TEST_F(Screening, TheWandSpillsALoadedBagLitAndClearsAnEmptyOne) {
     scan();
     EXPECT_EQ(smuggler.Copy(wand)->lightState, Light::Safe);
     EXPECT_TRUE(outline.IsEnabled() && outline.color.WithAlpha(1) == Colors::Green);
+    // The green fades frame by frame, not only when the outline is looked at again every half second.
+    for (int step = 0; step < 3; ++step) {
+        const float alpha = outline.color.a;
+        party.Step(0.1);
+        EXPECT_LT(outline.color.a, alpha) << step;
+    }
     HideInBag(party, smuggler, cash, bag);
     HideInBag(party, smuggler, DynamiteTemplate(), bag);
     EXPECT_FALSE(outline.IsEnabled());
