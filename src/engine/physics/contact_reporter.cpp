@@ -5,10 +5,33 @@
 
 namespace Roviraz {
 
-void ContactReporter::NoteImpact(Collider& first, Collider& second, const Impact& impact) {
-    if (Ref(&second) < Ref(&first))
-        return NoteImpact(second, first, {impact.point, -impact.normal, -impact.relativeVelocity, impact.isAsleep});
+namespace {
+
+ContactReporter::Impact Reversed(const ContactReporter::Impact& impact) {
+    return {impact.point, -impact.normal, -impact.relativeVelocity, impact.isAsleep};
+}
+
+} // namespace
+
+ContactReporter::Noted ContactReporter::NoteImpact(Collider& first, Collider& second, const Impact& impact) {
+    if (Ref(&second) < Ref(&first)) return {NoteImpact(second, first, Reversed(impact)).key, true};
     Note(first, second, false).impact = impact;
+    return {{Ref(&first).Serial(), Ref(&second).Serial()}};
+}
+
+void ContactReporter::NoteImpactAgain(const Noted& noted, Collider& first, Collider& second, const Impact& impact) {
+    const auto place = std::ranges::lower_bound(keys, noted.key);
+    if (place == keys.end() || *place != noted.key) {
+        NoteImpact(first, second, impact);
+        return;
+    }
+    Pair& pair = pairs[static_cast<size_t>(place - keys.begin())];
+    if (pair.isOverlap) {
+        NoteImpact(first, second, impact);
+        return;
+    }
+    pair.isNoted = true;
+    pair.impact = noted.isSwapped ? Reversed(impact) : impact;
 }
 
 void ContactReporter::Deliver() {

@@ -18,8 +18,18 @@ public:
         bool isAsleep = false;
     };
 
+    /// The serials of the two colliders.
+    using Key = std::pair<uint64_t, uint64_t>;
+    /// How a pair of colliders in touch was noted.
+    struct Noted {
+        Key key;
+        bool isSwapped = false;
+    };
+
     void NoteOverlap(Collider& trigger, Collider& other) { Note(trigger, other, true); }
-    void NoteImpact(Collider& first, Collider& second, const Impact& impact);
+    Noted NoteImpact(Collider& first, Collider& second, const Impact& impact);
+    /// Notes again two colliders in touch as they were noted in the step before, without looking at them.
+    void NoteImpactAgain(const Noted& noted, Collider& first, Collider& second, const Impact& impact);
     /// Reports what was noted since the last call, and the end of what was not.
     void Deliver();
 
@@ -45,8 +55,6 @@ private:
     static void Tell(const Pair& pair, const Side& side, Collider& other, float facing);
     Pair& Note(Collider& first, Collider& second, bool isOverlap);
 
-    /// The serials of the two colliders.
-    using Key = std::pair<uint64_t, uint64_t>;
     /// By the age of the colliders, so that the order of the calls never depends on addresses; `pairs` lies beside
     /// in the same order. Most pairs rest in touch from one step to the next, so the keys are looked up far more often
     /// than any is added, and are searched in one block of their own.

@@ -543,21 +543,46 @@ void Dynamics::Store(Body& body) {
 void Dynamics::Report(ContactReporter& reporter) {
     for (Body* body : touching) body->isTouching = false;
     touching.clear();
+    const auto touch = [this](Body* body) {
+        if (body && !std::exchange(body->isTouching, true)) touching.push_back(body);
+    };
     btDispatcher& dispatcher = *solver->world.getDispatcher();
+    asleep.resize(static_cast<size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        const btManifoldPoint* point = FirmestPoint(manifold);
-        if (!point) continue;
         const btCollisionObject& a = *manifold.getBody0();
         const btCollisionObject& b = *manifold.getBody1();
+        AsleepContact& before = asleep[static_cast<size_t>(i)];
+        const bool isAsleep = !a.isActive() && !b.isActive();
+        if (isAsleep && before.manifold == &manifold && before.a == &a && before.b == &b &&
+            before.points == manifold.getNumContacts()) {
+            if (!before.first) continue;
+            touch(before.bodyA);
+            touch(before.bodyB);
+            reporter.NoteImpactAgain(before.noted, *before.first, *before.second, before.impact);
+            continue;
+        }
+        before = {};
+        if (isAsleep) before = {&manifold, &a, &b, manifold.getNumContacts()};
+        const btManifoldPoint* point = FirmestPoint(manifold);
+        if (!point) continue;
         Collider* first = ColliderOf(a, point->m_index0);
         Collider* second = ColliderOf(b, point->m_index1);
         if (!first || !second) continue;
-        for (Body* body : {BodyOf(a), BodyOf(b)})
-            if (body && !std::exchange(body->isTouching, true)) touching.push_back(body);
-        reporter.NoteImpact(*first, *second,
-                            {FromBullet(point->getPositionWorldOnB()), FromBullet(point->m_normalWorldOnB),
-                             ApproachVelocity(b) - ApproachVelocity(a), !a.isActive() && !b.isActive()});
+        touch(BodyOf(a));
+        touch(BodyOf(b));
+        const ContactReporter::Impact impact{FromBullet(point->getPositionWorldOnB()),
+                                             FromBullet(point->m_normalWorldOnB),
+                                             ApproachVelocity(b) - ApproachVelocity(a), isAsleep};
+        const ContactReporter::Noted noted = reporter.NoteImpact(*first, *second, impact);
+        if (isAsleep) {
+            before.first = first;
+            before.second = second;
+            before.bodyA = BodyOf(a);
+            before.bodyB = BodyOf(b);
+            before.noted = noted;
+            before.impact = impact;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/physics/collider_index.hpp"
+#include "engine/physics/contact_reporter.hpp"
 
 namespace Roviraz {
 
@@ -74,6 +75,22 @@ private:
     std::vector<uint8_t> isResting;
     /// Those that the last step found in touch.
     std::vector<Body*> touching;
+    /// What the last step's report made of each contact between two sides asleep, beside Bullet's list of contacts.
+    /// While both sides sleep Bullet neither refreshes nor solves their points, so the report says the same again.
+    struct AsleepContact {
+        const void* manifold = nullptr;
+        const void* a = nullptr;
+        const void* b = nullptr;
+        int points = 0;
+        /// Null where nothing counted as touching.
+        Collider* first = nullptr;
+        Collider* second = nullptr;
+        Body* bodyA = nullptr;
+        Body* bodyB = nullptr;
+        ContactReporter::Noted noted;
+        ContactReporter::Impact impact;
+    };
+    std::vector<AsleepContact> asleep;
 
     /// Where each body last looked for parked colliders near it, beside `bodies`.
     struct Reach {

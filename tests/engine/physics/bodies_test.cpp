@@ -51,6 +51,38 @@ TEST_F(Bodies, FallSmoothlyLandReportItAndSleep) {
     EXPECT_GT(witness.stays, 10);
 }
 
+// Two bodies asleep in touch stay in touch, so a nudge is heard as staying on, not as a new hit; the touch ends when
+// one of them goes.
+TEST_F(Bodies, ASleepingTouchLastsUntilItEnds) {
+    SceneObject& plinth = Block({10, 0.5f, 0}, {1, 1, 1});
+    plinth.name = "plinth";
+    Rigidbody& onFloor = Crate({0, 0.5f, 0});
+    Rigidbody& onPlinth = Crate({10, 1.5f, 0});
+    Witness& floorWitness = onFloor.Object().Add<Witness>();
+    Witness& plinthWitness = onPlinth.Object().Add<Witness>();
+    Run(4);
+    ASSERT_TRUE(onFloor.IsSleeping());
+    ASSERT_TRUE(onPlinth.IsSleeping());
+    Run(1);
+
+    const int stays = floorWitness.stays;
+    const std::vector<std::string> landed = floorWitness.heard;
+    std::vector<std::string> fell = plinthWitness.heard;
+    fell.push_back("hit floor");
+    onFloor.SetVelocity({0.5f, 0, 0});
+    plinth.Destroy();
+    Run(0.5f);
+    EXPECT_GT(floorWitness.stays, stays);
+    EXPECT_EQ(floorWitness.heard, landed);
+    ASSERT_GE(plinthWitness.heard.size(), fell.size());
+    EXPECT_EQ(std::vector(plinthWitness.heard.begin(), plinthWitness.heard.begin() + std::ssize(fell)), fell);
+
+    onFloor.Object().SetPosition({0, 2, 0});
+    Run(1);
+    ASSERT_GT(floorWitness.heard.size(), landed.size());
+    EXPECT_EQ(floorWitness.heard[landed.size()], "hit floor");
+}
+
 TEST_F(Bodies, TakeEachKindOfForce) {
     for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 0.1f},
                                       {ForceMode::Acceleration, 0.2f},
