@@ -80,9 +80,13 @@ private:
     /// The index's bookkeeping.
     void* leaf = nullptr;
     size_t leafLayer = 0;
+    /// The leaf's box, kept here so that a collider that has moved within it is not looked up in the tree.
+    Bounds filed;
     bool awaitsIndex = false;
     bool awaitsDynamics = false;
     bool isListedAsTrigger = false;
+    /// Its place among the index's trigger looks, while it is listed as a trigger.
+    size_t triggerLook = 0;
     /// Left out of the simulation until a body comes near.
     bool isParked = false;
     /// The layer of the dynamics' list of parked colliders that holds it, or -1.

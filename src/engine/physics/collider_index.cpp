@@ -10,11 +10,33 @@
 namespace Roviraz {
 namespace {
 
+static_assert(sizeof(btScalar) == sizeof(float), "a leaf's box is kept in floats beside its collider");
+
 /// Room around a collider that has moved, so that a walker is filed anew only every few frames.
 constexpr float Leeway = 0.3f;
 
 Bounds BoundsOf(const btDbvtNode& node) {
     return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};
+}
+
+/// The side of a cell of the grid of moves, in metres.
+constexpr float CellSize = 2;
+/// Past this many cells a trigger's area counts as moved into, which is quicker to say than to look at, and holds for
+/// the wide zones that the crowd is always walking in.
+constexpr int MostCellsLookedAt = 16;
+/// Past this many moves in one layer, there have been moves everywhere on it.
+constexpr int MostMovesNoted = 48;
+
+/// The cells that a box covers along x and z: the first of each, folded onto the grid, and how many; false where they
+/// are more than `most`.
+bool CellsOf(const Bounds& box, int most, std::array<int, 4>& cells) {
+    constexpr float Farthest = 1e6f;
+    const float x0 = std::floor(box.min.x / CellSize), x1 = std::floor(box.max.x / CellSize);
+    const float z0 = std::floor(box.min.z / CellSize), z1 = std::floor(box.max.z / CellSize);
+    if (!((x1 - x0 + 1) * (z1 - z0 + 1) <= float(most) && std::abs(x0) < Farthest && std::abs(z0) < Farthest))
+        return false;
+    cells = {static_cast<int>(x0), static_cast<int>(x1 - x0) + 1, static_cast<int>(z0), static_cast<int>(z1 - z0) + 1};
+    return true;
 }
 
 /// Depth first, the first child before the second: callers hand what they find to Bullet in this order.
@@ -53,10 +75,11 @@ ColliderIndex::ColliderIndex() = default;
 ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Remove(Collider& collider) {
+    if (collider.leaf && NotesMoves(collider.leafLayer)) NoteMove(collider.leafLayer, FiledBounds(collider));
     Unfile(collider);
     if (std::exchange(collider.awaitsIndex, false)) std::erase(awaitingIndex, &collider);
     if (std::exchange(collider.awaitsDynamics, false)) std::erase(awaitingDynamics, &collider);
-    if (std::exchange(collider.isListedAsTrigger, false)) std::erase(triggers, &collider);
+    if (std::exchange(collider.isListedAsTrigger, false)) UnlistTrigger(collider);
 }
 
 void ColliderIndex::NoteChange(Collider& collider) {
@@ -71,8 +94,7 @@ void ColliderIndex::Pick(const std::vector<Collider*>& shortlist, size_t layer, 
                          std::vector<Collider*>& found) {
     const auto first = static_cast<std::ptrdiff_t>(found.size());
     for (Collider* collider : shortlist) {
-        const auto* leaf = static_cast<const btDbvtNode*>(collider->leaf);
-        if (leaf && collider->leafLayer == layer && reaches(BoundsOf(*leaf))) found.push_back(collider);
+        if (collider->leaf && collider->leafLayer == layer && reaches(collider->filed)) found.push_back(collider);
     }
     if (found.size() - size_t(first) < 2) return;
     std::sort(found.begin() + first, found.end(), [](const Collider* a, const Collider* b) {
@@ -125,9 +147,70 @@ void ColliderIndex::FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers
     Find(reaches, layers, nullptr, found);
 }
 
-const std::vector<Collider*>& ColliderIndex::Triggers() {
+std::vector<ColliderIndex::TriggerLook>& ColliderIndex::TriggerLooks() {
     CatchUp();
-    return triggers;
+    return triggerLooks;
+}
+
+bool ColliderIndex::HasMovedNear(const Bounds& area, LayerMask layers) const {
+    const LayerMask moved = layers & movedLayers;
+    if (moved.value == 0) return false;
+    std::array<int, 4> cells{};
+    if ((moved & movedEverywhere).value != 0 || !CellsOf(area, MostCellsLookedAt, cells)) return true;
+    const auto [x0, columns, z0, rows] = cells;
+    for (uint32_t left = moved.value; left != 0; left &= left - 1) {
+        const Cells& marked = movedCells[static_cast<size_t>(std::countr_zero(left))];
+        for (int x = x0; x < x0 + columns; ++x)
+            for (int z = z0; z < z0 + rows; ++z)
+                if (marked[CellAt(x, z)]) return true;
+    }
+    return false;
+}
+
+void ColliderIndex::ForgetMoves(LayerMask watched) {
+    for (uint32_t left = movedLayers.value; left != 0; left &= left - 1) {
+        const auto layer = static_cast<size_t>(std::countr_zero(left));
+        movedCells[layer].reset();
+        movesNoted[layer] = 0;
+    }
+    movedLayers = movedEverywhere = {};
+    watchedLayers = watched;
+}
+
+size_t ColliderIndex::CellAt(int x, int z) {
+    constexpr int Fold = GridSide - 1;
+    return static_cast<size_t>((x & Fold) * GridSide + (z & Fold));
+}
+
+bool ColliderIndex::NotesMoves(size_t layer) const {
+    return ((watchedLayers & ~movedEverywhere).value >> layer & 1U) != 0;
+}
+
+void ColliderIndex::NoteMove(size_t layer, const Bounds& filed) {
+    const LayerMask own = LayerMask::Of(layer);
+    movedLayers = movedLayers | own;
+    std::array<int, 4> cells{};
+    if (++movesNoted[layer] > MostMovesNoted || !CellsOf(filed, GridSide * GridSide, cells)) {
+        movedEverywhere = movedEverywhere | own;
+        return;
+    }
+    const auto [x0, columns, z0, rows] = cells;
+    Cells& marked = movedCells[layer];
+    for (int x = x0; x < x0 + columns; ++x)
+        for (int z = z0; z < z0 + rows; ++z) marked.set(CellAt(x, z));
+}
+
+void ColliderIndex::ListTrigger(Collider& collider) {
+    collider.triggerLook = triggerLooks.size();
+    triggerLooks.push_back({&collider});
+}
+
+/// The order of the looks is of no account: what they find is reported by the pairs' keys.
+void ColliderIndex::UnlistTrigger(Collider& collider) {
+    TriggerLook& look = triggerLooks[collider.triggerLook];
+    look = triggerLooks.back();
+    look.trigger->triggerLook = collider.triggerLook;
+    triggerLooks.pop_back();
 }
 
 void ColliderIndex::TakeChanges(std::vector<Collider*>& changed) {
@@ -137,7 +220,7 @@ void ColliderIndex::TakeChanges(std::vector<Collider*>& changed) {
 }
 
 Bounds ColliderIndex::FiledBounds(const Collider& collider) {
-    return BoundsOf(*static_cast<const btDbvtNode*>(collider.leaf));
+    return collider.filed;
 }
 
 void ColliderIndex::SortAsFound(std::vector<Collider*>& colliders) {
@@ -150,12 +233,22 @@ void ColliderIndex::SortAsFound(std::vector<Collider*>& colliders) {
 void ColliderIndex::CatchUp() {
     for (Collider* collider : awaitingIndex) {
         collider->awaitsIndex = false;
+        // Where it was filed, and where it is filed now, unless that is the same place.
+        const bool wasNoted = collider->leaf && NotesMoves(collider->leafLayer);
+        const size_t wasOn = collider->leafLayer;
+        const Bounds was = wasNoted ? FiledBounds(*collider) : Bounds{};
+        if (wasNoted) NoteMove(wasOn, was);
         File(*collider);
-        if (std::exchange(collider->isListedAsTrigger, collider->IsTrigger()) == collider->IsTrigger()) continue;
-        if (collider->IsTrigger()) {
-            triggers.push_back(collider);
+        if (collider->leaf && NotesMoves(collider->leafLayer)) {
+            const Bounds now = FiledBounds(*collider);
+            if (!wasNoted || wasOn != collider->leafLayer || now.min != was.min || now.max != was.max)
+                NoteMove(collider->leafLayer, now);
+        }
+        const bool isTrigger = collider->IsTrigger();
+        if (std::exchange(collider->isListedAsTrigger, isTrigger) == isTrigger) {
+            if (isTrigger) triggerLooks[collider->triggerLook].isStale = true;
         } else {
-            std::erase(triggers, collider);
+            isTrigger ? ListTrigger(*collider) : UnlistTrigger(*collider);
         }
     }
 
@@ -180,11 +273,17 @@ void ColliderIndex::File(Collider& collider) {
     layersInUse = layersInUse | LayerMask::Of(layer);
     auto volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
     if (collider.leaf) {
+        // The tree's own test of whether the leaf still holds it, on the copy of the leaf's box.
+        const Bounds& leaf = collider.filed;
+        if (leaf.min.x <= bounds.min.x && leaf.min.y <= bounds.min.y && leaf.min.z <= bounds.min.z &&
+            leaf.max.x >= bounds.max.x && leaf.max.y >= bounds.max.y && leaf.max.z >= bounds.max.z)
+            return;
         nodes->update(static_cast<btDbvtNode*>(collider.leaf), volume, Leeway);
     } else {
         collider.leaf = nodes->insert(volume, &collider);
         collider.leafLayer = layer;
     }
+    collider.filed = BoundsOf(*static_cast<const btDbvtNode*>(collider.leaf));
 }
 
 void ColliderIndex::Unfile(Collider& collider) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,24 @@ public:
     /// the whole level for the few colliders that are wanted. The order is the same as that of the tree's search.
     void FindIn(const Bounds& area, LayerMask layers, const Shortlists& shortlists, std::vector<Collider*>& found);
     void FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers, std::vector<Collider*>& found);
-    const std::vector<Collider*>& Triggers();
+
+    /// Where a trigger last looked for what overlaps it, and what it found there (a range of the caller's list).
+    struct TriggerLook {
+        Collider* trigger = nullptr;
+        Bounds area;
+        LayerMask layers;
+        uint32_t first = 0;
+        uint32_t count = 0;
+        /// It is new, or has changed since.
+        bool isStale = true;
+    };
+    /// One for each enabled trigger.
+    std::vector<TriggerLook>& TriggerLooks();
+    /// Whether a collider on `layers` may have been filed, moved or taken out where its box reached `area`, at any
+    /// time since the last call of `ForgetMoves`. Only the layers watched then are known.
+    bool HasMovedNear(const Bounds& area, LayerMask layers) const;
+    /// Starts noting the moves on `watched` afresh.
+    void ForgetMoves(LayerMask watched);
 
     /// Replaces the contents of `changed` with the colliders that have changed since the last call.
     void TakeChanges(std::vector<Collider*>& changed);
@@ -54,6 +72,11 @@ private:
 
     void File(Collider& collider);
     void Unfile(Collider& collider);
+    void ListTrigger(Collider& collider);
+    void UnlistTrigger(Collider& collider);
+    bool NotesMoves(size_t layer) const;
+    void NoteMove(size_t layer, const Bounds& filed);
+    static size_t CellAt(int x, int z);
     template <class Test>
     static void Pick(const std::vector<Collider*>& shortlist, size_t layer, const Test& reaches,
                      std::vector<Collider*>& found);
@@ -64,7 +87,20 @@ private:
     /// tree.
     std::array<Tree, 32> trees;
     LayerMask layersInUse;
-    std::vector<Collider*> triggers;
+    std::vector<TriggerLook> triggerLooks;
+
+    /// The places on the floor where something on a watched layer was filed, moved or taken out since the moves were
+    /// last forgotten, by layer, in cells of a coarse grid that is folded onto itself, so that a cell stands for
+    /// several places far apart. A mover's cell thus tells which triggers it may have come to or left, and a trigger
+    /// that nothing came near needs no new search.
+    static constexpr int GridSide = 64;
+    using Cells = std::bitset<GridSide * GridSide>;
+    std::array<Cells, 32> movedCells;
+    LayerMask watchedLayers;
+    LayerMask movedLayers;
+    /// Those that had a move too wide for the grid, or too many moves, which count as moves everywhere.
+    LayerMask movedEverywhere;
+    std::array<int, 32> movesNoted{};
     std::vector<Collider*> awaitingIndex;
     std::vector<Collider*> awaitingDynamics;
     /// The nodes that a search has yet to look into, kept to save allocating.

@@ -42,6 +42,7 @@ void CollisionTable::Set(int layer, LayerMask others) {
     const LayerMask own = LayerMask::Of(layer);
     for (int other = 0; LayerMask & row : rows) row = others.Contains(other++) ? row | own : row & ~own;
     rows[static_cast<size_t>(layer)] = others;
+    ++version;
 }
 
 Physics::Physics(World& world)
@@ -140,15 +141,35 @@ void Physics::Step() {
     reporter->Deliver();
 }
 
+/// A trigger looks again only where something that it may find was filed, moved or taken out since its last look,
+/// or where it has changed itself; elsewhere it overlaps what it did then.
 void Physics::ReportTriggers() {
-    for (Collider* trigger : index->Triggers()) {
-        FindNear(trigger->WorldBounds(), candidates, collisions.Row(trigger->Layer()), Triggers::Ignore);
-        for (Collider* other : candidates) {
-            if (!trigger->IsMover() && !other->IsMover()) continue;
-            if (trigger->AttachedBody() && trigger->AttachedBody() == other->AttachedBody()) continue;
-            if (trigger->Shape().Overlaps(other->Shape())) reporter->NoteOverlap(*trigger, *other);
+    const bool isNewTable = std::exchange(triggersTable, collisions.Version()) != collisions.Version();
+    overlapping.clear();
+    LayerMask watched;
+    for (ColliderIndex::TriggerLook& look : index->TriggerLooks()) {
+        Collider& trigger = *look.trigger;
+        const auto first = static_cast<uint32_t>(overlapping.size());
+        if (look.isStale || isNewTable || index->HasMovedNear(look.area, look.layers)) {
+            look = {&trigger, trigger.WorldBounds(), collisions.Row(trigger.Layer())};
+            look.isStale = false;
+            FindNear(look.area, candidates, look.layers, Triggers::Ignore);
+            for (Collider* other : candidates) {
+                if (!trigger.IsMover() && !other->IsMover()) continue;
+                if (trigger.AttachedBody() && trigger.AttachedBody() == other->AttachedBody()) continue;
+                if (trigger.Shape().Overlaps(other->Shape())) overlapping.push_back(other);
+            }
+        } else {
+            const auto before = overlappingBefore.begin() + look.first;
+            overlapping.insert(overlapping.end(), before, before + look.count);
         }
+        look.first = first;
+        look.count = static_cast<uint32_t>(overlapping.size()) - first;
+        watched = watched | look.layers;
+        for (uint32_t at = first; at < first + look.count; ++at) reporter->NoteOverlap(trigger, *overlapping[at]);
     }
+    overlapping.swap(overlappingBefore);
+    index->ForgetMoves(watched);
 }
 
 Dynamics& Physics::NeedDynamics() {

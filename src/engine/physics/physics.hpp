@@ -38,9 +38,12 @@ public:
     /// Makes `layer` touch exactly `others`, and them it.
     void Set(int layer, LayerMask others);
     LayerMask Row(int layer) const { return rows[static_cast<size_t>(layer)]; }
+    /// Counts the changes.
+    uint32_t Version() const { return version; }
 
 private:
     std::array<LayerMask, 32> rows;
+    uint32_t version = 0;
 };
 
 /// One world's colliders and bodies. Queries see every enabled collider where its object stands at this moment.
@@ -107,6 +110,11 @@ private:
     std::unique_ptr<Dynamics> dynamics;
     std::vector<Collider*> candidates;
     std::vector<RayHit> hits;
+    /// What each trigger overlapped at its last look, in ranges of the index's looks, and the list before.
+    std::vector<Collider*> overlapping;
+    std::vector<Collider*> overlappingBefore;
+    /// The collision table that the triggers last looked by.
+    uint32_t triggersTable = 0;
 };
 
 } // namespace Roviraz

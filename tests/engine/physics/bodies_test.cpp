@@ -234,6 +234,67 @@ TEST_F(Bodies, TriggersNoticeMoversButNotScenery) {
     EXPECT_EQ(witness.heard, (std::vector<std::string>{"enter walker", "exit walker", "enter walker", "exit walker"}));
 }
 
+// A trigger that has stood by a still walker for a while must still hear each change that ends or begins an overlap,
+// however small.
+TEST_F(Bodies, TriggersHearEachChangeAfterAQuietSpell) {
+    struct Case {
+        const char* change;
+        float startZ;
+        std::function<void(SceneObject& gate, SceneObject& walker)> make;
+        std::vector<std::string> heard;
+    };
+    const std::vector<std::string> inThenOut{"enter walker", "exit walker"};
+    const std::vector<Case> cases{
+        {"a step out, within the room that its box was filed with", -1.4f,
+         [](SceneObject&, SceneObject& walker) {
+             walker.SetPosition({0, 1, -1.55f});
+         },
+         inThenOut},
+        {"a step in, within that room",
+         -1.55f,
+         [](SceneObject&, SceneObject& walker) {
+             walker.SetPosition({0, 1, -1.4f});
+         },
+         {"enter walker"}},
+        {"onto a layer that the trigger ignores", -1.4f, [](SceneObject&, SceneObject& walker) { walker.SetLayer(3); },
+         inThenOut},
+        {"a new collision table", -1.4f,
+         [this](SceneObject&, SceneObject&) { physics.collisions.Set(0, ~LayerMask::Of(0) & ~LayerMask::Of(3)); },
+         inThenOut},
+        {"its collider disabled", -1.4f,
+         [](SceneObject&, SceneObject& walker) { walker.Get<CapsuleCollider>()->SetEnabled(false); }, inThenOut},
+        {"its collider made a trigger", -1.4f,
+         [](SceneObject&, SceneObject& walker) { walker.Get<CapsuleCollider>()->SetTrigger(true); }, inThenOut},
+        {"the trigger shrunk", -1.4f,
+         [](SceneObject& gate, SceneObject&) { gate.Get<BoxCollider>()->SetSize(Vec3(0.2f)); }, inThenOut},
+        {"the trigger moved onto it from afar",
+         40,
+         [](SceneObject& gate, SceneObject&) {
+             gate.SetPosition({0, 1.6f, 40.5f});
+         },
+         {"enter walker"}},
+    };
+    physics.collisions.Set(3, LayerMask::Of(3));
+    for (const Case& test : cases) {
+        SceneObject& gate = Block({0, 1, 0}, {2, 3, 2});
+        gate.Get<BoxCollider>()->SetTrigger(true);
+        const Witness& witness = gate.Add<Witness>();
+        SceneObject& walker = world.Create("walker", {0, 1, -5});
+        walker.Add<CapsuleCollider>(0.5f, 2);
+        Run(0.1f);
+        // Filed anew, now with room around it.
+        walker.SetPosition({0, 1, test.startZ});
+        Run(1);
+        test.make(gate, walker);
+        Run(0.2f);
+        EXPECT_EQ(witness.heard, test.heard) << test.change;
+        gate.Destroy();
+        walker.Destroy();
+        physics.collisions.Set(0, ~LayerMask::Of(3));
+        Run(0.1f);
+    }
+}
+
 TEST_F(Bodies, ALimbKeepsToItsLimitsAndAGrabDragsItAlong) {
     Rigidbody& trunk = Crate({0, 3, 0});
     trunk.constraints = AxisLocks::Rotation;
