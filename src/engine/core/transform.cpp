@@ -103,10 +103,12 @@ void Transform::MarkStale() {
     stale = true;
     if (parent && parent->freshChildren > 0) --parent->freshChildren;
     for (PoseWatcher* watcher : watchers) watcher->OnPoseChanged();
-    // Touching every child costs a miss in the cache apiece; most of them were never read, and so are stale still.
+    // Touching every child costs a miss in the cache apiece; most of them were never read, and so are stale still. So
+    // is reading the list of children, which waits until there is a fresh one among them.
+    if (freshChildren == 0) return;
     for (SceneObject* child : children) {
-        if (freshChildren == 0) break;
         child->MarkStale();
+        if (freshChildren == 0) break;
     }
     freshChildren = 0;
 }
