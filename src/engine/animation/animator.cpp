@@ -5,18 +5,28 @@
 
 namespace Roviraz {
 
+template <class Self>
+auto* Animator::FindParameter(Self& self, AnimatorParameter parameter) {
+    using Found = decltype(&self.firstParameters[0]);
+    for (size_t i = 0; i < self.parametersInside; ++i)
+        if (self.firstParameters[i].name == parameter) return &self.firstParameters[i];
+    const auto found = std::ranges::find(self.moreParameters, parameter, &Parameter::name);
+    return found == self.moreParameters.end() ? Found{} : &*found;
+}
+
 void Animator::SetFloat(AnimatorParameter parameter, float value) {
-    const auto found = std::ranges::find(parameters, parameter, &Parameter::name);
-    if (found == parameters.end()) {
-        parameters.push_back({parameter, value});
-    } else {
+    if (Parameter* found = FindParameter(*this, parameter)) {
         found->value = value;
+    } else if (parametersInside < firstParameters.size()) {
+        firstParameters[parametersInside++] = {parameter, value};
+    } else {
+        moreParameters.push_back({parameter, value});
     }
 }
 
 float Animator::GetFloat(AnimatorParameter parameter) const {
-    const auto found = std::ranges::find(parameters, parameter, &Parameter::name);
-    return found == parameters.end() ? 0 : found->value;
+    const Parameter* found = FindParameter(*this, parameter);
+    return found ? found->value : 0;
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -48,7 +58,8 @@ bool Animator::IsInState(std::string_view nameOrTag) const {
 }
 
 void Animator::Rebind() {
-    parameters.clear();
+    parametersInside = 0;
+    moreParameters.clear();
     triggers.clear();
     Enter(0, 0, 0);
 }

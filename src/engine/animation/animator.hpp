@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/animator_controller.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
@@ -101,18 +103,24 @@ private:
     void Settle(uint16_t bone) override;
     void PayOwedPoses();
     void RaiseEvents(const AnimationClip& clip, float from, float to);
+    /// Null for a parameter that was never set; `Self` is `Animator` or `const Animator`.
+    template <class Self>
+    static auto* FindParameter(Self& self, AnimatorParameter parameter);
 
     AnimatorControllerPtr controller;
     std::vector<Bone> bones;
     std::vector<BoneMarks> marks;
-    std::vector<Parameter> parameters;
     std::vector<std::string> triggers;
     size_t state = 0;
     float phase = 0;
     bool hasPlayedThrough = false;
     bool hasPosed = true;
+    uint8_t parametersInside = 0;
     float fade = 1;
     float fadeSeconds = 0;
+    /// The first few parameters lie here, beside what each frame reads anyway, and any more in `moreParameters`.
+    std::array<Parameter, 6> firstParameters{};
+    std::vector<Parameter> moreParameters;
     Posing posed;
 };
 

@@ -18,9 +18,13 @@ public:
     bool operator==(const AnimatorParameter&) const = default;
 
 private:
+    friend Animator;
+
+    /// None, which no animator has; for the places kept ready for parameters.
+    AnimatorParameter() = default;
     explicit AnimatorParameter(uint32_t number) : id(number) {}
 
-    uint32_t id;
+    uint32_t id = UINT32_MAX;
 };
 
 /// One thing that an animator can be doing.

@@ -58,6 +58,21 @@ TEST_F(Animation, ATriggerFadesIntoAStateOnceAndItsEndLeadsBack) {
     EXPECT_EQ(animator.CurrentState(), "Hover");
 }
 
+TEST_F(Animation, KeepsEachOfManyParametersByNameOrByNumberUntilRebound) {
+    for (int i = 0; i < 12; ++i) animator.SetInteger("Count " + std::to_string(i), i);
+    animator.SetFloat(AnimatorParameter("Count 3"), 30);
+    animator.SetFloat("Count 10", 100);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(animator.GetInteger(AnimatorParameter("Count " + std::to_string(i))), i == 3    ? 30
+                                                                                        : i == 10 ? 100
+                                                                                                  : i);
+    EXPECT_EQ(animator.GetFloat("Never set anywhere"), 0);
+    animator.Rebind();
+    EXPECT_EQ(animator.GetFloat("Count 3") + animator.GetFloat("Count 10"), 0);
+    animator.SetFloat("Count 10", 7);
+    EXPECT_EQ(animator.GetFloat("Count 10"), 7);
+}
+
 TEST_F(Animation, ADisabledAnimatorLeavesItsBonesAloneUntilItIsRebound) {
     animator.Play("Leap");
     animator.SetEnabled(false);
