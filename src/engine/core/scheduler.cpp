@@ -7,8 +7,8 @@ namespace Roviraz {
 
 struct TaskState {
     const Clocks* clocks = nullptr;
-    /// Told of every end, which its next sweep then looks for.
-    bool* mayHaveEnded = nullptr;
+    /// Told of every end, which its next sweep then takes out.
+    std::vector<const TaskState*>* endedSinceSweep = nullptr;
     Ref<Component> owner;
     bool ended = false;
 
@@ -24,8 +24,7 @@ struct TaskState {
 
     bool IsRunning() const { return !ended && owner; }
     void End() {
-        ended = true;
-        *mayHaveEnded = true;
+        if (!std::exchange(ended, true)) endedSinceSweep->push_back(this);
     }
 };
 
@@ -70,11 +69,20 @@ void Scheduler::Run(Stage stage) {
 }
 
 void Scheduler::Sweep() {
-    if (!std::exchange(mayHaveEnded, false)) return;
+    if (!ownersGone && endedSinceSweep.empty()) return;
+    // Without an owner gone, what has ended is what said so, and the other tasks need not be read.
+    const bool readsEveryTask = std::exchange(ownersGone, false);
+    std::swap(endedSinceSweep, endedAtSweep);
+    endedSinceSweep.clear();
+    const auto hasEnded = [&](const TaskState& task) {
+        return readsEveryTask ? !task.IsRunning() : std::ranges::find(endedAtSweep, &task) != endedAtSweep.end();
+    };
     // A routine's locals may start or stop tasks as they are destroyed, so they go once the list is whole again.
     std::vector<std::shared_ptr<TaskState>> ended;
     for (auto& task : tasks)
-        if (!task.state->IsRunning()) ended.push_back(std::move(task.state));
+        if (hasEnded(*task.state)) ended.push_back(std::move(task.state));
+    // Ended for good, so that stopping one of them while another's locals are destroyed lists it no more.
+    for (const auto& task : ended) task->ended = true;
     if (ended.empty()) return;
     size_t kept = 0;
     for (size_t index = 0; index < tasks.size(); ++index) {
@@ -91,7 +99,7 @@ void Scheduler::Sweep() {
 
 std::shared_ptr<TaskState> Scheduler::Add(Component& owner) {
     dues.emplace_back();
-    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, &mayHaveEnded, owner}), &owner).state;
+    return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, &endedSinceSweep, owner}), &owner).state;
 }
 
 void Scheduler::StopWhere(const Component& owner, bool routines) {

@@ -27,7 +27,7 @@ public:
     /// Frees what has ended. Stopping only marks a task, since it may be the one that is running.
     void Sweep();
     /// Some components have gone, and with them the tasks that they owned.
-    void NoteOwnersGone() { mayHaveEnded = true; }
+    void NoteOwnersGone() { ownersGone = true; }
 
 private:
     /// A task, with the owner and the sort that stopping tasks by their owner looks for.
@@ -50,11 +50,14 @@ private:
     void Resume(size_t index);
 
     const Clocks& clocks;
+    /// The tasks that have ended since the last sweep, and the list that the sweep takes them from. Before the tasks,
+    /// which may end others as they are destroyed.
+    std::vector<const TaskState*> endedSinceSweep, endedAtSweep;
     std::vector<Entry> tasks;
     /// One for each of `tasks`, in the same order.
     std::vector<Due> dues;
-    /// Whether a task may have ended since the last sweep, which otherwise has nothing to look for.
-    bool mayHaveEnded = false;
+    /// Since the last sweep, so that it looks at every task for those whose owners have gone.
+    bool ownersGone = false;
 };
 
 } // namespace Roviraz
