@@ -530,8 +530,7 @@ public:
     }
 };
 
-TEST_F(VoiceChat, WhatIsSentIsCleanedOfNoiseAsOneStreamOfAllThatWasSentHoweverLongOrUnevenTheFrames) {
-    guest.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue("Active");
+TEST_F(VoiceChat, WhatTheListenersHearIsWhatWasRecordedCleanedOfNoiseAsOneStreamHoweverLongOrUnevenTheFrames) {
     party.Step(0.5);
     FedMicrophones& microphone = MicrophoneOf(guest);
     microphone.latency = 0.1;
@@ -552,36 +551,42 @@ TEST_F(VoiceChat, WhatIsSentIsCleanedOfNoiseAsOneStreamOfAllThatWasSentHoweverLo
         return room + (phase > 0.5 && phase < 1.2 ? hum(at) * float(std::sin(phase * 7)) : 0.f);
     };
     std::minstd_rand uneven(3);
-    for (const float frame : {1 / 60.f, 0.2f, 0.f}) {
-        const auto stepFor = [&](double seconds) {
-            for (const double until = Time::UnscaledNow() + seconds; Time::UnscaledNow() < until;)
-                party.StepFrame(frame > 0 ? frame : std::uniform_real_distribution<float>(0.005f, 0.25f)(uneven));
-        };
-        // The key goes down and up in the pauses, and the suppressor has read ahead as far as the recording had come.
-        for (int words = 0; words < 2; ++words) {
-            stepFor(0.6);
-            guest.Press(Actions::PushToTalk);
-            stepFor(0.9);
-            guest.Release(Actions::PushToTalk);
-            stepFor(0.5);
+    for (const char* suppression : {"Off", "Active"}) {
+        guest.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue(suppression);
+        end.frames.clear();
+        for (const float frame : {1 / 60.f, 1 / 30.f, 0.1f, 0.2f, 0.f}) {
+            const auto stepFor = [&](double seconds) {
+                for (const double until = Time::UnscaledNow() + seconds; Time::UnscaledNow() < until;)
+                    party.StepFrame(frame > 0 ? frame : std::uniform_real_distribution<float>(0.005f, 0.25f)(uneven));
+            };
+            // The key goes down and up in the pauses, and the suppressor has read ahead as far as the recording had
+            // come.
+            for (int words = 0; words < 2; ++words) {
+                stepFor(0.6);
+                guest.Press(Actions::PushToTalk);
+                stepFor(0.9);
+                guest.Release(Actions::PushToTalk);
+                stepFor(0.5);
+            }
         }
-    }
-    RnnoiseDenoiser suppressor;
-    int sent = 0, same = 0;
-    for (const auto& [index, samples] : end.frames) {
-        if (samples.empty()) continue;
-        ++sent;
-        std::vector<float> expected = recorded.at(index);
-        for (size_t at = 0; at < expected.size(); at += RnnoiseDenoiser::FrameSize) {
-            const std::span<float> block(expected.data() + at, RnnoiseDenoiser::FrameSize);
-            for (float& sample : block) sample *= 32767;
-            suppressor.ProcessFrame(block);
-            for (float& sample : block) sample *= 1 / 32767.f;
+        RnnoiseDenoiser suppressor;
+        int sent = 0, same = 0;
+        for (const auto& [index, samples] : end.frames) {
+            if (samples.empty()) continue;
+            ++sent;
+            std::vector<float> expected = recorded.at(index);
+            for (size_t at = 0; suppression == std::string("Active") && at < expected.size();
+                 at += RnnoiseDenoiser::FrameSize) {
+                const std::span<float> block(expected.data() + at, RnnoiseDenoiser::FrameSize);
+                for (float& sample : block) sample *= 32767;
+                suppressor.ProcessFrame(block);
+                for (float& sample : block) sample *= 1 / 32767.f;
+            }
+            same += samples == expected;
         }
-        same += samples == expected;
+        EXPECT_GT(sent, 10 * 40) << "suppression " << suppression;
+        EXPECT_EQ(same, sent) << "suppression " << suppression;
     }
-    EXPECT_GT(sent, 6 * 40);
-    EXPECT_EQ(same, sent);
 }
 
 TEST_F(VoiceChat, WhileNoiseIsTakenOutEachFrameIsSentInOrderInTheEngineFrameThatReadIt) {
