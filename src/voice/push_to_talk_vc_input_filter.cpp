@@ -52,15 +52,12 @@ void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
         return;
     }
     const float level = MeasureDecibels(samples);
-    if (!settings->VoiceChatIsPushToTalkEnabled()) {
+    if (!settings->VoiceChatIsPushToTalkEnabled())
         if (InputSensitivityUi* meter = InputSensitivityUi::Instance()) meter->SetActivity(level);
-        if (level >= settings->VoiceChatInputSensitivity()) lastActivityInstant = TovInstant::Time();
-    }
 
-    const bool isOpen =
-        settings->VoiceChatIsPushToTalkEnabled()
-            ? IsHeld()
-            : lastActivityInstant.IsInitialized() && lastActivityInstant.ElapsedSeconds() <= debounceSeconds;
+    const bool isOpen = settings->VoiceChatIsPushToTalkEnabled()
+                            ? IsHeld()
+                            : IsActive(level >= settings->VoiceChatInputSensitivity(), samples.size());
     const bool isEchoOnly = !isOpen && settings->VoiceChatIsPushToTalkEnabled() && IsEchoTestRunning();
     if (vc) vc->isEchoOnly = isEchoOnly;
     if (!isOpen) {
@@ -79,9 +76,28 @@ void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
     UpdatePeak(level);
 }
 
-bool PushToTalkVcInputFilter::IsHeld() {
+const VcMic* PushToTalkVcInputFilter::Mic() const {
     const auto* input = vc ? dynamic_cast<const VcMicAudioInput*>(vc->audioInput.Get()) : nullptr;
-    const VcMic* mic = input ? input->Mic() : nullptr;
+    return input ? input->Mic() : nullptr;
+}
+
+bool PushToTalkVcInputFilter::IsActive(bool isLoud, size_t length) {
+    const VcMic* mic = Mic();
+    const CaptureBuffer* recording = mic ? mic->Capture() : nullptr;
+    // Judged by where the frames lie in the recording, as the key is: frames read together in one long engine frame
+    // would all count as said at once by the clock, and a long pause be bridged or a soft ending cut.
+    if (isLoud) {
+        lastActivityInstant = TovInstant::Time();
+        activeRecording = recording;
+        activeUntil = recording ? mic->ReadPosition() + length : 0;
+    }
+    if (!recording)
+        return lastActivityInstant.IsInitialized() && lastActivityInstant.ElapsedSeconds() <= debounceSeconds;
+    return recording == activeRecording && mic->ReadPosition() < activeUntil + DebounceSamples();
+}
+
+bool PushToTalkVcInputFilter::IsHeld() {
+    const VcMic* mic = Mic();
     const CaptureBuffer* recording = mic ? mic->Capture() : nullptr;
     // The first frame after the key is let go still marks how far the recording had come while it was held.
     if (isPressed || wasPressed) {

@@ -8,6 +8,7 @@
 namespace Roviraz {
 
 class CaptureBuffer;
+class VcMic;
 class TovVc;
 
 /// The gate of the local player's voice: it lets frames through while the push-to-talk key or the intercom is held,
@@ -58,6 +59,10 @@ private:
     /// Whether the key, or its letting go a moment since, keeps the frame open; judged by the recording's position
     /// where there is one, and otherwise by the clock.
     bool IsHeld();
+    /// Whether speech as loud as the sensitivity, in this frame of `length` samples or a moment before it in the
+    /// recording, keeps it open.
+    bool IsActive(bool isLoud, size_t length);
+    const VcMic* Mic() const;
     /// `debounceSeconds` of the recording.
     uint64_t DebounceSamples() const;
     void UpdatePeak(float level);
@@ -67,6 +72,9 @@ private:
     /// The recording, and how much of it had been written, when the key was last seen held.
     const CaptureBuffer* heldRecording = nullptr;
     uint64_t heldUntil = 0;
+    /// The recording, and where in it the last frame as loud as the sensitivity ended.
+    const CaptureBuffer* activeRecording = nullptr;
+    uint64_t activeUntil = 0;
     bool wasPressed = false;
     TovInstant lastAccurateDecibelAttackInstant;
     bool wasTransmitting = false;

@@ -163,6 +163,26 @@ TEST_F(VoiceChat, AGateOpensAtTheSensitivityAndBridgesShortPauses) {
     EXPECT_TRUE(Gate(guest).IsTransmitting());
 }
 
+TEST_F(VoiceChat, VoiceActivationSendsTheSameStretchOfSpeechHoweverLongTheFrames) {
+    guest.Find<SettingsUi>().voiceChatModeSetting->SetValue("Voice Activation");
+    FedMicrophones& microphone = MicrophoneOf(guest);
+    microphone.latency = 0.1;
+    party.Step(0.5);
+    int sent = 0;
+    guest.Local<VcMicAudioInput>().OnFrameReady.Subscribe([&](int32_t, VcFrame samples) { sent += !samples.empty(); });
+    const std::function<float(double)> hum = Hum();
+    for (const float frame : {1 / 60.f, 0.1f, 0.25f, 0.4f})
+        for (const double delay : {0.1, 0.17, 0.33}) {
+            sent = 0;
+            // 30 frames of speech, and then the 10 frames of the gate's hold.
+            const double start = Time::UnscaledNow() + delay;
+            microphone.voice = [&, start](double at) { return at >= start && at < start + 0.6 ? hum(at) : 0.f; };
+            while (Time::UnscaledNow() < start + 2.5) party.StepFrame(frame);
+            EXPECT_GE(sent, 40) << "frames of " << frame << " s, speech after " << delay << " s";
+            EXPECT_LE(sent, 41) << "frames of " << frame << " s, speech after " << delay << " s";
+        }
+}
+
 TEST_F(VoiceChat, AShoutIsHeldForTwoSecondsAndThenLetDownTenDecibelsASecond) {
     guest.Press(Actions::PushToTalk);
     party.Step(0.5);
