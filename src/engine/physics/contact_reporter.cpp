@@ -15,44 +15,47 @@ ContactReporter::Impact Reversed(const ContactReporter::Impact& impact) {
 
 ContactReporter::Noted ContactReporter::NoteImpact(Collider& first, Collider& second, const Impact& impact) {
     if (Ref(&second) < Ref(&first)) return {NoteImpact(second, first, Reversed(impact)).key, true};
-    Note(first, second, false).impact = impact;
-    return {{Ref(&first).Serial(), Ref(&second).Serial()}};
+    const size_t at = Note(first, second, false);
+    pairs[at].impact = impact;
+    states[at].isAsleep = impact.isAsleep;
+    return {keys[at]};
 }
 
 void ContactReporter::NoteImpactAgain(const Noted& noted, Collider& first, Collider& second, const Impact& impact) {
     const auto place = std::ranges::lower_bound(keys, noted.key);
-    if (place == keys.end() || *place != noted.key) {
+    if (place == keys.end() || *place != noted.key || states[static_cast<size_t>(place - keys.begin())].isOverlap) {
         NoteImpact(first, second, impact);
         return;
     }
-    Pair& pair = pairs[static_cast<size_t>(place - keys.begin())];
-    if (pair.isOverlap) {
-        NoteImpact(first, second, impact);
-        return;
-    }
-    pair.isNoted = true;
-    pair.impact = noted.isSwapped ? Reversed(impact) : impact;
+    const auto at = static_cast<size_t>(place - keys.begin());
+    states[at].isNoted = true;
+    states[at].isAsleep = impact.isAsleep;
+    if (!impact.isAsleep) pairs[at].impact = noted.isSwapped ? Reversed(impact) : impact;
 }
 
 void ContactReporter::Deliver() {
     size_t kept = 0;
-    for (size_t at = 0; at < pairs.size(); ++at) {
-        Pair& pair = pairs[at];
-        // Two bodies asleep in touch have nothing to say, which spares looking at their listeners.
-        const bool isHeard = pair.isOverlap || (pair.isNoted && !pair.impact.isAsleep);
-        if (isHeard && pair.first.collider && pair.second.collider) {
-            Tell(pair, pair.first, *pair.second.collider, 1);
-            Tell(pair, pair.second, *pair.first.collider, -1);
+    for (size_t at = 0; at < states.size(); ++at) {
+        State& state = states[at];
+        // Two bodies asleep in touch have nothing to say, which spares looking at their sides.
+        if (state.isOverlap || (state.isNoted && !state.isAsleep)) {
+            const Pair& pair = pairs[at];
+            if (pair.first.collider && pair.second.collider) {
+                Tell(pair, state, pair.first, *pair.second.collider, 1);
+                Tell(pair, state, pair.second, *pair.first.collider, -1);
+            }
         }
-        pair.isNew = false;
-        if (!std::exchange(pair.isNoted, false)) continue;
+        state.isNew = false;
+        if (!std::exchange(state.isNoted, false)) continue;
         if (kept != at) {
             keys[kept] = keys[at];
-            pairs[kept] = std::move(pair);
+            states[kept] = state;
+            pairs[kept] = std::move(pairs[at]);
         }
         ++kept;
     }
     keys.resize(kept);
+    states.resize(kept);
     pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
 }
 
@@ -69,35 +72,38 @@ ContactReporter::Side ContactReporter::SideOf(Collider& collider) {
     return side;
 }
 
-void ContactReporter::Tell(const Pair& pair, const Side& side, Collider& other, float facing) {
+void ContactReporter::Tell(const Pair& pair, const State& state, const Side& side, Collider& other, float facing) {
     for (const auto& [component, calls] : side.listeners) {
         if (!component || !component->IsRunning()) continue;
-        if (pair.isOverlap) {
-            const auto call = !pair.isNoted ? &ContactListener::OnTriggerExit
-                              : pair.isNew  ? &ContactListener::OnTriggerEnter
-                                            : &ContactListener::OnTriggerStay;
+        if (state.isOverlap) {
+            const auto call = !state.isNoted ? &ContactListener::OnTriggerExit
+                              : state.isNew  ? &ContactListener::OnTriggerEnter
+                                             : &ContactListener::OnTriggerStay;
             (calls->*call)(other);
-        } else if (pair.isNoted && !pair.impact.isAsleep) {
+        } else if (state.isNoted && !state.isAsleep) {
             const Impact& impact = pair.impact;
             const Collision collision{other, impact.point, impact.normal * facing, impact.relativeVelocity * facing};
-            pair.isNew ? calls->OnCollisionEnter(collision) : calls->OnCollisionStay(collision);
+            state.isNew ? calls->OnCollisionEnter(collision) : calls->OnCollisionStay(collision);
         }
     }
 }
 
-ContactReporter::Pair& ContactReporter::Note(Collider& first, Collider& second, bool isOverlap) {
+size_t ContactReporter::Note(Collider& first, Collider& second, bool isOverlap) {
     const Key key{Ref(&first).Serial(), Ref(&second).Serial()};
     const auto place = std::ranges::lower_bound(keys, key);
-    const auto at = place - keys.begin();
+    const auto at = static_cast<size_t>(place - keys.begin());
     const bool isNew = place == keys.end() || *place != key;
     if (isNew) {
         keys.insert(place, key);
-        pairs.emplace(pairs.begin() + at);
+        states.emplace(states.begin() + static_cast<std::ptrdiff_t>(at));
+        pairs.emplace(pairs.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    Pair& pair = pairs[static_cast<size_t>(at)];
-    if (isNew || pair.isOverlap != isOverlap) pair = {SideOf(first), SideOf(second), isOverlap};
-    pair.isNoted = true;
-    return pair;
+    if (isNew || states[at].isOverlap != isOverlap) {
+        pairs[at] = {SideOf(first), SideOf(second)};
+        states[at] = {isOverlap};
+    }
+    states[at].isNoted = true;
+    return at;
 }
 
 } // namespace Roviraz

@@ -45,20 +45,26 @@ private:
     struct Pair {
         Side first;
         Side second;
+        /// Only while it is heard: that of two sleeping sides is never read.
+        Impact impact;
+    };
+    /// What each step reads of every pair, kept apart from its sides.
+    struct State {
         bool isOverlap = false;
         bool isNew = true;
         bool isNoted = false;
-        Impact impact;
+        bool isAsleep = false;
     };
 
     static Side SideOf(Collider& collider);
-    static void Tell(const Pair& pair, const Side& side, Collider& other, float facing);
-    Pair& Note(Collider& first, Collider& second, bool isOverlap);
+    static void Tell(const Pair& pair, const State& state, const Side& side, Collider& other, float facing);
+    size_t Note(Collider& first, Collider& second, bool isOverlap);
 
-    /// By the age of the colliders, so that the order of the calls never depends on addresses; `pairs` lies beside
-    /// in the same order. Most pairs rest in touch from one step to the next, so the keys are looked up far more often
-    /// than any is added, and are searched in one block of their own.
+    /// By the age of the colliders, so that the order of the calls never depends on addresses; `states` and `pairs`
+    /// lie beside in the same order. Most pairs rest in touch from one step to the next, so the keys are looked up far
+    /// more often than any is added, and are searched in one block of their own.
     std::vector<Key> keys;
+    std::vector<State> states;
     std::vector<Pair> pairs;
 };
 
