@@ -96,6 +96,14 @@ void UiHandler::StartChargeBar(float chargeDuration, Color chargeColor) {
     barRoutine = Start(CoFillBar(chargeDuration, 0));
 }
 
+void UiHandler::StartHeldBar(Color chargeColor) {
+    if (!tazerBar) return;
+    StopBarRoutine();
+    SetBarColorPreserveAlpha(chargeColor);
+    tazerBar->fillAmount = 0;
+    barRoutine = Start(FadeBarAlpha(0, 1, barFadeInSeconds));
+}
+
 void UiHandler::UpdateChargeFill(float fillAmount) {
     if (tazerBar) tazerBar->fillAmount = Clamp01(fillAmount);
 }

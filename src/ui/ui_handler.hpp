@@ -49,6 +49,8 @@ public:
 
     /// The bar stays, full, until it is cancelled, hidden or replaced.
     void StartChargeBar(float chargeDuration, Color chargeColor);
+    /// A charge bar that only `UpdateChargeFill` fills, for a hold timed by another clock than the frames'.
+    void StartHeldBar(Color chargeColor);
     void UpdateChargeFill(float fillAmount);
     void StartCooldownBar(float cooldownDuration) { ResumeCooldownBar(cooldownDuration, 0); }
     void ResumeCooldownBar(float remainingDuration, float startProgress);

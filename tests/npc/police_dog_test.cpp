@@ -14,6 +14,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
+#include "engine/widgets/picture.hpp"
 #include "facilities/segway_interactable.hpp"
 #include "gadgets/world_explosion_manager.hpp"
 #include "match/game_manager.hpp"
@@ -39,6 +40,7 @@
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player_controller.hpp"
 #include "support/smuggling.hpp"
+#include "ui/ui_handler.hpp"
 #include "voice/commands/player_voice_control_manager.hpp"
 #include "voice/commands/voice_controlled_indicator.hpp"
 
@@ -260,6 +262,26 @@ TEST_F(PoliceDogTest, TenSecondsOfHoldingInteractTameTheDogForThatOfficerAlone) 
     EXPECT_FALSE(smuggler.Copy(taming)->localTamedOutline->IsEnabled());
     EXPECT_FALSE(party.Host().Copy(taming)->localTamedOutline->IsEnabled());
     EXPECT_FALSE(taming.CanInteract(party.Host().View<PlayerInteractor>(officer))) << "not offered to its handler";
+}
+
+TEST_F(PoliceDogTest, AGuestWhoseFramesAreSlowTamesTheDogInTenSecondsOfHolding) {
+    // Longer than the engine lets one frame count, as a guest drawing at high detail on a slow machine has.
+    constexpr float Frame = 0.8f;
+    OpenKennel();
+    PlaceAt(party, officer, OutsideKennel(2.5f));
+    LookAt(party, officer, Dog().Object().Position() + Vec3(0, 0.5f, 0));
+    auto& taming = *Dog().interactable;
+    const Picture& bar = *officer.Find<UiHandler>().tazerBar;
+
+    officer.Press(Actions::Interact);
+    // The request's round trip takes the first two frames; four more seconds have been held after eight.
+    for (int frame = 0; frame < 8; ++frame) party.StepSlowFrame(officer, Frame);
+    EXPECT_TRUE(officer.Copy(taming)->LocalIsHolding());
+    EXPECT_NEAR(bar.fillAmount, 0.48f, 0.1f) << "the bar fills by the time held";
+    for (int frame = 0; frame < 8; ++frame) party.StepSlowFrame(officer, Frame);
+    officer.Release(Actions::Interact);
+    party.Settle();
+    EXPECT_EQ(taming.handler.Get(), &party.Host().View<PlayerInteractor>(officer));
 }
 
 TEST_F(PoliceDogTest, AnEarlyOrUnheldTameIsRefusedByTheHost) {

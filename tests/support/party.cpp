@@ -1,5 +1,6 @@
 #include "support/party.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -107,15 +108,28 @@ void Party::StepFrames(int frames) {
     for (int frame = 0; frame < frames; ++frame) StepFrame(options.frameSeconds);
 }
 
+void Party::StepPeer(Peer& peer, float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto cpuStart = ThreadCpuTime();
+    peer.world.Step(seconds);
+    peer.lastFrameTook = std::chrono::steady_clock::now() - start;
+    peer.lastFrameCpu = ThreadCpuTime() - cpuStart;
+}
+
 void Party::StepFrame(float seconds) {
     network->now += seconds;
-    for (Peer& peer : peers) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto cpuStart = ThreadCpuTime();
-        peer.world.Step(seconds);
-        peer.lastFrameTook = std::chrono::steady_clock::now() - start;
-        peer.lastFrameCpu = ThreadCpuTime() - cpuStart;
+    for (Peer& peer : peers) StepPeer(peer, seconds);
+    ThrowOnErrors();
+}
+
+void Party::StepSlowFrame(Peer& slow, float seconds) {
+    const int frames = std::max(RoundToInt(seconds / options.frameSeconds), 1);
+    for (int frame = 0; frame < frames; ++frame) {
+        network->now += options.frameSeconds;
+        for (Peer& peer : peers)
+            if (&peer != &slow) StepPeer(peer, options.frameSeconds);
     }
+    StepPeer(slow, float(frames) * options.frameSeconds);
     ThrowOnErrors();
 }
 

@@ -134,6 +134,9 @@ public:
     void StepFrames(int frames = 1);
     /// One frame of its own length, as a machine that hitches now and then has.
     void StepFrame(float seconds);
+    /// One frame of `seconds` for `slow` alone, as a machine that cannot keep up has, while everybody else steps frames
+    /// of the usual length through it.
+    void StepSlowFrame(Peer& slow, float seconds);
     void Step(double seconds);
     /// False when the time ran out first.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done, double mostSeconds = 10);
@@ -142,6 +145,7 @@ public:
 
 private:
     Peer& AddPeer();
+    static void StepPeer(Peer& peer, float seconds);
     void ThrowOnErrors();
 
     PartyOptions options;

@@ -1,6 +1,5 @@
 #include "npc/dog/police_dog_interactable.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/outline.hpp"
 #include "npc/dog/bark_police_dog_mode.hpp"
@@ -11,6 +10,7 @@
 #include "player/interaction/player_interactor.hpp"
 #include "player/reach.hpp"
 #include "replication/connection.hpp"
+#include "replication/network.hpp"
 #include "ui/ui_handler.hpp"
 
 namespace Roviraz {
@@ -61,11 +61,16 @@ void PoliceDogInteractable::StartTaming(NetRef<PlayerInteractor> interactor) {
 }
 
 Routine PoliceDogInteractable::TameHoldRoutine(NetRef<PlayerInteractor> interactor) {
-    if (UiHandler* hud = UiHandler::Instance()) hud->StartChargeBar(interactionTameSeconds, tameBarColor);
-    float elapsed = 0;
-    for (; elapsed < interactionTameSeconds && isHolding; co_await NextFrame()) {
-        elapsed += Time::Delta();
-        if (UiHandler* hud = UiHandler::Instance()) hud->UpdateChargeFill(elapsed / interactionTameSeconds);
+    if (UiHandler* hud = UiHandler::Instance()) hud->StartHeldBar(tameBarColor);
+    // Timed by the host's clock, which judges the hold, and not by adding up frames' lengths: no frame counts for more
+    // than a third of a second, and on a machine that draws one frame a second the frames would add up to a third of
+    // the time held.
+    const double began = Network::Time();
+    while (isHolding) {
+        const double held = Network::Time() - began;
+        if (UiHandler* hud = UiHandler::Instance()) hud->UpdateChargeFill(float(held / interactionTameSeconds));
+        if (held >= interactionTameSeconds) break;
+        co_await NextFrame();
     }
     if (isHolding) {
         if (UiHandler* hud = UiHandler::Instance()) hud->CancelBar();
