@@ -76,6 +76,20 @@ protected:
         throw std::runtime_error("no such traveller");
     }
 
+    /// One frame, and then the wait for the speaker's recognisers to have heard all that it gave them, as they would
+    /// on a machine fast enough to keep up: what is said is heard in the frames that follow it however slow the
+    /// recogniser's thread is, where a late answer would find the speaker's level fallen and their reach shortened.
+    void StepHeard(Peer& speaker) {
+        party.StepFrames(1);
+        const PlayerVoiceControlManager& voice = speaker.View<PlayerVoiceControlManager>(speaker);
+        const auto caughtUp = [](const VoskVcInputFilter* listener) { return !listener || listener->IsCaughtUp(); };
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!caughtUp(voice.vosk.Get()) || !caughtUp(voice.dogVosk.Get())) {
+            if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("a recogniser stopped hearing");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     /// Has the officer (or another) say it with the key held, and steps until it has been heard and shown, or some
     /// time after.
     bool Say(const std::string& words, float loudness, const std::function<bool()>& shown, Peer* speaker = nullptr,
@@ -84,22 +98,12 @@ protected:
         peer.GetWorld();
         microphones[&peer == &host ? 0 : 1].voice = Saying(words, Time::UnscaledNow() + 0.1, loudness, voice);
         peer.Press(Actions::PushToTalk);
-        // The recogniser answers from a thread of its own, in its own time.
-        bool happened = party.StepUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return shown();
-            },
-            8);
-        peer.Release(Actions::PushToTalk);
-        // On a busy machine the recogniser may still be hearing it: wait for it, however long it takes, and then for
-        // what it heard to travel.
-        const VoskVcInputFilter& listener = *peer.View<PlayerVoiceControlManager>(peer).vosk;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!happened && !listener.IsCaughtUp() && std::chrono::steady_clock::now() < giveUp) {
-            party.StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        bool happened = shown();
+        for (int frame = 0; frame < 8 * 30 && !happened; ++frame) {
+            StepHeard(peer);
+            happened = shown();
         }
+        peer.Release(Actions::PushToTalk);
         return happened || party.StepUntil(shown, 1);
     }
 
