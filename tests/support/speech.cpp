@@ -1,5 +1,6 @@
 #include "support/speech.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "support/process.hpp"
 #include "support/temporary_folder.hpp"
+#include "voice/one_way_resampler.hpp"
 
 namespace Roviraz {
 namespace {
@@ -37,15 +39,23 @@ std::vector<int16_t> ReadWave(const std::string& path, int& rate) {
     return samples;
 }
 
+/// At 16 kHz through a band-limiting resampler, as a sound server or the voice chat's own conversion makes it: a
+/// synthesiser's 22.05 kHz speech taken sample by sample between its neighbours folds its high sounds (S, F, SH) down
+/// into the band that the recognisers hear.
 std::vector<int16_t> Resampled(const std::vector<int16_t>& samples, int rate) {
     if (rate == Rate || samples.empty()) return samples;
-    std::vector<int16_t> out(samples.size() * Rate / size_t(rate));
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double at = double(i) * rate / Rate;
-        const size_t left = std::min(size_t(at), samples.size() - 1), right = std::min(left + 1, samples.size() - 1);
-        out[i] = int16_t(samples[left] + (samples[right] - samples[left]) * (at - double(left)));
-    }
-    return out;
+    // The resampler holds back its filter's length: silence after the speech lets all of it out.
+    std::vector<float> in(samples.begin(), samples.end()), out(size_t(double(samples.size() + 480) * Rate / rate) + 1);
+    in.resize(samples.size() + 480);
+    OneWayResampler resampler;
+    resampler.Configure(1, rate, Rate, 10);
+    uint32_t inLength = uint32_t(in.size()), outLength = uint32_t(out.size());
+    resampler.ProcessInterleaved(in, inLength, out, outLength);
+    out.resize(std::min<size_t>(outLength, samples.size() * Rate / size_t(rate)));
+    std::vector<int16_t> pcm(out.size());
+    std::ranges::transform(out, pcm.begin(),
+                           [](float sample) { return int16_t(std::clamp(sample, -32768.f, 32767.f)); });
+    return pcm;
 }
 
 std::vector<int16_t> Synthesised(const std::string& text, const std::string& voice) {

@@ -20,6 +20,9 @@ constexpr std::array Words{
     Pronunciation{"fuss", "F UW S"},
     Pronunciation{"fuss", "F UH S"},
     Pronunciation{"fuss", "F AH S"},
+    // A short English "u" as a synthetic voice says it is nearer the model's O than its own sound, and passed for the A
+    // of "fass".
+    Pronunciation{"fuss", "F OW S"},
     Pronunciation{"komm", "K AO M"},
     Pronunciation{"komm", "K AA M"},
     Pronunciation{"komm", "K AH M"},
@@ -54,6 +57,8 @@ constexpr std::array Words{
     Pronunciation{"wiener", "V IY N ER"},
     // English words that the dictionary has only in their American sounds.
     Pronunciation{"dance", "D AA N S"},
+    // The short "u" again, which passed for the British A of "dance".
+    Pronunciation{"jump", "JH AO M P"},
     // The other languages' words as their speakers say them, in the nearest English phones: a nasal vowel is the vowel
     // and N, a rolled or uvular R is R, and a soft consonant is the hard one.
     // Spanish

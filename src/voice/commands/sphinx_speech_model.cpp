@@ -106,7 +106,10 @@ constexpr std::array TalkWords{
     // The English words of both tables, so that what is said to the travellers is talk to the dog and the other way
     // round.
     "wait", "freeze", "stop", "running", "continue", "move", "along", "jump", "dance", "cupcake", "sit", "heel",
-    "attack", "search", "fetch", "speak", "kennel", "boy", "stay"};
+    "attack", "search", "fetch", "speak", "kennel", "boy", "stay",
+    // And the dog's German words, which its handler says where travellers hear them.
+    "sitz", "platz", "steh", "fuss", "komm", "voraus", "fass", "aus", "such", "hopp", "gib", "laut", "zwinger",
+    "bleib"};
 
 /// The commonest answers and greetings, said alone more often than any other talk: each is as likely as a sound, so
 /// that a drawn-out "yes" is not heard as "dance", nor "bye" as "bleib".
@@ -185,13 +188,13 @@ private:
     int nextState = FirstPhraseState;
 };
 
-/// Where the front end's running mean of the cepstra stands, on average, once it has heard a few seconds of talk by
-/// each of several voices at a speaking level (the loudest 10 ms near -14 dB). The model's own starting mean lies far
-/// from it (the loudness term by 15), and the running mean drops its start after the first utterance, so a new
-/// recogniser heard its speaker's first words normalised by their own mean alone, and missed many that a recogniser
-/// which had heard the speaker before hears.
-constexpr std::array<mfcc_t, 13> SettledCepstralMean{55.90f,  5.15f, -0.20f, 23.61f, -5.28f, -0.55f, 2.88f,
-                                                     -11.90f, 0.37f, -5.96f, 8.29f,  -2.19f, -1.00f};
+/// Where the front end's running mean of the cepstra stands, on average, once it has heard a minute of commands and
+/// talk by each of eleven voices, four of one synthesiser and seven of another, at a speaking level (the loudest 10 ms
+/// near -14 dB). The model's own starting mean lies far from it (the loudness term by 15), and the running mean drops
+/// its start after the first utterance, so a new recogniser heard its speaker's first words normalised by their own
+/// mean alone, and missed many that a recogniser which had heard the speaker before hears.
+constexpr std::array<mfcc_t, 13> SettledCepstralMean{56.06f,  4.39f, -3.07f, 24.97f, -10.78f, 0.70f, -0.60f,
+                                                     -15.11f, 1.42f, -8.22f, 9.15f,  -6.34f,  -2.08f};
 /// As many frames as the settled mean counts for at the start: a second and a half of speech, so that the first
 /// utterance moves it part of the way to the speaker's own, and a few more all the way.
 constexpr int32 SettledFrames = 150;
