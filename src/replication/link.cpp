@@ -28,6 +28,12 @@ void Link::Queue(const NetWriter& message, Channel channel) {
     outbox.ends.push_back(outbox.bytes.Size());
 }
 
+void Link::Frame(const NetWriter& message, NetWriter& framed) {
+    framed.Clear();
+    framed.WriteCompact(message.Size());
+    framed.WriteBytes(message.Bytes());
+}
+
 size_t Link::QueuedBytes() const {
     return outboxes[0].bytes.Size() + outboxes[1].bytes.Size();
 }
@@ -71,16 +77,16 @@ void Link::FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, 
     if (slot.ends.empty()) slot = std::move(outbox);
 }
 
-std::vector<uint8_t> Link::TakeAll() {
-    if (QueuedBytes() == 0) return {};
-    outgoing.Clear();
-    outgoing.Write(clocks.unscaled);
+bool Link::TakeAll(NetWriter& batch) {
+    batch.Clear();
+    if (QueuedBytes() == 0) return false;
+    batch.Write(clocks.unscaled);
     for (Outbox& outbox : outboxes) {
-        outgoing.WriteBytes(outbox.bytes.Bytes());
+        batch.WriteBytes(outbox.bytes.Bytes());
         outbox.bytes.Clear();
         outbox.ends.clear();
     }
-    return {outgoing.Bytes().begin(), outgoing.Bytes().end()};
+    return true;
 }
 
 bool Link::Unpack(ByteView batch, const NetDirectory& directory, const std::function<bool(NetReader&)>& handle) {

@@ -18,14 +18,21 @@ public:
     explicit Link(const Clocks& worldClocks) : clocks(worldClocks) {}
 
     void Queue(const NetWriter& message, Channel channel);
+    /// A message behind its length, as `Queue` lays it out: one that goes to many links is laid out once, by `Frame`.
+    static void Frame(const NetWriter& message, NetWriter& framed);
+    void QueueFramed(ByteView framed, Channel channel) {
+        Outbox& outbox = outboxes[static_cast<size_t>(channel)];
+        outbox.bytes.WriteBytes(framed);
+        outbox.ends.push_back(outbox.bytes.Size());
+    }
     size_t QueuedBytes() const;
     /// Sends what is queued. A frame's reliable messages take one batch if they fit, and continued ones if not.
     void Flush(const Transport& limits, const Sender& send);
     /// Sends what is queued on the unreliable channel only, which may leave before the frame's reliable messages.
     /// False when nothing was.
     bool FlushUnreliable(const Transport& limits, const Sender& send);
-    /// All that is queued as one batch, for the host's talk with itself; empty when nothing is.
-    std::vector<uint8_t> TakeAll();
+    /// All that is queued as one batch, for the host's talk with itself, written over `batch`; false when nothing is.
+    bool TakeAll(NetWriter& batch);
 
     /// Hands each message of the batch to `handle`, until it returns false. The result is false for a batch or a
     /// message that could not be read.

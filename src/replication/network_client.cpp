@@ -89,8 +89,10 @@ void NetworkClient::ReceiveLocal(ByteView batch) {
     directory.ShowLeaving(false);
 }
 
-std::vector<uint8_t> NetworkClient::TakeLocalBatch() {
-    return isHost ? link->TakeAll() : std::vector<uint8_t>();
+bool NetworkClient::TakeLocalBatch(NetWriter& batch) {
+    if (isHost) return link->TakeAll(batch);
+    batch.Clear();
+    return false;
 }
 
 void NetworkClient::Flush() {

@@ -57,7 +57,8 @@ public:
     // The frame's steps, which `NetworkManager` runs.
     void Poll();
     void ReceiveLocal(ByteView batch);
-    std::vector<uint8_t> TakeLocalBatch();
+    /// What the host's own client has queued for its server, written over `batch`; false when nothing is.
+    bool TakeLocalBatch(NetWriter& batch);
     void Flush();
 
 private:

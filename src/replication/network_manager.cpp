@@ -97,7 +97,9 @@ void NetworkManager::Receive() {
     if (Server().IsActive() && !Server().LocalConnection()) StopHost();
     // A second round lets the host's own handshake end in the frame after its start.
     for (int round = 0; round < (Client().IsReady() ? 1 : 2); ++round) {
-        Server().ReceiveLocal(Client().TakeLocalBatch());
+        NetWriter batch = std::exchange(spareBatch, {});
+        if (Client().TakeLocalBatch(batch)) Server().ReceiveLocal(batch.Bytes());
+        spareBatch = std::move(batch);
         HearOwnServer();
     }
     Server().FlushUnreliable();
@@ -105,11 +107,10 @@ void NetworkManager::Receive() {
 
 void NetworkManager::HearOwnServer() {
     // What the host's client does on hearing may make the server say more; a few rounds settle that.
-    for (int round = 0; round < 8; ++round) {
-        const auto batch = Server().TakeLocalBatch();
-        if (batch.empty()) return;
-        Client().ReceiveLocal(batch);
-    }
+    // The batch's room is kept from one frame to the next; one heard inside another's handling has room of its own.
+    NetWriter batch = std::exchange(spareBatch, {});
+    for (int round = 0; round < 8 && Server().TakeLocalBatch(batch); ++round) Client().ReceiveLocal(batch.Bytes());
+    spareBatch = std::move(batch);
 }
 
 void NetworkManager::AddPlayer(Connection& connection, bool asksToSpectate) {

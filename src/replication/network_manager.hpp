@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/singleton.hpp"
+#include "replication/wire.hpp"
 
 namespace Roviraz {
 
@@ -59,6 +60,8 @@ private:
     NetworkClient& Client() const;
 
     size_t startPositionsUsed = 0;
+    /// Room for the batches of the host's talk with itself.
+    NetWriter spareBatch;
 };
 
 } // namespace Roviraz

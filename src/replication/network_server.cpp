@@ -159,9 +159,11 @@ void NetworkServer::ReceiveLocal(ByteView batch) {
     if (!batch.empty()) Receive(Connection::LocalId, batch);
 }
 
-std::vector<uint8_t> NetworkServer::TakeLocalBatch() {
+bool NetworkServer::TakeLocalBatch(NetWriter& batch) {
     Connection* local = LocalConnection();
-    return local ? local->link.TakeAll() : std::vector<uint8_t>();
+    if (local) return local->link.TakeAll(batch);
+    batch.Clear();
+    return false;
 }
 
 void NetworkServer::Receive(int connectionId, ByteView batch) {
@@ -317,7 +319,8 @@ void NetworkServer::SetOwner(NetObject& object, Connection* owner) {
 void NetworkServer::RetireEverything() {
     if (!active) return;
     for (const auto& connection : connections) connection->ready = false;
-    TakeLocalBatch();
+    NetWriter unheard;
+    TakeLocalBatch(unheard);
     // Newest first: players and what was spawned in play go while the scene's own objects can still answer them.
     // Stopping one object may spawn another, hence the rounds.
     for (auto objects = directory.Spawned(); !objects.empty(); objects = directory.Spawned()) {
@@ -348,8 +351,19 @@ void NetworkServer::Send(Connection& target, const NetWriter& message, Channel c
 }
 
 void NetworkServer::SendToReady(const NetWriter& message, Channel channel, const Connection* skipped) {
-    for (const auto& connection : connections)
-        if (connection->ready && connection.get() != skipped) Send(*connection, message, channel);
+    if (launchDepth > 0 || message.Failed()) {
+        for (const auto& connection : connections)
+            if (connection->ready && connection.get() != skipped) Send(*connection, message, channel);
+        return;
+    }
+    // Laid out once, and copied as it is onto each connection's link.
+    Link::Frame(message, framed);
+    for (const auto& connection : connections) {
+        if (!connection->ready || connection.get() == skipped || connection->closing) continue;
+        connection->link.QueueFramed(framed.Bytes(), channel);
+        if (connection->link.QueuedBytes() > MostQueuedBytes && !connection->IsLocal())
+            Expel(*connection, "too much is waiting for it");
+    }
 }
 
 void NetworkServer::SendChanges() {
@@ -362,22 +376,31 @@ void NetworkServer::SendChanges() {
 void NetworkServer::FlushUnreliable() {
     if (!active) return;
     bool hasSent = false;
-    for (const auto& connection : std::vector(connections)) {
-        if (!transport || connection->IsLocal() || connection->closedByTransport) continue;
-        hasSent |= connection->link.FlushUnreliable(*transport, SenderTo(*connection));
-    }
+    ForEachFlushed(
+        [&](Connection& connection) { hasSent |= connection.link.FlushUnreliable(*transport, SenderTo(connection)); });
     if (transport && hasSent) transport->ServerLateUpdate();
 }
 
 void NetworkServer::Flush() {
     if (!active) return;
     SendChanges();
-    for (const auto& connection : std::vector(connections)) {
-        if (!transport || connection->IsLocal() || connection->closedByTransport) continue;
-        connection->link.Update();
-        connection->link.Flush(*transport, SenderTo(*connection));
-    }
+    ForEachFlushed([&](Connection& connection) {
+        connection.link.Update();
+        connection.link.Flush(*transport, SenderTo(connection));
+    });
     if (transport) transport->ServerLateUpdate();
+}
+
+void NetworkServer::ForEachFlushed(const std::function<void(Connection&)>& flush) {
+    // Sending may close a connection, or open another: the walk keeps those that it began with. A flush inside
+    // another's send walks a copy of its own.
+    std::vector<std::shared_ptr<Connection>> nested;
+    auto& walked = flushDepth++ == 0 ? flushed : nested;
+    walked.assign(connections.begin(), connections.end());
+    for (const auto& connection : walked)
+        if (transport && !connection->IsLocal() && !connection->closedByTransport) flush(*connection);
+    walked.clear();
+    --flushDepth;
 }
 
 Link::Sender NetworkServer::SenderTo(const Connection& connection) {

@@ -62,7 +62,8 @@ public:
     // The frame's steps, which `NetworkManager` runs.
     void Poll();
     void ReceiveLocal(ByteView batch);
-    std::vector<uint8_t> TakeLocalBatch();
+    /// What the server has queued for its own client, written over `batch`; false when nothing is.
+    bool TakeLocalBatch(NetWriter& batch);
     /// Sends on at once what the frame's receiving has queued on the unreliable channel for the clients, such as a
     /// voice relayed from one to the others, which would otherwise wait out the rest of the host's frame.
     void FlushUnreliable();
@@ -100,6 +101,8 @@ private:
     void SendChanges();
     /// Hands a batch for `connection` to the transport.
     Link::Sender SenderTo(const Connection& connection);
+    /// Calls `flush` for each remote connection that the transport still holds.
+    void ForEachFlushed(const std::function<void(Connection&)>& flush);
 
     World& world;
     NetDirectory& directory;
@@ -109,6 +112,10 @@ private:
     std::map<uint8_t, std::function<void(Connection&, NetReader&)>> handlers;
     /// What is sent from `OnStartServer` waits here, so that it follows the spawn that it belongs to.
     std::vector<HeldMessage> held;
+    /// A message that goes to every ready connection, laid out once with its length.
+    NetWriter framed;
+    std::vector<std::shared_ptr<Connection>> flushed;
+    int flushDepth = 0;
     int launchDepth = 0;
     uint32_t lastNetId = 0;
     uint32_t sceneVisit = 0;

@@ -10,23 +10,22 @@ RemoteCall::RemoteCall(NetComponent* component, Kind callKind, Channel callChann
     owner.calls.push_back(this);
 }
 
-void RemoteCall::SendToServer(const NetWriter& arguments) const {
+void RemoteCall::SendToServer(const NetWriter& message) const {
     if (!owner.IsSpawned()) return;
     if (kind == Kind::OwnerCommand && !owner.IsOwned())
         return Log::Warning("Command {} of {} called on '{}' without owning it.", index, owner.ClassName(),
                             owner.Object().name);
-    owner.GetWorld().Service<NetworkClient>().Send(Address(arguments), channel);
+    owner.GetWorld().Service<NetworkClient>().Send(message, channel);
 }
 
-void RemoteCall::SendToClients(const NetWriter& arguments, To audience) const {
+void RemoteCall::SendToClients(const NetWriter& message, To audience) const {
     if (!CanSendFromServer()) return;
     const Connection* skipped = audience == To::AllButOwner ? owner.Owner() : nullptr;
-    owner.GetWorld().Service<NetworkServer>().SendToReady(Address(arguments), channel, skipped);
+    owner.GetWorld().Service<NetworkServer>().SendToReady(message, channel, skipped);
 }
 
-void RemoteCall::SendToClient(const NetWriter& arguments, Connection* target) const {
-    if (target && CanSendFromServer())
-        owner.GetWorld().Service<NetworkServer>().Send(*target, Address(arguments), channel);
+void RemoteCall::SendToClient(const NetWriter& message, Connection* target) const {
+    if (target && CanSendFromServer()) owner.GetWorld().Service<NetworkServer>().Send(*target, message, channel);
 }
 
 bool RemoteCall::CanSendFromServer() const {
@@ -35,14 +34,12 @@ bool RemoteCall::CanSendFromServer() const {
     return owner.IsSpawned() && owner.IsServer();
 }
 
-NetWriter RemoteCall::Address(const NetWriter& arguments) const {
-    // The header's few bytes and the arguments in one allocation, where the header alone grew it several times.
-    constexpr size_t LongestHeader = 16;
-    NetWriter message;
-    message.Reserve(LongestHeader + arguments.Size());
+NetWriter& RemoteCall::BeginMessage() const {
+    // Every message is copied where it goes before the next call is made, so one room serves them all, and a call
+    // costs no allocation once it has grown to the longest.
+    thread_local NetWriter message;
+    message.Clear();
     message.Write(CallHeader::Id, CallHeader{owner.NetId(), owner.ComponentIndex(), index});
-    message.WriteBytes(arguments.Bytes());
-    if (arguments.Failed()) message.Fail();
     return message;
 }
 

@@ -28,11 +28,12 @@ protected:
     RemoteCall(NetComponent* component, Kind callKind, Channel callChannel);
     ~RemoteCall() = default;
 
+    /// The call's message, its header and then its arguments, in room that is kept for the next call's.
     template <class... Args>
-    static NetWriter Pack(const Args&... args) {
-        NetWriter arguments;
-        arguments.Write(args...);
-        return arguments;
+    const NetWriter& Compose(const Args&... args) const {
+        NetWriter& message = BeginMessage();
+        message.Write(args...);
+        return message;
     }
     template <class... Args>
     static void Unpack(NetReader& reader, auto&& handler) {
@@ -41,15 +42,16 @@ protected:
         if (reader.Remaining() > 0) reader.Fail();
         if (!reader.Failed() && !reader.SawNonFinite()) std::apply(handler, arguments);
     }
-    void SendToServer(const NetWriter& arguments) const;
-    void SendToClients(const NetWriter& arguments, To audience) const;
-    void SendToClient(const NetWriter& arguments, Connection* target) const;
+    void SendToServer(const NetWriter& message) const;
+    void SendToClients(const NetWriter& message, To audience) const;
+    void SendToClient(const NetWriter& message, Connection* target) const;
 
     NetComponent& owner;
 
 private:
     bool CanSendFromServer() const;
-    NetWriter Address(const NetWriter& arguments) const;
+    /// Clears the room for a message and writes the header into it.
+    NetWriter& BeginMessage() const;
 
     uint8_t index;
     Channel channel;
@@ -71,7 +73,7 @@ public:
             withoutSender = handler;
     }
 
-    void operator()(const Args&... args) const { SendToServer(Pack(args...)); }
+    void operator()(const Args&... args) const { SendToServer(Compose(args...)); }
 
     void Receive(NetReader& reader, Connection* sender) override {
         Unpack<Args...>(reader, [&](const Args&... args) {
@@ -116,7 +118,7 @@ public:
               Channel on = Channel::Reliable)
         : ClientCall<Args...>(component, onCall, on), audience(to) {}
 
-    void operator()(const Args&... args) const { this->SendToClients(this->Pack(args...), audience); }
+    void operator()(const Args&... args) const { this->SendToClients(this->Compose(args...), audience); }
 
 private:
     To audience;
@@ -131,7 +133,7 @@ public:
 
     void operator()(const Args&... args) const { SendTo(this->owner.Owner(), args...); }
     /// Nothing is sent to null.
-    void SendTo(Connection* target, const Args&... args) const { this->SendToClient(this->Pack(args...), target); }
+    void SendTo(Connection* target, const Args&... args) const { this->SendToClient(this->Compose(args...), target); }
 };
 
 } // namespace Roviraz
