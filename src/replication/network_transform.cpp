@@ -25,16 +25,20 @@ void NetworkTransform::Teleport() {
     // Two steps put the host ahead of a teleport that the owner has made at the same moment.
     if (!pendingTeleport) epoch += IsDriver() ? 1 : 2;
     pendingTeleport = IsDriver() ? Kind::Teleport : Kind::Imposed;
-    isQuiet = false;
+    Wake();
     GetWorld().Service<PoseStream>().NoteTeleport();
     snapshots.clear();
 }
 
+void NetworkTransform::JoinTheAwake() {
+    GetWorld().Service<PoseStream>().Wake(*this);
+}
+
 void NetworkTransform::OnEnable() {
     PoseStream& stream = GetWorld().Service<PoseStream>();
-    stream.transforms.Add(this);
+    stream.Add(*this);
     Object().AddWatcher(*this);
-    isQuiet = false;
+    Wake();
     if (IsDriver()) return Teleport();
     if (pendingTeleport) stream.NoteTeleport();
     // A pose that came in late, after this was last switched off, would show for a moment before the new ones.
@@ -44,7 +48,7 @@ void NetworkTransform::OnEnable() {
 }
 
 void NetworkTransform::OnDisable() {
-    GetWorld().Service<PoseStream>().transforms.Remove(this);
+    GetWorld().Service<PoseStream>().Remove(*this);
     Object().RemoveWatcher(*this);
     isQuiet = false;
     snapshots.clear();
@@ -53,7 +57,7 @@ void NetworkTransform::OnDisable() {
 void NetworkTransform::OnStartServer() {
     lastSent = Capture();
     lastSent.isResting = true;
-    isQuiet = false;
+    Wake();
 }
 
 void NetworkTransform::OnStartAuthority() {
@@ -90,7 +94,7 @@ void NetworkTransform::ReadSpawnState(NetReader& reader) {
     const auto update = reader.Read<PoseUpdate>();
     if (reader.Failed() || reader.SawNonFinite()) return;
     lastSent = Merge(update, Source()->BatchTime());
-    isQuiet = false;
+    Wake();
     Show(lastSent);
     Remember(lastSent);
 }
@@ -150,7 +154,7 @@ void NetworkTransform::Receive(const PoseUpdate& update, double sentAt, const Co
         if (IsRunning()) Show(snapshot);
         if (IsServer() && !pendingTeleport) {
             pendingTeleport = Kind::Teleport;
-            isQuiet = false;
+            Wake();
             GetWorld().Service<PoseStream>().NoteTeleport();
         }
     }

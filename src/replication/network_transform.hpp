@@ -48,7 +48,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    void OnPoseChanged() override { isQuiet = false; }
+    void OnPoseChanged() override { Wake(); }
     void OnStartServer() override;
     void OnStartAuthority() override;
     void WriteSpawnState(NetWriter& writer) const override;
@@ -64,9 +64,19 @@ private:
     void Show(const Snapshot& snapshot);
     bool HasMovedSince(const Snapshot& earlier) const;
     const Link* Source() const;
+    /// It may have something to send again.
+    void Wake() {
+        isQuiet = false;
+        if (streamOrder != 0 && !isListedAwake) JoinTheAwake();
+    }
+    void JoinTheAwake();
 
     /// It has said that it rests, and neither its object nor one above it has moved since: nothing is due from it.
     bool isQuiet = false;
+    /// Among the stream's awake transforms, which it must be while it is in the stream and not quiet.
+    bool isListedAwake = false;
+    /// Its place in the stream's order; 0 while it is not in the stream.
+    uint64_t streamOrder = 0;
     std::vector<Snapshot> snapshots;
     Snapshot lastSent;
     double newestReceived = 0;

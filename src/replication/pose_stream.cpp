@@ -7,6 +7,38 @@
 
 namespace Roviraz {
 
+void PoseStream::Add(NetworkTransform& transform) {
+    if (transform.streamOrder == 0) transform.streamOrder = ++joined;
+}
+
+void PoseStream::Remove(NetworkTransform& transform) {
+    if (transform.streamOrder == 0) return;
+    transform.streamOrder = 0;
+    if (!std::exchange(transform.isListedAwake, false)) return;
+    for (std::vector<Member>* list : {&awake, &woken}) {
+        const auto found =
+            std::ranges::find(*list, &transform, [](const Member& member) { return member.transform.Get(); });
+        if (found == list->end()) continue;
+        // A walk drops the emptied place as it passes it.
+        if (isWalking)
+            found->transform = nullptr;
+        else
+            list->erase(found);
+    }
+}
+
+void PoseStream::Wake(NetworkTransform& transform) {
+    if (transform.streamOrder == 0 || std::exchange(transform.isListedAwake, true)) return;
+    Member member{transform.streamOrder, transform};
+    if (isWalking) return woken.push_back(std::move(member));
+    Insert(std::move(member));
+}
+
+void PoseStream::Insert(Member member) {
+    const auto place = std::ranges::upper_bound(awake, member.order, {}, &Member::order);
+    awake.insert(place, std::move(member));
+}
+
 void PoseStream::Collect(const std::function<void(const NetWriter&, Channel)>& send) {
     // With one more pose it still fits the smallest datagram.
     constexpr size_t FullMessage = 1000;
@@ -22,10 +54,19 @@ void PoseStream::Collect(const std::function<void(const NetWriter&, Channel)>& s
         if (message.Size() > 0) send(message, channel);
         message.Clear();
     };
-    for (NetworkTransform* transform : transforms) {
+    // Only the awake are walked: a quiet transform has no teleport waiting and nothing due, so it would say nothing.
+    isWalking = true;
+    size_t kept = 0;
+    for (size_t next = 0; next < awake.size(); ++next) {
+        NetworkTransform* transform = awake[next].transform.Get();
+        if (!transform) continue;
         const bool isDue = onBeat && beats % transform->BeatsPerPose() == 0;
         const auto update = transform->NextUpdate(isDue);
         teleportsWait |= transform->pendingTeleport.has_value();
+        if (transform->isQuiet)
+            transform->isListedAwake = false;
+        else if (kept++ != next)
+            awake[kept - 1] = std::move(awake[next]);
         if (!update) continue;
         const Channel channel = update->kind == PoseUpdate::Kind::Moving ? Channel::Unreliable : Channel::Reliable;
         NetWriter& message = messages[static_cast<size_t>(channel)];
@@ -33,6 +74,11 @@ void PoseStream::Collect(const std::function<void(const NetWriter&, Channel)>& s
         message.Write(*update);
         if (message.Size() >= FullMessage) post(channel);
     }
+    awake.resize(kept);
+    isWalking = false;
+    for (Member& member : woken)
+        if (member.transform) Insert(std::move(member));
+    woken.clear();
     post(Channel::Reliable);
     post(Channel::Unreliable);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ref_list.hpp"
+#include "engine/core/ref.hpp"
 #include "replication/transport.hpp"
 
 namespace Roviraz {
@@ -15,9 +15,13 @@ public:
     /// Poses leave on a common beat of this many seconds, so that they share packets.
     static constexpr float Tick = 0.05f;
 
-    RefList<NetworkTransform> transforms;
-
     explicit PoseStream(World& owner) : world(owner) {}
+
+    /// An enabled transform joins the stream, and leaves it when it is disabled.
+    void Add(NetworkTransform& transform);
+    void Remove(NetworkTransform& transform);
+    /// A transform of the stream that was quiet may have something to send again.
+    void Wake(NetworkTransform& transform);
 
     void Collect(const std::function<void(const NetWriter&, Channel)>& send);
     /// A transform has a teleport to send, which leaves between the beats too.
@@ -26,7 +30,22 @@ public:
     void Receive(NetReader& reader, const Link& link, const Connection* sender) const;
 
 private:
+    /// A transform of the stream, and its place in the order in which they joined.
+    struct Member {
+        uint64_t order = 0;
+        Ref<NetworkTransform> transform;
+    };
+
+    void Insert(Member member);
+
     World& world;
+    /// Those of the stream that may have something to send, in the order in which they joined: a quiet one is
+    /// left out until it wakes, and one that goes quiet is dropped as it is passed.
+    std::vector<Member> awake;
+    /// Woken while `awake` was being walked, to join it after.
+    std::vector<Member> woken;
+    uint64_t joined = 0;
+    bool isWalking = false;
     uint64_t lastTick = 0;
     uint64_t beats = 0;
     /// Whether a transform may have a teleport waiting; between the beats, nothing else is sent.

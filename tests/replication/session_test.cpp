@@ -55,6 +55,13 @@ const Template Handbell("Handbell", [](SceneObject& root) {
     root.AddChild("Clapper").Add<Bell>();
     root.Add<NetworkTransform>();
 });
+/// A bell hung from a beam, whose pose travels in the world's frame.
+const Template Beam("Beam", [](SceneObject& root) {
+    SceneObject& hung = root.AddChild("Hung bell");
+    hung.SetLocalPosition({0, -1, 0});
+    hung.Add<Bell>();
+    hung.Add<NetworkTransform>().worldSpace = true;
+});
 
 PartyOptions InTheBelfry(PartyOptions options = {}) {
     options.scene = "Belfry";
@@ -62,6 +69,7 @@ PartyOptions InTheBelfry(PartyOptions options = {}) {
     options.prepare = [](World& world, int) {
         world.catalog.Add(Guest);
         world.catalog.Add(Handbell);
+        world.catalog.Add(Beam);
         world.catalog.AddScene("Belfry", [](World& w) { w.Create("Big bell").Add<Bell>(); });
         world.catalog.AddScene("Yard", [](World& w) { w.Create("Yard bell").Add<Bell>(); });
     };
@@ -249,6 +257,62 @@ TEST(NetworkTransform, ATeleportLeavesInTheFrameThatItIsMadeWhetherOrNotPosesAre
         party.StepFrames(3 + ((1 - frames) % 3 + 3) % 3);
     }
     EXPECT_EQ(framesToArrive.size(), 1u);
+}
+
+TEST(NetworkTransform, ARestingObjectIsSeenToMoveAgainHoweverItIsWoken) {
+    Party party(InTheBelfry({.delay = 0.05}));
+    std::vector<SceneObject*> bells;
+    for (int i = 0; i < 3; ++i) bells.push_back(SpawnHandbell(party).Object().Parent());
+    party.Host().GetWorld();
+    SceneObject& beam = Network::Spawn(Beam, {});
+    SceneObject& hung = beam.GetInChildren<Bell>()->Object();
+    party.Settle();
+    const auto seen = [&](const SceneObject& original) {
+        return party.Guest().Copy(*original.Get<NetworkTransform>())->Object().Position();
+    };
+
+    struct Case {
+        const char* how;
+        std::function<void()> wake;
+        SceneObject* watched;
+        Vec3 expected;
+    };
+    const std::vector<Case> cases{
+        {"its own object moves",
+         [&] {
+             bells[1]->SetPosition({2, 0, 0});
+         },
+         bells[1],
+         {2, 0, 0}},
+        {"the one above it moves",
+         [&] {
+             beam.SetPosition({0, 5, 0});
+         },
+         &hung,
+         {0, 4, 0}},
+        {"it moved while switched off",
+         [&] {
+             bells[2]->Get<NetworkTransform>()->SetEnabled(false);
+             bells[2]->SetPosition({0, 0, 3});
+             bells[2]->Get<NetworkTransform>()->SetEnabled(true);
+         },
+         bells[2],
+         {0, 0, 3}},
+        {"the others move in the reverse order of their making",
+         [&] {
+             for (int i = 2; i >= 0; --i) bells[size_t(i)]->SetPosition({float(i), 1, 0});
+         },
+         bells[0],
+         {0, 1, 0}},
+    };
+    for (const Case& each : cases) {
+        party.Host().GetWorld();
+        each.wake();
+        party.Step(1);
+        EXPECT_EQ(seen(*each.watched), each.expected) << each.how;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(seen(*bells[size_t(i)]), bells[size_t(i)]->Position()) << each.how << ", bell " << i;
+    }
 }
 
 } // namespace
