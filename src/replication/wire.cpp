@@ -1,7 +1,10 @@
 #include "replication/wire.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace Roviraz {
 namespace {
@@ -19,8 +22,36 @@ constexpr int PlainLeadLessWidth = 247;
 
 } // namespace
 
+NetWriter& NetWriter::operator=(const NetWriter& other) {
+    if (this == &other) return *this;
+    size = 0;
+    Reserve(other.size);
+    WriteBytes(other.Bytes());
+    failed = other.failed;
+    return *this;
+}
+
+NetWriter& NetWriter::operator=(NetWriter&& other) noexcept {
+    bytes = std::move(other.bytes);
+    size = std::exchange(other.size, 0);
+    capacity = std::exchange(other.capacity, 0);
+    failed = std::exchange(other.failed, false);
+    return *this;
+}
+
+void NetWriter::Grow(size_t more) {
+    constexpr size_t LeastRoom = 64;
+    const size_t room = std::max({size + more, 2 * capacity, LeastRoom});
+    auto grown = std::unique_ptr<uint8_t[]>(new uint8_t[room]);
+    if (size > 0) std::memcpy(grown.get(), bytes.get(), size);
+    bytes = std::move(grown);
+    capacity = room;
+}
+
 void NetWriter::WriteCompact(uint64_t value) {
-    const auto put = [this](uint64_t byte) { bytes.push_back(static_cast<uint8_t>(byte)); };
+    std::array<uint8_t, 9> laid;
+    size_t length = 0;
+    const auto put = [&](uint64_t byte) { laid[length++] = static_cast<uint8_t>(byte); };
     if (value <= LargestInOneByte) {
         put(value);
     } else if (value <= LargestInTwoBytes) {
@@ -35,18 +66,15 @@ void NetWriter::WriteCompact(uint64_t value) {
         put(PlainLeadLessWidth + width);
         for (int byte = 0; byte < width; ++byte) put(value >> 8 * byte);
     }
+    WriteBytes({laid.data(), length});
 }
 
 void NetWriter::WriteCompactSigned(int64_t value) {
     WriteCompact(static_cast<uint64_t>(value) << 1 ^ static_cast<uint64_t>(value >> 63));
 }
 
-void NetWriter::WriteBytes(ByteView data) {
-    bytes.insert(bytes.end(), data.begin(), data.end());
-}
-
 void NetWriter::Clear() {
-    bytes.clear();
+    size = 0;
     failed = false;
 }
 

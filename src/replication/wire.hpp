@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,13 @@ using ByteView = std::span<const uint8_t>;
 /// Appends values in their wire forms, little-endian. A value too large for its form marks the writer as failed.
 class NetWriter {
 public:
+    NetWriter() = default;
+    NetWriter(const NetWriter& other) { *this = other; }
+    NetWriter(NetWriter&& other) noexcept { *this = std::move(other); }
+    NetWriter& operator=(const NetWriter& other);
+    NetWriter& operator=(NetWriter&& other) noexcept;
+    ~NetWriter() = default;
+
     template <class... T>
     void Write(const T&... values) {
         (Codec<T>::Write(*this, values), ...);
@@ -27,19 +35,32 @@ public:
     }
     void WriteCompact(uint64_t value);
     void WriteCompactSigned(int64_t value);
-    void WriteBytes(ByteView data);
+    void WriteBytes(ByteView data) {
+        if (data.empty()) return;
+        if (capacity - size < data.size()) Grow(data.size());
+        std::memcpy(bytes.get() + size, data.data(), data.size());
+        size += data.size();
+    }
 
     /// Room for that many bytes in all, so that writing up to them allocates once.
-    void Reserve(size_t size) { bytes.reserve(size); }
+    void Reserve(size_t total) {
+        if (total > capacity) Grow(total - size);
+    }
 
     void Fail() { failed = true; }
     bool Failed() const { return failed; }
-    ByteView Bytes() const { return bytes; }
-    size_t Size() const { return bytes.size(); }
+    ByteView Bytes() const { return {bytes.get(), size}; }
+    size_t Size() const { return size; }
+    /// Forgets what was written, and keeps the room for what is written next.
     void Clear();
 
 private:
-    std::vector<uint8_t> bytes;
+    /// Room for `more` bytes after those written, at least twice the room that there was.
+    void Grow(size_t more);
+
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    size_t capacity = 0;
     bool failed = false;
 };
 
