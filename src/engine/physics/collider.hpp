@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -82,6 +83,8 @@ private:
     size_t leafLayer = 0;
     /// The leaf's box, kept here so that a collider that has moved within it is not looked up in the tree.
     Bounds filed;
+    /// The cells of the index's grid of moves that the box covers; none where it is too wide for the grid.
+    std::array<int, 4> filedCells{};
     bool awaitsIndex = false;
     bool awaitsDynamics = false;
     bool isListedAsTrigger = false;

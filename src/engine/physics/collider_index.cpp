@@ -75,7 +75,7 @@ ColliderIndex::ColliderIndex() = default;
 ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Remove(Collider& collider) {
-    if (collider.leaf && NotesMoves(collider.leafLayer)) NoteMove(collider.leafLayer, FiledBounds(collider));
+    if (collider.leaf && NotesMoves(collider.leafLayer)) NoteMove(collider.leafLayer, collider.filedCells);
     Unfile(collider);
     if (std::exchange(collider.awaitsIndex, false)) std::erase(awaitingIndex, &collider);
     if (std::exchange(collider.awaitsDynamics, false)) std::erase(awaitingDynamics, &collider);
@@ -152,12 +152,15 @@ std::vector<ColliderIndex::TriggerLook>& ColliderIndex::TriggerLooks() {
     return triggerLooks;
 }
 
-bool ColliderIndex::HasMovedNear(const Bounds& area, LayerMask layers) const {
-    const LayerMask moved = layers & movedLayers;
+void ColliderIndex::Place(TriggerLook& look) {
+    if (!CellsOf(look.area, MostCellsLookedAt, look.cells)) look.cells = {};
+}
+
+bool ColliderIndex::HasMovedNear(const TriggerLook& look) const {
+    const LayerMask moved = look.layers & movedLayers;
     if (moved.value == 0) return false;
-    std::array<int, 4> cells{};
-    if ((moved & movedEverywhere).value != 0 || !CellsOf(area, MostCellsLookedAt, cells)) return true;
-    const auto [x0, columns, z0, rows] = cells;
+    const auto [x0, columns, z0, rows] = look.cells;
+    if ((moved & movedEverywhere).value != 0 || columns == 0) return true;
     for (uint32_t left = moved.value; left != 0; left &= left - 1) {
         const Cells& marked = movedCells[static_cast<size_t>(std::countr_zero(left))];
         for (int x = x0; x < x0 + columns; ++x)
@@ -186,15 +189,14 @@ bool ColliderIndex::NotesMoves(size_t layer) const {
     return ((watchedLayers & ~movedEverywhere).value >> layer & 1U) != 0;
 }
 
-void ColliderIndex::NoteMove(size_t layer, const Bounds& filed) {
+void ColliderIndex::NoteMove(size_t layer, const std::array<int, 4>& cells) {
     const LayerMask own = LayerMask::Of(layer);
     movedLayers = movedLayers | own;
-    std::array<int, 4> cells{};
-    if (++movesNoted[layer] > MostMovesNoted || !CellsOf(filed, GridSide * GridSide, cells)) {
+    const auto [x0, columns, z0, rows] = cells;
+    if (++movesNoted[layer] > MostMovesNoted || columns == 0) {
         movedEverywhere = movedEverywhere | own;
         return;
     }
-    const auto [x0, columns, z0, rows] = cells;
     Cells& marked = movedCells[layer];
     for (int x = x0; x < x0 + columns; ++x)
         for (int z = z0; z < z0 + rows; ++z) marked.set(CellAt(x, z));
@@ -236,14 +238,13 @@ void ColliderIndex::CatchUp() {
         // Where it was filed, and where it is filed now, unless that is the same place.
         const bool wasNoted = collider->leaf && NotesMoves(collider->leafLayer);
         const size_t wasOn = collider->leafLayer;
-        const Bounds was = wasNoted ? FiledBounds(*collider) : Bounds{};
-        if (wasNoted) NoteMove(wasOn, was);
+        const Bounds was = collider->filed;
+        if (wasNoted) NoteMove(wasOn, collider->filedCells);
         File(*collider);
-        if (collider->leaf && NotesMoves(collider->leafLayer)) {
-            const Bounds now = FiledBounds(*collider);
-            if (!wasNoted || wasOn != collider->leafLayer || now.min != was.min || now.max != was.max)
-                NoteMove(collider->leafLayer, now);
-        }
+        if (collider->leaf && NotesMoves(collider->leafLayer) &&
+            (!wasNoted || wasOn != collider->leafLayer || collider->filed.min != was.min ||
+             collider->filed.max != was.max))
+            NoteMove(collider->leafLayer, collider->filedCells);
         const bool isTrigger = collider->IsTrigger();
         if (std::exchange(collider->isListedAsTrigger, isTrigger) == isTrigger) {
             if (isTrigger) triggerLooks[collider->triggerLook].isStale = true;
@@ -284,6 +285,7 @@ void ColliderIndex::File(Collider& collider) {
         collider.leafLayer = layer;
     }
     collider.filed = BoundsOf(*static_cast<const btDbvtNode*>(collider.leaf));
+    if (!CellsOf(collider.filed, GridSide * GridSide, collider.filedCells)) collider.filedCells = {};
 }
 
 void ColliderIndex::Unfile(Collider& collider) {

@@ -45,12 +45,16 @@ public:
         uint32_t count = 0;
         /// It is new, or has changed since.
         bool isStale = true;
+        /// The cells of the grid of moves that the area covers; none where it counts as too wide to look at.
+        std::array<int, 4> cells{};
     };
     /// One for each enabled trigger.
     std::vector<TriggerLook>& TriggerLooks();
-    /// Whether a collider on `layers` may have been filed, moved or taken out where its box reached `area`, at any
-    /// time since the last call of `ForgetMoves`. Only the layers watched then are known.
-    bool HasMovedNear(const Bounds& area, LayerMask layers) const;
+    /// Sets the look's cells from its area.
+    static void Place(TriggerLook& look);
+    /// Whether a collider on the look's layers may have been filed, moved or taken out where its box reached the look's
+    /// area, at any time since the last call of `ForgetMoves`. Only the layers watched then are known.
+    bool HasMovedNear(const TriggerLook& look) const;
     /// Starts noting the moves on `watched` afresh.
     void ForgetMoves(LayerMask watched);
 
@@ -75,7 +79,7 @@ private:
     void ListTrigger(Collider& collider);
     void UnlistTrigger(Collider& collider);
     bool NotesMoves(size_t layer) const;
-    void NoteMove(size_t layer, const Bounds& filed);
+    void NoteMove(size_t layer, const std::array<int, 4>& cells);
     static size_t CellAt(int x, int z);
     template <class Test>
     static void Pick(const std::vector<Collider*>& shortlist, size_t layer, const Test& reaches,

@@ -150,9 +150,10 @@ void Physics::ReportTriggers() {
     for (ColliderIndex::TriggerLook& look : index->TriggerLooks()) {
         Collider& trigger = *look.trigger;
         const auto first = static_cast<uint32_t>(overlapping.size());
-        if (look.isStale || isNewTable || index->HasMovedNear(look.area, look.layers)) {
+        if (look.isStale || isNewTable || index->HasMovedNear(look)) {
             look = {&trigger, trigger.WorldBounds(), collisions.Row(trigger.Layer())};
             look.isStale = false;
+            ColliderIndex::Place(look);
             FindNear(look.area, candidates, look.layers, Triggers::Ignore);
             for (Collider* other : candidates) {
                 if (!trigger.IsMover() && !other->IsMover()) continue;
