@@ -10,10 +10,12 @@
 namespace Roviraz {
 namespace {
 
-VoskVcInputFilter& AddListener(SceneObject& root, std::string name, const std::vector<VoskCommand>& commands) {
+VoskVcInputFilter& AddListener(SceneObject& root, std::string name, const std::vector<VoskCommand>& commands,
+                               const std::vector<VoskCommand>& overheard) {
     auto& listener = root.AddChild(std::move(name)).Add<VoskVcInputFilter>();
     listener.voskConfigs = VoiceCommandLanguages();
     listener.voskCommands = commands;
+    listener.overheardCommands = overheard;
     listener.vc = root.Get<TovVc>();
     return listener;
 }
@@ -22,8 +24,8 @@ VoskVcInputFilter& AddListener(SceneObject& root, std::string name, const std::v
 
 void AddVoiceCommands(const PlayerParts& player) {
     SceneObject& root = player.root;
-    VoskVcInputFilter& general = AddListener(root, "SpokenCommands", GeneralVoiceCommands());
-    VoskVcInputFilter& dog = AddListener(root, "DogCommands", DogVoiceCommands());
+    VoskVcInputFilter& general = AddListener(root, "SpokenCommands", GeneralVoiceCommands(), DogVoiceCommands());
+    VoskVcInputFilter& dog = AddListener(root, "DogCommands", DogVoiceCommands(), GeneralVoiceCommands());
     // Both hear what the gate lets out, as it would be sent, and silence while it is shut.
     VcInputFilter* last = root.Get<PushToTalkVcInputFilter>();
     while (last->optionalNextInputFilter) last = last->optionalNextInputFilter.Get();

@@ -21,6 +21,8 @@ public:
 
 /// The command that each phrase gives: phrases of one command may sound alike, those of two had better not.
 using PhraseCommands = std::map<std::string, int>;
+/// A phrase that is no command of this listener's, but another listener's, said where this one hears it: talk.
+constexpr int OverheardPhrase = -1;
 
 /// A loaded speech model of one language, which makes recognisers on any thread.
 class SpeechModel {

@@ -129,12 +129,14 @@ constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening",
 class GrammarGraph {
 public:
     /// Without talk words, the phrases alone and no loop. With phrases left out, the others are as likely as with
-    /// them and the loop.
+    /// them and the loop. Each overheard phrase is as likely as a phrase, and heard as talk.
     GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases,
-                 const std::vector<std::string>* talkWords, const std::set<std::string>& leftOut = {})
+                 const std::vector<std::string>* talkWords, const std::set<std::string>& leftOut = {},
+                 const std::vector<std::string>& overheard = {})
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
         for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
+        for (const std::string& phrase : overheard) states += int(WordsOf(phrase).size());
         graph = fsg_model_init("commands", logMath, weight, states);
         graph->start_state = Start;
         graph->final_state = End;
@@ -142,6 +144,8 @@ public:
             talkWords || !leftOut.empty() ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
         for (const std::string& phrase : phrases)
             if (!leftOut.contains(phrase)) AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
+        for (const std::string& phrase : overheard)
+            AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
         if (talkWords) AddTalk(*talkWords, talkShare);
     }
 
@@ -292,9 +296,9 @@ double LoudnessShift(double scale) {
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, std::vector<std::string> talk,
-                     PhraseCommands commandsIn)
+                     std::vector<std::string> overheardList, PhraseCommands commandsIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
-          talkWords(std::move(talk)), commands(std::move(commandsIn)) {
+          talkWords(std::move(talk)), overheard(std::move(overheardList)), commands(std::move(commandsIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -401,16 +405,16 @@ private:
             int32 rivalScore = 0;
             const std::string rival = Decode(search.c_str(), &rivalScore);
             const double frames = double(utterance.size()) / 160;
-            // What the talk loop spells as a phrase left out is talk.
-            unmistakable =
-                same.contains(rival) || !phrases.contains(rival) || double(score - rivalScore) >= RivalMargin * frames;
+            // What the talk loop spells as a phrase left out is talk; an overheard phrase is a rival as a phrase is.
+            const bool rivalPhrase = phrases.contains(rival) || std::ranges::find(overheard, rival) != overheard.end();
+            unmistakable = same.contains(rival) || !rivalPhrase || double(score - rivalScore) >= RivalMargin * frames;
         }
         after.Restore();
         return unmistakable;
     }
 
     bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut) {
-        const GrammarGraph rivals(decoder.get(), phraseList, &talkWords, leftOut);
+        const GrammarGraph rivals(decoder.get(), phraseList, &talkWords, leftOut, overheard);
         if (ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) < 0) return false;
         rivalSearches.insert(search);
         return true;
@@ -428,7 +432,7 @@ private:
 
     Decoder decoder;
     std::set<std::string> phrases;
-    std::vector<std::string> phraseList, talkWords;
+    std::vector<std::string> phraseList, talkWords, overheard;
     PhraseCommands commands;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
@@ -455,14 +459,28 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     std::set<std::string> words(TalkWords.begin(), TalkWords.end());
     for (const std::string& phrase : phrases)
         for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));
+    // The other listener's phrases in this language are heard as talk, each as likely as a phrase, where the talk
+    // words lack them as they lack all but the English and the dog's German: without them the French dog's listener
+    // heard "attends" as "attaque", and the travellers' Portuguese one "senta" as "siga".
+    std::vector<std::string> overheard;
+    for (const auto& [phrase, command] : commands)
+        if (command == OverheardPhrase && std::ranges::find(phrases, phrase) == phrases.end() &&
+            std::ranges::any_of(WordsOf(phrase), [](const std::string& word) {
+                return std::ranges::find(TalkWords, word) == TalkWords.end();
+            })) {
+            overheard.push_back(phrase);
+            for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));
+        }
 
     std::multimap<std::string, std::string> entries = DictionaryEntries(modelFolder / "cmudict-en-us.dict", words);
     for (const auto& [word, phones] : OwnPronunciations())
         if (words.contains(std::string(word))) entries.emplace(word, phones);
     // A phrase with a word that nobody can pronounce cannot be listened for.
-    std::erase_if(phrases, [&](const std::string& phrase) {
+    const auto unspeakable = [&](const std::string& phrase) {
         return std::ranges::any_of(WordsOf(phrase), [&](const std::string& word) { return !entries.contains(word); });
-    });
+    };
+    std::erase_if(phrases, unspeakable);
+    std::erase_if(overheard, unspeakable);
     if (phrases.empty()) return nullptr;
     // The phrases' words are talk too, as any word: said alone, a phrase is far likelier than a word of talk and is
     // heard as the command, but "come on" is talk and not "come" with a trailing sound.
@@ -479,12 +497,13 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         ps_add_word(decoder.get(), name.c_str(), phones.c_str(), FALSE);
     }
     for (const char* phone : TalkPhones) ps_add_word(decoder.get(), TalkPhoneWord(phone).c_str(), phone, FALSE);
-    const GrammarGraph graph(decoder.get(), phrases, &talkWords);
+    const GrammarGraph graph(decoder.get(), phrases, &talkWords, {}, overheard);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
     if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
     if (ps_set_fsg(decoder.get(), ListeningSearch, listening.Get()) < 0) return nullptr;
-    return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phrases), std::move(talkWords), commands);
+    return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phrases), std::move(talkWords),
+                                              std::move(overheard), commands);
 }
 
 } // namespace Roviraz

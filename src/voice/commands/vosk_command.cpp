@@ -37,6 +37,16 @@ std::vector<CommandPhrase> PhrasesForLanguage(const std::vector<VoskCommand>& co
     return phrases;
 }
 
+PhraseCommands CommandsOfPhrases(const std::vector<VoskCommand>& commands, const std::vector<VoskCommand>& overheard,
+                                 int languageIndex) {
+    PhraseCommands phrases;
+    for (const CommandPhrase& phrase : PhrasesForLanguage(commands, languageIndex))
+        phrases.emplace(phrase.phrase, int(phrase.type));
+    for (const CommandPhrase& phrase : PhrasesForLanguage(overheard, languageIndex))
+        phrases.emplace(phrase.phrase, OverheardPhrase);
+    return phrases;
+}
+
 std::vector<std::string> TranslationsOf(const VoskCommand& command, size_t languageCount) {
     std::vector<std::string> translations(languageCount);
     for (size_t k = 0; k < languageCount && k < command.translations.size(); ++k) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "voice/commands/speech_recognizer.hpp"
 #include "voice/commands/vosk_command_type.hpp"
 
 // The vocabulary of spoken commands, as a speech-recognition tap carries it.
@@ -51,6 +52,11 @@ void NormalizeVoskCommands(std::vector<VoskCommand>& commands, const std::vector
 
 /// Every non-empty phrase of the language with its command, rows in table order. None for an index outside the rows.
 std::vector<CommandPhrase> PhrasesForLanguage(const std::vector<VoskCommand>& commands, int languageIndex);
+
+/// What a recogniser of the language listens for: each phrase of the table with its command, and each phrase of the
+/// overheard table that the table lacks as `OverheardPhrase`, for talk.
+PhraseCommands CommandsOfPhrases(const std::vector<VoskCommand>& commands, const std::vector<VoskCommand>& overheard,
+                                 int languageIndex);
 
 /// The row's phrase in each language: an entry's first phrase, or the row's name where the entry has none. Slots
 /// beyond the row's entries stay empty.

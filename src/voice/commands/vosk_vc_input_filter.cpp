@@ -127,10 +127,9 @@ void VoskVcInputFilter::Create() {
         return;
     }
     phrasesForLanguage = PhrasesForLanguage(voskCommands, languageIndex);
-    PhraseCommands commands;
-    for (const CommandPhrase& phrase : phrasesForLanguage) commands.emplace(phrase.phrase, int(phrase.type));
-    voskInstance = std::make_unique<VoskInstance>(voskConfigs[size_t(languageIndex)], maxAlternatives, GetKeyPhrases(),
-                                                  *this, std::move(commands));
+    voskInstance =
+        std::make_unique<VoskInstance>(voskConfigs[size_t(languageIndex)], maxAlternatives, GetKeyPhrases(), *this,
+                                       CommandsOfPhrases(voskCommands, overheardCommands, languageIndex));
 }
 
 void VoskVcInputFilter::FreeVosk() {

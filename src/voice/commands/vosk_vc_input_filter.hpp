@@ -43,6 +43,8 @@ public:
     /// One for each language that commands can be spoken in.
     std::vector<VoskConfig> voskConfigs;
     std::vector<VoskCommand> voskCommands;
+    /// The other link's table: its phrases reach this link too, and are talk to it.
+    std::vector<VoskCommand> overheardCommands;
     /// Its frame length is read, and whether it is the local player's.
     Ref<TovVc> vc;
 

@@ -103,11 +103,11 @@ protected:
         if (!SphinxSpeechModel::Load()) GTEST_SKIP() << "PocketSphinx's English model is not installed";
     }
 
+    /// As the player's link of that table has it, with the other link's phrases as talk.
     std::unique_ptr<SpeechRecognizer> Recognizer(const std::vector<VoskCommand>& table, int language = 0) {
-        PhraseCommands commands;
-        for (const CommandPhrase& phrase : PhrasesForLanguage(table, language))
-            commands.emplace(phrase.phrase, int(phrase.type));
-        return model->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3, commands);
+        const auto& overheard = &table == &DogVoiceCommands() ? GeneralVoiceCommands() : DogVoiceCommands();
+        return model->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3,
+                                    CommandsOfPhrases(table, overheard, language));
     }
 
     /// How many of the phrases, each said by its voice to a new recogniser, are heard as just that phrase; each miss
@@ -306,6 +306,30 @@ TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
         for (const std::string& heard : Hear(*Recognizer(*table), WithSilence(Spoken(word, voice))))
             EXPECT_EQ(heard, "[unk]") << voice << " said \"" << word << "\" to the "
                                       << (table == &DogVoiceCommands() ? "travellers" : "dog");
+}
+
+// In every language each listener hears the other's words too: the French "attends" told the dog to attack, and
+// "attaque" the travellers to wait. Each to a new recogniser, in that language's voices, the game's way from the
+// microphone.
+TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalkInTheirOwnLanguage) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> others[]{
+        {dog, 2, "espeak:fr-fr", "attends"},
+        {dog, 2, "espeak:fr-fr", "danse"},
+        {dog, 2, "espeak:fr-fr+f3 -s 150", "danse"},
+        {general, 2, "espeak:fr-fr", "attaque"},
+        {general, 2, "espeak:fr-fr+f3 -s 150", "attaque"},
+        {dog, 3, "espeak:de", "warte"},
+        {general, 4, "espeak:pt", "fica"},
+        {general, 4, "espeak:pt-br+f3 -s 150", "fica"}};
+    for (const auto& [table, language, voice, word] : others) {
+        RecognizerTap tap;
+        for (const std::string& heard :
+             HearTapped(*Recognizer(*table, language), AtMicrophone(WithSilence(Spoken(word, voice)), false), tap))
+            EXPECT_EQ(heard, "[unk]") << voice << " said \"" << word << "\" to the "
+                                      << (table == dog ? "dog" : "travellers");
+    }
 }
 
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
