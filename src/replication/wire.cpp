@@ -78,7 +78,7 @@ void NetWriter::Clear() {
     failed = false;
 }
 
-uint64_t NetReader::ReadCompact(uint64_t largest) {
+uint64_t NetReader::ReadLongCompact(uint64_t largest) {
     const auto next = [this] { return uint64_t{ReadFixed<uint8_t>()}; };
     const uint64_t lead = next();
     uint64_t value = 0;
@@ -107,14 +107,6 @@ size_t NetReader::ReadCount() {
     const uint64_t count = ReadCompact();
     if (count > Remaining()) Fail();
     return failed ? 0 : count;
-}
-
-ByteView NetReader::ReadBytes(size_t count) {
-    if (count > left.size()) Fail();
-    if (failed) return {};
-    const ByteView taken = left.first(count);
-    left = left.subspan(count);
-    return taken;
 }
 
 float NetReader::ReadFloat() {

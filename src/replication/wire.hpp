@@ -85,11 +85,25 @@ public:
         if (const ByteView raw = ReadBytes(sizeof value); !raw.empty()) std::memcpy(&value, raw.data(), sizeof value);
         return value;
     }
-    uint64_t ReadCompact(uint64_t largest = UINT64_MAX);
+    uint64_t ReadCompact(uint64_t largest = UINT64_MAX) {
+        // Most are counts and ids small enough for a single byte.
+        if (!left.empty() && left[0] <= LargestInOneByte && left[0] <= largest) {
+            const uint8_t value = left[0];
+            left = left.subspan(1);
+            return value;
+        }
+        return ReadLongCompact(largest);
+    }
     int64_t ReadCompactSigned(int64_t least = INT64_MIN, int64_t largest = INT64_MAX);
     /// A count of things that each take at least a byte; it fails when that many cannot follow.
     size_t ReadCount();
-    ByteView ReadBytes(size_t count);
+    ByteView ReadBytes(size_t count) {
+        if (count > left.size()) Fail();
+        if (failed) return {};
+        const ByteView taken = left.first(count);
+        left = left.subspan(count);
+        return taken;
+    }
     float ReadFloat();
     double ReadDouble();
 
@@ -99,6 +113,10 @@ public:
     size_t Remaining() const { return left.size(); }
 
 private:
+    /// Up to this a compact integer is its own single byte.
+    static constexpr uint64_t LargestInOneByte = 240;
+
+    uint64_t ReadLongCompact(uint64_t largest);
     void Inspect(double value);
 
     ByteView left;
