@@ -1,5 +1,7 @@
 #include "match/arrest_interactable.hpp"
 
+#include <algorithm>
+
 #include "engine/input/input.hpp"
 #include "match/log/log_manager.hpp"
 #include "match/player_mode_manager.hpp"
@@ -11,6 +13,7 @@
 #include "player/player_ragdoll_manager.hpp"
 #include "player/reach.hpp"
 #include "replication/connection.hpp"
+#include "replication/network.hpp"
 #include "ui/networked_audio_source.hpp"
 #include "ui/ui_handler.hpp"
 
@@ -64,16 +67,21 @@ void ArrestInteractable::StartHold(NetRef<PlayerTeleporter> teleporter) {
 }
 
 Routine ArrestInteractable::CoHold(NetRef<PlayerTeleporter> teleporter) {
-    if (UiHandler* hud = UiHandler::Instance()) hud->StartChargeBar(arrestHoldTime, arrestBarColor);
-    float localIsHoldingNotifyTimer = IsHoldingNotifyPeriod;
-    for (float elapsed = 0; elapsed < arrestHoldTime; co_await NextFrame()) {
-        elapsed += Time::Delta();
-        localArrestProgress = Clamp01(elapsed / arrestHoldTime);
+    if (UiHandler* hud = UiHandler::Instance()) hud->StartHeldBar(arrestBarColor);
+    // Timed by network time and not by adding up frames' lengths: no frame counts for more than a third of a second,
+    // and on a machine that draws one frame a second the frames would add up to a third of the time held.
+    const double began = Network::Time();
+    double lastReport = began;
+    while (true) {
+        const double now = Network::Time();
+        localArrestProgress = Clamp01(float((now - began) / arrestHoldTime));
         if (UiHandler* hud = UiHandler::Instance()) hud->UpdateChargeFill(localArrestProgress);
-        localIsHoldingNotifyTimer += Time::Delta();
-        if (localIsHoldingNotifyTimer < IsHoldingNotifyPeriod) continue;
-        localIsHoldingNotifyTimer = 0;
-        CmdNotifyIsHolding();
+        if (now - began >= arrestHoldTime) break;
+        if (now - lastReport >= IsHoldingNotifyPeriod) {
+            CmdNotifyIsHolding(float(now - lastReport));
+            lastReport = now;
+        }
+        co_await NextFrame();
     }
     CancelArrest();
     const bool usedInterrogator = TryApplyInterrogatorBonus();
@@ -105,8 +113,20 @@ bool ArrestInteractable::MayArrest(const Connection& sender) {
            IsWithinReach(sender, ragdollManager->GetTargetTransform().Position(), ArrestReach);
 }
 
-void ArrestInteractable::ServerNoteHold(Connection& sender) {
-    if (MayArrest(sender)) lastIsHoldingNotifyTime = Network::Time();
+void ArrestInteractable::ServerNoteHold(Connection& sender, float secondsSinceLast) {
+    // Longer than this between reports is no longer a slow machine's hold.
+    constexpr float LongestLag = 1;
+    if (!MayArrest(sender)) return;
+    // The arrester's own count, which alone covers its first report, or the time since its last report came here,
+    // whichever is longer: a client's network time moves in steps as the host's messages arrive.
+    const double now = Network::Time();
+    const double sinceLastHere = now - lastIsHoldingNotifyTime.Get();
+    const double since = sinceLastHere <= LongestLag + IsHoldingNotifyPeriod
+                             ? std::max<double>(sinceLastHere, secondsSinceLast)
+                             : secondsSinceLast;
+    const double lag = since - IsHoldingNotifyPeriod;
+    holdingNotifyLag = lag > 0 ? float(std::min<double>(lag, LongestLag)) : 0.f;
+    lastIsHoldingNotifyTime = now;
 }
 
 void ArrestInteractable::ServerShowSpottedIcon(Connection& sender, float) {

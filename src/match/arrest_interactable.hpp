@@ -25,8 +25,12 @@ public:
     float finishSfxVolume = 1;
 
     Synced<double> lastIsHoldingNotifyTime{this, -100};
+    /// Seconds by which the arrester's reports come further apart than every frame's would, as a machine whose
+    /// frames are long sends one a frame; the body stays down that much longer after each.
+    Synced<float> holdingNotifyLag{this, 0};
     Targeted<NetRef<PlayerTeleporter>> TargetStartArrest{this, &ArrestInteractable::StartHold};
-    Command<> CmdNotifyIsHolding{this, &ArrestInteractable::ServerNoteHold, From::Anyone};
+    /// (seconds since the arrester's last report, or since the hold began)
+    Command<float> CmdNotifyIsHolding{this, &ArrestInteractable::ServerNoteHold, From::Anyone};
     Command<float> CmdShowSpottedIcon{this, &ArrestInteractable::ServerShowSpottedIcon, From::Anyone};
     Broadcast<float> RpcShowSpottedIcon{this, &ArrestInteractable::ShowSpottedIcon};
     Command<NetRef<PlayerInteractor>> CmdDropAndDestroy{this, &ArrestInteractable::ServerUseUpInterrogator,
@@ -57,7 +61,7 @@ private:
 
     bool HoldsInterrogator(const PlayerInteractor* hands) const;
     bool MayArrest(const Connection& sender);
-    void ServerNoteHold(Connection& sender);
+    void ServerNoteHold(Connection& sender, float secondsSinceLast);
     void ServerShowSpottedIcon(Connection& sender, float seconds);
     void ServerUseUpInterrogator(Connection& sender, NetRef<PlayerInteractor> hands);
     void ServerArrest(Connection& sender, NetRef<PlayerTeleporter> teleporter, bool usedInterrogator);

@@ -104,7 +104,8 @@ void PlayerRagdollManager::LocalFinishGiveUp() {
 void PlayerRagdollManager::LocalUpdateArrestHold() {
     constexpr float SecondsBetweenExtensions = 0.05f;
     const auto* arrest = isRagdollActive ? Object().Get<ArrestInteractable>() : nullptr;
-    const bool isHeld = arrest && arrest->TimeSinceLastHoldingNotify() < isHoldingStickyness;
+    const bool isHeld =
+        arrest && arrest->TimeSinceLastHoldingNotify() < isHoldingStickyness + arrest->holdingNotifyLag.Get();
     if (std::exchange(localIsHeldForArrest, isHeld) && !isHeld) CmdRecoverImmediatelyIfShould();
 
     localRecoveryExtensionTimer = isHeld ? localRecoveryExtensionTimer + Time::Delta() : 0;

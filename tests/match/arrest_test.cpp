@@ -63,6 +63,28 @@ TEST_F(Arrest, AThreeSecondHoldJailsAndReleasesWithANewLook) {
     EXPECT_FALSE(officer.View<PlayerModeManager>(party.Host()).smugglerOutline->IsEnabled());
 }
 
+TEST_F(Arrest, AGuestWhoseFramesAreSlowArrestsInThreeSecondsOfHoldingAndKeepsTheBodyDownMeanwhile) {
+    // Longer than the engine lets one frame count, as a guest drawing at high detail on a slow machine has.
+    constexpr float Frame = 0.8f;
+    // Down for less than the round trip and the hold, which the reports must keep it down through.
+    party.Host().View<PlayerRagdollManager>(smuggler).ServerBeginRagdoll({}, 5.5f);
+    party.Step(2);
+    Approach(party, officer, ChestOf(officer, smuggler), 1.3f);
+    const auto& arrest = officer.View<ArrestInteractable>(smuggler);
+
+    officer.Press(Actions::Interact);
+    // The request's round trip takes the first frame or two; two more frames have been held after three.
+    for (int frame = 0; frame < 3; ++frame) party.StepSlowFrame(officer, Frame);
+    EXPECT_NEAR(arrest.LocalArrestProgress(), 2 * Frame / arrest.arrestHoldTime, 0.15f) << "by the time held";
+    party.StepSlowFrame(officer, Frame);
+    EXPECT_TRUE(IsDown()) << "between one slow frame's report and the next";
+    for (int frame = 0; frame < 2; ++frame) party.StepSlowFrame(officer, Frame);
+    officer.Release(Actions::Interact);
+    party.Step(0.2);
+    EXPECT_LT(DistanceToTag(smuggler, "PrisonPoint"), 1);
+    EXPECT_EQ(officer.Local<PlayerName>().smugglersArrested, 1);
+}
+
 TEST_F(Arrest, LettingGoEarlyFreesTheSmugglerAndAMereTapStartsNothing) {
     KnockSmugglerDown();
     HoldFor(party, officer, Actions::Interact);
