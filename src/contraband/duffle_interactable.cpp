@@ -9,6 +9,7 @@
 #include "player/player_ragdoll_manager.hpp"
 #include "player/tov_player_controller.hpp"
 #include "replication/connection.hpp"
+#include "replication/network.hpp"
 #include "ui/ui_handler.hpp"
 
 namespace Roviraz {
@@ -31,7 +32,7 @@ void DuffleInteractable::OnCreate() {
 }
 
 void DuffleInteractable::OnStopClient() {
-    if (localHideStartTime.IsInitialized() && UiHandler::Instance()) UiHandler::Instance()->CancelBar();
+    if (localHideStartTime && UiHandler::Instance()) UiHandler::Instance()->CancelBar();
     ExitBag();
 }
 
@@ -76,7 +77,7 @@ void DuffleInteractable::OnLateUpdate() {
 }
 
 void DuffleInteractable::UpdateClimb(bool isClimbing) {
-    if (!isClimbing && !localHideStartTime.IsInitialized()) return;
+    if (!isClimbing && !localHideStartTime) return;
     UiHandler* hud = UiHandler::Instance();
     if (!isClimbing) {
         localHideStartTime = {};
@@ -84,12 +85,14 @@ void DuffleInteractable::UpdateClimb(bool isClimbing) {
         if (heldItem->Holder()) CmdSetClimbInSfxState(false);
         return;
     }
-    if (!localHideStartTime.IsInitialized()) {
-        localHideStartTime = TovInstant::Time();
-        if (hud) hud->StartChargeBar(GetClimbDurationSeconds(), Colors::White);
+    if (!localHideStartTime) {
+        // Timed by network time, as the climbing sound plays, and not by game time, which counts no frame for more
+        // than a third of a second: on a machine that draws one frame a second the climb took three times its sound.
+        localHideStartTime = Network::Time();
+        if (hud) hud->StartHeldBar(Colors::White);
         CmdSetClimbInSfxState(true);
     }
-    const float progress = Clamp01(localHideStartTime.ElapsedSecondsF() / GetClimbDurationSeconds());
+    const float progress = Clamp01(float((Network::Time() - *localHideStartTime) / GetClimbDurationSeconds()));
     if (hud) hud->UpdateChargeFill(progress);
     if (progress < 1) return;
     localIsLeftClicking = false;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "helpers/tov_instant.hpp"
+#include <optional>
+
 #include "replication/replicated.hpp"
 #include "replication/synced_list.hpp"
 
@@ -75,8 +76,8 @@ private:
 
     Ref<HeldItemInteractable> heldItem;
     bool localIsLeftClicking = false;
-    /// Set while the local holder is climbing in.
-    TovInstant localHideStartTime;
+    /// Network time at which the local holder began climbing in, while they are.
+    std::optional<double> localHideStartTime;
     /// Set while this peer's player is inside.
     Ref<TovPlayerController> localPlayer;
     Vec2 localMoveInput{0, 0};

@@ -7,6 +7,7 @@
 #include "contraband/contraband.hpp"
 #include "contraband/contraband_stars_manager.hpp"
 #include "contraband/duffle_interactable.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
 #include "facilities/networked_random_looks.hpp"
@@ -268,6 +269,23 @@ TEST_F(Hiding, BoardingScoresTheBagAndTheBodyAndEverybodySeesTheSame) {
     }
     EXPECT_LT(DistanceToTag(smuggler, "BomberSpawn"), SpawnReach);
     EXPECT_EQ(smuggler.Local<ButtStorage>().GetStoredStars(), 0);
+}
+
+TEST_F(Hiding, AGuestWhoseFramesAreSlowClimbsIntoADuffleInTheLengthOfItsSound) {
+    // Longer than the engine lets one frame count, as a guest drawing at high detail on a slow machine has.
+    constexpr float Frame = 0.8f;
+    const Ref<HeldItemInteractable> duffle = GiveItem(party, smuggler, DuffleTemplate());
+    const float climb = duffle->Object().Get<DuffleInteractable>()->GetClimbDurationSeconds();
+    const int frames = CeilToInt(climb / Frame) + 1;
+    ASSERT_GT(climb / Time::LongestFrame, frames + 1) << "the climb must be longer than the frames' lengths add up to";
+
+    smuggler.Press(Actions::TertiaryInteract);
+    for (int frame = 0; frame < frames - 1; ++frame) party.StepSlowFrame(smuggler, Frame);
+    EXPECT_FALSE(smuggler.Local<PlayerRagdollManager>().isHiding) << "before the sound has played out";
+    party.StepSlowFrame(smuggler, Frame);
+    party.Settle();
+    EXPECT_TRUE(smuggler.Local<PlayerRagdollManager>().isHiding);
+    smuggler.Release(Actions::TertiaryInteract);
 }
 
 struct Duffle : Hiding {
