@@ -25,8 +25,8 @@ public:
     float finishSfxVolume = 1;
 
     Synced<double> lastIsHoldingNotifyTime{this, -100};
-    /// Seconds by which the arrester's reports come further apart than every frame's would, as a machine whose
-    /// frames are long sends one a frame; the body stays down that much longer after each.
+    /// Seconds by which the arrester's reports come further apart than `IsHoldingNotifyPeriod`, as a machine whose
+    /// frames are longer than that sends one a frame; the body stays down that much longer after each report.
     Synced<float> holdingNotifyLag{this, 0};
     Targeted<NetRef<PlayerTeleporter>> TargetStartArrest{this, &ArrestInteractable::StartHold};
     /// (seconds since the arrester's last report, or since the hold began)
