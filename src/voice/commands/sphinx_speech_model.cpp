@@ -86,30 +86,30 @@ std::string TalkPhoneWord(const char* phone) {
 constexpr std::array TalkPhones{"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
                                 "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
                                 "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
-constexpr std::array TalkWords{
-    "the", "a", "an", "and", "or", "but", "so", "to", "of", "in", "on", "at", "for", "with", "from", "by", "about",
-    "over", "here", "there", "this", "that", "these", "those", "it", "its", "i", "me", "my", "mine", "you", "your",
-    "we", "our", "us", "they", "them", "their", "he", "him", "his", "she", "her", "who", "what", "where", "when", "why",
-    "how", "which", "is", "are", "was", "were", "be", "been", "am", "do", "does", "did", "have", "has", "had", "can",
-    "could", "will", "would", "shall", "should", "may", "might", "must", "yes", "yeah", "yep", "no", "nope", "not",
-    "okay", "ok", "oh", "hi", "hello", "hey", "bye", "goodbye", "please", "thanks", "thank", "sorry", "excuse",
-    "pardon", "well", "right", "sure", "maybe", "great", "good", "nice", "cool", "fine", "fun", "bad", "really", "very",
-    "just", "only", "also", "too", "much", "many", "more", "like", "love", "know", "think", "want", "need", "get",
-    "got", "go", "going", "gone", "see", "look", "find", "help", "tell", "say", "said", "give", "take", "make", "let",
-    "let's", "come", "back", "time", "day", "today", "tonight", "morning", "evening", "night", "later", "now", "soon",
-    "again", "ever", "never", "always", "man", "woman", "people", "friend", "bag", "bags", "plane", "flight", "gate",
-    "ticket", "passport", "luck", "coffee", "tea", "water", "food", "toilet", "shop", "money", "one", "two", "three",
-    "four", "five", "six", "seven", "eight", "nine", "ten", "hundred", "first", "last", "next", "new", "old", "big",
-    "small", "little", "all", "some", "any", "every", "other", "same", "way", "thing", "things", "something", "nothing",
-    "everything", "anyone", "someone", "up", "down", "out", "off", "into", "oops", "wow", "hmm", "uh", "um", "ah",
-    "huh", "hurry", "quick", "slow", "late", "early", "sir", "madam", "mister", "officer", "police",
-    // The English words of both tables, so that what is said to the travellers is talk to the dog and the other way
-    // round.
-    "wait", "freeze", "stop", "running", "continue", "move", "along", "jump", "dance", "cupcake", "sit", "heel",
-    "attack", "search", "fetch", "speak", "kennel", "boy", "stay",
-    // And the dog's German words, which its handler says where travellers hear them.
-    "sitz", "platz", "steh", "fuss", "komm", "voraus", "fass", "aus", "such", "hopp", "gib", "laut", "zwinger",
-    "bleib"};
+constexpr auto TalkWords = std::to_array<const char*>(
+    {"the", "a", "an", "and", "or", "but", "so", "to", "of", "in", "on", "at", "for", "with", "from", "by", "about",
+     "over", "here", "there", "this", "that", "these", "those", "it", "its", "i", "me", "my", "mine", "you", "your",
+     "we", "our", "us", "they", "them", "their", "he", "him", "his", "she", "her", "who", "what", "where", "when",
+     "why", "how", "which", "is", "are", "was", "were", "be", "been", "am", "do", "does", "did", "have", "has", "had",
+     "can", "could", "will", "would", "shall", "should", "may", "might", "must", "yes", "yeah", "yep", "no", "nope",
+     "not", "okay", "ok", "oh", "hi", "hello", "hey", "bye", "goodbye", "please", "thanks", "thank", "sorry", "excuse",
+     "pardon", "well", "right", "sure", "maybe", "great", "good", "nice", "cool", "fine", "fun", "bad", "really",
+     "very", "just", "only", "also", "too", "much", "many", "more", "like", "love", "know", "think", "want", "need",
+     "get", "got", "go", "going", "gone", "see", "look", "find", "help", "tell", "say", "said", "give", "take", "make",
+     "let", "let's", "come", "back", "time", "day", "today", "tonight", "morning", "evening", "night", "later", "now",
+     "soon", "again", "ever", "never", "always", "man", "woman", "people", "friend", "bag", "bags", "plane", "flight",
+     "gate", "ticket", "passport", "luck", "coffee", "tea", "water", "food", "toilet", "shop", "money", "one", "two",
+     "three", "four", "five", "six", "seven", "eight", "nine", "ten", "hundred", "first", "last", "next", "new", "old",
+     "big", "small", "little", "all", "some", "any", "every", "other", "same", "way", "thing", "things", "something",
+     "nothing", "everything", "anyone", "someone", "up", "down", "out", "off", "into", "oops", "wow", "hmm", "uh", "um",
+     "ah", "huh", "hurry", "quick", "slow", "late", "early", "sir", "madam", "mister", "officer", "police",
+     // The English words of both tables, so that what is said to the travellers is talk to the dog and the other way
+     // round.
+     "wait", "freeze", "stop", "running", "continue", "move", "along", "jump", "dance", "cupcake", "sit", "heel",
+     "attack", "search", "fetch", "speak", "kennel", "boy", "stay",
+     // And the dog's German words, which its handler says where travellers hear them.
+     "sitz", "platz", "steh", "fuss", "komm", "voraus", "fass", "aus", "such", "hopp", "gib", "laut", "zwinger",
+     "bleib"});
 
 /// The commonest answers and greetings, said alone more often than any other talk: each is as likely as a sound, so
 /// that a drawn-out "yes" is not heard as "dance", nor "bye" as "bleib".
