@@ -25,6 +25,22 @@ public:
 class Bodies : public Playground {
 protected:
     Rigidbody& Crate(Vec3 at, float size = 0.4f) { return Block(at, Vec3(size)).Add<Rigidbody>(); }
+
+    // A trigger gate at the origin that records what it hears, and a capsule walker filed 5 m in front of it.
+    struct GateAndWalker {
+        SceneObject& gate;
+        const Witness& witness;
+        SceneObject& walker;
+    };
+    GateAndWalker PlaceGateAndWalker() {
+        SceneObject& gate = Block({0, 1, 0}, {2, 3, 2});
+        gate.Get<BoxCollider>()->SetTrigger(true);
+        const Witness& witness = gate.Add<Witness>();
+        SceneObject& walker = world.Create("walker", {0, 1, -5});
+        walker.Add<CapsuleCollider>(0.5f, 2);
+        Run(0.1f);
+        return {gate, witness, walker};
+    }
 };
 
 TEST_F(Bodies, FallSmoothlyLandReportItAndSleep) {
@@ -216,12 +232,7 @@ TEST_F(Bodies, AreKickedByWalkersThatChangedLayerOrWereSwitchedOffAndOnFarAway) 
 }
 
 TEST_F(Bodies, TriggersNoticeMoversButNotScenery) {
-    SceneObject& gate = Block({0, 1, 0}, {2, 3, 2});
-    gate.Get<BoxCollider>()->SetTrigger(true);
-    const Witness& witness = gate.Add<Witness>();
-    SceneObject& walker = world.Create("walker", {0, 1, -5});
-    walker.Add<CapsuleCollider>(0.5f, 2);
-    Run(0.1f);
+    auto [gate, witness, walker] = PlaceGateAndWalker();
 
     walker.SetPosition({0, 1, -1.4f});
     Run(0.1f);
@@ -276,12 +287,7 @@ TEST_F(Bodies, TriggersHearEachChangeAfterAQuietSpell) {
     };
     physics.collisions.Set(3, LayerMask::Of(3));
     for (const Case& test : cases) {
-        SceneObject& gate = Block({0, 1, 0}, {2, 3, 2});
-        gate.Get<BoxCollider>()->SetTrigger(true);
-        const Witness& witness = gate.Add<Witness>();
-        SceneObject& walker = world.Create("walker", {0, 1, -5});
-        walker.Add<CapsuleCollider>(0.5f, 2);
-        Run(0.1f);
+        auto [gate, witness, walker] = PlaceGateAndWalker();
         // Filed anew, now with room around it.
         walker.SetPosition({0, 1, test.startZ});
         Run(1);
