@@ -1,6 +1,9 @@
 #include "voice/jitter_buffer_interop.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -18,13 +21,19 @@ std::vector<float> FrameOf(int64_t index) {
     return std::vector<float>(Frame, float(index % 1000 + 1) / 1000);
 }
 
+Jitter::Handle MakeJitterBuffer() {
+    return Jitter::CreateJitterBuffer(48000, 1, 50, 500, 10, 0);
+}
+
+void Insert(Jitter::Handle handle, int64_t index, int64_t firstTimestamp = 0) {
+    const auto timestamp = uint32_t(uint64_t(firstTimestamp + index * int64_t(Frame)));
+    Jitter::InsertPacket(handle, uint16_t(index), timestamp, FrameOf(index), 48000, 1, 20);
+}
+
 struct JitterBuffer : testing::Test {
     ~JitterBuffer() override { Jitter::FreeJitterBuffer(handle); }
 
-    void Insert(int64_t index, int64_t firstTimestamp = 0) {
-        const auto timestamp = uint32_t(uint64_t(firstTimestamp + index * int64_t(Frame)));
-        Jitter::InsertPacket(handle, uint16_t(index), timestamp, FrameOf(index), 48000, 1, 20);
-    }
+    void Insert(int64_t index, int64_t firstTimestamp = 0) { Roviraz::Insert(handle, index, firstTimestamp); }
     /// The frame that each 10 ms block came from, or 0 for silence and for frame 0; -1 for a block that is not steady.
     std::vector<int> Play(int blocks) {
         std::vector<int> frames;
@@ -39,7 +48,7 @@ struct JitterBuffer : testing::Test {
         return frames;
     }
 
-    Jitter::Handle handle = Jitter::CreateJitterBuffer(48000, 1, 50, 500, 10, 0);
+    Jitter::Handle handle = MakeJitterBuffer();
 };
 
 TEST_F(JitterBuffer, FramesThatArriveOutOfOrderAndTwicePlayOnceInOrder) {
@@ -116,6 +125,70 @@ TEST_F(JitterBuffer, AfterAStallItsDelayComesBackDownToWhatTheArrivalsNeed) {
     const uint32_t after = steady(1);
     EXPECT_GT(justAfter, before + 40) << "the stall raised the delay";
     EXPECT_LE(after, before + 10) << "before the stall " << before << " ms, just after " << justAfter << " ms";
+}
+
+/// A frame every 20 ms, each late by the whole number of 10 ms blocks that `lateness` gives for its index, into a
+/// buffer that hands out a block every 10 ms.
+struct Arrivals {
+    Jitter::Handle handle;
+    std::function<int(int64_t)> lateness;
+    int64_t tick = 0;
+    int64_t next = 0;
+
+    struct Heard {
+        /// What was held before each block's arrivals, in ms.
+        uint32_t least = UINT32_MAX;
+        double mean = 0;
+        /// Every sample was one that a frame sent, as it was sent: nothing was concealed.
+        bool whole = true;
+    };
+
+    Heard Run(int seconds) {
+        Heard heard;
+        std::vector<float> block(Block);
+        for (const int64_t end = tick + seconds * 100; tick < end; ++tick) {
+            const uint32_t held = Jitter::CurrentBufferSizeMs(handle);
+            heard.least = std::min(heard.least, held);
+            heard.mean += held / (seconds * 100.);
+            for (; 2 * next + lateness(next) <= tick; ++next) Insert(handle, next);
+            Jitter::GetAudio(handle, block);
+            for (const float sample : block) {
+                const float frame = std::round(sample * 1000);
+                heard.whole = heard.whole && frame >= 1 && std::abs(sample * 1000 - frame) < 1e-3f;
+            }
+        }
+        return heard;
+    }
+};
+
+TEST_F(JitterBuffer, ItsDelaySettlesOnWhatTheArrivalsNeedWhereverItStarted) {
+    // Frames late by 0 to 30 ms, as a sender's and a host's frames and the callback make them; the latest once a
+    // second. One buffer starts as they come, the other after a stall of 150 ms at the start.
+    const auto lateness = [](int64_t index) { return index % 50 == 25 ? 3 : int(index * 7 % 3); };
+    const std::unique_ptr<void, void (*)(void*)> stalled(MakeJitterBuffer(), Jitter::FreeJitterBuffer);
+    Arrivals even{handle, lateness};
+    Arrivals late{stalled.get(), [&](int64_t index) { return std::max(lateness(index), int(15 - 2 * index)); }};
+    even.Run(20);
+    late.Run(20);
+    const Arrivals::Heard evenly = even.Run(5), afterStall = late.Run(5);
+    EXPECT_EQ(afterStall.least, evenly.least);
+    EXPECT_LE(evenly.least, 10u) << "no more than one block beyond what the latest frame needs";
+    EXPECT_TRUE(evenly.whole);
+    EXPECT_TRUE(afterStall.whole);
+}
+
+TEST_F(JitterBuffer, FramesThatComeLaterThanItsDelayRaiseIt) {
+    // Even frames for a while, so that the delay is short; then one in five comes 10 ms late, in time for its second
+    // half, so that playing never runs dry and starts again.
+    bool isUneven = false;
+    Arrivals arrivals{handle, [&](int64_t index) { return isUneven && index % 5 == 0 ? 1 : 0; }};
+    arrivals.Run(10);
+    const double before = arrivals.Run(1).mean;
+    isUneven = true;
+    arrivals.Run(5);
+    const Arrivals::Heard after = arrivals.Run(10);
+    EXPECT_GE(after.mean, before + 5);
+    EXPECT_TRUE(after.whole) << "no frame came late once the delay had risen";
 }
 
 TEST_F(JitterBuffer, ItHoldsNoMoreThanItsCapacityAndKeepsTheNewest) {

@@ -10,10 +10,10 @@
 #define TRANSIT_WINDOW 64
 /* How fast playback catches up when too much is buffered: one sample in this many is skipped. */
 #define CATCH_UP_STEP 50
-/* Over each stretch this long, in milliseconds, the least held when a block is asked for is noted: more than the
-   margin held all the while is delay that no arrival needed, and is played off over the next stretch. */
+/* Over each stretch this long, in milliseconds, the least held beyond the block asked for is noted: what stood
+   spare all through the last few stretches is delay that no arrival needed, and is played off over the next one. */
 #define LOW_WATER_STRETCH_MS 2000
-#define LOW_WATER_MARGIN_MS 20
+#define LOW_WATER_STRETCHES 5
 /* A frame further than this from what plays starts the stream anew, in milliseconds. */
 #define RESTART_MS 2000
 
@@ -43,9 +43,14 @@ typedef struct {
     int playing;
     int64_t head;    /* the next sample to play, in the stream's samples */
     int32_t skipped; /* samples played since the last one skipped to catch up */
-    int64_t low_water;       /* the least held when a block was asked for, in this stretch */
+    int64_t low_water;       /* the least held beyond the block asked for, in this stretch */
     int64_t low_water_clock; /* samples handed out in this stretch */
-    int64_t excess;          /* sample frames still to skip, from the last stretch */
+    int64_t low_waters[LOW_WATER_STRETCHES]; /* the last stretches' */
+    int32_t low_water_count;
+    int32_t low_water_next;
+    int64_t excess;    /* sample frames still to skip, from the last stretches */
+    int64_t shortfall; /* sample frames still to play twice, by which a frame that came late found the delay short */
+    int64_t played_until; /* where the last frame played to its end ended */
 
     int64_t clock; /* samples handed out in all */
     int64_t transits[TRANSIT_WINDOW];
@@ -154,6 +159,37 @@ static void start_stretch(JitterBuffer* buffer) {
     buffer->low_water_clock = 0;
 }
 
+/* Playing starts or jumps: the delay is new, and so is all that was measured of it. */
+static void start_delay(JitterBuffer* buffer) {
+    buffer->excess = 0;
+    buffer->shortfall = 0;
+    buffer->low_water_count = 0;
+    buffer->low_water_next = 0;
+    start_stretch(buffer);
+}
+
+/* Ends a stretch: what stood spare in every one of the last stretches is played off. */
+static void end_stretch(JitterBuffer* buffer) {
+    buffer->low_waters[buffer->low_water_next] = buffer->low_water;
+    buffer->low_water_next = (buffer->low_water_next + 1) % LOW_WATER_STRETCHES;
+    if (buffer->low_water_count < LOW_WATER_STRETCHES) ++buffer->low_water_count;
+    int64_t least = INT64_MAX;
+    for (int32_t i = 0; i < buffer->low_water_count; ++i)
+        if (buffer->low_waters[i] < least) least = buffer->low_waters[i];
+    buffer->excess = buffer->shortfall == 0 && least > 0 ? least : 0;
+    start_stretch(buffer);
+}
+
+/* A frame came after its first sample was due: the delay is raised by as much, and nothing is played off until it has
+   held through as many stretches as are looked back on. */
+static void came_late(JitterBuffer* buffer, int64_t lateness) {
+    if (lateness > buffer->max_delay) lateness = buffer->max_delay;
+    if (lateness > buffer->shortfall) buffer->shortfall = lateness;
+    buffer->excess = 0;
+    for (int32_t i = 0; i < LOW_WATER_STRETCHES; ++i) buffer->low_waters[i] = 0;
+    buffer->low_water_count = LOW_WATER_STRETCHES;
+}
+
 static void restart(JitterBuffer* buffer) {
     clear_packets(buffer);
     buffer->playing = 0;
@@ -203,11 +239,13 @@ void insert_packet(void* handle, uint16_t sequence_number, uint32_t timestamp, c
     }
 
     const int64_t end = start + samples_length / channels;
-    if (buffer->playing && end <= buffer->head) return; /* too late */
     for (int32_t i = 0; i < buffer->capacity; ++i) {
         const Packet* packet = &buffer->packets[i];
         if (packet->used && (packet->start == start || packet->sequence == sequence)) return; /* a duplicate */
     }
+    /* Late, unless it is a copy of one that has played. */
+    if (buffer->playing && start < buffer->head && end > buffer->played_until) came_late(buffer, buffer->head - start);
+    if (buffer->playing && end <= buffer->head) return; /* too late */
     Packet* packet = slot_for(buffer, start);
     if (!packet) return;
     packet->used = 1;
@@ -230,7 +268,11 @@ static const Packet* packet_at(const JitterBuffer* buffer, int64_t position) {
 static void drop_played(JitterBuffer* buffer) {
     for (int32_t i = 0; i < buffer->capacity; ++i) {
         Packet* packet = &buffer->packets[i];
-        if (packet->used && packet->start + packet->length / buffer->channels <= buffer->head) packet->used = 0;
+        const int64_t end = packet->start + packet->length / buffer->channels;
+        if (packet->used && end <= buffer->head) {
+            packet->used = 0;
+            if (end > buffer->played_until) buffer->played_until = end;
+        }
     }
 }
 
@@ -280,10 +322,10 @@ int32_t get_audio(void* handle, float* samples, int32_t samples_length) {
         const int64_t earliest = earliest_start(buffer);
         if (earliest == INT64_MAX || buffered_until(buffer) - earliest < target_delay(buffer)) return samples_length;
         buffer->head = earliest;
+        buffer->played_until = earliest;
         buffer->playing = 1;
         buffer->conceal_gain = 0;
-        buffer->excess = 0;
-        start_stretch(buffer);
+        start_delay(buffer);
     }
 
     /* A gap before the next frame longer than the delay aimed at, as after a spell in which nobody drew on the buffer
@@ -294,30 +336,34 @@ int32_t get_audio(void* handle, float* samples, int32_t samples_length) {
         buffer->transit_count = 0;
         buffer->transit_next = 0;
         buffer->head = earliest;
-        buffer->excess = 0;
-        start_stretch(buffer);
+        buffer->played_until = earliest;
+        start_delay(buffer);
     }
     const int64_t behind = buffered_until(buffer) - buffer->head;
     /* A stall on the way makes the buffer start again at a delay that covers it. Once the arrivals are even again,
-       that delay is more than they need, yet not 40 ms over the aim: what stood waiting all through the last stretch,
-       beyond a margin, is played off as well. */
-    if (behind < buffer->low_water) buffer->low_water = behind;
+       that delay is more than they need, yet not 40 ms over the aim: what stood spare beyond each block all through
+       the last stretches is played off as well, so that the delay settles on the least that the arrivals need
+       wherever it started. A frame that comes late raises it again. */
+    if (behind - frames < buffer->low_water) buffer->low_water = behind - frames;
     buffer->low_water_clock += frames;
-    if (buffer->low_water_clock >= ms_to_samples(buffer, LOW_WATER_STRETCH_MS)) {
-        const int64_t margin = ms_to_samples(buffer, LOW_WATER_MARGIN_MS);
-        buffer->excess = buffer->low_water > margin ? buffer->low_water - margin : 0;
-        start_stretch(buffer);
-    }
+    if (buffer->low_water_clock >= ms_to_samples(buffer, LOW_WATER_STRETCH_MS)) end_stretch(buffer);
     const int64_t target = target_delay(buffer);
-    const int catching_up =
-        behind > target + ms_to_samples(buffer, 40) || (buffer->excess > 0 && behind > target);
+    const int catching_up = buffer->shortfall == 0 && (behind > target + ms_to_samples(buffer, 40) ||
+                                                       (buffer->excess > 0 && behind > target));
     for (int32_t i = 0; i < frames; ++i) {
-        if (catching_up && ++buffer->skipped >= CATCH_UP_STEP) {
+        int repeat = 0;
+        if ((catching_up || buffer->shortfall > 0) && ++buffer->skipped >= CATCH_UP_STEP) {
             buffer->skipped = 0;
-            ++buffer->head;
-            if (buffer->excess > 0) --buffer->excess;
+            if (buffer->shortfall > 0) {
+                repeat = 1;
+                --buffer->shortfall;
+            } else {
+                ++buffer->head;
+                if (buffer->excess > 0) --buffer->excess;
+            }
         }
         play_frame(buffer, samples + (size_t)i * buffer->channels);
+        if (repeat) --buffer->head;
     }
     drop_played(buffer);
     /* Nothing left to play: wait for enough to come in again rather than conceal forever. */
