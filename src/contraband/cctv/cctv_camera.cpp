@@ -24,6 +24,14 @@ const PlayerInteractor* AsPlayer(const Interactor* interactor) {
     return interactor ? interactor->Object().Get<PlayerInteractor>() : nullptr;
 }
 
+SceneObject& GetPlayerTransform(const PlayerInteractor& interactor) {
+    const PlayerRagdollManager* player = interactor.PlayerRagdoll();
+    SceneObject* bone = !player                     ? nullptr
+                        : player->IsRagdollActive() ? player->GetCurrentChestTransform()
+                                                    : player->GetCurrentHipsTransform();
+    return bone ? *bone : interactor.Object();
+}
+
 SceneObject& GetInteractorTransform(const Interactor& interactor) {
     SceneObject& person = interactor.Object();
     SceneObject* bone = nullptr;
@@ -91,10 +99,10 @@ Interactor* CctvCamera::ServerPick(bool amongPlayers) {
     // among the players, so they are walked without the crowd.
     if (amongPlayers) {
         for (PlayerInteractor* candidate : Interactor::PlayerInstances())
-            if (candidate->Owner()) Consider(*candidate);
+            if (candidate->Owner()) Consider(*candidate, candidate);
     } else {
         for (Interactor* candidate : Interactor::InteractorInstances())
-            if (!candidate->Owner()) Consider(*candidate);
+            if (!candidate->Owner()) Consider(*candidate, AsPlayer(candidate));
     }
     Interactor* pick = nullptr;
     for (int draw = 0; draw < MostDraws && !interactorCache.empty() && (!pick || pick == target.Get()); ++draw)
@@ -102,9 +110,9 @@ Interactor* CctvCamera::ServerPick(bool amongPlayers) {
     return pick;
 }
 
-void CctvCamera::Consider(Interactor& candidate) {
-    if (const PlayerInteractor* player = AsPlayer(&candidate); player && player->IsOfficer()) return;
-    if (!CanSee(GetInteractorTransform(candidate))) return;
+void CctvCamera::Consider(Interactor& candidate, const PlayerInteractor* player) {
+    if (player && player->IsOfficer()) return;
+    if (!CanSee(player ? GetPlayerTransform(*player) : GetInteractorTransform(candidate))) return;
     if (!Instances().FindIf([&](CctvCamera& other) { return &other != this && other.target.Get() == &candidate; }))
         interactorCache.push_back(&candidate);
 }

@@ -12,6 +12,7 @@ class Camera;
 class CctvLight;
 class CctvMonitorInteractable;
 class Interactor;
+class PlayerInteractor;
 class Text;
 
 /// A security camera. The host picks whom it watches: a smuggler before a traveller, never an officer, and nobody that
@@ -69,7 +70,8 @@ private:
     void ServerChooseTarget();
     Interactor* ServerPick(bool amongPlayers);
     /// Takes a candidate that it may watch, and that no other camera does.
-    void Consider(Interactor& candidate);
+    /// `player` is the candidate's own, if it is a player's.
+    void Consider(Interactor& candidate, const PlayerInteractor* player);
     bool CanSee(const SceneObject& point) const;
     bool IsTransformWithinAngularLimits(const SceneObject& point) const;
     bool HasStayedLongEnough() const { return targetChangedInstant.IsOutsideCooldown(stayOnTargetSeconds); }
