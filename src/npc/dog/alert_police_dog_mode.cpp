@@ -70,10 +70,12 @@ void AlertPoliceDogMode::Forget() {
 }
 
 void AlertPoliceDogMode::Track() {
-    // Only bags can be sniffed, so the other items need not be read at all.
+    // Only bags can be sniffed, so the other items need not be read at all; nor, most of the time, need the scans of
+    // the bags, which are nearly all out of reach.
     for (BagInteractable* bag : BagInteractable::BagInstances()) {
+        if (DistanceTo(*bag) > alertRadius) continue;
         const Contraband* contraband = bag->GetContraband();
-        if (!contraband || contraband->Scanned() || DistanceTo(*bag) > alertRadius) continue;
+        if (!contraband || contraband->Scanned()) continue;
         if (std::ranges::none_of(serverTrackedItems, [bag](const TrackedItem& entry) { return entry.item == bag; }))
             serverTrackedItems.push_back({.item = bag, .timestamp = Time::Now()});
     }
