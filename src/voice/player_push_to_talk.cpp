@@ -146,6 +146,8 @@ bool PlayerPushToTalk::IsTeamMate() const {
 }
 
 void PlayerPushToTalk::SetSound(bool reverb, bool radio, bool isHiding, float spatialBlend, float volume) {
+    const Sound wanted{reverb, radio, isHiding, spatialBlend, volume};
+    if (std::exchange(sound, wanted) == wanted) return;
     if (reverbFilter) reverbFilter->SetEnabled(reverb);
     if (playerModeManager) playerModeManager->SetRadioFiltersActive(radio, isHiding);
     if (!voiceChatAudioSource) return;

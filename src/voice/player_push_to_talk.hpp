@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/input_action.hpp"
 #include "helpers/tov_instant.hpp"
 #include "replication/replicated.hpp"
@@ -71,8 +73,20 @@ private:
     void ServerSetCurrentDecibelLevel(float decibels);
     void OnCurrentDecibelLevelChanged(float before, float now);
 
+    /// How this player's voice is heard here, as it was last set: the filters and the source are written only when it
+    /// changes, which is seldom, though it is worked out in every frame.
+    struct Sound {
+        bool reverb = false;
+        bool radio = false;
+        bool isHiding = false;
+        float spatialBlend = 0;
+        float volume = 0;
+        bool operator==(const Sound&) const = default;
+    };
+
     Ref<PlayerModeManager> playerModeManager;
     Ref<PlayerRagdollManager> playerRagdollManager;
+    std::optional<Sound> sound;
     bool localIsGlobalActive = false;
     bool localIsActive = false;
     float localCurrentDecibelLevel = -80;
