@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "voice/encoder_worker.hpp"
 #include "voice/fixed_length_array_pool.hpp"
 #include "voice/frame_stopwatch.hpp"
 #include "voice/inet_provider.hpp"
@@ -44,7 +45,9 @@ void TovVc::StartClient(INetProvider& provider, bool isLocal, int32_t maxDataByt
     netProvider = &provider;
     isLocalPlayer = isLocal;
     if (isLocalPlayer) {
-        encoder = std::make_unique<VcEncoder>(config, maxDataBytesPerPacket);
+        encoder = std::make_unique<EncoderWorker>(config, maxDataBytesPerPacket);
+        // Between the frame's end, where a frame handed off by the input chain goes on, and its traffic's leaving.
+        GetWorld().Phase(FramePhase::BeforeDestruction).Subscribe(this, &TovVc::FinishEncoding);
         if (audioInput) {
             audioInput->OnFrameReady.Subscribe(this, &TovVc::SendFrame);
             audioInput->StartLocalPlayer();
@@ -57,6 +60,8 @@ void TovVc::StartClient(INetProvider& provider, bool isLocal, int32_t maxDataByt
 
 void TovVc::StopClient() {
     if (isLocalPlayer) {
+        GetWorld().Phase(FramePhase::BeforeDestruction).Unsubscribe(this);
+        encoding.reset();
         encoder.reset();
         if (audioInput) audioInput->OnFrameReady.Unsubscribe(this);
     }
@@ -70,6 +75,8 @@ bool TovVc::CannotSpeak() const {
 
 void TovVc::SendFrame(int32_t index, VcFrame samples) {
     if (!netProvider || !encoder) return;
+    // Frames leave in order: one still with the encoder goes first.
+    FinishEncoding();
     if (isSineOverrideEnabled && !samples.empty()) WriteTestTone(samples);
     isSpeaking.SetValue(!samples.empty());
 
@@ -81,14 +88,23 @@ void TovVc::SendFrame(int32_t index, VcFrame samples) {
         return;
     }
 
-    const bool isFirstEncode = !encoder->HasEncodedYet();
-    codecStopwatch().Start();
-    const ByteView packet = encoder->EncodeFrame(samples);
-    codecStopwatch().Stop(maxCodecMilliseconds, CodecTimeOverrunMessage, isFirstEncode,
-                          allowMultipleCodecWarningsPerFrame);
+    encoding = EncodingFrame{.index = index,
+                             .timestamp = Timestamp(),
+                             .isEchoed = isEchoEnabled,
+                             .isSentEmpty = isSilenced || isEchoOnly,
+                             .isFirstEncode = !std::exchange(hasEncodedYet, true)};
+    encoder->Hand(samples);
+}
 
-    ReceiveFrame(index, Timestamp(), 0, isEchoEnabled ? packet : ByteView{});
-    netProvider->RelayFrame(index, Timestamp(), isSilenced || isEchoOnly ? ByteView{} : packet);
+void TovVc::FinishEncoding() {
+    if (!encoding || !netProvider || !encoder) return;
+    const EncodingFrame frame = *std::exchange(encoding, std::nullopt);
+    const ByteView packet = encoder->Take();
+    codecStopwatch().Count(encoder->Took(), maxCodecMilliseconds, CodecTimeOverrunMessage, frame.isFirstEncode,
+                           allowMultipleCodecWarningsPerFrame);
+
+    ReceiveFrame(frame.index, frame.timestamp, 0, frame.isEchoed ? packet : ByteView{});
+    netProvider->RelayFrame(frame.index, frame.timestamp, frame.isSentEmpty ? ByteView{} : packet);
 }
 
 void TovVc::ReceiveFrame(int32_t index, double timestamp, float additionalLatency, ByteView data) {

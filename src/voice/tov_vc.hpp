@@ -13,15 +13,16 @@
 
 namespace Roviraz {
 
+class EncoderWorker;
 class FrameStopwatch;
 class INetProvider;
 class VcAudioInput;
 class VcAudioOutput;
 class VcDecoder;
-class VcEncoder;
 
-/// A player's voice, on every peer. On the local player it encodes each frame that leaves the input chain and hands it
-/// to the network; on every player it decodes what arrives and passes it, with the latency to aim for, to the output.
+/// A player's voice, on every peer. On the local player it encodes each frame that leaves the input chain, on the
+/// encoder's own thread, and hands it to the network before the engine frame's traffic leaves; on every player it
+/// decodes what arrives and passes it, with the latency to aim for, to the output.
 class TovVc final : public Component {
 public:
     static constexpr std::string_view CodecTimeOverrunMessage =
@@ -69,9 +70,20 @@ public:
     bool IsStarted() const { return decoder != nullptr; }
 
 private:
+    /// A frame with the encoder, and what was decided for it as it left the input chain.
+    struct EncodingFrame {
+        int32_t index;
+        double timestamp;
+        bool isEchoed;
+        bool isSentEmpty;
+        bool isFirstEncode;
+    };
+
     void OnCreate() override;
 
     void SendFrame(int32_t index, VcFrame samples);
+    /// Echoes and relays the frame with the encoder, once it is encoded.
+    void FinishEncoding();
     void SetIsSpeaking(bool value);
     void PlayFrame(int32_t index, ByteView data, float targetLatency);
     void PlaySilence(int32_t index, float targetLatency);
@@ -79,7 +91,9 @@ private:
     bool hasConfig = false;
     INetProvider* netProvider = nullptr;
     bool isLocalPlayer = false;
-    std::unique_ptr<VcEncoder> encoder;
+    std::unique_ptr<EncoderWorker> encoder;
+    std::optional<EncodingFrame> encoding;
+    bool hasEncodedYet = false;
     std::unique_ptr<VcDecoder> decoder;
     /// Frames went by undecoded while nobody could hear them: the decoder starts afresh on the next.
     bool isDecoderBehind = false;

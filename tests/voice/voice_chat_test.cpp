@@ -632,6 +632,28 @@ TEST_F(VoiceChat, WhileNoiseIsTakenOutEachFrameIsSentInOrderInTheEngineFrameThat
     EXPECT_GE(read.size(), 50u);
 }
 
+TEST_F(VoiceChat, ASpokenFrameLeavesInTheEngineFrameThatReadItAndItsEncodingCountsAgainstTheBudget) {
+    party.Step(1.5);
+    TovVc& voice = guest.Local<TovVc>();
+    voice.maxCodecMilliseconds = 0;
+    bool spoke = false;
+    guest.Local<VcMicAudioInput>().OnFrameReady.Subscribe([&](int32_t, VcFrame samples) { spoke |= !samples.empty(); });
+    guest.Press(Actions::PushToTalk);
+    MicrophoneOf(guest).voice = Hum();
+    ASSERT_TRUE(party.StepUntil([&] { return spoke; }, 1));
+    EXPECT_FALSE(host.View<TovVc>(guest).isSpeaking);
+    // The host steps first: it reads in its next frame what the guest sent in this one.
+    party.StepFrames(1);
+    EXPECT_TRUE(host.View<TovVc>(guest).isSpeaking);
+
+    // Nobody else talks, so the guest's codec time is its own encoding, and over a budget of nothing it warns.
+    party.Step(0.5);
+    const auto overruns = std::ranges::count_if(guest.log, [](const Peer::LogLine& line) {
+        return line.text.find(TovVc::CodecTimeOverrunMessage) != std::string::npos;
+    });
+    EXPECT_GE(overruns, 20);
+}
+
 TEST_F(VoiceChat, SpeechStaysWholeOverALossyAndJitteryLink) {
     party.network->loss = 0.1;
     party.network->jitter = 0.06;
