@@ -123,6 +123,12 @@ constexpr std::array<std::string_view, 16> Replies{"yes", "yeah", "okay",  "ok",
 /// words ("down", "fass") passed for theirs.
 constexpr double TalkAsPhrases = 9, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 
+/// What the loop of talk holds beside its sounds: words, and the replies among them, each as likely as a sound.
+struct TalkLoop {
+    std::vector<std::string> words;
+    std::set<std::string> replies;
+};
+
 constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening", *RivalSearch = "rival";
 
 /// The grammar as a graph: from the start either along one phrase's words to the end, or round a loop of talk.
@@ -130,9 +136,8 @@ class GrammarGraph {
 public:
     /// Without talk words, the phrases alone and no loop. With phrases left out, the others are as likely as with
     /// them and the loop. Each overheard phrase is as likely as a phrase, and heard as talk.
-    GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases,
-                 const std::vector<std::string>* talkWords, const std::set<std::string>& leftOut = {},
-                 const std::vector<std::string>& overheard = {})
+    GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases, const TalkLoop* talk,
+                 const std::set<std::string>& leftOut = {}, const std::vector<std::string>& overheard = {})
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
         for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
@@ -141,12 +146,12 @@ public:
         graph->start_state = Start;
         graph->final_state = End;
         const double talkShare =
-            talkWords || !leftOut.empty() ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
+            talk || !leftOut.empty() ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
         for (const std::string& phrase : phrases)
             if (!leftOut.contains(phrase)) AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
         for (const std::string& phrase : overheard)
             AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
-        if (talkWords) AddTalk(*talkWords, talkShare);
+        if (talk) AddTalk(*talk, talkShare);
     }
 
     /// The decoder keeps a reference of its own.
@@ -173,7 +178,7 @@ private:
         }
     }
 
-    void AddTalk(const std::vector<std::string>& talkWords, double share) {
+    void AddTalk(const TalkLoop& talk, double share) {
         fsg_model_null_trans_add(graph, Start, TalkStart, Log(share));
         const double sound = 1 / double(TalkPhones.size());
         const auto addBoth = [&](const std::string& word, double odds) {
@@ -181,8 +186,7 @@ private:
             Add(Talking, Talking, odds * sound * TalkGoesOn, word);
         };
         for (const char* phone : TalkPhones) addBoth(TalkPhoneWord(phone), 1);
-        for (const std::string& word : talkWords)
-            addBoth(word, std::ranges::find(Replies, word) != Replies.end() ? 1 : TalkWordOdds);
+        for (const std::string& word : talk.words) addBoth(word, talk.replies.contains(word) ? 1 : TalkWordOdds);
         fsg_model_null_trans_add(graph, Talking, End, Log(1 - TalkGoesOn));
     }
 
@@ -263,6 +267,11 @@ constexpr double RivalMargin = 0.5;
 /// command in it most of a sentence.
 constexpr double SpeechBelowLoudest = -20;
 constexpr size_t MostSpeechLeftToSilence = 50;
+/// The same for another language's speech, which the English model fits less closely, so that more of its longer talk
+/// has a short command fitted to one word and the rest left to silence ("hasta luego" heard as "busca"): at 20, the
+/// five languages' talk passed for a command 22 times of 800 where it passed 27, and 11 of 400 on voices held out
+/// where 21, for one command fewer of 736 said, and two fewer held out.
+constexpr size_t MostOtherSpeechLeftToSilence = 20;
 
 /// The sound just before the front end notices speech, heard with the utterance: its first consonant starts there.
 constexpr size_t LeadSamples = 16000 * 3 / 10;
@@ -295,10 +304,11 @@ double LoudnessShift(double scale) {
 /// whole, 143 of 168 of the dog's words are heard where 137 were live.
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
-    SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, std::vector<std::string> talk,
-                     std::vector<std::string> overheardList, PhraseCommands commandsIn)
+    SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
+                     std::vector<std::string> overheardList, PhraseCommands commandsIn, size_t mostLeftToSilence)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
-          talkWords(std::move(talk)), overheard(std::move(overheardList)), commands(std::move(commandsIn)) {
+          overheard(std::move(overheardList)), talk(std::move(talkLoop)), commands(std::move(commandsIn)),
+          mostLeftToSilence(mostLeftToSilence) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -343,7 +353,7 @@ private:
             const CepstralMeanState before(decoder.get());
             int32 score = 0;
             text = Decode(GrammarSearch, &score);
-            isPhrase = phrases.contains(text) && SpeechLeftToSilence() <= MostSpeechLeftToSilence;
+            isPhrase = phrases.contains(text) && SpeechLeftToSilence() <= mostLeftToSilence;
             if (isPhrase && !Unmistakable(text, score, before)) isPhrase = false;
         }
         utterance.clear();
@@ -414,7 +424,7 @@ private:
     }
 
     bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut) {
-        const GrammarGraph rivals(decoder.get(), phraseList, &talkWords, leftOut, overheard);
+        const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard);
         if (ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) < 0) return false;
         rivalSearches.insert(search);
         return true;
@@ -432,8 +442,10 @@ private:
 
     Decoder decoder;
     std::set<std::string> phrases;
-    std::vector<std::string> phraseList, talkWords, overheard;
+    std::vector<std::string> phraseList, overheard;
+    TalkLoop talk;
     PhraseCommands commands;
+    size_t mostLeftToSilence;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -444,19 +456,30 @@ private:
 
 } // namespace
 
-std::optional<SphinxSpeechModel> SphinxSpeechModel::Load() {
+std::optional<SphinxSpeechModel> SphinxSpeechModel::Load(std::string language) {
     // Its log is one stream for the whole process: a decoder given a log file of its own would close the file under
     // the others' feet when it goes. So there is none at all.
     static std::once_flag quiet;
     std::call_once(quiet, [] { err_set_logfp(nullptr); });
     if (!std::filesystem::exists(InstalledModel / "en-us" / "mdef")) return std::nullopt;
-    return SphinxSpeechModel(InstalledModel);
+    return SphinxSpeechModel(InstalledModel, std::move(language));
 }
 
 std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_view grammar, int,
                                                                    const PhraseCommands& commands) {
     std::vector<std::string> phrases = PhrasesOf(grammar);
-    std::set<std::string> words(TalkWords.begin(), TalkWords.end());
+    // Another language's listener hears that language's small talk, where English words would swallow its short
+    // commands ("komm" heard as "cool", "steh" as "to").
+    const OwnTalk own = OwnTalkOf(language);
+    TalkLoop talk;
+    std::set<std::string> smallTalk(TalkWords.begin(), TalkWords.end());
+    if (!own.words.empty()) {
+        smallTalk = {own.words.begin(), own.words.end()};
+        talk.replies = {own.replies.begin(), own.replies.end()};
+    } else {
+        talk.replies = {Replies.begin(), Replies.end()};
+    }
+    std::set<std::string> words = smallTalk;
     for (const std::string& phrase : phrases)
         for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));
     // The other listener's phrases in this language are heard as talk, each as likely as a phrase, where the talk
@@ -465,15 +488,19 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     std::vector<std::string> overheard;
     for (const auto& [phrase, command] : commands)
         if (command == OverheardPhrase && std::ranges::find(phrases, phrase) == phrases.end() &&
-            std::ranges::any_of(WordsOf(phrase), [](const std::string& word) {
-                return std::ranges::find(TalkWords, word) == TalkWords.end();
-            })) {
+            std::ranges::any_of(WordsOf(phrase), [&](const std::string& word) { return !smallTalk.contains(word); })) {
             overheard.push_back(phrase);
             for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));
         }
 
+    // A language's commonest replies are said alone as often as any command, and as likely as a phrase: "olá" is no
+    // "hopp", nor "desculpa" "such".
+    for (const std::string_view reply : own.replies)
+        if (std::ranges::find(phrases, reply) == phrases.end() &&
+            std::ranges::find(overheard, reply) == overheard.end())
+            overheard.emplace_back(reply);
     std::multimap<std::string, std::string> entries = DictionaryEntries(modelFolder / "cmudict-en-us.dict", words);
-    for (const auto& [word, phones] : OwnPronunciations())
+    for (const auto& [word, phones] : OwnPronunciations(language))
         if (words.contains(std::string(word))) entries.emplace(word, phones);
     // A phrase with a word that nobody can pronounce cannot be listened for.
     const auto unspeakable = [&](const std::string& phrase) {
@@ -484,9 +511,8 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     if (phrases.empty()) return nullptr;
     // The phrases' words are talk too, as any word: said alone, a phrase is far likelier than a word of talk and is
     // heard as the command, but "come on" is talk and not "come" with a trailing sound.
-    std::vector<std::string> talkWords;
     for (const std::string& word : words)
-        if (entries.contains(word)) talkWords.push_back(word);
+        if (entries.contains(word)) talk.words.push_back(word);
 
     Decoder decoder = NewGrammarDecoder(modelFolder);
     if (!decoder) return nullptr;
@@ -497,13 +523,14 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         ps_add_word(decoder.get(), name.c_str(), phones.c_str(), FALSE);
     }
     for (const char* phone : TalkPhones) ps_add_word(decoder.get(), TalkPhoneWord(phone).c_str(), phone, FALSE);
-    const GrammarGraph graph(decoder.get(), phrases, &talkWords, {}, overheard);
+    const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
     if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
     if (ps_set_fsg(decoder.get(), ListeningSearch, listening.Get()) < 0) return nullptr;
-    return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phrases), std::move(talkWords),
-                                              std::move(overheard), commands);
+    return std::make_unique<SphinxRecognizer>(
+        std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), commands,
+        own.words.empty() ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence);
 }
 
 } // namespace Roviraz

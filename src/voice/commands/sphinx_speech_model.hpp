@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "voice/commands/speech_recognizer.hpp"
 
@@ -12,16 +13,19 @@ namespace Roviraz {
 /// as the dog's German ones, are spoken with pronunciations of our own.
 class SphinxSpeechModel final : public SpeechModel {
 public:
-    /// Nothing when the acoustic model is not installed.
-    static std::optional<SphinxSpeechModel> Load();
+    /// Nothing when the acoustic model is not installed. `language`, a name of the interface's languages, says how
+    /// the words are spoken.
+    static std::optional<SphinxSpeechModel> Load(std::string language = "English");
 
     std::unique_ptr<SpeechRecognizer> NewRecognizer(std::string_view grammar, int maxAlternatives,
                                                     const PhraseCommands& commands) override;
 
 private:
-    explicit SphinxSpeechModel(std::filesystem::path folder) : modelFolder(std::move(folder)) {}
+    SphinxSpeechModel(std::filesystem::path folder, std::string language)
+        : modelFolder(std::move(folder)), language(std::move(language)) {}
 
     std::filesystem::path modelFolder;
+    std::string language;
 };
 
 } // namespace Roviraz

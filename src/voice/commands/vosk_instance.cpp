@@ -131,7 +131,7 @@ std::shared_ptr<SpeechModel> VoskInstance::LoadModel() {
         FailedModels::Add(decompressedModelPath);
         useFallback = true;
     }
-    if (std::optional<SphinxSpeechModel> fallback = SphinxSpeechModel::Load()) {
+    if (std::optional<SphinxSpeechModel> fallback = SphinxSpeechModel::Load(config.language)) {
         Log::Info("[VoskInstance] Listening for {} commands with PocketSphinx", config.language);
         return std::make_shared<SphinxSpeechModel>(std::move(*fallback));
     }

@@ -106,8 +106,11 @@ protected:
     /// As the player's link of that table has it, with the other link's phrases as talk.
     std::unique_ptr<SpeechRecognizer> Recognizer(const std::vector<VoskCommand>& table, int language = 0) {
         const auto& overheard = &table == &DogVoiceCommands() ? GeneralVoiceCommands() : DogVoiceCommands();
-        return model->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3,
-                                    CommandsOfPhrases(table, overheard, language));
+        // Each language's listener speaks the words as that language's speakers do.
+        std::optional<SphinxSpeechModel> spoken =
+            SphinxSpeechModel::Load(VoiceCommandLanguages()[size_t(language)].language);
+        return spoken->NewRecognizer(GrammarText(PhrasesOf(table, language)), 3,
+                                     CommandsOfPhrases(table, overheard, language));
     }
 
     /// How many of the phrases, each said by its voice to a new recogniser, are heard as just that phrase; each miss
@@ -330,6 +333,39 @@ TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalkInTheirOwnLanguage) {
             EXPECT_EQ(heard, "[unk]") << voice << " said \"" << word << "\" to the "
                                       << (table == dog ? "dog" : "travellers");
     }
+}
+
+// Each language's listener hears its words, and the dog's German ones, as that language's speakers read them, and its
+// small talk as no command: "olá" is no "hopp", nor "pardon" "komm". Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsEachLanguageAsItsSpeakersSayIt) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {dog, 1, "espeak:es", "sitz"},
+        {dog, 1, "espeak:es-419", "hopp"},
+        {general, 1, "espeak:es", "espera"},
+        {general, 2, "espeak:fr-fr", "attends"},
+        {general, 2, "espeak:fr-be", "continue"},
+        {dog, 2, "espeak:fr-fr", "sitz"},
+        {dog, 4, "espeak:pt", "sitz"},
+        {dog, 4, "espeak:pt-br", "platz"},
+        {general, 5, "espeak:ru", "подожди"},
+        {dog, 5, "espeak:ru", "зитц"}};
+    int heard = 0;
+    for (const auto& [table, language, voice, phrase] : commands) {
+        const std::vector<std::string> texts = Hear(*Recognizer(*table, language), WithSilence(Spoken(phrase, voice)));
+        heard += texts == std::vector<std::string>{phrase};
+        if (texts != std::vector<std::string>{phrase})
+            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 9) << heard << " of " << std::size(commands);
+    const std::tuple<int, const char*, const char*> talk[]{
+        {4, "espeak:pt", "olá"},      {4, "espeak:pt", "de nada"},
+        {4, "espeak:pt", "desculpa"}, {2, "espeak:fr-ch+m3 -p 35", "pardon"},
+        {5, "espeak:ru-lv", "пока"},  {1, "espeak:es+f3 -s 150", "hola"}};
+    for (const auto& [language, voice, words] : talk)
+        for (const std::string& text : Hear(*Recognizer(*dog, language), WithSilence(Spoken(words, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
 }
 
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
