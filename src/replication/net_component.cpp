@@ -7,18 +7,6 @@ namespace Roviraz {
 NetComponent::NetComponent() = default;
 NetComponent::~NetComponent() = default;
 
-bool NetComponent::IsServer() const {
-    return identity && identity->IsServer();
-}
-bool NetComponent::IsClient() const {
-    return identity && identity->IsClient();
-}
-bool NetComponent::IsOwned() const {
-    return identity && identity->IsOwned();
-}
-bool NetComponent::IsLocalPlayer() const {
-    return identity && identity->IsLocalPlayer();
-}
 bool NetComponent::IsSpawned() const {
     return identity && identity->IsSpawned();
 }

@@ -22,12 +22,12 @@ public:
     ~NetComponent() override;
 
     /// All of these are false, null or 0 until the object is spawned.
-    bool IsServer() const;
-    bool IsClient() const;
+    bool IsServer() const { return isServer; }
+    bool IsClient() const { return isClient; }
     /// This peer's client owns the object.
-    bool IsOwned() const;
+    bool IsOwned() const { return isOwned; }
     /// The object is this peer's own player.
-    bool IsLocalPlayer() const;
+    bool IsLocalPlayer() const { return isLocalPlayer; }
     /// Spawned, and not yet taken off the network.
     bool IsSpawned() const;
     uint32_t NetId() const;
@@ -61,6 +61,12 @@ private:
     friend class RemoteCall;
     friend class Variable;
 
+    // Copies of the identity's roles, which are asked many times a frame: asking reads the component alone, where the
+    // identity lies apart.
+    bool isServer = false;
+    bool isClient = false;
+    bool isOwned = false;
+    bool isLocalPlayer = false;
     NetObject* identity = nullptr;
     uint8_t componentIndex = 0;
     uint64_t dirtyVariables = 0;

@@ -39,11 +39,24 @@ void NetObject::Gather(SceneObject& from) {
         if (components.size() == MostComponents)
             return Log::Error("'{}' has too many networked components.", Object().name);
         component->identity = this;
+        ShareRoles(*component);
         component->componentIndex = static_cast<uint8_t>(components.size());
         components.emplace_back(component);
     }
     for (SceneObject* child : from.Children())
         if (!child->Get<NetObject>()) Gather(*child);
+}
+
+void NetObject::ShareRoles() {
+    for (NetComponent* component : components)
+        if (component) ShareRoles(*component);
+}
+
+void NetObject::ShareRoles(NetComponent& component) const {
+    component.isServer = isServer;
+    component.isClient = isClient;
+    component.isOwned = isOwned;
+    component.isLocalPlayer = isLocalPlayer;
 }
 
 void NetObject::Tell(void (NetComponent::*callback)()) {
@@ -89,6 +102,7 @@ void NetObject::Retire(bool keepSceneObject) {
     owner = nullptr;
     netId = 0;
     isServer = isClient = isOwned = isLocalPlayer = isLeaving = goesWithOwner = false;
+    ShareRoles();
     directory.NoteChange();
 }
 

@@ -36,6 +36,9 @@ private:
 
     void Bind();
     void Gather(SceneObject& from);
+    /// Hands this peer's roles (server, client, owner, local player) to the components, which keep copies.
+    void ShareRoles();
+    void ShareRoles(NetComponent& component) const;
     void Tell(void (NetComponent::*callback)());
     void StartServer();
     void StartClient();

@@ -161,7 +161,9 @@ void NetworkClient::HandleInScene(uint8_t id, NetReader& reader) {
         const auto ownership = reader.Read<OwnershipMessage>();
         NetObject* object = directory.Find(ownership.netId);
         if (object && !isHost) object->isOwned = ownership.isOwner;
-        if (object) object->ReportAuthority();
+        if (!object) return;
+        object->ShareRoles();
+        object->ReportAuthority();
         return;
     }
     case CallHeader::Id: return HandleCall(reader);
@@ -233,6 +235,7 @@ NetObject* NetworkClient::Materialise(const SpawnMessage& spawn) {
     object->isClient = true;
     object->isOwned = spawn.isOwner;
     object->isLocalPlayer = spawn.isLocalPlayer;
+    object->ShareRoles();
     return object;
 }
 

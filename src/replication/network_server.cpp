@@ -239,6 +239,7 @@ void NetworkServer::SpawnPlayer(SceneObject& object, Connection& connection) {
     if (!player) return;
     connection.player = player;
     player->isLocalPlayer = connection.IsLocal();
+    player->ShareRoles();
     Launch(*player);
 }
 
@@ -255,6 +256,7 @@ NetObject* NetworkServer::Admit(SceneObject& object, Connection* owner) {
     networked->owner = owner;
     networked->goesWithOwner = owner != nullptr;
     networked->isOwned = owner && owner->IsLocal();
+    networked->ShareRoles();
     return networked;
 }
 
@@ -313,6 +315,7 @@ void NetworkServer::SetOwner(NetObject& object, Connection* owner) {
     object.owner = owner;
     object.goesWithOwner = false;
     object.isOwned = owner && owner->IsLocal();
+    object.ShareRoles();
     if (owner && owner->ready) Send(*owner, Compose(OwnershipMessage{object.netId, true}));
 }
 
