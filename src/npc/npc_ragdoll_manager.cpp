@@ -6,6 +6,7 @@
 #include "gadgets/taser_ragdoll_utils.hpp"
 #include "helpers/tov_timer.hpp"
 #include "npc/npc_interactor.hpp"
+#include "npc/npc_step_aside.hpp"
 #include "player/interaction/held_item_interactable.hpp"
 
 namespace Roviraz {
@@ -42,6 +43,7 @@ void NpcRagdollManager::ServerKnockDown(Vec3 impulse, Vec3 extraVelocity) {
         velocity = agent->Velocity();
         agent->SetEnabled(false);
     }
+    if (auto* stepAside = Object().Get<NpcStepAside>()) stepAside->ServerOnKnockedDown();
     auto* hand = Object().Get<NpcInteractor>();
     if (HeldItemInteractable* dropped = hand ? hand->ServerTryDropHeldItem(velocity) : nullptr)
         Start(CoDestroyAfterDelayIfNotHeld(dropped));

@@ -43,6 +43,14 @@ struct PlayersSeen {
         }
     }
 
+    /// Whether a player whose speed passes `isWalking` is within `reach` of `position` on the flat, where they are now.
+    bool AnyoneWithin(Vec3 position, float reach, const auto& isWalking) const {
+        return std::ranges::any_of(players, [&](const Seen& seen) {
+            return seen.player && seen.before && isWalking(seen.speed) &&
+                   Length(Flat(position - seen.player->Object().Position())) <= reach;
+        });
+    }
+
     double at = -1;
     double lastAt = -1;
     std::vector<Seen> players;
@@ -57,16 +65,25 @@ void NpcStepAside::OnCreate() {
     body = Object().Get<NpcRagdollManager>();
 }
 
+void NpcStepAside::ServerOnKnockedDown() {
+    home.reset();
+    SetResting(true);
+}
+
 void NpcStepAside::OnPhysicsStep() {
     const float seconds = Time::Delta();
-    if (!IsServer() || !agent || seconds <= 0) return;
-    if (body && body->IsRagdolled()) return home.reset();
-    // One that is walking somewhere goes round by itself; one that its agent does not hold is not standing at all.
-    const bool standing = home || (agent->IsEnabled() && agent->IsOnNavMesh() && Length(agent->Velocity()) < 0.5f);
+    if (!IsServer() || seconds <= 0) return;
     PlayersSeen& seen = PerWorld<PlayersSeen>();
     seen.Look(Time::PhysicsNow(), seconds);
     // How fast a player goes is known from this one's look before; after a gap, such as lying as a ragdoll, it is not.
     const bool lookedLast = std::exchange(lookedAt, seen.at) == seen.lastAt;
+    // Most of the crowd has nobody walking within reach, which its place alone tells, without its agent or body.
+    const auto isWalking = [this](float speed) { return IsWalking(speed); };
+    if (!home && !(lookedLast && seen.AnyoneWithin(Object().Position(), reach, isWalking))) return;
+    if (!agent) return;
+    if (body && body->IsRagdolled()) return home.reset();
+    // One that is walking somewhere goes round by itself; one that its agent does not hold is not standing at all.
+    const bool standing = home || (agent->IsEnabled() && agent->IsOnNavMesh() && Length(agent->Velocity()) < 0.5f);
     bool stepped = false;
     if (standing && lookedLast)
         for (const PlayersSeen::Seen& player : seen.players)

@@ -27,6 +27,9 @@ public:
     /// How far from where it stood it will go.
     float farthestStep = 1.3f;
 
+    /// One who is down never stands again.
+    void ServerOnKnockedDown();
+
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
