@@ -54,13 +54,20 @@ void C4Spawner::SetInteractDistance() {
 
 void C4Spawner::OnCreate() {
     playerInteractor = Object().Get<PlayerInteractor>();
+    // Its update serves this peer's own player alone, so it rests on everybody else's.
+    SetResting(true);
 }
 
 void C4Spawner::OnStartLocalPlayer() {
+    SetResting(false);
     if (!cam) cam = Camera::Main();
     InputReceiver& input = *Object().Get<InputReceiver>();
     if (placeC4Action) input.Listen(*placeC4Action, this, &C4Spawner::OnPlacePerformed);
     if (detonateC4Action) input.Listen(*detonateC4Action, this, &C4Spawner::OnDetonatePressed);
+}
+
+void C4Spawner::OnStopLocalPlayer() {
+    SetResting(true);
 }
 
 void C4Spawner::OnUpdate() {

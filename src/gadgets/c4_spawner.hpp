@@ -47,6 +47,7 @@ public:
 private:
     void OnCreate() override;
     void OnStartLocalPlayer() override;
+    void OnStopLocalPlayer() override;
     void OnUpdate() override;
 
     C4DetonatorHeldItem* HeldDetonator() const;

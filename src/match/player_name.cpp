@@ -49,6 +49,8 @@ bool PlayerName::IsAgent() const {
 
 void PlayerName::OnCreate() {
     pmm = Object().Get<PlayerModeManager>();
+    // Its update serves this peer's own player alone, so it rests on everybody else's.
+    SetResting(true);
 }
 
 void PlayerName::OnStartClient() {
@@ -59,6 +61,7 @@ void PlayerName::OnStartClient() {
 }
 
 void PlayerName::OnStartLocalPlayer() {
+    SetResting(false);
     ClaimLocalPlayerInstance();
     if (const SteamClient& steam = SteamClient::Current(); steam.IsInitialized())
         CmdSetPlayerName(steam.GetPersonaName(), steam.GetSteamID());
@@ -73,6 +76,7 @@ void PlayerName::OnStartLocalPlayer() {
 }
 
 void PlayerName::OnStopLocalPlayer() {
+    SetResting(true);
     ReleaseLocalPlayerInstance();
     GameManager::OnGameStart().Unsubscribe(this);
     pingReport.Stop();

@@ -60,9 +60,12 @@ void PlayerTeleporter::OnCreate() {
     role = Object().Get<PlayerModeManager>();
     cachedController = Object().GetInChildren<TovPlayerController>();
     cachedRagdollManager = Object().Get<PlayerRagdollManager>();
+    // Its update serves this peer's own player alone, so it rests on everybody else's.
+    SetResting(true);
 }
 
 void PlayerTeleporter::OnStartLocalPlayer() {
+    SetResting(false);
     ClaimLocalPlayerInstance();
     DebugLog("LocalPlayer start. controller={}", cachedController ? cachedController->Object().name : "NULL");
     joinedInstant = TovInstant::Time();
@@ -75,6 +78,7 @@ void PlayerTeleporter::OnStartLocalPlayer() {
 }
 
 void PlayerTeleporter::OnStopClient() {
+    SetResting(true);
     ReleaseLocalPlayerInstance();
     GameManager::OnGameEnd().Unsubscribe(this);
 }

@@ -20,6 +20,8 @@ PlayerModeManager* TovPlayer::ModeManager() const {
 
 void TovPlayer::OnCreate() {
     if (auto* receiver = Object().Get<InputReceiver>()) receiver->Listen(Actions::Beep, this, &TovPlayer::OnBeep);
+    // Its update serves this peer's own player alone, so it rests on everybody else's.
+    SetResting(true);
 }
 
 void TovPlayer::OnStartClient() {
@@ -39,6 +41,7 @@ void TovPlayer::OnStopClient() {
 }
 
 void TovPlayer::OnStartLocalPlayer() {
+    SetResting(false);
     if (!controller) return;
     controller->SetEnabled(true);
     controller->onJumped.Subscribe(this, &TovPlayer::Jump);
@@ -46,6 +49,7 @@ void TovPlayer::OnStartLocalPlayer() {
 }
 
 void TovPlayer::OnStopLocalPlayer() {
+    SetResting(true);
     if (!controller) return;
     controller->SetEnabled(false);
     controller->onJumped.Unsubscribe(this);
