@@ -321,6 +321,8 @@ constexpr Pronunciation Words[]{
     Pronunciation{"saute", "S AO T", "Français"},
     Pronunciation{"danse", "D AA S", "Français"},
     Pronunciation{"danse", "D AO N S", "Français"},
+    // A synthetic voice's nasal vowel, as this model hears it: without it "danse" fitted "halte" better than itself.
+    Pronunciation{"danse", "D AA L S", "Français"},
     Pronunciation{"assis", "AH S IY", "Français"},
     Pronunciation{"couché", "K UW SH EH", "Français"},
     Pronunciation{"pied", "P Y EH", "Français"},

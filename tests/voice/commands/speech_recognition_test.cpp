@@ -366,6 +366,10 @@ TEST_F(SpeechRecognition, HearsEachLanguageAsItsSpeakersSayIt) {
     for (const auto& [language, voice, words] : talk)
         for (const std::string& text : Hear(*Recognizer(*dog, language), WithSilence(Spoken(words, voice))))
             EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+    // A synthetic voice's "danse" fitted "halte" better than itself, and stopped the travellers it should make dance.
+    for (const char* voice : {"espeak:fr-fr", "espeak:fr-be"})
+        for (const std::string& text : Hear(*Recognizer(*general, 2), WithSilence(Spoken("danse", voice))))
+            EXPECT_TRUE(text == "danse" || text == "[unk]") << voice << " said \"danse\", heard \"" << text << "\"";
 }
 
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
