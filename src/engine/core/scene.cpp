@@ -3,6 +3,12 @@
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
+namespace {
+
+/// How many places on the ticks ask for a component's line.
+constexpr size_t FetchAhead = 4;
+
+} // namespace
 
 Scene::Scene(World& owner) : scheduler(owner.clocks), world(owner) {}
 
@@ -62,8 +68,13 @@ void Scene::Tick(ComponentType::Tick tick) {
     static constexpr std::array Callbacks{&Component::OnPhysicsStep, &Component::OnUpdate, &Component::OnLateUpdate};
     StartPending();
     // The list holds still: components join it only as they start, and leave it only at the end of the frame.
-    for (const Ticker& ticker : ticking[tick])
-        if (ticker.isCalled) (ticker.component->*Callbacks[tick])();
+    const std::vector<Ticker>& list = ticking[tick];
+    for (size_t at = 0; at < list.size(); ++at) {
+        // Each call's first read is of its component, which mostly lies apart from the one before: asking for the
+        // line of one a few places on lets the memory fetch it meanwhile.
+        if (at + FetchAhead < list.size()) __builtin_prefetch(list[at + FetchAhead].component);
+        if (list[at].isCalled) (list[at].component->*Callbacks[tick])();
+    }
 }
 
 void Scene::RefreshTicks(const Component& component) {
