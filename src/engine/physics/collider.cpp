@@ -138,9 +138,8 @@ MeshCollider::MeshCollider(std::span<const Vec3> vertices, std::span<const uint3
 }
 
 void MeshCollider::SetMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {
-    triangles.clear();
-    for (size_t first = 0; first + 2 < indices.size(); first += 3)
-        triangles.push_back({vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]});
+    corners.assign(vertices.begin(), vertices.end());
+    cornersOfTriangles.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(indices.size() / 3 * 3));
     if (!vertices.empty()) localBounds = {vertices.front(), vertices.front()};
     for (const Vec3& vertex : vertices) localBounds.Include(vertex);
     MarkChanged();
@@ -151,9 +150,11 @@ void MeshCollider::Place(ColliderShape& placed) const {
     placed.kind = ColliderShape::Kind::Mesh;
     placed.box = {object.TransformPoint(Center() + localBounds.Center()), object.Rotation(),
                   glm::abs(localBounds.Size() * object.Scale()) / 2.f};
-    placed.triangles = triangles;
-    for (Geometry::Triangle& triangle : placed.triangles)
-        for (Vec3& corner : triangle) corner = object.TransformPoint(Center() + corner);
+    placedCorners.resize(corners.size());
+    for (size_t at = 0; at < corners.size(); ++at) placedCorners[at] = object.TransformPoint(Center() + corners[at]);
+    placed.triangles.resize(cornersOfTriangles.size() / 3);
+    for (size_t at = 0; at < cornersOfTriangles.size(); ++at)
+        placed.triangles[at / 3][at % 3] = placedCorners[cornersOfTriangles[at]];
 }
 
 } // namespace Roviraz

@@ -147,7 +147,10 @@ public:
 private:
     void Place(ColliderShape& placed) const override;
 
-    std::vector<Geometry::Triangle> triangles;
+    /// Kept as they were given, so that each corner is placed once however many triangles share it.
+    std::vector<Vec3> corners;
+    std::vector<uint32_t> cornersOfTriangles;
+    mutable std::vector<Vec3> placedCorners;
     Bounds localBounds;
 };
 
