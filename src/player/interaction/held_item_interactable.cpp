@@ -172,6 +172,7 @@ void HeldItemInteractable::OnStartServer() {
 void HeldItemInteractable::OnStartClient() {
     if (!IsServer()) SetPhysics(false);
     lastPosition = Object().Position();
+    isHeldByPlayer = PlayerHolder();
     Register();
     const bool held = Holder();
     DebugLog("Initial Held State → {}", held ? "HELD" : "NOT HELD");
@@ -192,6 +193,7 @@ void HeldItemInteractable::OnUpdate() {
 }
 
 void HeldItemInteractable::OnPhysicsStep() {
+    if (!isHeldByPlayer) return;
     const Vec3 position = Object().Position();
     trackedVelocity = (position - std::exchange(lastPosition, position)) / Time::PhysicsDelta;
 }
@@ -205,6 +207,7 @@ void HeldItemInteractable::DeltaHolder(NetRef<Interactor> before, NetRef<Interac
     ShowHeld(held);
     localHolderPlayerController =
         player && player->IsLocalPlayer() ? player->Object().Get<TovPlayerController>() : nullptr;
+    isHeldByPlayer = player;
     lastPosition = Object().Position();
     trackedVelocity = {};
     DebugLog("Held State Changed → {}", held ? "HELD" : "NOT HELD");

@@ -156,6 +156,8 @@ private:
     /// The holder as a player, kept for as long as the holder stays the same.
     mutable Ref<Interactor> castHolder;
     mutable PlayerInteractor* playerHolder = nullptr;
+    /// Only a player throws an item with the velocity of its hands, so only then is the velocity tracked.
+    bool isHeldByPlayer = false;
     Vec3 lastPosition;
     Vec3 trackedVelocity;
 };
