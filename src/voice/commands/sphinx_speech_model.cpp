@@ -293,6 +293,32 @@ double BringToHeardLevel(std::vector<int16_t>& utterance) {
     return scale;
 }
 
+/// How far below the heard level lies the faint rumble that the silence before an utterance is heard as, and the pole
+/// of the filter that makes white noise a rumble: one of the first order, at about 270 Hz. A microphone always hears a
+/// room, but what reaches the recogniser before a word is often digital silence: the frames that push-to-talk or the
+/// gate left closed, the silence fed while nobody speaks, a synthesiser's file. Frames of zeros have no spectrum, and
+/// the model's silence was learnt from rooms: an utterance's first sound, the S of "search" or the H of "heel",
+/// came out as the burst of a T ("to", "tea"). Only before the first sound: flat noise after the words was heard as a
+/// trailing "th", and a rumble under the whole utterance moved which of two close phrases won ("attends" became
+/// "attaque").
+constexpr double RumbleBelowHeard = -60, RumblePole = 0.9;
+
+/// Makes the digital silence before the utterance's first sound a rumble, the same every time, so that what is heard
+/// does not hang on chance. A microphone's own noise, never quite zero, is left as it is.
+void RumbleBeforeTheFirstSound(std::vector<int16_t>& utterance) {
+    const auto firstSound = std::ranges::find_if(utterance, [](int16_t sample) { return sample != 0; });
+    // Uniform noise in [-1, 1] has a mean square of a third, and the low-pass keeps (1 - p) / (1 + p) of it.
+    const double amplitude = std::pow(10, (HeardLevel + RumbleBelowHeard) / 20) * 32768 * std::sqrt(3.0) *
+                             std::sqrt((1 + RumblePole) / (1 - RumblePole));
+    uint32_t state = 12345;
+    double rumble = 0;
+    for (auto sample = utterance.begin(); sample != firstSound; ++sample) {
+        state = state * 1664525u + 1013904223u;
+        rumble = RumblePole * rumble + (1 - RumblePole) * (double(state) / 4294967296.0 * 2 - 1) * amplitude;
+        *sample = int16_t(std::clamp(rumble, -32768.0, 32767.0));
+    }
+}
+
 /// How far the loudness term of the cepstra moves for speech made `scale` times louder: the log of each of the 25
 /// filters' power grows by twice the log of the factor, and the term is their sum over the square root of 25.
 double LoudnessShift(double scale) {
@@ -347,6 +373,7 @@ private:
         bool isPhrase = false;
         if (utterance.size() < LongestUtterance) {
             const double scale = BringToHeardLevel(utterance);
+            RumbleBeforeTheFirstSound(utterance);
             // The live pass moved the running mean with the speech as loud as the microphone made it: moved as
             // though it had heard it at the heard level, the mean follows the speaker and not the microphone's level.
             listeningFrom->ShiftLoudnessSince(LoudnessShift(scale), utterance.size() / 160);

@@ -291,6 +291,27 @@ TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
             EXPECT_EQ(text, "[unk]") << voice << " said \"come on\"";
 }
 
+// What comes before a word is often digital silence, a push-to-talk key just pressed or a synthesiser's file, and the
+// word's quiet first sound after it, the H of "heel" or the S of "search", was heard as the burst of a T. Each to a new
+// recogniser.
+TEST_F(SpeechRecognition, HearsTheFirstSoundOfAWordAfterDigitalSilence) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> commands[]{
+        {dog, "espeak:en-029", "heel"}, {dog, "espeak:en-gb-scotland", "heel"}, {dog, "espeak:en", "search"},
+        {dog, "espeak:en", "such"},     {dog, "espeak:en-us+f2 -s 160", "aus"}, {general, "espeak:en-us", "jump"}};
+    int heard = 0;
+    for (const auto& [table, voice, phrase] : commands) {
+        const std::vector<std::string> texts = Hear(*Recognizer(*table), WithSilence(Spoken(phrase, voice)));
+        std::map<std::string, VoskCommandType> types;
+        for (const CommandPhrase& row : PhrasesForLanguage(*table, 0)) types.emplace(row.phrase, row.type);
+        const bool same = texts.size() == 1 && types.contains(texts[0]) && types.at(texts[0]) == types.at(phrase);
+        heard += same;
+        if (!same) std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
+}
+
 // A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
 // to a new recogniser, which hears least surely.
 TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
