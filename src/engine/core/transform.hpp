@@ -103,15 +103,21 @@ protected:
     std::vector<SceneObject*> children;
 
 private:
-    std::vector<PoseWatcher*> watchers;
-    // Read only with the local pose, which lies on the next line.
-    PoseSource* poseSource = nullptr;
-
     struct Placement {
         Vec3 position;
         Quat rotation;
         Vec3 scale{1};
     };
+
+    std::vector<PoseWatcher*> watchers;
+    // The world pose and its version fill the next line, so that reading a transform that is already worked out
+    // touches two lines; what setting it reads, the local pose and where an owed one comes from, has the third.
+    mutable uint32_t version = 0;
+    mutable Placement resolved;
+    // Where the next line begins in a scene object, whose transform follows its 8-byte lifeline.
+    [[maybe_unused]] std::byte beforeTheThirdLine[12]{};
+    PoseSource* poseSource = nullptr;
+    Placement local;
 
     void TakeOwedPose() const {
         if (stale && poseSource) poseSource->Settle(poseNumber);
@@ -127,10 +133,6 @@ private:
     }
     void Resolve() const;
     void MarkStale();
-
-    mutable uint32_t version = 0;
-    Placement local;
-    mutable Placement resolved;
 };
 
 } // namespace Roviraz
