@@ -192,6 +192,12 @@ NetworkTransform::Snapshot NetworkTransform::Merge(const PoseUpdate& update, dou
 
 void NetworkTransform::Show(const Snapshot& snapshot) {
     SceneObject& target = Object();
+    // Both at once, which is what setting one and then the other comes to.
+    if (syncPosition && syncRotation) {
+        worldSpace ? target.SetPose(snapshot.pose) : target.SetLocalPose(snapshot.pose);
+        if (syncScale) target.SetLocalScale(snapshot.scale);
+        return;
+    }
     if (syncPosition)
         worldSpace ? target.SetPosition(snapshot.pose.position) : target.SetLocalPosition(snapshot.pose.position);
     if (syncRotation)
