@@ -33,9 +33,11 @@ bool ButtStorage::CanStore(const HeldItemInteractable* item) const {
 void ButtStorage::OnCreate() {
     playerInteractor = Object().Get<PlayerInteractor>();
     playerRagdollManager = Object().Get<PlayerRagdollManager>();
+    storedItems.onChanged.Subscribe(this, &ButtStorage::OnStoredItemsChanged);
 }
 
 void ButtStorage::OnStartLocalPlayer() {
+    SetResting(false);
     if (const UiHandler* hud = UiHandler::Instance()) buttBarImage = hud->tackleBar;
     HideCharge();
     ClaimLocalPlayerInstance();
@@ -53,9 +55,14 @@ void ButtStorage::OnUpdate() {
         if (holding) UpdateCharge();
         UpdateJumpCountdown();
     }
-    if (!IsServer() || !buttCenter) return;
-    if (!serverLerpingItems.IsEmpty()) serverLerpingItems.Advance(buttCenter->Position());
-    if (playerRagdollManager->IsRagdollActive() && IsButtFull()) ServerDumpAll();
+    if (IsServer() && buttCenter) {
+        if (!serverLerpingItems.IsEmpty()) serverLerpingItems.Advance(buttCenter->Position());
+        if (playerRagdollManager->IsRagdollActive() && IsButtFull()) ServerDumpAll();
+    }
+    // Another's storage has work here only while the host has items in flight or a full load to dump; any change to
+    // what is stored wakes it.
+    if (!IsLocalPlayer() && (!IsServer() || !buttCenter || (serverLerpingItems.IsEmpty() && !IsButtFull())))
+        SetResting(true);
 }
 
 void ButtStorage::OnStoreInButt(InputValue value) {

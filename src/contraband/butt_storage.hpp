@@ -68,6 +68,7 @@ private:
     void OnStopLocalPlayer() override;
     void OnStopServer() override { serverLerpingItems.DestroyAll(); }
     void OnUpdate() override;
+    void OnStoredItemsChanged(ListOperation, int, StoredButtItem, StoredButtItem) { SetResting(false); }
 
     void OnStoreInButt(InputValue value);
     void UpdateCharge();

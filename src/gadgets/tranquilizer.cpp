@@ -10,6 +10,7 @@ void Tranquilizer::StartTranquilize() {
     routine.Stop();
     SetStarsNetworked(true);
     routine = Start(TranquilizeSequence());
+    SetResting(false);
 }
 
 void Tranquilizer::StopTranquilize() {
@@ -23,7 +24,8 @@ void Tranquilizer::OnEnable() {
 }
 
 void Tranquilizer::OnUpdate() {
-    if (!routine.IsRunning()) return;
+    // It has work only while the sequence runs, and starting one wakes it.
+    if (!routine.IsRunning()) return SetResting(true);
     if (auto* controller = Object().Get<TovPlayerController>())
         controller->EnqueueAdditionalSpeed(Lerp(1, Clamp(endSpeedMultiplier, 0.05f, 1), currentEffectT));
     ShowEffect();

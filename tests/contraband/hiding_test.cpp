@@ -127,6 +127,22 @@ TEST_F(Hiding, OnlyTheHolderEmptiesABagAndAnOfficerOnlyOnceItIsScanned) {
     EXPECT_THAT(ItemsOf(smuggler, cheese), SizeIs(1));
 }
 
+TEST_F(Hiding, ARevealWearsOffAndTheNextRaisesItAgainEverywhere) {
+    auto& revealed = host.View<PlayerRevealingActions>(smuggler);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        host.GetWorld();
+        revealed.ServerOnRevealed();
+        party.Settle();
+        EXPECT_TRUE(smuggler.Local<PlayerRevealingActions>().IsRevealedToCupcake());
+        party.Step(revealed.cupcakeRevealDuration + 1);
+        for (Peer& peer : party.Everyone()) {
+            EXPECT_FALSE(peer.View<PlayerRevealingActions>(smuggler).IsRevealedToCupcake());
+            EXPECT_FALSE(peer.View<PlayerRevealingActions>(smuggler).IsRevealedToCctv());
+        }
+    }
+}
+
 TEST_F(Hiding, ARaisedBagGivesItsHolderAwayAndDropsWhenSwappedToTheHip) {
     auto& bag = dynamic_cast<BagInteractable&>(GiveItem(party, officer, SuitcaseTemplate()));
     EXPECT_FALSE(host.View<PlayerRevealingActions>(officer).isRevealedToCctv);
