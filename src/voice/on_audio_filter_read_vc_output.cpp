@@ -77,8 +77,9 @@ bool OnAudioFilterReadVcOutput::MightBeHeard() const {
 
 void OnAudioFilterReadVcOutput::OnUpdate() {
     if (!config || !onAudioFilterReadConfig) return;
-    stage->Refresh(
-        {AudioSampleRate, onAudioFilterReadConfig->resamplerQuality, onAudioFilterReadConfig->ResamplerBufferMs(), 0});
+    const VoiceOutputStage::Output output{AudioSampleRate, onAudioFilterReadConfig->resamplerQuality,
+                                          onAudioFilterReadConfig->ResamplerBufferMs(), 0};
+    if (settledOutput != output) settledOutput = stage->Refresh(output) ? std::optional(output) : std::nullopt;
     if (stage->IsRunning() && audioSource && !audioSource->IsPlaying()) audioSource->Play();
 }
 
@@ -92,6 +93,7 @@ void OnAudioFilterReadVcOutput::Free() {
     audioSource = nullptr;
     dummySpatializationClip = nullptr;
     stage->Stop();
+    settledOutput.reset();
 }
 
 } // namespace Roviraz

@@ -7,11 +7,11 @@
 #include "voice/on_audio_filter_read_vc_config.hpp"
 #include "voice/vc_audio_output.hpp"
 #include "voice/vc_config.hpp"
+#include "voice/voice_output_stage.hpp"
 
 namespace Roviraz {
 
 class AudioSource;
-class VoiceOutputStage;
 
 /// Plays one speaker through their voice audio source. The source plays a constant signal, so that it is placed,
 /// attenuated and filtered like any other sound; on the audio thread, inside the source's callback, the speaker's
@@ -54,6 +54,8 @@ private:
     /// A steady 1.0 that the source plays, and the voice is multiplied into.
     AudioClipPtr dummySpatializationClip;
     std::shared_ptr<VoiceOutputStage> stage;
+    /// What the stage was last refreshed with once it had nothing left to free; it need not be refreshed again.
+    std::optional<VoiceOutputStage::Output> settledOutput;
 };
 
 } // namespace Roviraz

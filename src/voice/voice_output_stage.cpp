@@ -196,7 +196,7 @@ bool VoiceOutputStage::Start(const VcConfig& speaker, const OnAudioFilterReadVcC
     return true;
 }
 
-void VoiceOutputStage::Refresh(Output output) {
+bool VoiceOutputStage::Refresh(Output output) {
     Impl& stage = *impl;
     const std::lock_guard lock(stage.audioLock);
     const ThreadedState* state = stage.threadedState.load();
@@ -206,6 +206,7 @@ void VoiceOutputStage::Refresh(Output output) {
                    std::abs(state->output.panStereo - output.panStereo) < 1e-5f))
         stage.Publish(output);
     stage.RetireOld();
+    return stage.states.size() < 2;
 }
 
 void VoiceOutputStage::Queue(int32_t index, std::span<const float> samples) {

@@ -32,7 +32,8 @@ public:
     /// False when no jitter buffer could be made.
     bool Start(const VcConfig& speaker, const OnAudioFilterReadVcConfig& settings, Output output);
     /// Publishes a new state when the output has changed, and frees those that no callback can be reading any more.
-    void Refresh(Output output);
+    /// True once none is left to free: until the output changes, calling it again does nothing.
+    bool Refresh(Output output);
     /// A frame by its index; no samples for silence. When nothing drains the queue, the oldest frames make way.
     void Queue(int32_t index, std::span<const float> samples);
     bool IsRunning() const;
