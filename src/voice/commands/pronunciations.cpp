@@ -352,6 +352,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"wiener", "V IY N AH", "Deutsch"},
     Pronunciation{"bring", "B R IH NG", "Deutsch"},
     Pronunciation{"steh", "SH T EY", "Deutsch"},
+    // As this model hears synthetic German voices: "steh" with the T voiced and the vowel closed, "komm" with no m.
+    Pronunciation{"steh", "SH D IY", "Deutsch"},
+    Pronunciation{"komm", "K AO", "Deutsch"},
     Pronunciation{"voraus", "F OW R AW S", "Deutsch"},
     Pronunciation{"zwinger", "T S V IH NG AH", "Deutsch"},
     Pronunciation{"warte", "V AA T AH", "Deutsch"},
