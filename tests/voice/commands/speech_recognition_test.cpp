@@ -329,7 +329,7 @@ TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
     for (const auto& [table, voice, word] : others)
         for (const std::string& heard : Hear(*Recognizer(*table), WithSilence(Spoken(word, voice))))
             EXPECT_EQ(heard, "[unk]") << voice << " said \"" << word << "\" to the "
-                                      << (table == &DogVoiceCommands() ? "travellers" : "dog");
+                                      << (table == &DogVoiceCommands() ? "dog" : "travellers");
 }
 
 // In every language each listener hears the other's words too: the French "attends" told the dog to attack, and
