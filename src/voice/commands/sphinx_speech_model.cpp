@@ -293,29 +293,33 @@ double BringToHeardLevel(std::vector<int16_t>& utterance) {
     return scale;
 }
 
-/// How far below the heard level lies the faint rumble that the silence before an utterance is heard as, and the pole
-/// of the filter that makes white noise a rumble: one of the first order, at about 270 Hz. A microphone always hears a
-/// room, but what reaches the recogniser before a word is often digital silence: the frames that push-to-talk or the
-/// gate left closed, the silence fed while nobody speaks, a synthesiser's file. Frames of zeros have no spectrum, and
-/// the model's silence was learnt from rooms: an utterance's first sound, the S of "search" or the H of "heel",
-/// came out as the burst of a T ("to", "tea"). Only before the first sound: flat noise after the words was heard as a
-/// trailing "th", and a rumble under the whole utterance moved which of two close phrases won ("attends" became
-/// "attaque").
+/// How far below the heard level lies the faint rumble that the recogniser hears under an utterance, and the pole of
+/// the filter that makes white noise a rumble: one of the first order, at about 270 Hz. A microphone always hears a
+/// room, but what reaches the recogniser is often digital silence: the frames that push-to-talk or the gate left
+/// closed, the silence fed while nobody speaks, a synthesiser's file, whose stops are zeros inside the word too. Frames
+/// of zeros have no spectrum, and the model's silence was learnt from rooms: an utterance's first sound, the S of
+/// "search" or the H of "heel", came out as the burst of a T ("to", "tea"). Under the whole of an English utterance,
+/// ten synthetic voices' general commands were heard 85 times of 90 where 84 with the rumble before the first sound
+/// alone, their dog's words 223 of 280 where 219, and their talk passed for a command 1 and 3 times of 400 where 2 and
+/// 7. At 56 dB below, more was heard still, but the travellers took one voice's "down" for "dance" and another's "come"
+/// for "jump".
 constexpr double RumbleBelowHeard = -60, RumblePole = 0.9;
 
-/// Makes the digital silence before the utterance's first sound a rumble, the same every time, so that what is heard
-/// does not hang on chance. A microphone's own noise, never quite zero, is left as it is.
-void RumbleBeforeTheFirstSound(std::vector<int16_t>& utterance) {
-    const auto firstSound = std::ranges::find_if(utterance, [](int16_t sample) { return sample != 0; });
+/// Gives the utterance a rumble, the same every time, so that what is heard does not hang on chance: under all of it,
+/// or only in place of the digital silence before its first sound. The other languages' listeners have it only there:
+/// under the whole of a French utterance, "attends" told the dog to attack.
+void Rumble(std::vector<int16_t>& utterance, bool throughout) {
+    const auto end =
+        throughout ? utterance.end() : std::ranges::find_if(utterance, [](int16_t sample) { return sample != 0; });
     // Uniform noise in [-1, 1] has a mean square of a third, and the low-pass keeps (1 - p) / (1 + p) of it.
     const double amplitude = std::pow(10, (HeardLevel + RumbleBelowHeard) / 20) * 32768 * std::sqrt(3.0) *
                              std::sqrt((1 + RumblePole) / (1 - RumblePole));
     uint32_t state = 12345;
     double rumble = 0;
-    for (auto sample = utterance.begin(); sample != firstSound; ++sample) {
+    for (auto sample = utterance.begin(); sample != end; ++sample) {
         state = state * 1664525u + 1013904223u;
         rumble = RumblePole * rumble + (1 - RumblePole) * (double(state) / 4294967296.0 * 2 - 1) * amplitude;
-        *sample = int16_t(std::clamp(rumble, -32768.0, 32767.0));
+        *sample = int16_t(std::clamp(*sample + rumble, -32768.0, 32767.0));
     }
 }
 
@@ -331,10 +335,11 @@ double LoudnessShift(double scale) {
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
-                     std::vector<std::string> overheardList, PhraseCommands commandsIn, size_t mostLeftToSilence)
+                     std::vector<std::string> overheardList, PhraseCommands commandsIn, size_t mostLeftToSilence,
+                     bool rumbleThroughout)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), commands(std::move(commandsIn)),
-          mostLeftToSilence(mostLeftToSilence) {
+          mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -373,7 +378,7 @@ private:
         bool isPhrase = false;
         if (utterance.size() < LongestUtterance) {
             const double scale = BringToHeardLevel(utterance);
-            RumbleBeforeTheFirstSound(utterance);
+            Rumble(utterance, rumbleThroughout);
             // The live pass moved the running mean with the speech as loud as the microphone made it: moved as
             // though it had heard it at the heard level, the mean follows the speaker and not the microphone's level.
             listeningFrom->ShiftLoudnessSince(LoudnessShift(scale), utterance.size() / 160);
@@ -473,6 +478,7 @@ private:
     TalkLoop talk;
     PhraseCommands commands;
     size_t mostLeftToSilence;
+    bool rumbleThroughout;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -557,7 +563,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     if (ps_set_fsg(decoder.get(), ListeningSearch, listening.Get()) < 0) return nullptr;
     return std::make_unique<SphinxRecognizer>(
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), commands,
-        own.words.empty() ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence);
+        own.words.empty() ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, own.words.empty());
 }
 
 } // namespace Roviraz

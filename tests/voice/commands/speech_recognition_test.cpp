@@ -312,6 +312,26 @@ TEST_F(SpeechRecognition, HearsTheFirstSoundOfAWordAfterDigitalSilence) {
     EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
 }
 
+// A synthesiser's stops are digital silence inside the word as well, and a word with one was missed ("hopp", "fetch",
+// "gib laut"). Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsAWordWhoseStopsAreDigitalSilence) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> commands[]{
+        {dog, "espeak:en", "hopp"},           {dog, "espeak:en-gb-x-rp", "hopp"},
+        {dog, "espeak:en-gb-x-rp", "wiener"}, {dog, "espeak:en-us+f2 -s 160", "speak"},
+        {dog, "espeak:en-029", "gib laut"},   {dog, "espeak:en-gb-scotland", "komm"},
+        {dog, "espeak:en-gb-x-rp", "fetch"},  {general, "kal16", "wait"}};
+    int heard = 0;
+    for (const auto& [table, voice, phrase] : commands) {
+        const std::vector<std::string> texts = Hear(*Recognizer(*table), WithSilence(Spoken(phrase, voice)));
+        heard += texts == std::vector<std::string>{phrase};
+        if (texts != std::vector<std::string>{phrase})
+            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 6) << heard << " of " << std::size(commands);
+}
+
 // A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
 // to a new recogniser, which hears least surely.
 TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
