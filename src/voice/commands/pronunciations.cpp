@@ -355,6 +355,14 @@ constexpr Pronunciation Words[]{
     // As this model hears synthetic German voices: "steh" with the T voiced and the vowel closed, "komm" with no m.
     Pronunciation{"steh", "SH D IY", "Deutsch"},
     Pronunciation{"komm", "K AO", "Deutsch"},
+    // And as the Portuguese "komm" is heard, with its vowel run into a U; the voiced s of "such" and "so" as the stop
+    // that it is heard as, where "such" lost to "gut"; and "stehen" with the T of "steh".
+    Pronunciation{"komm", "K AO UW", "Deutsch"},
+    Pronunciation{"such", "D UW K", "Deutsch"},
+    Pronunciation{"such", "D UW HH", "Deutsch"},
+    Pronunciation{"so", "D OW", "Deutsch"},
+    Pronunciation{"stehen", "SH D IY AH N", "Deutsch"},
+    Pronunciation{"stehen", "SH D IY N", "Deutsch"},
     Pronunciation{"voraus", "F OW R AW S", "Deutsch"},
     Pronunciation{"zwinger", "T S V IH NG AH", "Deutsch"},
     Pronunciation{"warte", "V AA T AH", "Deutsch"},
