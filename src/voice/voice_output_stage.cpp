@@ -1,12 +1,13 @@
 #include "voice/voice_output_stage.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 
-#include <concurrentqueue.h>
-
 #include "voice/jitter_buffer_interop.hpp"
+#include "voice/latest_ring.hpp"
 #include "voice/on_audio_filter_read_vc_config.hpp"
 #include "voice/one_way_resampler.hpp"
 #include "voice/sample_ring.hpp"
@@ -25,6 +26,8 @@ constexpr int32_t LongestResamplerBufferMs = 100;
 constexpr int32_t ResumedFrames = 2;
 /// The most samples of a block that the mixer asks for at once, with room to spare.
 constexpr size_t LongestCallback = 4096;
+/// The most frames that may wait for the audio thread, whatever the settings ask: a slot's index must fit its field.
+constexpr int32_t MostPendingPackets = 4096;
 
 /// Everything that the callback reads, published whole and never changed; only its resampler's memory moves on.
 struct ThreadedState {
@@ -35,11 +38,12 @@ struct ThreadedState {
     mutable OneWayResampler resampler;
 };
 
+/// Eight bytes, so that the ring holds it in a lock-free atomic.
 struct PendingPacket {
-    uint16_t sequenceNumber = 0;
     uint32_t timestamp = 0;
+    uint16_t sequenceNumber = 0;
     /// Into the slots, or -1 for silence.
-    int32_t slot = -1;
+    int16_t slot = -1;
 };
 
 /// Room for one frame's samples on its way to the audio thread.
@@ -68,7 +72,8 @@ struct VoiceOutputStage::Impl {
     // Both.
     std::atomic<const ThreadedState*> threadedState = nullptr;
     std::atomic<int32_t> audioThreadCallbackDepth = 0;
-    moodycamel::ConcurrentQueue<PendingPacket> pendingPackets;
+    /// Filled by the main thread; drained by the audio thread while a state is published, and by `Stop`.
+    LatestRing<PendingPacket> pendingPackets;
     std::vector<Slot> slots;
 
     // Audio thread, while a state is published.
@@ -83,11 +88,11 @@ struct VoiceOutputStage::Impl {
         if (packet.slot >= 0) slots[size_t(packet.slot)].inUse.store(false, std::memory_order_release);
     }
     void DiscardPending() {
-        for (PendingPacket packet; pendingPackets.try_dequeue(packet);) Release(packet);
+        for (PendingPacket packet; pendingPackets.Pop(packet);) Release(packet);
     }
-    int32_t FreeSlot() const {
+    int16_t FreeSlot() const {
         for (size_t i = 0; i < slots.size(); ++i)
-            if (!slots[i].inUse.load(std::memory_order_acquire)) return int32_t(i);
+            if (!slots[i].inUse.load(std::memory_order_acquire)) return int16_t(i);
         return -1;
     }
     void WaitForCallbacks() const {
@@ -112,11 +117,10 @@ struct VoiceOutputStage::Impl {
     void InsertPending(const ThreadedState& state) {
         // More waiting than the longest delay means that nothing drew on this voice for a while (its source was out
         // of earshot): what is that old is not worth hearing late, and the jitter buffer starts again from the newest.
-        if (pendingPackets.size_approx() > size_t(maxBacklog))
-            for (PendingPacket packet;
-                 pendingPackets.size_approx() > size_t(ResumedFrames) && pendingPackets.try_dequeue(packet);)
+        if (pendingPackets.Size() > size_t(maxBacklog))
+            for (PendingPacket packet; pendingPackets.Size() > size_t(ResumedFrames) && pendingPackets.Pop(packet);)
                 Release(packet);
-        for (PendingPacket packet; pendingPackets.try_dequeue(packet);) {
+        for (PendingPacket packet; pendingPackets.Pop(packet);) {
             if (packet.slot >= 0)
                 std::ranges::copy(slots[size_t(packet.slot)].samples, receiveBuffer.begin());
             else
@@ -175,8 +179,11 @@ bool VoiceOutputStage::Start(const VcConfig& speaker, const OnAudioFilterReadVcC
     Impl& stage = *impl;
     stage.samplesPerFrame = speaker.samplesPerFrame;
     stage.framePeriodMs = speaker.framePeriodMs;
-    stage.maxPendingPackets = std::max(settings.maxPacketsInBuffer, 1);
+    stage.maxPendingPackets = std::clamp(settings.maxPacketsInBuffer, 1, MostPendingPackets);
     stage.maxBacklog = std::max(int32_t(settings.maxDelayMs) / std::max(speaker.framePeriodMs, 1), ResumedFrames) + 2;
+    // No callback touches the queue or the slots while no state is published. A full queue drops its oldest frame
+    // before it takes a new one, and the audio thread holds at most one more: the spare slots always leave one free.
+    stage.pendingPackets.Reset(size_t(stage.maxPendingPackets));
     stage.slots = std::vector<Slot>(size_t(stage.maxPendingPackets) + 8);
     for (Slot& slot : stage.slots) slot.samples.assign(size_t(stage.samplesPerFrame), 0.f);
     stage.receiveBuffer.assign(size_t(stage.samplesPerFrame), 0.f);
@@ -212,14 +219,9 @@ bool VoiceOutputStage::Refresh(Output output) {
 void VoiceOutputStage::Queue(int32_t index, std::span<const float> samples) {
     Impl& stage = *impl;
     if (!stage.threadedState.load()) return;
-    // A source that is not heard has no callback to drain its queue: keep only the newest frames.
-    while (stage.pendingPackets.size_approx() >= size_t(stage.maxPendingPackets)) {
-        PendingPacket oldest;
-        if (!stage.pendingPackets.try_dequeue(oldest)) break;
-        stage.Release(oldest);
-    }
     const auto frame = uint32_t(std::max(index, 0));
-    PendingPacket packet{uint16_t(frame % 65536), frame * uint32_t(stage.samplesPerFrame), -1};
+    PendingPacket packet{.timestamp = frame * uint32_t(stage.samplesPerFrame),
+                         .sequenceNumber = uint16_t(frame % 65536)};
     if (samples.size() == size_t(stage.samplesPerFrame)) {
         packet.slot = stage.FreeSlot();
         if (packet.slot >= 0) {
@@ -228,7 +230,8 @@ void VoiceOutputStage::Queue(int32_t index, std::span<const float> samples) {
             slot.inUse.store(true, std::memory_order_release);
         }
     }
-    stage.pendingPackets.enqueue(packet);
+    // A source that is not heard has no callback to drain its queue: it keeps only the newest frames.
+    if (const std::optional<PendingPacket> dropped = stage.pendingPackets.Push(packet)) stage.Release(*dropped);
 }
 
 bool VoiceOutputStage::IsRunning() const {
@@ -262,8 +265,8 @@ void VoiceOutputStage::Render(std::span<float> data, int outputChannels) {
     } leave{stage.audioThreadCallbackDepth};
 
     const ThreadedState* state = stage.threadedState.load();
+    // With no state, `Stop` has emptied the queue, or is emptying it, and `Start` may be making it anew.
     if (!state) {
-        stage.DiscardPending();
         std::ranges::fill(data, 0.f);
         return;
     }
