@@ -6,7 +6,7 @@ pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
 
 add_library(Speech INTERFACE)
 target_link_libraries(Speech INTERFACE PkgConfig::PocketSphinx PkgConfig::LibZip nlohmann_json::nlohmann_json
-    ConcurrentQueue ${CMAKE_DL_LIBS})
+    ${CMAKE_DL_LIBS})
 
 # Vosk's package, fetched by scripts/setup and checked before its library is put beside the program.
 set(VOSK_PACKAGE vosk-0.3.39.tgz)

@@ -45,6 +45,3 @@ target_compile_options(rnnoise_wasm PRIVATE -w)
 
 pkg_check_modules(Opus REQUIRED IMPORTED_TARGET opus)
 pkg_check_modules(SpeexDsp REQUIRED IMPORTED_TARGET speexdsp)
-find_path(CONCURRENTQUEUE_INCLUDE_DIR concurrentqueue.h PATH_SUFFIXES concurrentqueue REQUIRED)
-add_library(ConcurrentQueue INTERFACE)
-target_include_directories(ConcurrentQueue SYSTEM INTERFACE ${CONCURRENTQUEUE_INCLUDE_DIR})

@@ -6,15 +6,19 @@
 #include <mutex>
 #include <thread>
 
-#include <concurrentqueue.h>
-
 #include "engine/core/log.hpp"
 #include "voice/commands/recognition_result.hpp"
 #include "voice/commands/vosk_vc_input_filter.hpp"
 #include "voice/fixed_length_array_pool.hpp"
+#include "voice/handoff_ring.hpp"
 
 namespace Roviraz {
 namespace {
+
+/// Twenty seconds of 20 ms frames: a recogniser that far behind is not keeping up, and newer frames are let go.
+constexpr size_t MostQueuedFrames = 1024;
+/// Results wait only until the game's next frame.
+constexpr size_t MostQueuedResults = 64;
 
 /// Stays set until it is reset, like a door left open.
 void GiveBack(VoskInputPacket& packet) {
@@ -63,8 +67,9 @@ struct VoskWorkerThread::State {
     std::atomic<bool> ended{false};
     /// Packets queued, and packets heard or dropped by the thread.
     std::atomic<uint64_t> given{0}, taken{0};
-    moodycamel::ConcurrentQueue<VoskInputPacket> inputQueue;
-    moodycamel::ConcurrentQueue<VoskOutputPacket> outputQueue;
+    /// From the game's thread to this one, and back.
+    HandoffRing<VoskInputPacket> inputQueue{MostQueuedFrames};
+    HandoffRing<VoskOutputPacket> outputQueue{MostQueuedResults};
     /// The thread's own.
     RecognizerTap tap;
     std::thread thread;
@@ -94,13 +99,16 @@ void VoskWorkerThread::State::Run() {
 void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
     for (;;) {
         VoskInputPacket packet;
-        const bool took = inputQueue.try_dequeue(packet);
+        const bool took = inputQueue.TryPop(packet);
         const bool running = isRunning;
         if (took) {
             const std::span<const int16_t> pcm =
                 packet.speech.empty() ? std::span<const int16_t>(packet.samples).first(size_t(packet.length))
                                       : tap.Convert(packet.speech);
-            if (running && recognizer.AcceptWaveform(pcm)) outputQueue.enqueue({recognizer.Result()});
+            if (running && recognizer.AcceptWaveform(pcm)) {
+                VoskOutputPacket result{recognizer.Result()};
+                if (!outputQueue.TryPush(result)) Log::Warning("[VoskWorkerThread] Results are not being read");
+            }
             GiveBack(packet);
             ++taken;
         } else if (!running) {
@@ -113,7 +121,7 @@ void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
 }
 
 void VoskWorkerThread::State::DrainInput() {
-    for (VoskInputPacket packet; inputQueue.try_dequeue(packet);) GiveBack(packet);
+    for (VoskInputPacket packet; inputQueue.TryPop(packet);) GiveBack(packet);
 }
 
 VoskWorkerThread::VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases,
@@ -130,12 +138,15 @@ VoskWorkerThread::VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vect
 void VoskWorkerThread::EnqueueInputPacket(VoskInputPacket packet) {
     if (!state->isRunning) return GiveBack(packet);
     ++state->given;
-    state->inputQueue.enqueue(std::move(packet));
+    if (!state->inputQueue.TryPush(packet)) {
+        --state->given;
+        return GiveBack(packet);
+    }
     state->workAvailable.Set();
 }
 
 bool VoskWorkerThread::TryDequeueOutputPacket(VoskOutputPacket& packet) {
-    return state->outputQueue.try_dequeue(packet);
+    return state->outputQueue.TryPop(packet);
 }
 
 bool VoskWorkerThread::IsAlive() const {
