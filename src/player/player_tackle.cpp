@@ -80,6 +80,8 @@ void PlayerTackle::OnCreate() {
     pmm = Object().Get<PlayerModeManager>();
     prm = Object().Get<PlayerRagdollManager>();
     biteMode = Object().Get<BitePoliceDogMode>();
+    if (biteMode) biteMode->OnBitingChanged.Subscribe(this, [this](bool) { SetResting(false); });
+    if (prm) prm->OnRagdollStateChanged.Subscribe(this, [this](bool) { SetResting(false); });
     if (auto* receiver = Object().Get<InputReceiver>())
         receiver->Listen(Actions::Tackle, this, &PlayerTackle::OnCrouch);
     if (auto* controller = Object().Get<TovPlayerController>())
@@ -87,6 +89,7 @@ void PlayerTackle::OnCreate() {
 }
 
 void PlayerTackle::OnStartLocalPlayer() {
+    SetResting(false);
     ClaimLocalPlayerInstance();
     if (UiHandler::Instance()) tackleBarImage = UiHandler::Instance()->tackleBar;
     BlankTackleBar();
@@ -109,6 +112,13 @@ void PlayerTackle::OnUpdate() {
     if (tackleRig)
         tackleRig->SetWeight(
             MoveTowards(tackleRig->Weight(), IsHoldingSomeoneSynced() ? 1 : 0, ArmSpeed * Time::Delta()));
+    if (MayRest()) SetResting(true);
+}
+
+bool PlayerTackle::MayRest() const {
+    // Going down, getting up, a hold's start and end and becoming this peer's player each wake it.
+    const bool armsInPlace = !tackleRig || tackleRig->Weight() == (IsHoldingSomeoneSynced() ? 1.f : 0.f);
+    return !IsLocalPlayer() && !(IsServer() && prm && prm->IsRagdollActive()) && armsInPlace;
 }
 
 void PlayerTackle::OnCrouch(InputValue value) {

@@ -76,6 +76,8 @@ private:
     void OnStartLocalPlayer() override;
     void OnStopLocalPlayer() override;
     void OnUpdate() override;
+    /// Another's tackle has work only while its player is down on the host or its arms' weight is on the way.
+    bool MayRest() const;
 
     void OnCrouch(InputValue value);
     Routine CoTackle();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/templates/traveller.hpp"
+#include "engine/animation/animation_rig.hpp"
 #include "match/player_name.hpp"
 #include "npc/dog/dog_bite_escape.hpp"
 #include "npc/npc_ragdoll_manager.hpp"
@@ -48,6 +49,8 @@ TEST_P(Tackling, TheOfficerCarriesTheBodyDropsItAndPicksItUpAgain) {
     ASSERT_TRUE(IsHeld());
     EXPECT_EQ(EventLog(smuggler).back(), Line(" tackled "));
     EXPECT_TRUE(smuggler.Local<Body>().isStrugglingBlocked);
+    party.Step(0.5);
+    for (Peer& peer : party.Everyone()) EXPECT_EQ(peer.View<PlayerTackle>(officer).tackleRig->Weight(), 1);
 
     officer.Hold(Actions::Move, {0, 1});
     party.Step(3);
@@ -59,6 +62,8 @@ TEST_P(Tackling, TheOfficerCarriesTheBodyDropsItAndPicksItUpAgain) {
 
     HoldFor(party, officer, Actions::Block);
     EXPECT_FALSE(IsHeld());
+    party.Step(0.5);
+    for (Peer& peer : party.Everyone()) EXPECT_EQ(peer.View<PlayerTackle>(officer).tackleRig->Weight(), 0);
     party.Host().View<Body>(smuggler).ServerExtendRecoveryTimerByAtLeast(3, false);
     party.Step(1.2);
     LookAt(party, officer, ChestOf(officer, smuggler));

@@ -23,9 +23,12 @@ public:
     std::string wienerBoneName = "mixamorig:Hips";
     bool doCupcakeLogs = true;
 
-    Synced<bool> isBitingSyncVar{this};
+    Synced<bool> isBitingSyncVar{this, false, &BitePoliceDogMode::DeltaIsBiting};
     SyncedRef<PlayerRagdollManager> bittenPlayerSyncVar{this};
     SyncedRef<NpcRagdollManager> bittenNpcSyncVar{this};
+
+    /// (isBiting), on every peer when `isBitingSyncVar` changes.
+    Event<bool> OnBitingChanged;
 
     /// The host's own answer; clients read the variables.
     bool IsBiting() const;
@@ -41,6 +44,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnStopServer() override { LetGo(); }
+    void DeltaIsBiting() { OnBitingChanged(isBitingSyncVar); }
 
     void LetGo();
     /// True when it got the groin.
