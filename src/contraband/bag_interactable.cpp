@@ -63,6 +63,7 @@ void BagInteractable::ServerStore(Connection& sender, NetRef<HeldItemInteractabl
     storedItems.Add(record);
     if (item->Object().Get<BagBombInteractable>()) ServerOnBagBombStored();
     serverLerpingItems.Add(*item, centerOfBagTransform->Position());
+    SetResting(false);
     if (Contraband* scanState = GetContraband())
         player->IsOfficer() ? scanState->NotifySetOutline() : scanState->ServerResetScanned();
 }
@@ -130,6 +131,10 @@ void BagInteractable::OnUpdate() {
     HeldItemInteractable::OnUpdate();
     UpdateBlocking();
     if (!serverLerpingItems.IsEmpty()) serverLerpingItems.Advance(centerOfBagTransform->Position());
+    // A bag that nobody holds, that is lowered and swallows nothing has nothing to do until it is taken, raised or
+    // given an item, each of which wakes it.
+    if (holder.Synced::Get().NetId() == 0 && !isBlocking && !localIsBlocking && serverLerpingItems.IsEmpty())
+        SetResting(true);
 }
 
 void BagInteractable::OnStopServer() {
@@ -141,6 +146,7 @@ void BagInteractable::OnStopServer() {
 }
 
 void BagInteractable::OnDeltaHolder(Interactor*, Interactor* now) {
+    SetResting(false);
     isBlockingPressed = localIsBlocking = false;
     if (!IsServer()) return;
     isBlocking = false;
@@ -166,6 +172,7 @@ void BagInteractable::ServerSetBlockState(Connection& sender, bool value) {
 }
 
 void BagInteractable::DeltaIsBlocking() {
+    SetResting(false);
     if (Holder()) Holder()->ResetItemLerping();
 }
 

@@ -57,7 +57,13 @@ void NpcAiController::ForwardVoiceCommand(VoskCommandType type) {
 }
 
 void NpcAiController::ServerNotifyHoldingItem(HeldItemInteractable& item) {
-    if (RequireServer()) heldItemInteractable = item;
+    if (!RequireServer()) return;
+    heldItemInteractable = item;
+    heldItemSpeedFactor = item.movementSpeedMultiplier;
+}
+
+void NpcAiController::ServerNotifyLetGo(const HeldItemInteractable& item) {
+    if (heldItemInteractable.Get() == &item) heldItemSpeedFactor = 1;
 }
 
 void NpcAiController::RequestSprinting() {
@@ -102,7 +108,7 @@ void NpcAiController::OnPhysicsStep() {
         return;
     }
     RollForSprint();
-    agent->speed = (isRandomlySprinting ? SprintSpeed : WalkSpeed) * HeldItemSpeedFactor();
+    agent->speed = (isRandomlySprinting ? SprintSpeed : WalkSpeed) * heldItemSpeedFactor;
     agent->angularSpeed = angularSpeed.Step(angularSpeedRange, randomizeAngularSpeedTimeRange) *
                           (isRandomlySprinting ? sprintAnglularSpeedMultiplier : 1);
     agent->acceleration = acceleration.Step(accelerationRange, randomizeAccelerationTimeRange) *
@@ -114,11 +120,6 @@ void NpcAiController::RollForSprint() {
     if (randomSprintTimer <= randomSprintInterval) return;
     randomSprintTimer = 0;
     isRandomlySprinting = Random::Value() < GetRandomlySprintChance();
-}
-
-float NpcAiController::HeldItemSpeedFactor() const {
-    const bool isStillHeld = heldItemInteractable && heldItemInteractable->Holder() == npcInteractor.Get();
-    return isStillHeld ? heldItemInteractable->movementSpeedMultiplier : 1;
 }
 
 Routine NpcAiController::CoObeyVoiceCommand(VoskCommandType type, float delay) {

@@ -61,7 +61,9 @@ public:
     /// `t` is the loudness, from 0 to 1: a louder command is obeyed more often, but later.
     void ServerOnVoiceCommand(VoskCommandType type, float t);
     void ForwardVoiceCommand(VoskCommandType type);
+    /// The item's holder has become this traveller, or has stopped being it; the pace follows the item's weight.
     void ServerNotifyHoldingItem(HeldItemInteractable& item);
+    void ServerNotifyLetGo(const HeldItemInteractable& item);
     void RequestSprinting();
     void SkipEnterState();
 
@@ -81,7 +83,6 @@ private:
     void OnPhysicsStep() override;
 
     void RollForSprint();
-    float HeldItemSpeedFactor() const;
     Routine CoObeyVoiceCommand(VoskCommandType type, float delay);
     void Dance();
     void PlayEmote(int emoteIndex);
@@ -90,6 +91,8 @@ private:
     Ref<VoiceControlledIndicator> voiceControlledIndicator;
     std::vector<Ref<NpcAi>> npcAiStates;
     Ref<HeldItemInteractable> heldItemInteractable;
+    /// That item's speed multiplier while this traveller holds it, and 1 otherwise.
+    float heldItemSpeedFactor = 1;
     Whim angularSpeed, acceleration;
     float randomSprintTimer = 0;
     float randomSprintInterval = 0;

@@ -204,6 +204,24 @@ TEST_F(Travellers, PickUpACleanBagThatTheyWalkIntoAndNothingElse) {
     EXPECT_EQ(clean.Holder(), npc.npcInteractor.Get());
 }
 
+TEST_F(Travellers, WalkSlowerWhileTheyCarrySomethingHeavyAndAtTheirPaceOnceItIsDroppedOrGone) {
+    NpcAiController& npc = Bring(QuietSpot, "Shopping");
+    const NavMeshAgent& agent = *npc.Object().Get<NavMeshAgent>();
+    for (const bool isDestroyed : {false, true}) {
+        SCOPED_TRACE(isDestroyed);
+        HeldItemInteractable& heavy = SpawnItem(party, SuitcaseTemplate(), QuietSpot + Vec3(4, 0, 0));
+        heavy.movementSpeedMultiplier = 0.5f;
+        host.GetWorld();
+        npc.npcInteractor->ServerPickupItem(&heavy);
+        party.Step(0.5);
+        EXPECT_FLOAT_EQ(agent.speed, NpcAiController::WalkSpeed * 0.5f);
+        host.GetWorld();
+        isDestroyed ? Network::Destroy(heavy.Object()) : npc.npcInteractor->ServerDropHeldItem();
+        party.Step(0.5);
+        EXPECT_FLOAT_EQ(agent.speed, NpcAiController::WalkSpeed);
+    }
+}
+
 TEST_F(Travellers, AFallenTravellerDropsTheBagAndIsRemovedElevenSecondsAfterTheLastHit) {
     const Ref<NpcRagdollManager> body = Bring(QuietSpot, "Shopping", true).Object().Get<NpcRagdollManager>();
     const Ref<HeldItemInteractable> bag = body->Object().Get<NpcInteractor>()->CurrentHeldItem();

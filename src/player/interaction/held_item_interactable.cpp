@@ -169,6 +169,10 @@ void HeldItemInteractable::OnStartServer() {
                (alwaysEnableRigidbody || !(isPlaced || serverIsInstantiatedResettable)));
 }
 
+void HeldItemInteractable::OnStopServer() {
+    ServerTellTravellers(Holder(), nullptr);
+}
+
 void HeldItemInteractable::OnStartClient() {
     if (!IsServer()) SetPhysics(false);
     lastPosition = Object().Position();
@@ -186,8 +190,6 @@ void HeldItemInteractable::OnUpdate() {
         localHolderPlayerController->EnqueueAdditionalSpeed(movementSpeedMultiplier);
     Interactor* carrier = Holder();
     if (!carrier) return;
-    if (auto* traveller = IsServer() ? dynamic_cast<NpcInteractor*>(carrier) : nullptr)
-        traveller->npcAiController->ServerNotifyHoldingItem(*this);
     SyncPoseUnlessCarried();
     CheckPrimaryHeld(false);
 }
@@ -201,6 +203,7 @@ void HeldItemInteractable::OnPhysicsStep() {
 void HeldItemInteractable::DeltaHolder(NetRef<Interactor> before, NetRef<Interactor> now) {
     const PlayerInteractor* player = PlayerHolder();
     if (IsServer() && player && !player->IsOfficer()) hasBeenHandledBySmuggler = true;
+    if (IsServer()) ServerTellTravellers(before, now);
     const bool held = now.Get();
     // It may be caught while it pops out of a bag, and its scale does not travel while it is carried.
     if (held) Object().SetLocalScale(1);
@@ -215,6 +218,14 @@ void HeldItemInteractable::DeltaHolder(NetRef<Interactor> before, NetRef<Interac
     CheckPrimaryHeld(false);
     OnHolderChanged(before, now);
     OnDeltaHolder(before, now);
+}
+
+/// A traveller's pace follows the weight of what it holds: it is told when that changes, not asked on every step.
+void HeldItemInteractable::ServerTellTravellers(Interactor* before, Interactor* now) {
+    if (auto* traveller = dynamic_cast<NpcInteractor*>(before); traveller && traveller->npcAiController)
+        traveller->npcAiController->ServerNotifyLetGo(*this);
+    if (auto* traveller = dynamic_cast<NpcInteractor*>(now); traveller && traveller->npcAiController)
+        traveller->npcAiController->ServerNotifyHoldingItem(*this);
 }
 
 void HeldItemInteractable::ShowHeld(bool held) {

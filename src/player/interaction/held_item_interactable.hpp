@@ -130,6 +130,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStartServer() override;
+    void OnStopServer() override;
     void OnStartClient() override;
     void OnStopClient() override { Unregister(); }
     void OnUpdate() override;
@@ -141,6 +142,7 @@ protected:
 
 private:
     void DeltaHolder(NetRef<Interactor> before, NetRef<Interactor> now);
+    void ServerTellTravellers(Interactor* before, Interactor* now);
     void ShowHeld(bool held);
     void CheckPrimaryHeld(bool force);
     void SyncPoseUnlessCarried();
