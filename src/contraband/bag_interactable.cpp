@@ -173,15 +173,14 @@ void BagInteractable::ServerSetBlockState(Connection& sender, bool value) {
 
 void BagInteractable::DeltaIsBlocking() {
     SetResting(false);
+    ForgetPlacing();
     if (Holder()) Holder()->ResetItemLerping();
 }
 
-const SceneObject* BagInteractable::GetHoldPointTransform() const {
-    return isBlocking ? blockingHoldPointTransform.Get() : HeldItemInteractable::GetHoldPointTransform();
-}
-
-const SceneObject* BagInteractable::GetIkTargetOffsetOverride() const {
-    return isBlocking ? blockingIkTargetOffsetOverride.Get() : HeldItemInteractable::GetIkTargetOffsetOverride();
+HeldItemInteractable::Placing BagInteractable::WorkOutPlacing() const {
+    if (!isBlocking) return HeldItemInteractable::WorkOutPlacing();
+    return {
+        .usesNormalHoldPoint = true, .grip = blockingHoldPointTransform, .armOffset = blockingIkTargetOffsetOverride};
 }
 
 } // namespace Roviraz

@@ -65,9 +65,6 @@ public:
 
     std::string TutorialLeftClickText() const override;
     std::string TutorialRightClickText() const override { return isBlockingAllowed ? tutorialRightClickText : ""; }
-    bool UsesNormalHoldPoint() const override { return isBlocking || HeldItemInteractable::UsesNormalHoldPoint(); }
-    const SceneObject* GetHoldPointTransform() const override;
-    const SceneObject* GetIkTargetOffsetOverride() const override;
     void ClientOnLeftClick(bool isPressed) override;
     void ClientOnRightClick(bool isPressed) override;
 
@@ -77,6 +74,7 @@ private:
     void OnUpdate() override;
     void OnStopServer() override;
     void OnDeltaHolder(Interactor* before, Interactor* now) override;
+    Placing WorkOutPlacing() const override;
 
     void ServerStore(Connection& sender, NetRef<HeldItemInteractable> item, NetRef<PlayerInteractor> player);
     void ServerDumpOne(Connection& sender);

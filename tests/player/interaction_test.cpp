@@ -3,6 +3,7 @@
 #include "content/templates/bags.hpp"
 #include "content/templates/match_items.hpp"
 #include "content/templates/weapons.hpp"
+#include "contraband/bag_interactable.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/outline.hpp"
 #include "player/interaction/player_interactor.hpp"
@@ -55,6 +56,32 @@ TEST(Carrying, ABackpackWornOnTheBackIsThrownAheadAndNotIntoTheWearer) {
     party.Step(3);
     EXPECT_FALSE(backpack.Holder());
     EXPECT_GT(backpack.Object().Position().x, QuietSpot.x + 1.5f);
+}
+
+TEST(Carrying, ABackpackMovesToTheHandOfAWearerWhoBecomesAnOfficerAndToItsBlockingGripWhenRaised) {
+    Party party({.guests = 2, .delay = 0.05});
+    Peer& wearer = party.Guest();
+    PlaceAt(party, wearer, QuietSpot);
+    auto& backpack = dynamic_cast<BagInteractable&>(GiveItem(party, wearer, BackpackTemplate()));
+    const auto expectOn = [&](Ref<SceneObject> PlayerInteractor::*point, Ref<SceneObject> BagInteractable::*grip) {
+        party.Step(0.5);
+        for (Peer& peer : party.Everyone()) {
+            const BagInteractable& copy = *peer.Copy(backpack);
+            EXPECT_EQ(copy.GetHoldPointTransform(), (copy.*grip).Get());
+            const Vec3 hand = (peer.View<PlayerInteractor>(wearer).*point)->Position();
+            EXPECT_LT(Distance(copy.GetHoldPointTransform()->Position(), hand), 0.01f);
+        }
+    };
+    expectOn(&PlayerInteractor::smugglerBackpackPoint, &BagInteractable::holdPointTransform);
+    MakeOfficer(party, wearer);
+    expectOn(&PlayerInteractor::agentHoldPoint, &BagInteractable::agentHoldPointTransform);
+    wearer.Press(Actions::Block);
+    party.Settle();
+    ASSERT_TRUE(backpack.isBlocking);
+    expectOn(&PlayerInteractor::agentHoldPoint, &BagInteractable::blockingHoldPointTransform);
+    wearer.Release(Actions::Block);
+    party.Settle();
+    expectOn(&PlayerInteractor::agentHoldPoint, &BagInteractable::agentHoldPointTransform);
 }
 
 TEST(Carrying, AnOfficerWhoDisconnectsDropsBothHandAndHip) {

@@ -19,6 +19,13 @@
 #include "ui/impact_sfx.hpp"
 
 namespace Roviraz {
+namespace {
+
+/// Main thread only, shared by every world: a placing forgotten for nothing is merely worked out again.
+uint64_t placingsWorkedOut = 0;
+uint64_t allPlacingsForgottenAt = 0;
+
+} // namespace
 
 Interactor* HeldItemInteractable::Holder() const {
     return holder;
@@ -65,12 +72,24 @@ bool HeldItemInteractable::IsActuallyContraband() const {
     return contraband && contraband->IsContraband();
 }
 
-const SceneObject* HeldItemInteractable::GetHoldPointTransform() const {
-    return agentHoldPointTransform && IsHeldByOfficer() ? agentHoldPointTransform : holdPointTransform;
+const HeldItemInteractable::Placing& HeldItemInteractable::CurrentPlacing() const {
+    if (placingSerial <= allPlacingsForgottenAt) {
+        placing = WorkOutPlacing();
+        placingSerial = ++placingsWorkedOut;
+    }
+    return placing;
 }
 
-const SceneObject* HeldItemInteractable::GetIkTargetOffsetOverride() const {
-    return agentIkTargetOffsetOverride && IsHeldByOfficer() ? agentIkTargetOffsetOverride : ikTargetOffsetOverride;
+void HeldItemInteractable::ForgetAllPlacings() {
+    allPlacingsForgottenAt = placingsWorkedOut;
+}
+
+HeldItemInteractable::Placing HeldItemInteractable::WorkOutPlacing() const {
+    const bool isOfficer = IsHeldByOfficer();
+    return {.usesNormalHoldPoint = !isBackpack || isOfficer,
+            .grip = agentHoldPointTransform && isOfficer ? agentHoldPointTransform : holdPointTransform,
+            .armOffset =
+                agentIkTargetOffsetOverride && isOfficer ? agentIkTargetOffsetOverride : ikTargetOffsetOverride};
 }
 
 void HeldItemInteractable::AddEphemeralRigidbodyBlocker(Component* blocker) {
@@ -201,6 +220,7 @@ void HeldItemInteractable::OnPhysicsStep() {
 }
 
 void HeldItemInteractable::DeltaHolder(NetRef<Interactor> before, NetRef<Interactor> now) {
+    ForgetPlacing();
     const PlayerInteractor* player = PlayerHolder();
     if (IsServer() && player && !player->IsOfficer()) hasBeenHandledBySmuggler = true;
     if (IsServer()) ServerTellTravellers(before, now);

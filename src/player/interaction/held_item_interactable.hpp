@@ -103,9 +103,23 @@ public:
     virtual std::string TutorialLeftClickText() const { return tutorialLeftClickText; }
     virtual std::string TutorialRightClickText() const { return tutorialRightClickText; }
     virtual std::string TutorialHeldInteractText() const { return tutorialHeldInteractText; }
-    virtual bool UsesNormalHoldPoint() const { return !isBackpack || IsHeldByOfficer(); }
-    virtual const SceneObject* GetHoldPointTransform() const;
-    virtual const SceneObject* GetIkTargetOffsetOverride() const;
+
+    /// How it lies on its carrier: in the hand or worn, which grip is laid on the hold point, and the arm's offset.
+    struct Placing {
+        bool usesNormalHoldPoint = true;
+        const SceneObject* grip = nullptr;
+        const SceneObject* armOffset = nullptr;
+    };
+    /// Carriers ask for it on every frame, and it changes only with the holder, a player's team or arrival, or a bag
+    /// being raised, so it is worked out again only then.
+    const Placing& CurrentPlacing() const;
+    /// Differs from any earlier one whenever the placing has been worked out again, on any item.
+    uint64_t PlacingSerial() const { return placingSerial; }
+    /// Every item works out its placing again: a player has arrived, left or changed teams.
+    static void ForgetAllPlacings();
+    bool UsesNormalHoldPoint() const { return CurrentPlacing().usesNormalHoldPoint; }
+    const SceneObject* GetHoldPointTransform() const { return CurrentPlacing().grip; }
+    const SceneObject* GetIkTargetOffsetOverride() const { return CurrentPlacing().armOffset; }
 
     bool CanEnableEphemeralRigidbody() const { return ephemeralRigidbodyBlockers.IsEmpty() && !Holder(); }
     void AddEphemeralRigidbodyBlocker(Component* blocker);
@@ -136,6 +150,9 @@ protected:
     void OnUpdate() override;
     void OnPhysicsStep() override;
     virtual void OnDeltaHolder(Interactor* /*before*/, Interactor* /*now*/) {}
+    virtual Placing WorkOutPlacing() const;
+    /// For a change to what `WorkOutPlacing` reads.
+    void ForgetPlacing() { placingSerial = 0; }
 
     bool IsHeldByOfficer() const;
     bool IsClimbedBy(const Interactor& interactor) const;
@@ -155,6 +172,9 @@ private:
     Ref<NetworkTransform> networkTransform;
     Ref<Contraband> contraband;
     std::optional<bool> lastPrimaryHeldState;
+    mutable Placing placing;
+    /// 0 while the placing is to be worked out.
+    mutable uint64_t placingSerial = 0;
     /// The holder as a player, kept for as long as the holder stays the same.
     mutable Ref<Interactor> castHolder;
     mutable PlayerInteractor* playerHolder = nullptr;

@@ -87,7 +87,15 @@ Contraband* Interactor::IsActuallyHoldingContraband() const {
 }
 
 Pose Interactor::GetTargetPositionAndRotation(const HeldItemInteractable& item) const {
-    return PoseOnPoint(GetHoldPoint(item), item.GetHoldPointTransform());
+    return PoseOnPoint(KeptHoldPoint(item), item.GetHoldPointTransform());
+}
+
+const SceneObject& Interactor::KeptHoldPoint(const HeldItemInteractable& item) const {
+    // The placing's serial is new whenever anything that chooses the point may have changed, this one's team included.
+    const uint64_t serial = (item.CurrentPlacing(), item.PlacingSerial());
+    if (keptHoldPoint.item != &item || keptHoldPoint.placingSerial != serial)
+        keptHoldPoint = {&item, serial, &GetHoldPoint(item)};
+    return *keptHoldPoint.point;
 }
 
 void Interactor::ServerSetHeldItem(HeldItemInteractable* item) {
@@ -150,12 +158,17 @@ Pose Interactor::PoseOnPoint(const SceneObject& point, const SceneObject* grip) 
 void Interactor::OnStartClient() {
     auto& started = PerWorld<Started>();
     started.interactors.Add(this);
-    started.players.Add(dynamic_cast<PlayerInteractor*>(this));
+    auto* player = dynamic_cast<PlayerInteractor*>(this);
+    started.players.Add(player);
+    // An item's placing reads its holder's team, and its holder may have been waited for.
+    if (player) HeldItemInteractable::ForgetAllPlacings();
 }
 void Interactor::OnStopClient() {
     auto& started = PerWorld<Started>();
     started.interactors.Remove(this);
-    started.players.Remove(dynamic_cast<PlayerInteractor*>(this));
+    auto* player = dynamic_cast<PlayerInteractor*>(this);
+    started.players.Remove(player);
+    if (player) HeldItemInteractable::ForgetAllPlacings();
 }
 
 void Interactor::OnLateUpdate() {

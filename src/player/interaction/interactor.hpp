@@ -81,8 +81,16 @@ private:
     void OnCurrentHeldItemChanged(NetRef<HeldItemInteractable> before, NetRef<HeldItemInteractable> now);
     void ServerThrow(Connection& sender, Vec3 forward, Vec3 inheritedVelocity, Vec3 clientPosition,
                      Quat clientRotation);
+    /// `GetHoldPoint`, asked again only when the item or its placing is another.
+    const SceneObject& KeptHoldPoint(const HeldItemInteractable& item) const;
 
     Easing handEasing;
+    struct KeptPoint {
+        const HeldItemInteractable* item = nullptr;
+        uint64_t placingSerial = 0;
+        const SceneObject* point = nullptr;
+    };
+    mutable KeptPoint keptHoldPoint;
 };
 
 } // namespace Roviraz

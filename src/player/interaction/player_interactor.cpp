@@ -45,6 +45,8 @@ void PlayerInteractor::ServerClearHipSlot() {
 
 void PlayerInteractor::OnCreate() {
     pmm = Object().Get<PlayerModeManager>();
+    // The hold points, and an item's grip in an officer's hand, follow the team.
+    if (pmm) pmm->IsAgentChanged.Subscribe(this, [](bool) { HeldItemInteractable::ForgetAllPlacings(); });
     ragdollManager = Object().Get<PlayerRagdollManager>();
     playerTackle = Object().Get<PlayerTackle>();
     serverRevealingActions = Object().Get<PlayerRevealingActions>();
