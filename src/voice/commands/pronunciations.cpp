@@ -555,6 +555,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"pardon", "P AA R D AO N", "Français"},
     Pronunciation{"pardon", "P AA D AO", "Français"},
     Pronunciation{"d'accord", "D AA K AO R", "Français"},
+    // Its r in the throat heard as nothing or as an L, and its o as the closed one: it passed for "attends".
+    Pronunciation{"d'accord", "D AA K OW", "Français"},
+    Pronunciation{"d'accord", "D AA K OW L", "Français"},
     Pronunciation{"voilà", "V W AA L AA", "Français"},
     Pronunciation{"alors", "AA L AO R", "Français"},
     Pronunciation{"très", "T R EH", "Français"},
