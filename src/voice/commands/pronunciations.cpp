@@ -707,7 +707,7 @@ constexpr std::array TalkOfLanguages{
     Talk{"Español",
          "sí gracias hola adiós vale perdón bueno qué tal nada el la los un una y es está yo tú mi por favor para con "
          "en que muy hora vuelo maleta café dónde buenos días",
-         "sí gracias hola adiós vale perdón bueno"},
+         "sí gracias hola adiós vale perdón bueno nada"},
     Talk{"Français",
          "oui merci bonjour salut pardon d'accord voilà alors très je tu vous nous le la les un une et est c'est ça va "
          "moi toi qui quoi où il elle mon avec dans pour heure vol valise billet café",
