@@ -106,26 +106,29 @@ void Collider::OnPoseChanged() {
 }
 
 void BoxCollider::SetSize(Vec3 value) {
-    size = value;
+    dimensions = value;
     MarkChanged();
 }
 
 void BoxCollider::Place(ColliderShape& placed) const {
-    placed.box = {Object().TransformPoint(Center()), Object().Rotation(), glm::abs(size * Object().Scale()) / 2.f};
+    placed.box = {Object().TransformPoint(Center()), Object().Rotation(),
+                  glm::abs(dimensions * Object().Scale()) / 2.f};
 }
 
 void CapsuleCollider::SetRadius(float value) {
-    radius = value;
+    dimensions.x = value;
     MarkChanged();
 }
 
 void CapsuleCollider::SetHeight(float value) {
-    height = value;
+    dimensions.y = value;
     MarkChanged();
 }
 
 void CapsuleCollider::Place(ColliderShape& placed) const {
     const Vec3 scale = glm::abs(Object().Scale());
+    const float radius = Radius();
+    const float height = Height();
     const float scaledRadius = radius * std::max(scale.x, scale.z);
     placed.kind = ColliderShape::Kind::Capsule;
     placed.box = {Object().TransformPoint(Center()),
@@ -133,7 +136,7 @@ void CapsuleCollider::Place(ColliderShape& placed) const {
                   {scaledRadius, std::max(scaledRadius, height * scale.y / 2), scaledRadius}};
 }
 
-MeshCollider::MeshCollider(std::span<const Vec3> vertices, std::span<const uint32_t> indices) : Collider({}) {
+MeshCollider::MeshCollider(std::span<const Vec3> vertices, std::span<const uint32_t> indices) : Collider({}, {}) {
     SetMesh(vertices, indices);
 }
 

@@ -57,7 +57,7 @@ public:
     void OnParentChanged() override;
 
 protected:
-    explicit Collider(Vec3 localCenter) : center(localCenter) {}
+    Collider(Vec3 localCenter, Vec3 sizes) : center(localCenter), dimensions(sizes) {}
 
     /// Fills in the shape from the object's present pose.
     virtual void Place(ColliderShape& placed) const = 0;
@@ -69,15 +69,22 @@ private:
 
     void OnPoseChanged() override;
 
-    Vec3 center;
-    bool isTrigger = false;
-    bool hasMoved = false;
+    // In the order of use. Hearing of a move, the physics' list of changes and parking a collider that moves alone
+    // read the first line after the component's own; filing it in the index and placing its shape, the next two.
     Physics* physics = nullptr;
-    mutable ColliderShape shape;
+    bool awaitsIndex = false;
+    bool awaitsDynamics = false;
+    bool hasMoved = false;
     mutable bool isShapeStale = true;
-    mutable Ref<Rigidbody> body;
     mutable bool isBodyStale = true;
-
+    bool isTrigger = false;
+    bool isListedAsTrigger = false;
+    /// Left out of the simulation until a body comes near.
+    bool isParked = false;
+    bool isMirrored = false;
+    /// The layer of the dynamics' list of parked colliders that holds it, or -1.
+    int parkedLayer = -1;
+    mutable Ref<Rigidbody> body;
     /// The index's bookkeeping.
     void* leaf = nullptr;
     size_t leafLayer = 0;
@@ -85,49 +92,44 @@ private:
     Bounds filed;
     /// The cells of the index's grid of moves that the box covers; none where it is too wide for the grid.
     std::array<int, 4> filedCells{};
-    bool awaitsIndex = false;
-    bool awaitsDynamics = false;
-    bool isListedAsTrigger = false;
+    Vec3 center;
+
+protected:
+    /// What the kind of collider places its shape by: a box's size, or a capsule's radius and height.
+    Vec3 dimensions;
+
+private:
+    mutable ColliderShape shape;
     /// Its place among the index's trigger looks, while it is listed as a trigger.
     size_t triggerLook = 0;
-    /// Left out of the simulation until a body comes near.
-    bool isParked = false;
-    /// The layer of the dynamics' list of parked colliders that holds it, or -1.
-    int parkedLayer = -1;
-    bool isMirrored = false;
     /// What stands in for it in the simulation while it is mirrored there.
     void* fixture = nullptr;
 };
 
 class BoxCollider final : public Collider {
 public:
-    explicit BoxCollider(Vec3 boxSize = Vec3(1), Vec3 localCenter = {}) : Collider(localCenter), size(boxSize) {}
+    explicit BoxCollider(Vec3 boxSize = Vec3(1), Vec3 localCenter = {}) : Collider(localCenter, boxSize) {}
 
-    Vec3 Size() const { return size; }
+    Vec3 Size() const { return dimensions; }
     void SetSize(Vec3 value);
 
 private:
     void Place(ColliderShape& placed) const override;
-
-    Vec3 size;
 };
 
 /// Stands along its object's y. The height includes both caps.
 class CapsuleCollider : public Collider {
 public:
     CapsuleCollider(float capsuleRadius, float capsuleHeight, Vec3 localCenter = {})
-        : Collider(localCenter), radius(capsuleRadius), height(capsuleHeight) {}
+        : Collider(localCenter, {capsuleRadius, capsuleHeight, 0}) {}
 
-    float Radius() const { return radius; }
-    float Height() const { return height; }
+    float Radius() const { return dimensions.x; }
+    float Height() const { return dimensions.y; }
     void SetRadius(float value);
     void SetHeight(float value);
 
 private:
     void Place(ColliderShape& placed) const override;
-
-    float radius;
-    float height;
 };
 
 class SphereCollider final : public CapsuleCollider {

@@ -225,7 +225,7 @@ void Dynamics::MirrorChanges() {
         if (collider->IsMover() && !wasPart && !Find(collider->AttachedBody())) {
             Park(*collider);
         } else {
-            collider->isParked = false;
+            Unpark(*collider);
             Mirror(*collider);
         }
     }
@@ -240,22 +240,25 @@ void Dynamics::Park(Collider& collider) {
     parked[static_cast<size_t>(collider.parkedLayer)].push_back(&collider);
 }
 
+void Dynamics::Unpark(Collider& collider) {
+    if (std::exchange(collider.isParked, false) && collider.parkedLayer >= 0) unparked.push_back(&collider);
+}
+
 void Dynamics::Unlist(Collider& collider) {
     if (collider.parkedLayer < 0) return;
     std::erase(parked[static_cast<size_t>(std::exchange(collider.parkedLayer, -1))], &collider);
+    std::erase(unparked, &collider);
 }
 
 void Dynamics::ShortlistParked() {
     // Past this many, a search of the layer's tree is the cheaper.
     constexpr size_t MostShortlisted = 16;
-    for (size_t layer = 0; layer < parked.size(); ++layer) {
-        std::erase_if(parked[layer], [](Collider* collider) {
-            if (collider->isParked) return false;
-            collider->parkedLayer = -1;
-            return true;
-        });
+    for (Collider* collider : unparked)
+        if (!collider->isParked && collider->parkedLayer >= 0)
+            std::erase(parked[static_cast<size_t>(std::exchange(collider->parkedLayer, -1))], collider);
+    unparked.clear();
+    for (size_t layer = 0; layer < parked.size(); ++layer)
         shortlists[layer] = parked[layer].size() <= MostShortlisted ? &parked[layer] : nullptr;
-    }
 }
 
 void Dynamics::MirrorNeighbours(size_t at) {
@@ -274,8 +277,11 @@ void Dynamics::MirrorNeighbours(size_t at) {
     known.area = {center - reach, center + reach};
     known.layers = body.TouchedLayers(physics.collisions);
     index.FindIn(known.area, known.layers, shortlists, neighbours);
-    for (Collider* collider : neighbours)
-        if (std::exchange(collider->isParked, false)) Mirror(*collider);
+    for (Collider* collider : neighbours) {
+        if (!collider->isParked) continue;
+        Unpark(*collider);
+        Mirror(*collider);
+    }
 }
 
 /// What a search of the index would find for a body that has rested since its last search: since then, nothing near
@@ -304,8 +310,11 @@ void Dynamics::MirrorParkedNear(const Bounds& area, LayerMask layers) {
             neighbours.push_back(entry->collider);
     }
     if (neighbours.size() > 1) ColliderIndex::SortAsFound(neighbours);
-    for (Collider* collider : neighbours)
-        if (std::exchange(collider->isParked, false)) Mirror(*collider);
+    for (Collider* collider : neighbours) {
+        if (!collider->isParked) continue;
+        Unpark(*collider);
+        Mirror(*collider);
+    }
 }
 
 void Dynamics::Mirror(Collider& collider) {

@@ -48,6 +48,7 @@ private:
     void Rest(size_t at);
     void MirrorChanges();
     void Park(Collider& collider);
+    void Unpark(Collider& collider);
     void Unlist(Collider& collider);
     void ShortlistParked();
     void MirrorNeighbours(size_t at);
@@ -122,6 +123,8 @@ private:
     std::vector<Collider*> neighbours;
     /// By layer, every parked collider that is in the index, and some that have been taken out of the simulation since.
     std::array<std::vector<Collider*>, 32> parked;
+    /// Those on the lists that have been taken into the simulation since the lists were last shortened.
+    std::vector<Collider*> unparked;
     /// The layers with few parked colliders, where those are looked for among these lists instead of the whole layer.
     ColliderIndex::Shortlists shortlists{};
 };
