@@ -79,6 +79,7 @@ const ColliderShape& Collider::Shape() const {
 }
 
 void Collider::OnEnable() {
+    layer = static_cast<int8_t>(Layer());
     physics = &GetWorld().Service<Physics>();
     isShapeStale = isBodyStale = true;
     Object().AddWatcher(*this);
@@ -88,6 +89,11 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     Object().RemoveWatcher(*this);
     std::exchange(physics, nullptr)->Remove(*this);
+}
+
+void Collider::OnLayerChanged() {
+    layer = static_cast<int8_t>(Layer());
+    MarkChanged();
 }
 
 void Collider::OnParentChanged() {

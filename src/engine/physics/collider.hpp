@@ -53,7 +53,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnLayerChanged() override { MarkChanged(); }
+    void OnLayerChanged() override;
     void OnParentChanged() override;
 
 protected:
@@ -83,7 +83,9 @@ private:
     bool isParked = false;
     bool isMirrored = false;
     /// The layer of the dynamics' list of parked colliders that holds it, or -1.
-    int parkedLayer = -1;
+    int8_t parkedLayer = -1;
+    /// Its object's, kept here while it is enabled, so that filing and parking it need not read the object.
+    int8_t layer = 0;
     mutable Ref<Rigidbody> body;
     /// The index's bookkeeping.
     void* leaf = nullptr;

@@ -266,7 +266,7 @@ void ColliderIndex::File(Collider& collider) {
     const Bounds bounds = collider.WorldBounds();
     // One box that is not finite would hide every other collider in its tree.
     if (!IsFinite(bounds.min) || !IsFinite(bounds.max)) return Unfile(collider);
-    const auto layer = static_cast<size_t>(collider.Layer());
+    const auto layer = static_cast<size_t>(collider.layer);
     if (layer != collider.leafLayer) Unfile(collider);
 
     std::unique_ptr<btDbvt>& nodes = trees[layer].nodes;

@@ -234,9 +234,9 @@ void Dynamics::MirrorChanges() {
 void Dynamics::Park(Collider& collider) {
     collider.isParked = true;
     parkedNow.push_back(&collider);
-    if (collider.parkedLayer == collider.Layer()) return;
+    if (collider.parkedLayer == collider.layer) return;
     Unlist(collider);
-    collider.parkedLayer = collider.Layer();
+    collider.parkedLayer = collider.layer;
     parked[static_cast<size_t>(collider.parkedLayer)].push_back(&collider);
 }
 
