@@ -306,11 +306,15 @@ double BringToHeardLevel(std::vector<int16_t>& utterance) {
 constexpr double RumbleBelowHeard = -60, RumblePole = 0.9;
 
 /// Gives the utterance a rumble, the same every time, so that what is heard does not hang on chance: under all of it,
-/// or only in place of the digital silence before its first sound. The other languages' listeners have it only there:
-/// under the whole of a French utterance, "attends" told the dog to attack.
+/// or from its start up to its last sound. The other languages' listeners have it only up to there: over the digital
+/// silence after the French "attends", the frames after the word fitted the release of a K better than silence, and
+/// the dog was told to attack. Up to the last sound, their tuning voices heard 521 of their 736 commands where 492
+/// with the rumble before the first sound alone.
 void Rumble(std::vector<int16_t>& utterance, bool throughout) {
     const auto end =
-        throughout ? utterance.end() : std::ranges::find_if(utterance, [](int16_t sample) { return sample != 0; });
+        throughout ? utterance.end() : std::ranges::find_if(utterance.rbegin(), utterance.rend(), [](int16_t sample) {
+                                           return sample != 0;
+                                       }).base();
     // Uniform noise in [-1, 1] has a mean square of a third, and the low-pass keeps (1 - p) / (1 + p) of it.
     const double amplitude = std::pow(10, (HeardLevel + RumbleBelowHeard) / 20) * 32768 * std::sqrt(3.0) *
                              std::sqrt((1 + RumblePole) / (1 - RumblePole));
