@@ -23,7 +23,8 @@ void EncoderWorker::Hand(std::span<const float> samples) {
     // The codec takes exactly a frame: another length makes no packet.
     isRefused = samples.size() != frame.size();
     if (isRefused) return;
-    std::ranges::copy(samples, frame.begin());
+    // In one piece, not sample by sample.
+    std::copy_n(samples.data(), samples.size(), frame.data());
     {
         std::lock_guard held(lock);
         isWaiting = true;

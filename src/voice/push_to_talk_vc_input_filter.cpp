@@ -51,14 +51,17 @@ void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
         accurateDecibelLevel = MinDecibelLevel;
         return;
     }
-    const float level = MeasureDecibels(samples);
-    if (!settings->VoiceChatIsPushToTalkEnabled())
+    const bool isPushToTalk = settings->VoiceChatIsPushToTalkEnabled();
+    // Under push-to-talk the level is read only while the key lets the frame through: the meter follows voice
+    // activation alone.
+    const bool isHeld = isPushToTalk && IsHeld();
+    const float level = !isPushToTalk || isHeld ? MeasureDecibels(samples) : MinDecibelLevel;
+    if (!isPushToTalk)
         if (InputSensitivityUi* meter = InputSensitivityUi::Instance()) meter->SetActivity(level);
 
-    const bool isOpen = settings->VoiceChatIsPushToTalkEnabled()
-                            ? IsHeld()
-                            : IsActive(level >= settings->VoiceChatInputSensitivity(), samples.size());
-    const bool isEchoOnly = !isOpen && settings->VoiceChatIsPushToTalkEnabled() && IsEchoTestRunning();
+    const bool isOpen =
+        isPushToTalk ? isHeld : IsActive(level >= settings->VoiceChatInputSensitivity(), samples.size());
+    const bool isEchoOnly = !isOpen && isPushToTalk && IsEchoTestRunning();
     if (vc) vc->isEchoOnly = isEchoOnly;
     if (!isOpen) {
         currentDecibelLevel.reset();
