@@ -1,7 +1,7 @@
 #include "voice/vc_jitter.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace Roviraz {
 
@@ -19,23 +19,26 @@ bool VcJitter::Keep(double timestamp) {
         return false;
     }
     const double now = stopwatch.Seconds();
-    entries.push_back({timestamp, now});
-    while (!entries.empty() && float(now - entries.front().localTimestamp) > timeWindow) entries.pop_front();
+    entries.PushBack({timestamp, now});
+    while (entries.Size() > 0 && float(now - entries.Front().localTimestamp) > timeWindow) entries.PopFront();
 
-    offsets.push_back(now - timestamp);
-    if (offsets.size() > size_t(std::max(meanOffsetWindow, 1))) offsets.pop_front();
+    offsets.PushBack(now - timestamp);
+    if (offsets.Size() > size_t(std::max(meanOffsetWindow, 1))) offsets.PopFront();
     return true;
 }
 
 float VcJitter::Spread() const {
-    const double meanOffset = std::accumulate(offsets.begin(), offsets.end(), 0.0) / double(offsets.size());
-    if (entries.empty()) return 0;
+    double offsetSum = 0;
+    for (size_t i = 0; i < offsets.Size(); ++i) offsetSum += offsets[i];
+    const double meanOffset = offsetSum / double(offsets.Size());
+    if (entries.Size() == 0) return 0;
     float sum = 0;
-    for (const Entry& entry : entries) {
+    for (size_t i = 0; i < entries.Size(); ++i) {
+        const Entry& entry = entries[i];
         const auto deviation = float(entry.timestamp + meanOffset - entry.localTimestamp);
         sum += deviation * deviation;
     }
-    return std::sqrt(sum / float(entries.size()));
+    return std::sqrt(sum / float(entries.Size()));
 }
 
 } // namespace Roviraz

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <deque>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "voice/vc_config.hpp"
 #include "voice/voice_stopwatch.hpp"
@@ -28,6 +30,36 @@ public:
     void Record(double timestamp);
 
 private:
+    /// Oldest first, in room that is kept and grows only when more are held than ever before.
+    template <class T>
+    class Ring {
+    public:
+        size_t Size() const { return count; }
+        const T& Front() const { return items[first]; }
+        const T& operator[](size_t i) const { return items[Wrap(first + i)]; }
+        void PushBack(const T& item) {
+            if (count == items.size()) Grow();
+            items[Wrap(first + count++)] = item;
+        }
+        void PopFront() {
+            first = Wrap(first + 1);
+            --count;
+        }
+
+    private:
+        size_t Wrap(size_t at) const { return at < items.size() ? at : at - items.size(); }
+        void Grow() {
+            std::vector<T> grown(std::max<size_t>(16, 2 * items.size()));
+            for (size_t i = 0; i < count; ++i) grown[i] = (*this)[i];
+            items.swap(grown);
+            first = 0;
+        }
+
+        std::vector<T> items;
+        size_t first = 0;
+        size_t count = 0;
+    };
+
     /// False for the first frame.
     bool Keep(double timestamp);
     float Spread() const;
@@ -35,8 +67,8 @@ private:
     double timeWindow;
     int32_t meanOffsetWindow;
     VoiceStopwatch stopwatch;
-    std::deque<Entry> entries;
-    std::deque<double> offsets;
+    Ring<Entry> entries;
+    Ring<double> offsets;
 };
 
 } // namespace Roviraz

@@ -4,6 +4,7 @@
 #include "voice/vc_jitter.hpp"
 
 #include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,31 @@ TEST(VoiceJitter, TheFirstTwoFramesSpreadNothingAndALateOneDoes) {
     EXPECT_EQ(jitter.Update(10.02), 0);
     world.Step(0.06f);
     EXPECT_GT(jitter.Update(10.04), 0.01f);
+}
+
+TEST(VoiceJitter, ASteadyStreamSpreadsNothingBeforeOrLongAfterABurst) {
+    World world;
+    VcConfig config;
+    VcJitter jitter(config);
+    double sent = 0;
+    const auto steady = [&](int frames) {
+        float spread = 0;
+        for (int i = 0; i < frames; ++i) {
+            world.Step(0.02f);
+            spread = jitter.Update(sent += 0.02);
+        }
+        return spread;
+    };
+    std::ignore = jitter.Update(sent);
+    // Far more than either of its windows holds, so that both wrap round several times.
+    EXPECT_LT(steady(400), 1e-4f);
+    // A second's frames held up and arriving at once: more than the arrivals that it has held so far.
+    world.Step(1);
+    float burst = 0;
+    for (int i = 0; i < 50; ++i) burst = jitter.Update(sent += 0.02);
+    EXPECT_GT(burst, 0.1f);
+    EXPECT_GT(steady(5), 0.01f);
+    EXPECT_LT(steady(300), 1e-4f);
 }
 
 TEST(ReactiveProperty, TellsOfAChangeBeforeItIsMadeAndOfNothingElse) {
