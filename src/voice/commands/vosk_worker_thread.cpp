@@ -44,6 +44,10 @@ public:
         std::unique_lock guard(mutex);
         return changed.wait_for(guard, timeout, [this] { return isSet; });
     }
+    void Wait() {
+        std::unique_lock guard(mutex);
+        changed.wait(guard, [this] { return isSet; });
+    }
 
 private:
     std::mutex mutex;
@@ -114,7 +118,9 @@ void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
         } else if (!running) {
             return;
         } else {
-            workAvailable.WaitFor(std::chrono::milliseconds(IdleWaitMilliseconds));
+            // Set after each packet is queued and when the thread is asked to end; reset before the queue is looked
+            // at again, so nothing queued meanwhile is slept through.
+            workAvailable.Wait();
             workAvailable.Reset();
         }
     }
