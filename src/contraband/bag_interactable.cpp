@@ -131,10 +131,15 @@ void BagInteractable::OnUpdate() {
     HeldItemInteractable::OnUpdate();
     UpdateBlocking();
     if (!serverLerpingItems.IsEmpty()) serverLerpingItems.Advance(centerOfBagTransform->Position());
-    // A bag that nobody holds, that is lowered and swallows nothing has nothing to do until it is taken, raised or
-    // given an item, each of which wakes it.
-    if (holder.Synced::Get().NetId() == 0 && !isBlocking && !localIsBlocking && serverLerpingItems.IsEmpty())
-        SetResting(true);
+    if (HasNothingToDo()) SetResting(true);
+}
+
+bool BagInteractable::HasNothingToDo() const {
+    // Being taken or let go, raised or given an item wakes it, and so does a change to its carrier's hand.
+    if (isBlocking || localIsBlocking || !serverLerpingItems.IsEmpty()) return false;
+    if (holder.Synced::Get().NetId() == 0) return true;
+    // On the host a traveller's bag is placed by the traveller, and nothing else about it changes while it is held.
+    return IsServer() && Holder() && !PlayerHolder();
 }
 
 void BagInteractable::OnStopServer() {

@@ -74,6 +74,8 @@ private:
     void OnUpdate() override;
     void OnStopServer() override;
     void OnDeltaHolder(Interactor* before, Interactor* now) override;
+    /// Whether it may rest: it lies free, or a traveller carries it on the host.
+    bool HasNothingToDo() const;
     Placing WorkOutPlacing() const override;
 
     void ServerStore(Connection& sender, NetRef<HeldItemInteractable> item, NetRef<PlayerInteractor> player);

@@ -171,6 +171,11 @@ void Interactor::OnStopClient() {
     if (player) HeldItemInteractable::ForgetAllPlacings();
 }
 
+void Interactor::OnStopServer() {
+    // What it carries may be resting in its hand, and must see that it has nobody to follow any more.
+    if (HeldItemInteractable* item = CurrentHeldItem()) item->SetResting(false);
+}
+
 void Interactor::OnLateUpdate() {
     HeldItemInteractable* item = CurrentHeldItem();
     const SceneObject* armOffset = item ? item->GetIkTargetOffsetOverride() : nullptr;
@@ -180,6 +185,9 @@ void Interactor::OnLateUpdate() {
 
 void Interactor::OnCurrentHeldItemChanged(NetRef<HeldItemInteractable> before, NetRef<HeldItemInteractable> now) {
     ResetItemLerping();
+    // An item may rest while it is held, and whether it is in the hand decides whether it follows its own sync.
+    for (HeldItemInteractable* item : {before.Get(), now.Get()})
+        if (item) item->SetResting(false);
     DeltaOnCurrentHeldItemChanged(before, now);
 }
 

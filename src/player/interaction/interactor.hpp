@@ -73,6 +73,7 @@ protected:
 
     void OnStartClient() override;
     void OnStopClient() override;
+    void OnStopServer() override;
     void OnLateUpdate() override;
     virtual void DeltaOnCurrentHeldItemChanged(HeldItemInteractable* /*oldItem*/, HeldItemInteractable* /*newItem*/) {}
     virtual const SceneObject& GetHoldPoint(const HeldItemInteractable& item) const = 0;
