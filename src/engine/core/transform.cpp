@@ -30,9 +30,7 @@ void Transform::SetLocalPose(const Pose& pose) {
     TakeOwedPose();
     if (pose.position == local.position && pose.rotation == local.rotation) return;
     local.position = pose.position;
-    // Rotations that are multiplied up frame after frame would otherwise drift into a scale.
-    const bool isUnit = std::abs(glm::dot(pose.rotation, pose.rotation) - 1) < 1e-5f;
-    local.rotation = isUnit ? pose.rotation : Normalized(pose.rotation);
+    local.rotation = KeptRotation(pose.rotation);
     MarkStale();
 }
 
@@ -86,12 +84,8 @@ void Transform::AttachTo(SceneObject* newParent, bool keepWorldPose) {
 }
 
 void Transform::Resolve() const {
-    resolved = Local();
-    if (parent) {
-        const Placement& above = parent->Resolved();
-        resolved = {above.position + above.rotation * (local.position * above.scale), above.rotation * local.rotation,
-                    above.scale * local.scale};
-    }
+    const Placement& own = Local();
+    resolved = parent ? Under(parent->Resolved(), own) : own;
     stale = false;
     if (parent) ++parent->freshChildren;
     if (++version == 0) version = 1;

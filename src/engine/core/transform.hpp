@@ -102,13 +102,31 @@ protected:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
 
-private:
+public:
+    /// A pose with its scale, under a parent or in the world.
     struct Placement {
         Vec3 position;
         Quat rotation;
         Vec3 scale{1};
     };
 
+    /// The local placement and the world one, for those that follow a chain of transforms through poses that they
+    /// have yet to set, and must come to what setting them and reading them again would give.
+    const Placement& LocalPlacement() const { return Local(); }
+    const Placement& WorldPlacement() const { return Resolved(); }
+    /// Where a local placement lies in the world under its parent's placement there.
+    static Placement Under(const Placement& above, const Placement& local) {
+        return {above.position + above.rotation * (local.position * above.scale), above.rotation * local.rotation,
+                above.scale * local.scale};
+    }
+    /// The local rotation that a transform holds once it is set to a rotation other than its own.
+    static Quat KeptRotation(Quat rotation) {
+        // Rotations that are multiplied up frame after frame would otherwise drift into a scale.
+        const bool isUnit = std::abs(glm::dot(rotation, rotation) - 1) < 1e-5f;
+        return isUnit ? rotation : Normalized(rotation);
+    }
+
+private:
     std::vector<PoseWatcher*> watchers;
     // The world pose and its version fill the next line, so that reading a transform that is already worked out
     // touches two lines; what setting it reads, the local pose and where an owed one comes from, has the third.
