@@ -44,10 +44,6 @@ public:
         std::unique_lock guard(mutex);
         return changed.wait_for(guard, timeout, [this] { return isSet; });
     }
-    void Wait() {
-        std::unique_lock guard(mutex);
-        changed.wait(guard, [this] { return isSet; });
-    }
 
 private:
     std::mutex mutex;
@@ -118,9 +114,7 @@ void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
         } else if (!running) {
             return;
         } else {
-            // Set after each packet is queued and when the thread is asked to end; reset before the queue is looked
-            // at again, so nothing queued meanwhile is slept through.
-            workAvailable.Wait();
+            workAvailable.WaitFor(std::chrono::milliseconds(IdleWaitMilliseconds));
             workAvailable.Reset();
         }
     }

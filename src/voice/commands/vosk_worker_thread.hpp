@@ -28,6 +28,8 @@ struct VoskOutputPacket {
 class VoskWorkerThread {
 public:
     static constexpr int StopTimeoutMilliseconds = 3000;
+    /// The longest that the thread sleeps between looks at its queue, should a wake-up be missed.
+    static constexpr int IdleWaitMilliseconds = 20;
 
     /// Starts the thread, which makes its recogniser from `model` on the grammar of the phrases.
     VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases, int maxAlternatives,
