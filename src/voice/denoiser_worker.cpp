@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include "engine/audio/capture_buffer.hpp"
 
@@ -15,8 +14,6 @@ namespace {
 // The suppressor works on samples scaled to 16 bits.
 constexpr float SampleScale = 32767;
 constexpr size_t Block = RnnoiseDenoiser::FrameSize;
-/// How often a followed recording is looked at while nothing else is to be done: a fraction of a device's block.
-constexpr auto FollowPeriod = std::chrono::milliseconds(2);
 
 // Each in at most two runs: up to the ring's end, and on from its start.
 void CopyIn(std::vector<float>& ring, uint64_t position, std::span<const float> samples) {
@@ -43,6 +40,7 @@ DenoiserWorker::~DenoiserWorker() {
     {
         std::lock_guard held(lock);
         isStopping = true;
+        if (source) source->Wake();
     }
     fedMore.notify_all();
     thread.join();
@@ -59,6 +57,7 @@ void DenoiserWorker::Restart(uint64_t position) {
     doneMore.wait(held, [&] { return !isBusy; });
     start = done = fed = position;
     // The new stream may come from another recording: it is followed again once the game says so.
+    if (source) source->Wake();
     source = nullptr;
 }
 
@@ -86,16 +85,23 @@ size_t DenoiserWorker::Feed(uint64_t position, std::span<const float> samples, f
         if (taken == 0) return held;
         CopyIn(in, fed, samples.subspan(known, taken));
         fed += taken;
+        if (source) source->Wake();
     }
     fedMore.notify_one();
     return held;
 }
 
 void DenoiserWorker::Follow(std::shared_ptr<const CaptureBuffer> clip, uint64_t until, float volume) {
-    std::lock_guard held(lock);
-    source = std::move(clip);
-    sourceUntil = until;
-    if (source) gain = volume;
+    {
+        std::lock_guard held(lock);
+        // The worker waits on the recording that it follows, or on the game when it follows none; the game says again
+        // every frame how far it may go.
+        if (source && (source != clip || sourceUntil != until)) source->Wake();
+        source = std::move(clip);
+        sourceUntil = until;
+        if (source) gain = volume;
+    }
+    fedMore.notify_one();
 }
 
 void DenoiserWorker::TakeRecorded() {
@@ -142,13 +148,20 @@ void DenoiserWorker::Run() {
     }
     std::array<float, Block> block{};
     while (true) {
+        // Read before the recording is looked at, so that a block written after the look ends the wait below.
+        const uint32_t seen = source ? source->Wakes() : 0;
         TakeRecorded();
         if (isStopping) return;
         if (fed - done < Block) {
-            if (source)
-                fedMore.wait_for(held, FollowPeriod);
-            else
+            if (source) {
+                // Until the device writes its next block, or the game changes what is followed or fed.
+                const std::shared_ptr<const CaptureBuffer> followed = source;
+                held.unlock();
+                followed->WaitPast(seen);
+                held.lock();
+            } else {
                 fedMore.wait(held);
+            }
             continue;
         }
         const uint64_t at = done;

@@ -180,5 +180,36 @@ TEST(NoiseSuppression, AWorkerFollowingARecordingTakesWhatComesInByItselfNoFurth
     EXPECT_EQ(worker.FedUntil(), Until);
 }
 
+TEST(NoiseSuppression, AWorkerWaitingOnAQuietRecordingIsWokenByWhatTheGameFeedsAndByItsEnd) {
+    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
+    const auto clip = std::make_shared<CaptureBuffer>(48000);
+    std::vector<float> frame(FrameSize);
+    {
+        DenoiserWorker worker;
+        worker.Restart(0);
+        worker.Follow(clip, 48000, 1);
+        // Long enough for the worker to have found nothing recorded and to wait for the device.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        worker.Feed(0, Hum(0, FrameSize), 1);
+        worker.WaitFor(FrameSize);
+        EXPECT_TRUE(worker.TryTake(0, frame));
+        // A worker that would wait for a block that never comes could not be stopped: this would hang.
+    }
+    {
+        DenoiserWorker worker;
+        worker.Restart(0);
+        worker.Follow(clip, 48000, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Followed no more, it waits for the game; so followed again, it takes what was recorded meanwhile.
+        worker.Follow(nullptr, 0, 1);
+        clip->Write(Hum(0, FrameSize));
+        worker.Follow(clip, FrameSize, 1);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!worker.TryTake(0, frame) && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(worker.FedUntil(), FrameSize);
+    }
+}
+
 } // namespace
 } // namespace Roviraz

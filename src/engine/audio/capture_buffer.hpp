@@ -18,7 +18,8 @@ public:
     size_t Length() const { return samples.size(); }
     int Channels() const { return 1; }
 
-    /// Device thread: appends, wrapping at the end.
+    /// Device thread: appends, wrapping at the end, and wakes whoever waits for more. Waking takes no lock: at most a
+    /// system call when somebody waits.
     void Write(std::span<const float> recorded) {
         const uint64_t at = written.load(std::memory_order_relaxed);
         // At most two runs: up to the end, and on from the start.
@@ -28,6 +29,7 @@ public:
             done += run;
         }
         written.store(at + recorded.size(), std::memory_order_release);
+        Wake();
     }
     /// All the samples ever written. It never wraps: 64 bits last for millions of years.
     uint64_t Written() const { return written.load(std::memory_order_acquire); }
@@ -43,9 +45,20 @@ public:
         }
     }
 
+    /// Counts writes and wakes, for `WaitPast`.
+    uint32_t Wakes() const { return wakes.load(std::memory_order_acquire); }
+    /// Any thread: returns once something has been written, or `Wake` called, since `Wakes` gave `seen`.
+    void WaitPast(uint32_t seen) const { wakes.wait(seen, std::memory_order_acquire); }
+    /// Any thread: ends a `WaitPast` without writing.
+    void Wake() const {
+        wakes.fetch_add(1, std::memory_order_acq_rel);
+        wakes.notify_all();
+    }
+
 private:
     std::vector<float> samples;
     std::atomic<uint64_t> written = 0;
+    mutable std::atomic<uint32_t> wakes = 0;
 };
 
 } // namespace Roviraz
