@@ -33,7 +33,12 @@ constexpr Pronunciation Words[]{
     Pronunciation{"voraus", "F AO R AW S"},
     Pronunciation{"voraus", "V AO R AW S"},
     Pronunciation{"voraus", "V OW R AW S"},
-    Pronunciation{"fass", "F AA S"},
+    // The German vowel of "fass" only where the listener's speakers say the word as German: to the English one, a
+    // synthetic voice's "fuss" fitted it better than any reading of "fuss", and the dog was told to attack.
+    Pronunciation{"fass", "F AA S", "Español"},
+    Pronunciation{"fass", "F AA S", "Français"},
+    Pronunciation{"fass", "F AA S", "Deutsch"},
+    Pronunciation{"fass", "F AA S", "Português"},
     Pronunciation{"fass", "F AE S"},
     Pronunciation{"aus", "AW S"},
     Pronunciation{"aus", "AW Z"},

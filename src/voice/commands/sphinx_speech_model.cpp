@@ -123,6 +123,13 @@ constexpr std::array<std::string_view, 16> Replies{"yes", "yeah", "okay",  "ok",
 /// words ("down", "fass") passed for theirs.
 constexpr double TalkAsPhrases = 9, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 
+/// How many times as likely as another phrase each of a few English ones is: short words whose own sounds the loop
+/// of talk fitted better, with a few sounds or a word of talk ("aus" as "those" or "old", "down" as "now" and a
+/// sound, "heel" as "tea" and an L), however closely they were said. At three times, ten synthetic voices missed 7 of
+/// their 10 "aus" where 8, 3 "down" where 5 and 1 "heel" where 4, and no more of their talk passed for a command.
+constexpr std::array<std::pair<std::string_view, double>, 3> LikelierEnglishPhrases{
+    {{"aus", 3}, {"down", 3}, {"heel", 3}}};
+
 /// What the loop of talk holds beside its sounds: words, and the replies among them, each as likely as a sound.
 struct TalkLoop {
     std::vector<std::string> words;
@@ -137,7 +144,8 @@ public:
     /// Without talk words, the phrases alone and no loop. With phrases left out, the others are as likely as with
     /// them and the loop. Each overheard phrase is as likely as a phrase, and heard as talk.
     GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases, const TalkLoop* talk,
-                 const std::set<std::string>& leftOut = {}, const std::vector<std::string>& overheard = {})
+                 const std::set<std::string>& leftOut = {}, const std::vector<std::string>& overheard = {},
+                 const std::map<std::string, double>& odds = {})
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
         for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
@@ -148,7 +156,11 @@ public:
         const double talkShare =
             talk || !leftOut.empty() ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
         for (const std::string& phrase : phrases)
-            if (!leftOut.contains(phrase)) AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
+            if (!leftOut.contains(phrase)) {
+                const auto likelier = odds.find(phrase);
+                AddPhrase(WordsOf(phrase),
+                          (likelier == odds.end() ? 1 : likelier->second) * (1 - talkShare) / double(phrases.size()));
+            }
         for (const std::string& phrase : overheard)
             AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
         if (talk) AddTalk(*talk, talkShare);
@@ -339,11 +351,11 @@ double LoudnessShift(double scale) {
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
-                     std::vector<std::string> overheardList, PhraseCommands commandsIn, size_t mostLeftToSilence,
-                     bool rumbleThroughout)
+                     std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
+                     PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
-          overheard(std::move(overheardList)), talk(std::move(talkLoop)), commands(std::move(commandsIn)),
-          mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout) {
+          overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
+          commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -460,7 +472,7 @@ private:
     }
 
     bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut) {
-        const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard);
+        const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard, odds);
         if (ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) < 0) return false;
         rivalSearches.insert(search);
         return true;
@@ -480,6 +492,7 @@ private:
     std::set<std::string> phrases;
     std::vector<std::string> phraseList, overheard;
     TalkLoop talk;
+    std::map<std::string, double> odds;
     PhraseCommands commands;
     size_t mostLeftToSilence;
     bool rumbleThroughout;
@@ -560,13 +573,16 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         ps_add_word(decoder.get(), name.c_str(), phones.c_str(), FALSE);
     }
     for (const char* phone : TalkPhones) ps_add_word(decoder.get(), TalkPhoneWord(phone).c_str(), phone, FALSE);
-    const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard);
+    std::map<std::string, double> odds;
+    if (own.words.empty())
+        for (const auto& [phrase, likelier] : LikelierEnglishPhrases) odds.emplace(phrase, likelier);
+    const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
     if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
     if (ps_set_fsg(decoder.get(), ListeningSearch, listening.Get()) < 0) return nullptr;
     return std::make_unique<SphinxRecognizer>(
-        std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), commands,
+        std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
         own.words.empty() ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, own.words.empty());
 }
 

@@ -332,6 +332,19 @@ TEST_F(SpeechRecognition, HearsAWordWhoseStopsAreDigitalSilence) {
     EXPECT_GE(heard, 6) << heard << " of " << std::size(commands);
 }
 
+// Short dog's words that the loop of talk fits about as well as their own sounds ("down" as "now" and a sound, "heel"
+// as "tea" and an L, "aus" as "those"), each to a new recogniser.
+TEST_F(SpeechRecognition, HearsShortDogWordsThatTalkFitsAsWell) {
+    const std::pair<const char*, const char*> said[]{{"awb", "down"},
+                                                     {"espeak:en", "down"},
+                                                     {"espeak:en-gb-x-rp", "heel"},
+                                                     {"espeak:en-us", "heel"},
+                                                     {"espeak:en-us+f2 -s 160", "heel"},
+                                                     {"rms", "aus"}};
+    const int heard = HeardAsSaid(DogVoiceCommands(), 0, said);
+    EXPECT_GE(heard, 5) << heard << " of " << std::size(said);
+}
+
 // A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
 // to a new recogniser, which hears least surely.
 TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
