@@ -76,6 +76,7 @@ void PlayerVoiceChat::FollowSettings() {
 }
 
 void PlayerVoiceChat::OnActiveDeviceChanged(const std::string& device) {
+    if (device.empty() && inputFilter) inputFilter->Silence();
     if (InputDeviceSetting* picker = Picker()) picker->Delta(ListedMicrophones(), device);
 }
 

@@ -79,6 +79,13 @@ void PushToTalkVcInputFilter::Filter(int32_t, VcFrame& samples) {
     UpdatePeak(level);
 }
 
+void PushToTalkVcInputFilter::Silence() {
+    currentDecibelLevel.reset();
+    wasTransmitting = false;
+    accurateDecibelLevel = MinDecibelLevel;
+    if (InputSensitivityUi* meter = InputSensitivityUi::Instance()) meter->SetActivity(MinDecibelLevel);
+}
+
 const VcMic* PushToTalkVcInputFilter::Mic() const {
     const auto* input = vc ? dynamic_cast<const VcMicAudioInput*>(vc->audioInput.Get()) : nullptr;
     return input ? input->Mic() : nullptr;

@@ -46,6 +46,8 @@ public:
     uint64_t SentUntil(uint64_t readPosition, uint64_t length) const;
 
     void Filter(int32_t index, VcFrame& samples) override;
+    /// The microphone has gone: no frame will come to say so, and nobody is speaking, whatever the last one measured.
+    void Silence();
 
     /// The loudness of the loudest 16-sample block, in dB; -80 for silence or none.
     static float MeasureDecibels(VcFrame samples);

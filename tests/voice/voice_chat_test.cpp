@@ -15,6 +15,7 @@
 #include "ui/settings_ui.hpp"
 #include "ui/slider_setting.hpp"
 #include "voice/input_device_setting.hpp"
+#include "voice/input_sensitivity_ui.hpp"
 #include "voice/mute_and_deafen.hpp"
 #include "voice/player_push_to_talk.hpp"
 #include "voice/push_to_talk_vc_input_filter.hpp"
@@ -432,6 +433,30 @@ TEST_F(VoiceChat, AMicrophoneThatIsPulledOutAndPluggedBackResumesAndStaysChosen)
     guest.Press(Actions::PushToTalk);
     Say(guest, 0.6);
     EXPECT_GT(EarsOf(host).Rms(0.3), 0.02f);
+}
+
+TEST_F(VoiceChat, AMicrophonePulledOutMidWordLeavesNoLevelBehind) {
+    HoldFor(party, guest, Actions::Pause);
+    for (std::string_view tab : {"Settings", "Voice Chat"}) {
+        Click(guest.GetWorld(), tab);
+        party.StepFrames(2);
+    }
+    guest.Find<SettingsUi>().voiceChatModeSetting->SetValue("Voice Activation");
+    // A steady 0.1 is -20 dB in every block.
+    MicrophoneOf(guest).voice = [](double) { return 0.1f; };
+    party.Step(0.5);
+    const InputSensitivityUi& meter = guest.Find<InputSensitivityUi>();
+    ASSERT_FLOAT_EQ(meter.Activity(), -20);
+    ASSERT_FLOAT_EQ(Gate(guest).AccurateDecibelLevel(), -20);
+
+    MicrophoneOf(guest).plugged = {};
+    party.Step(0.5);
+    EXPECT_EQ(meter.Activity(), PushToTalkVcInputFilter::MinDecibelLevel);
+    EXPECT_FALSE(Gate(guest).IsTransmitting());
+    EXPECT_FALSE(Gate(guest).CurrentDecibelLevel());
+    EXPECT_EQ(Gate(guest).AccurateDecibelLevel(), PushToTalkVcInputFilter::MinDecibelLevel)
+        << "nothing is left for a shout to be heard in";
+    EXPECT_EQ(host.View<PlayerPushToTalk>(guest).currentDecibelLevel, -80);
 }
 
 TEST_F(VoiceChat, AMicrophoneThatIsStillListedAsItIsPulledOutIsRecordingAtOnceWhenItComesBack) {
