@@ -115,6 +115,7 @@ private:
         StereoBlock storage{};
         const std::span<float> block(storage.data(), size);
         for (const MixPlan::Voice& voice : playing) RenderVoice(voice, channel, block);
+        GlideGain(block, state.gains, {channel.leftGain, channel.rightGain});
         if (channel.processor) channel.processor->Process(block);
         if (channel.lowPassCutoff < MixPlan::OpenCutoff)
             ApplyFilter(block, state.lowPass, channel.lowPassCutoff, &Dsp::Filter::LowPass);
@@ -122,9 +123,6 @@ private:
             ApplyFilter(block, state.highPass, channel.highPassCutoff, &Dsp::Filter::HighPass);
         if (channel.distortion > 0)
             for (float& sample : block) sample = Dsp::Distort(sample, channel.distortion);
-        // The filters shape the sound where it is made, so that a distorted one heard from afar or turned down is the
-        // same sound, only quieter: distortion's drive lifts a quiet signal by up to ten decibels.
-        GlideGain(block, state.gains, {channel.leftGain, channel.rightGain});
 
         GroupState& group = groups[channel.group];
         AddTo(group.block, block);

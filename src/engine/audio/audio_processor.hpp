@@ -4,8 +4,8 @@
 
 namespace Roviraz {
 
-/// A source's callback on the audio thread, run on the source's own sound before its filters, its volume and its
-/// placement. It must neither allocate nor wait.
+/// A source's callback on the audio thread, run after volume and placement and before the filters. It must neither
+/// allocate nor wait.
 class AudioProcessor {
 public:
     virtual ~AudioProcessor() = default;

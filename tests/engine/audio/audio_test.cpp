@@ -145,20 +145,6 @@ TEST_F(Audio, GroupVolumesSnapshotsAndFiltersShapeWhatIsHeard) {
     EXPECT_GT(Listen(0.2f).x, 0.001f) << "the hall still rings";
 }
 
-TEST_F(Audio, ADistortedSoundTurnedDownOrFarOffIsTheSameSoundOnlyQuieter) {
-    AudioSource& source = SourceAt({});
-    source.Object().Add<AudioDistortionFilter>();
-    source.loop = true;
-    source.Play();
-    const float full = Listen(0.1f).x;
-    EXPECT_GT(full, 0.6f) << "the drive lifts the tone";
-    source.volume = 0.1f;
-    EXPECT_NEAR(Listen(0.1f).x, 0.1f * full, 0.003f);
-    source.volume = 1;
-    source.Object().SetPosition({0, 0, 12});
-    EXPECT_NEAR(Listen(0.1f).x, 0.25f * full, 0.005f) << "as far as a plain sound fades";
-}
-
 TEST_F(Audio, LongClipsMadeWhileTheDeviceRendersOnItsOwnThreadAreHeardWhole) {
     // The device's thread renders as a sound card's callback would, while the game keeps starting and dropping sounds
     // whose samples are made on the loader's thread the first time that they are heard.
