@@ -7,6 +7,7 @@
 #include "match/player_mode_manager.hpp"
 #include "match/player_revealing_actions.hpp"
 #include "player/actions.hpp"
+#include "player/body/player_anim.hpp"
 #include "player/body/tov_player_feet_audio.hpp"
 #include "player/cameras/sphere_cast_camera.hpp"
 #include "player/tov_player_controller.hpp"
@@ -42,6 +43,8 @@ void TovPlayer::OnStopClient() {
 
 void TovPlayer::OnStartLocalPlayer() {
     SetResting(false);
+    // The motions that serve this peer's own player alone rested while it was not.
+    for (PlayerAnim* motion : Object().GetAllInChildren<PlayerAnim>(Inactive::Include)) motion->SetResting(false);
     if (!controller) return;
     controller->SetEnabled(true);
     controller->onJumped.Subscribe(this, &TovPlayer::Jump);

@@ -25,6 +25,7 @@ Rigidbody* BitePoliceDogMode::TryGetWienerRigidbody(RagdollHandler& ragdoll) con
 void BitePoliceDogMode::ServerBitePlayer(PlayerRagdollManager& playerRagdoll, bool shouldAttackWiener, Vec3 velocity) {
     if (!RequireServer()) return;
     LetGo();
+    SetResting(false);
     targetPlayer = playerRagdoll;
     if (auto* escape = playerRagdoll.Object().Get<DogBiteEscape>(); escape && biter) escape->ServerRegisterBite(*biter);
     playerRagdoll.ServerBeginRagdoll({}, playerRagdollSeconds, velocity);
@@ -36,6 +37,7 @@ void BitePoliceDogMode::ServerBitePlayer(PlayerRagdollManager& playerRagdoll, bo
 void BitePoliceDogMode::ServerBiteNpc(NpcRagdollManager& npcRagdoll, bool shouldAttackWiener, Vec3 velocity) {
     if (!RequireServer()) return;
     LetGo();
+    SetResting(false);
     targetNpc = npcRagdoll;
     npcRagdoll.ServerBeginRagdoll({}, velocity, false, false);
     const bool groin = LatchOntoRandomRigidbody(npcRagdoll.GetRagdollHandler(), shouldAttackWiener);
@@ -53,10 +55,12 @@ void BitePoliceDogMode::OnCreate() {
 }
 
 void BitePoliceDogMode::OnUpdate() {
-    if (!IsServer()) return;
+    // Only the host holds a body; it rests from when its jaw is empty and said so until the next bite.
+    if (!IsServer()) return SetResting(true);
     isBitingSyncVar = IsBiting();
     bittenPlayerSyncVar = targetPlayer;
     bittenNpcSyncVar = targetNpc;
+    if (!isBitingSyncVar) return SetResting(true);
 
     const bool victimGotUp = targetPlayer && !targetPlayer->IsRagdollActive();
     if (victimGotUp || (playerModeManager && !playerModeManager->isAgent)) return LetGo();

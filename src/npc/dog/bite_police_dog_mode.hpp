@@ -43,6 +43,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnStartServer() override { SetResting(false); }
     void OnStopServer() override { LetGo(); }
     void DeltaIsBiting() { OnBitingChanged(isBitingSyncVar); }
 

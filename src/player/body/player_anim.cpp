@@ -49,7 +49,8 @@ void PlayerAnim::EaseHeight(float target, float lowest) {
 }
 
 void PlayerAnimBob::OnLateUpdate() {
-    if (!player->IsLocalPlayer()) return;
+    // It serves this peer's own player alone, so it rests on everybody else's; the player wakes it if it becomes ours.
+    if (!player->IsLocalPlayer()) return SetResting(true);
     EaseHeight(Lerp(minHeight, maxHeight, 0.5f + StepPhase() * footstepsMultiplier * FactorOf(strength)), 1);
 }
 
@@ -64,7 +65,9 @@ void PlayerAnimBounce::OnUpdate() {
 
 void PlayerAnimTilt::OnUpdate() {
     constexpr float SteepestTilt = 60;
-    if (!player->IsLocalPlayer() || !player->controller) return;
+    // As the bob, it rests on everybody else's player.
+    if (!player->IsLocalPlayer()) return SetResting(true);
+    if (!player->controller) return;
     const Vec3 velocity = Flat(MeasureVelocity());
     const float tilt =
         Clamp(Length(velocity) / player->controller->NominalMaxHorizontalSpeed() * maxTiltDegrees, 0, SteepestTilt);
