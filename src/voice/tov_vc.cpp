@@ -12,6 +12,7 @@
 #include "voice/vc_audio_input.hpp"
 #include "voice/vc_audio_output.hpp"
 #include "voice/vc_encoder.hpp"
+#include "voice/vc_input_filter.hpp"
 
 namespace Roviraz {
 namespace {
@@ -51,6 +52,9 @@ void TovVc::StartClient(INetProvider& provider, bool isLocal, int32_t maxDataByt
         if (audioInput) {
             audioInput->OnFrameReady.Subscribe(this, &TovVc::SendFrame);
             audioInput->StartLocalPlayer();
+            // A link that serves only the local player's voice rests until the voice is known to be ours.
+            for (VcInputFilter* link = audioInput->optionalFirstInputFilter; link; link = link->optionalNextInputFilter)
+                link->SetResting(false);
         }
     }
     decoder = std::make_unique<VcDecoder>(config);

@@ -67,8 +67,9 @@ void VoskVcInputFilter::OnDestroy() {
 }
 
 void VoskVcInputFilter::OnUpdate() {
-    // Only the local player's voice passes the chain: another player's listener hears nothing here.
-    if (vc && !vc->IsLocalPlayer()) return;
+    // Only the local player's voice passes the chain: another player's listener hears nothing here, and rests once
+    // the voice has started as somebody else's.
+    if (vc && !vc->IsLocalPlayer()) return SetResting(vc->IsStarted());
     FollowLanguageSetting();
     DrainResults();
 }
