@@ -4,9 +4,11 @@
 #include "engine/physics/physics.hpp"
 #include "npc/dog/dog_bite_escape.hpp"
 #include "player/actions.hpp"
+#include "player/body/view_arm.hpp"
 #include "player/player_ragdoll_manager.hpp"
 #include "player/ragdoll_on_fall.hpp"
 #include "player/swipe_touchpad.hpp"
+#include "player/tov_player_repulsion.hpp"
 #include "replication/network_transform.hpp"
 #include "ui/settings_ui.hpp"
 
@@ -86,6 +88,10 @@ void TovPlayerController::OnCreate() {
 }
 
 void TovPlayerController::OnEnable() {
+    // These have nothing to do while the controller is off, and rest.
+    for (TovPlayerRepulsion* repulsion : Object().GetAllInChildren<TovPlayerRepulsion>(Inactive::Include))
+        repulsion->SetResting(false);
+    for (ViewArm* arm : Object().GetAllInChildren<ViewArm>(Inactive::Include)) arm->SetResting(false);
     characterController = Object().Add<CharacterController>();
     characterController->slopeLimit = config->slopeLimit;
     characterController->stepOffset = config->stepOffset;

@@ -18,7 +18,9 @@ void TovPlayerRepulsion::OnCreate() {
 
 void TovPlayerRepulsion::OnUpdate() {
     TovPlayerController* controller = parentPlayerController;
-    if (!controller->IsEnabled() || !controller->blocker.CanSimulate()) return;
+    // The controller runs on this peer's own player alone, and wakes this when it is enabled.
+    if (!controller->IsEnabled()) return SetResting(true);
+    if (!controller->blocker.CanSimulate()) return;
 
     const Vec3 center = capsuleCollider->WorldBounds().Center();
     Physics::Current().OverlapCapsule(bottomTransform->Position(), topTransform->Position(), detectionRadius, colliders,

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_rig.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "player/body/view_grip.hpp"
+#include "player/tov_player_controller.hpp"
 
 namespace Roviraz {
 
@@ -12,6 +13,8 @@ void ViewArm::OnLateUpdate() {
         for (const MeshRenderer* original : upperArm->GetAllInChildren<MeshRenderer>())
             if (original->IsRunning()) Show(*original, shown++);
     for (; shown < copies.size(); ++shown) copies[shown]->SetEnabled(false);
+    // Only this peer's own player looks through its grip, and its controller wakes this when it is enabled.
+    if (!grip->controller->IsEnabled()) SetResting(true);
 }
 
 void ViewArm::Show(const MeshRenderer& original, size_t index) {
