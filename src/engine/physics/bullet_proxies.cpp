@@ -37,7 +37,7 @@ btVector3 InsideBox(const Geometry::Box& box, Vec3 point) {
 
 std::unique_ptr<btCollisionShape> HullOf(const ColliderShape& shape) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Geometry::Triangle& triangle : shape.triangles)
+    for (const Geometry::Triangle& triangle : shape.Triangles())
         for (const Vec3& corner : triangle) hull->addPoint(InsideBox(shape.box, corner), false);
     hull->setMargin(SmallestHalfSize);
     hull->optimizeConvexHull();
@@ -54,30 +54,37 @@ bool ShunsOwnRoot(const Dynamics::Body* body) {
 Dynamics::Fixture::Fixture(Collider& mirrored, Body* owner)
     : collider(mirrored), body(owner), layer(mirrored.Layer()), halfSize(mirrored.Shape().box.halfSize) {
     const ColliderShape& placed = collider.Shape();
-    if (placed.triangles.empty()) {
+    if (!placed.HasTriangles()) {
         shape = PrimitiveFor(placed);
     } else if (body) {
         shape = HullOf(placed);
     } else {
+        // Bounded by its corners: left to itself, the shape finds its bounds in six passes over every triangle. The
+        // triangles themselves wait until something may touch them, which on most layers nothing ever does.
         triangles = std::make_unique<btTriangleMesh>();
-        // A mesh reshaped in every frame is built anew as often: room for all its corners at once spares the regrowing.
-        const auto corners = static_cast<int>(3 * placed.triangles.size());
-        triangles->preallocateVertices(corners);
-        triangles->preallocateIndices(corners);
-        // Bounded as the corners go in: left to itself, the shape finds its bounds in six passes over every triangle.
-        btVector3 lowest = InsideBox(placed.box, placed.triangles.front()[0]), highest = lowest;
-        for (const Geometry::Triangle& triangle : placed.triangles) {
-            const std::array inside{InsideBox(placed.box, triangle[0]), InsideBox(placed.box, triangle[1]),
-                                    InsideBox(placed.box, triangle[2])};
-            for (const btVector3& corner : inside) {
-                lowest.setMin(corner);
-                highest.setMax(corner);
-            }
-            triangles->addTriangle(inside[0], inside[1], inside[2]);
+        btVector3 lowest = InsideBox(placed.box, placed.corners.front()), highest = lowest;
+        for (const Vec3& corner : placed.corners) {
+            const btVector3 inside = InsideBox(placed.box, corner);
+            lowest.setMin(inside);
+            highest.setMax(inside);
         }
         triangles->setPremadeAabb(lowest, highest);
         shape = std::make_unique<UnsortedMeshShape>(triangles.get());
+        owesTriangles = true;
     }
+}
+
+void Dynamics::Fixture::MakeOwedTriangles() {
+    if (!std::exchange(owesTriangles, false)) return;
+    // The collider stands where the fixture was last pinned, so its triangles go in around its box as it is now.
+    const ColliderShape& placed = collider.Shape();
+    const auto own = placed.Triangles();
+    const auto corners = static_cast<int>(3 * own.size());
+    triangles->preallocateVertices(corners);
+    triangles->preallocateIndices(corners);
+    for (const Geometry::Triangle& triangle : own)
+        triangles->addTriangle(InsideBox(placed.box, triangle[0]), InsideBox(placed.box, triangle[1]),
+                               InsideBox(placed.box, triangle[2]));
 }
 
 Dynamics::Body::Body(Rigidbody& mirrored) : rigidbody(mirrored), proxy(1, nullptr, nullptr) {
@@ -127,8 +134,13 @@ bool Dynamics::Solver::needBroadphaseCollision(btBroadphaseProxy* first, btBroad
     if (!colliderA || !colliderB) return false;
     if (BodyOf(a) && !BodyOf(a)->TouchedLayers(table).Contains(colliderB->Layer())) return false;
     if (BodyOf(b) && !BodyOf(b)->TouchedLayers(table).Contains(colliderA->Layer())) return false;
-    if (!ShunsOwnRoot(BodyOf(a)) && !ShunsOwnRoot(BodyOf(b))) return true;
-    return &colliderA->Object().Root() != &colliderB->Object().Root();
+    if (ShunsOwnRoot(BodyOf(a)) || ShunsOwnRoot(BodyOf(b))) {
+        if (&colliderA->Object().Root() == &colliderB->Object().Root()) return false;
+    }
+    // Bullet looks at the shapes of a pair that it keeps within this step.
+    if (!BodyOf(a)) PinnedFixture(*colliderA).MakeOwedTriangles();
+    if (!BodyOf(b)) PinnedFixture(*colliderB).MakeOwedTriangles();
+    return true;
 }
 
 } // namespace Roviraz

@@ -16,6 +16,9 @@ class CollisionTable;
 struct Dynamics::Fixture {
     Fixture(Collider& mirrored, Body* owner);
 
+    /// A pinned mesh is handed to Bullet with its bounds alone, and its triangles only once a pair with it is kept.
+    void MakeOwedTriangles();
+
     Collider& collider;
     Body* const body;
     const int layer;
@@ -25,6 +28,7 @@ struct Dynamics::Fixture {
     /// Relative to the body's object, or to the world when pinned.
     Pose pose;
     std::unique_ptr<btRigidBody> pinned;
+    bool owesTriangles = false;
 };
 
 /// A body that is not kinematic. Bullet's origin is its centre of mass.

@@ -14,6 +14,14 @@ Bounds ExtentOf(const Geometry::Triangle& triangle) {
 
 } // namespace
 
+std::span<const Geometry::Triangle> ColliderShape::Triangles() const {
+    if (!std::exchange(areTrianglesStale, false)) return triangles;
+    const std::vector<uint32_t>& cornersOf = *cornersOfTriangles;
+    triangles.resize(cornersOf.size() / 3);
+    for (size_t at = 0; at < cornersOf.size(); ++at) triangles[at / 3][at % 3] = corners[cornersOf[at]];
+    return triangles;
+}
+
 Geometry::Capsule ColliderShape::AsCapsule() const {
     const Vec3 halfAxis = box.rotation * Vec3(0, box.halfSize.y - box.halfSize.x, 0);
     return {box.center - halfAxis, box.center + halfAxis, box.halfSize.x};
@@ -23,7 +31,7 @@ Geometry::Gap ColliderShape::GapFrom(const Geometry::Capsule& probe) const {
     if (kind == Kind::Box) return GapTo(probe, box);
     if (kind == Kind::Capsule) return GapTo(probe, AsCapsule());
     Geometry::Gap nearest{Infinity};
-    for (const Geometry::Triangle& triangle : triangles)
+    for (const Geometry::Triangle& triangle : Triangles())
         if (const Geometry::Gap gap = GapTo(probe, triangle); gap.distance < nearest.distance) nearest = gap;
     return nearest;
 }
@@ -38,7 +46,7 @@ std::optional<Geometry::Touch> ColliderShape::Sweep(const Geometry::Capsule& pro
     swept.Include(atEnd.min);
     swept.Include(atEnd.max);
     std::optional<Geometry::Touch> first;
-    for (const Geometry::Triangle& triangle : triangles) {
+    for (const Geometry::Triangle& triangle : Triangles()) {
         if (!swept.Intersects(ExtentOf(triangle))) continue;
         const auto touch = Geometry::Sweep(probe, direction, length, triangle, startInside);
         if (touch && (!first || touch->travelled < first->travelled)) first = touch;
@@ -147,8 +155,18 @@ MeshCollider::MeshCollider(std::span<const Vec3> vertices, std::span<const uint3
 }
 
 void MeshCollider::SetMesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {
-    corners.assign(vertices.begin(), vertices.end());
-    cornersOfTriangles.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(indices.size() / 3 * 3));
+    constexpr uint32_t NotKept = UINT32_MAX;
+    corners.clear();
+    keptAt.assign(vertices.size(), NotKept);
+    cornersOfTriangles.resize(indices.size() / 3 * 3);
+    for (size_t at = 0; at < cornersOfTriangles.size(); ++at) {
+        uint32_t& kept = keptAt[indices[at]];
+        if (kept == NotKept) {
+            kept = static_cast<uint32_t>(corners.size());
+            corners.push_back(vertices[indices[at]]);
+        }
+        cornersOfTriangles[at] = kept;
+    }
     if (!vertices.empty()) localBounds = {vertices.front(), vertices.front()};
     for (const Vec3& vertex : vertices) localBounds.Include(vertex);
     MarkChanged();
@@ -159,11 +177,10 @@ void MeshCollider::Place(ColliderShape& placed) const {
     placed.kind = ColliderShape::Kind::Mesh;
     placed.box = {object.TransformPoint(Center() + localBounds.Center()), object.Rotation(),
                   glm::abs(localBounds.Size() * object.Scale()) / 2.f};
-    placedCorners.resize(corners.size());
-    for (size_t at = 0; at < corners.size(); ++at) placedCorners[at] = object.TransformPoint(Center() + corners[at]);
-    placed.triangles.resize(cornersOfTriangles.size() / 3);
-    for (size_t at = 0; at < cornersOfTriangles.size(); ++at)
-        placed.triangles[at / 3][at % 3] = placedCorners[cornersOfTriangles[at]];
+    placed.corners.resize(corners.size());
+    for (size_t at = 0; at < corners.size(); ++at) placed.corners[at] = object.TransformPoint(Center() + corners[at]);
+    placed.cornersOfTriangles = &cornersOfTriangles;
+    placed.areTrianglesStale = true;
 }
 
 } // namespace Roviraz

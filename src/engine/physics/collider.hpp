@@ -19,8 +19,13 @@ struct ColliderShape {
     Kind kind = Kind::Box;
     /// The box itself, or the tightest box around the shape. A capsule runs along its y; a sphere is a short capsule.
     Geometry::Box box;
-    /// A mesh's own.
-    std::vector<Geometry::Triangle> triangles;
+    /// A mesh's corners where they stand, each once, and only those that its triangles use.
+    std::vector<Vec3> corners;
+
+    bool HasTriangles() const { return cornersOfTriangles && !cornersOfTriangles->empty(); }
+    /// A mesh's own, made from its corners when first asked for: an animated mesh that nothing comes near is placed
+    /// far more often than it is looked at.
+    std::span<const Geometry::Triangle> Triangles() const;
 
     Geometry::Capsule AsCapsule() const;
     /// To the nearest triangle, for a mesh.
@@ -29,6 +34,14 @@ struct ColliderShape {
                                          Geometry::StartInside startInside) const;
     /// Against a box, a mesh counts as the box around it.
     bool Overlaps(const ColliderShape& other) const;
+
+private:
+    friend class MeshCollider;
+
+    /// The mesh's, three to a triangle.
+    const std::vector<uint32_t>* cornersOfTriangles = nullptr;
+    mutable std::vector<Geometry::Triangle> triangles;
+    mutable bool areTrianglesStale = false;
 };
 
 /// Gives its object a shape that blocks, or as a trigger one that only notices what enters. It belongs to the nearest
@@ -151,10 +164,12 @@ public:
 private:
     void Place(ColliderShape& placed) const override;
 
-    /// Kept as they were given, so that each corner is placed once however many triangles share it.
+    /// Those that the triangles use, in the order of their first use, so that each is placed once however many
+    /// triangles share it.
     std::vector<Vec3> corners;
     std::vector<uint32_t> cornersOfTriangles;
-    mutable std::vector<Vec3> placedCorners;
+    /// For each corner given, where it is kept; kept to save allocating.
+    std::vector<uint32_t> keptAt;
     Bounds localBounds;
 };
 

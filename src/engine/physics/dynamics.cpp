@@ -216,6 +216,10 @@ Dynamics::Body* Dynamics::Find(const Rigidbody* rigidbody) {
     return rigidbody ? static_cast<Body*>(rigidbody->mirror) : nullptr;
 }
 
+Dynamics::Fixture& Dynamics::PinnedFixture(const Collider& collider) {
+    return *static_cast<Fixture*>(collider.fixture);
+}
+
 /// Most of what moves is a crowd that walks nowhere near a loose body, and that Bullet is better off not knowing of.
 void Dynamics::MirrorChanges() {
     index.TakeChanges(changed);

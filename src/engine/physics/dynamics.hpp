@@ -44,6 +44,8 @@ public:
 
 private:
     static Body* Find(const Rigidbody* rigidbody);
+    /// What stands in for a mirrored collider that has no body.
+    static Fixture& PinnedFixture(const Collider& collider);
     void Disturb(Body& body);
     void Rest(size_t at);
     void MirrorChanges();

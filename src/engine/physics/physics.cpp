@@ -108,7 +108,8 @@ std::vector<Geometry::Triangle> Physics::StaticTriangles(LayerMask layers, bool 
     for (const Collider* collider : candidates) {
         if (collider->AttachedBody() || (leaveOut && leaveOut(*collider))) continue;
         const ColliderShape& shape = collider->Shape();
-        triangles.insert(triangles.end(), shape.triangles.begin(), shape.triangles.end());
+        const auto own = shape.Triangles();
+        triangles.insert(triangles.end(), own.begin(), own.end());
         if (shape.kind != ColliderShape::Kind::Mesh) AppendFaces(shape.box, triangles);
     }
     return triangles;

@@ -196,6 +196,19 @@ TEST_F(Bodies, RestOnAMeshAndAreKickedAwakeByAWalker) {
     EXPECT_GT(Distance(Flat(crate.Position()), Flat(walker.Position())), 0.8f);
 }
 
+TEST_F(Bodies, LandOnAMeshReshapedBeforeTheyCameNear) {
+    const std::array<Vec3, 3> flat{{{-9, 0, -9}, {9, 0, -9}, {0, 0, 9}}};
+    MeshCollider& deck = world.Create("deck", {0, 2, 0}).Add<MeshCollider>(flat, std::array{0U, 1U, 2U});
+    const Rigidbody& crate = Crate({0, 4, 0}, 0.8f);
+    Run(0.05f);
+    // A metre higher, in another order, with a corner far below that no triangle uses.
+    const std::array<Vec3, 4> raised{{{0, 1, 9}, {50, -30, 50}, {-9, 1, -9}, {9, 1, -9}}};
+    deck.SetMesh(raised, std::array{2U, 3U, 0U});
+    Run(4);
+    EXPECT_AT(crate.Position(), 0, 3.4f, 0, 0.1f);
+    ASSERT_TRUE(crate.IsSleeping());
+}
+
 TEST_F(Bodies, AreKickedByWalkersThatChangedLayerOrWereSwitchedOffAndOnFarAway) {
     const Rigidbody& crate = Crate({0, 0.4f, 0}, 0.8f);
     // More walkers on one layer than are looked for one by one, beside a few on another.

@@ -24,6 +24,9 @@ TEST_F(PhysicsQueries, ARayMeetsEveryKindOfShapeInOrder) {
     ASSERT_TRUE(ground);
     EXPECT_AT(ground->point, 62, 0, 60, 1e-3f);
     EXPECT_AT(ground->normal, 0, 1, 0, 1e-4f);
+
+    world.FindByName("sail")->SetPosition({0, 0, 16});
+    EXPECT_NEAR(physics.RaycastAll({0, 1, 0}, {0, 0, 5}, Infinity).back().distance, 16, 1e-3f) << "the moved sail";
 }
 
 TEST_F(PhysicsQueries, MasksTriggersAndStartingInsideDecideWhatIsSeen) {
