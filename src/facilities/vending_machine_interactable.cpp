@@ -258,11 +258,18 @@ const Template* VendingMachineInteractable::ChooseRandomItem() const {
 }
 
 void VendingMachineInteractable::OnUpdate() {
+    const float magnitude = targetMagnitude;
+    const auto easing = std::tuple(lerpDuration, lerpProgress, lerpStartRotation);
     if (IsServer() && !RoughlyEqual(targetMagnitude, 0) && magnitudeDecaySeconds > 0 &&
         Time::Delta() / magnitudeDecaySeconds > 0)
         targetMagnitude = Clamp01(targetMagnitude - Time::Delta() / magnitudeDecaySeconds);
     const Vec2 tilt = targetTilt;
     UpdateLerp(tilt.x * tiltAmplitudeMax * targetMagnitude, tilt.y * tiltAmplitudeMax * targetMagnitude, 0);
+    // A frame that found the easing where it left it, ended or not timed at all, sets the same pivots as the one before
+    // it did, and so would every frame after it, until the tilt or the shaking changes.
+    const bool isEnded = lerpDuration <= 0.01f || lerpProgress == 1;
+    if (isEnded && magnitude == targetMagnitude && easing == std::tuple(lerpDuration, lerpProgress, lerpStartRotation))
+        SetResting(true);
 }
 
 void VendingMachineInteractable::UpdateLerp(float leftRight, float frontBack, float polar) {
@@ -315,6 +322,7 @@ void VendingMachineInteractable::ResetLerp() {
 }
 
 void VendingMachineInteractable::DeltaTargetTilt() {
+    WakeTilt();
     ResetLerp();
     const Vec2 tilt = targetTilt;
     UpdateLerp(tilt.x * tiltAmplitudeMax * targetMagnitude, tilt.y * tiltAmplitudeMax * targetMagnitude, 0);

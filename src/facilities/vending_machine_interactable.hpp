@@ -81,7 +81,7 @@ public:
     /// Which way it leans, x left and right, y front and back, each in [-1, 1].
     Synced<Vec2> targetTilt{this, {}, &VendingMachineInteractable::DeltaTargetTilt};
     /// How hard it is shaken, 0..1.
-    Synced<float> targetMagnitude{this};
+    Synced<float> targetMagnitude{this, {}, &VendingMachineInteractable::WakeTilt};
     Synced<VendingMachineStatus> status{this, VendingMachineStatus::Ready, &VendingMachineInteractable::DeltaStatus};
 
     Broadcast<> RpcInsertCoin{this, &VendingMachineInteractable::PlayInsertCoin};
@@ -135,6 +135,8 @@ private:
 
     void DeltaStatus(VendingMachineStatus before, VendingMachineStatus now);
     void DeltaTargetTilt();
+    /// The tilt's easing rests once a frame leaves it as it found it; a new tilt or shaking wakes it.
+    void WakeTilt() { SetResting(false); }
     Routine CoVend();
     Routine CoJammed();
     Routine ServerCoDoVend(int count);

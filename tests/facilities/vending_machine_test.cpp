@@ -145,6 +145,27 @@ TEST_F(VendingMachines, AJamChargesNothingBlinksForAJoinerAndShakesLooseForFree)
     EXPECT_EQ(Money(guest, guest), 60);
 }
 
+TEST_F(VendingMachines, AShakenMachineLeansOnEveryPeerAndStandsUpAgainAfterEachShake) {
+    VendingMachineInteractable& souvenirs = Machine(party.Host(), "SOUVENIRS machine");
+    souvenirs.stuckItemChance = 1;
+    GiveMoney(party, guest, 60);
+    Use(party, guest, souvenirs);
+    ASSERT_EQ(souvenirs.status, Status::Jammed);
+    const VendingMachineInteractable& seen = Machine(guest, "SOUVENIRS machine");
+    const auto lean = [](const VendingMachineInteractable& machine) {
+        return Angle(machine.parentOffset->LocalRotation(), Quat(1, 0, 0, 0));
+    };
+    // Upright, it has nothing left to ease; each shake after that must still tip it on both peers.
+    for (int shake = 0; shake < 2; ++shake) {
+        party.Step(2);
+        EXPECT_LT(lean(souvenirs), 0.01f);
+        EXPECT_LT(lean(seen), 0.01f);
+        guest.Tap(Actions::Interact);
+        EXPECT_TRUE(party.StepUntil([&] { return lean(souvenirs) > 0.5f && lean(seen) > 0.5f; }, 0.5)) << shake;
+    }
+    EXPECT_EQ(souvenirs.status, Status::Jammed);
+}
+
 TEST_F(VendingMachines, AShopTurnsAwayAPlayerShortOfMoneyWithoutAPromptWhileTheOutfitShopSaysSo) {
     Peer& host = party.Host();
     VendingMachineInteractable& guestsTill = Machine(guest, "JET LAG CAFE till");
