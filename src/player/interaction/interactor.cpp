@@ -179,7 +179,10 @@ void Interactor::OnStopServer() {
 void Interactor::OnLateUpdate() {
     HeldItemInteractable* item = CurrentHeldItem();
     const SceneObject* armOffset = item ? item->GetIkTargetOffsetOverride() : nullptr;
-    if (ikTargetOffset) ikTargetOffset->SetLocalPose(armOffset ? armOffset->LocalPose() : Pose{});
+    if (ikTargetOffset && (armOffset || !isIkTargetOffsetStraight)) {
+        ikTargetOffset->SetLocalPose(armOffset ? armOffset->LocalPose() : Pose{});
+        isIkTargetOffsetStraight = !armOffset;
+    }
     if (item) handEasing.Move(item->Object(), GetTargetPositionAndRotation(*item));
 }
 

@@ -92,6 +92,8 @@ private:
         const SceneObject* point = nullptr;
     };
     mutable KeptPoint keptHoldPoint;
+    /// The arm's offset is ours alone to set: once straight, it stays so until an item asks for another.
+    bool isIkTargetOffsetStraight = false;
 };
 
 } // namespace Roviraz
