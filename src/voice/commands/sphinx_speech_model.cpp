@@ -136,16 +136,18 @@ struct TalkLoop {
     std::set<std::string> replies;
 };
 
-constexpr const char *GrammarSearch = "grammar", *ListeningSearch = "listening", *RivalSearch = "rival";
+constexpr const char *GrammarSearch = "grammar", *PhrasesAloneSearch = "phrases alone", *ListeningSearch = "listening",
+                     *RivalSearch = "rival";
 
 /// The grammar as a graph: from the start either along one phrase's words to the end, or round a loop of talk.
 class GrammarGraph {
 public:
     /// Without talk words, the phrases alone and no loop. With phrases left out, the others are as likely as with
-    /// them and the loop. Each overheard phrase is as likely as a phrase, and heard as talk.
+    /// them and the loop. Each overheard phrase is as likely as a phrase, and heard as talk. Without the loop itself,
+    /// the phrases keep the odds that they have beside it.
     GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases, const TalkLoop* talk,
                  const std::set<std::string>& leftOut = {}, const std::vector<std::string>& overheard = {},
-                 const std::map<std::string, double>& odds = {})
+                 const std::map<std::string, double>& odds = {}, bool withLoop = true)
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
         for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
@@ -163,7 +165,7 @@ public:
             }
         for (const std::string& phrase : overheard)
             AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
-        if (talk) AddTalk(*talk, talkShare);
+        if (talk && withLoop) AddTalk(*talk, talkShare);
     }
 
     /// The decoder keeps a reference of its own.
@@ -285,6 +287,14 @@ constexpr size_t MostSpeechLeftToSilence = 50;
 /// where 21, for one command fewer of 736 said, and two fewer held out.
 constexpr size_t MostOtherSpeechLeftToSilence = 20;
 
+/// How much speech a phrase heard again on the phrases alone may leave to silence. The grammar hears a phrase said in
+/// another language now and then with a sound or a word of talk at one end ("echado" and an L, "quieto" and a vowel,
+/// "warte" and "gut"), and so as talk; heard again without the loop, it is the phrase where the second pass hears the
+/// same phrase and leaves no more than this to silence. At 8, the five languages' tuning voices were heard 532 times
+/// of their 736 commands where 521, and their talk passed for a command 16 times of 800 as before; at 12 and 20, talk
+/// passed once and 4 times more ("bom dia" as "bleib" and a vowel).
+constexpr size_t MostLeftToSilenceHeardAgain = 8;
+
 /// The sound just before the front end notices speech, heard with the utterance: its first consonant starts there.
 constexpr size_t LeadSamples = 16000 * 3 / 10;
 /// Longer than any phrase said slowly: what goes on for longer is talk, and is not worth hearing again.
@@ -350,12 +360,14 @@ double LoudnessShift(double scale) {
 /// whole, 143 of 168 of the dog's words are heard where 137 were live.
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
+    /// With `hearFlankedAgain`, the decoder has the search of the phrases alone.
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
-                     PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout)
+                     PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearFlankedAgain)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
-          commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout) {
+          commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
+          hearFlankedAgain(hearFlankedAgain) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -399,10 +411,11 @@ private:
             // though it had heard it at the heard level, the mean follows the speaker and not the microphone's level.
             listeningFrom->ShiftLoudnessSince(LoudnessShift(scale), utterance.size() / 160);
             const CepstralMeanState before(decoder.get());
-            int32 score = 0;
-            text = Decode(GrammarSearch, &score);
-            isPhrase = phrases.contains(text) && SpeechLeftToSilence() <= mostLeftToSilence;
-            if (isPhrase && !Unmistakable(text, score, before)) isPhrase = false;
+            Heard heard = HearOn(GrammarSearch);
+            if (hearFlankedAgain && !phrases.contains(heard.text)) HearFlankedPhraseAgain(heard, before);
+            text = heard.text;
+            isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeftToSilence;
+            if (isPhrase && !Unmistakable(text, heard.score, before)) isPhrase = false;
         }
         utterance.clear();
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
@@ -410,6 +423,53 @@ private:
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         listeningFrom.emplace(decoder.get());
+    }
+
+    /// What a search heard in the whole utterance: its text, how well it fits, its words without silence and noise,
+    /// and how much speech they leave to silence.
+    struct Heard {
+        std::string text;
+        int32 score = 0;
+        std::vector<std::string> words;
+        size_t leftToSilence = 0;
+    };
+
+    Heard HearOn(const char* search) {
+        Heard heard;
+        heard.text = Decode(search, &heard.score);
+        for (ps_seg_t* segment = ps_seg_iter(decoder.get()); segment; segment = ps_seg_next(segment)) {
+            std::string word = ps_seg_word(segment);
+            if (word.empty() || std::string_view("<[(").find(word[0]) != std::string_view::npos) continue;
+            // A reading other than the first is spelt with its number, "steh(2)".
+            if (const size_t variant = word.find('('); variant != std::string::npos) word.resize(variant);
+            heard.words.push_back(std::move(word));
+        }
+        heard.leftToSilence = SpeechLeftToSilence();
+        return heard;
+    }
+
+    /// The phrase whose words the heard ones are, with one more before or after them, a sound or a word of talk.
+    std::optional<std::string> FlankedPhrase(const std::vector<std::string>& words) const {
+        for (const std::string& phrase : phraseList) {
+            const std::vector<std::string> own = WordsOf(phrase);
+            if (words.size() != own.size() + 1) continue;
+            if (std::equal(own.begin(), own.end(), words.begin()) ||
+                std::equal(own.begin(), own.end(), words.begin() + 1))
+                return phrase;
+        }
+        return std::nullopt;
+    }
+
+    /// A phrase heard with a sound or a word of talk at one end is heard again on the phrases alone, from the same
+    /// running mean, and is that phrase where the second pass hears it alone and leaves little speech to silence.
+    void HearFlankedPhraseAgain(Heard& heard, const CepstralMeanState& before) {
+        const std::optional<std::string> flanked = FlankedPhrase(heard.words);
+        if (!flanked) return;
+        const CepstralMeanState after(decoder.get());
+        before.Restore();
+        Heard alone = HearOn(PhrasesAloneSearch);
+        if (alone.text == *flanked && alone.leftToSilence <= MostLeftToSilenceHeardAgain) heard = std::move(alone);
+        after.Restore();
     }
 
     /// How many 10 ms frames of the utterance that are loud enough to be speech the words heard leave to silence and
@@ -495,7 +555,7 @@ private:
     std::map<std::string, double> odds;
     PhraseCommands commands;
     size_t mostLeftToSilence;
-    bool rumbleThroughout;
+    bool rumbleThroughout, hearFlankedAgain;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -581,9 +641,16 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
     if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
     if (ps_set_fsg(decoder.get(), ListeningSearch, listening.Get()) < 0) return nullptr;
+    // English is not heard again: its tuning voices gained 4 of the dog's 280 words, but their talk passed for a
+    // command 7 times of 800 where 4.
+    const bool english = own.words.empty();
+    if (!english) {
+        const GrammarGraph alone(decoder.get(), phrases, &talk, {}, overheard, odds, false);
+        if (ps_set_fsg(decoder.get(), PhrasesAloneSearch, alone.Get()) < 0) return nullptr;
+    }
     return std::make_unique<SphinxRecognizer>(
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
-        own.words.empty() ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, own.words.empty());
+        english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english);
 }
 
 } // namespace Roviraz

@@ -426,6 +426,32 @@ TEST_F(SpeechRecognition, HearsEachLanguageAsItsSpeakersSayIt) {
             EXPECT_TRUE(text == "danse" || text == "[unk]") << voice << " said \"danse\", heard \"" << text << "\"";
 }
 
+// The grammar hears these with a sound or a word of talk at one end, and hears them again on the phrases alone; talk
+// that it hears as a phrase and a vowel, or as a phrase and two sounds, stays talk.
+TEST_F(SpeechRecognition, HearsAPhraseHeardWithASoundAtItsEndAgainAlone) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {dog, 1, "espeak:es-419", "echado"},
+        {dog, 1, "espeak:es+f3 -s 150", "junto"},
+        {general, 1, "espeak:es+f3 -s 150", "quieto"},
+        {general, 3, "espeak:de+f2 -s 185", "warte"},
+        {dog, 5, "espeak:ru+f3 -s 150", "хоп"}};
+    int heard = 0;
+    for (const auto& [table, language, voice, phrase] : commands) {
+        const std::vector<std::string> texts = Hear(*Recognizer(*table, language), WithSilence(Spoken(phrase, voice)));
+        heard += texts == std::vector<std::string>{phrase};
+        if (texts != std::vector<std::string>{phrase})
+            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 4) << heard << " of " << std::size(commands);
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {dog, 4, "espeak:pt", "bom dia"}, {general, 1, "espeak:es+f3 -s 150", "por favor"}};
+    for (const auto& [table, language, voice, words] : talk)
+        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
