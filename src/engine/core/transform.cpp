@@ -35,11 +35,16 @@ void Transform::SetLocalPose(const Pose& pose) {
 }
 
 void Transform::SetLocalPose(const Pose& pose, Vec3 scale) {
+    // An animator sets its bones this way, each once it has taken what it owed, so this asks only once.
     TakeOwedPose();
-    if (scale == local.scale) return SetLocalPose(pose);
-    local.scale = scale;
-    SetLocalPose(pose);
-    MarkStale();
+    const bool rescales = !(scale == local.scale);
+    const bool moves = !(pose.position == local.position && pose.rotation == local.rotation);
+    if (rescales) local.scale = scale;
+    if (moves) {
+        local.position = pose.position;
+        local.rotation = KeptRotation(pose.rotation);
+    }
+    if (rescales || moves) MarkStale();
 }
 
 void Transform::SetPosition(Vec3 position) {
