@@ -10,6 +10,8 @@ auto* Animator::FindParameter(Self& self, AnimatorParameter parameter) {
     using Found = decltype(&self.firstParameters[0]);
     for (size_t i = 0; i < self.parametersInside; ++i)
         if (self.firstParameters[i].name == parameter) return &self.firstParameters[i];
+    // The rest are only kept once the first are full; a transition's condition often asks for one never set.
+    if (self.parametersInside < self.firstParameters.size()) return Found{};
     const auto found = std::ranges::find(self.moreParameters, parameter, &Parameter::name);
     return found == self.moreParameters.end() ? Found{} : &*found;
 }
