@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <numeric>
 
 #include "content/templates/dynamite.hpp"
@@ -20,6 +21,7 @@
 #include "player/interaction/player_interactor.hpp"
 #include "support/bot.hpp"
 #include "support/play.hpp"
+#include "support/sent_voice.hpp"
 #include "support/voices.hpp"
 #include "ui/dropdown_setting.hpp"
 #include "ui/settings_ui.hpp"
@@ -96,9 +98,15 @@ private:
 enum class Voices { None, Silent, Talking };
 
 /// Every peer's microphone. A silent player still sends an empty frame every 20 ms; a talking one is heard by all.
+///
+/// Each guest stands for a player on a machine of their own, whose microphone, suppressor, recognisers and encoder
+/// would work there, not beside the host's frame. Their chains run as the party gets ready, and the frames that they
+/// send are kept as the host reads them; through the timed frames each guest's own voice sends them again at its
+/// microphone's pace, its gate measuring what it would have heard, and none of those threads has anything to do. With
+/// ROVIRAZ_LIVE_GUEST_VOICES set, every guest's chain goes on working in this process instead, as on a single machine.
 class Microphones {
 public:
-    explicit Microphones(Voices voices) : voices(voices) {}
+    explicit Microphones(Voices voices) : voices(voices), isReplayed(!std::getenv("ROVIRAZ_LIVE_GUEST_VOICES")) {}
 
     void Install(World& world, int index) {
         if (voices == Voices::None) return;
@@ -116,9 +124,24 @@ public:
         settings.voiceChatInputSensitivitySetting->SetValue(-40);
     }
 
+    /// From now on, what each guest says is kept.
+    void KeepGuestsVoices(Party& party) {
+        if (voices == Voices::None || !isReplayed) return;
+        // The host's is the first.
+        int guest = 0;
+        for (auto microphone = std::next(microphones.begin()); microphone != microphones.end(); ++microphone)
+            sent.emplace_back(party.Host(), party.Guest(guest++), *microphone);
+    }
+    /// From the frame after the next, what each guest said is said again.
+    void ReplayGuestsVoices() {
+        for (SentVoice& voice : sent) voice.Replay();
+    }
+
 private:
     Voices voices;
+    bool isReplayed;
     std::list<FedMicrophones> microphones;
+    std::list<SentVoice> sent;
 };
 
 /// The host's frame at 60 Hz in mid-match, with that many bots, the whole crowd and the dog at work.
@@ -139,8 +162,13 @@ void HostFrameWith(benchmark::State& state, Voices voices) {
         std::ranges::for_each(bots, &Bot::Think);
         dog.Work();
     };
+    microphones.KeepGuestsVoices(party);
     party.Step(1.5);
-    std::ignore = party.StepUntil([&] { return think(), false; }, 8);
+    // Eight seconds of thinking, the last frame of which is the guests' own chains' last.
+    std::ignore = party.StepUntil([&] { return think(), false; }, 8 - 1 / 60.);
+    microphones.ReplayGuestsVoices();
+    party.StepFrames();
+    think();
 
     MemoryTransport& wire = party.Guest().Wire();
     wire.bytesSent = wire.bytesReceived = 0;

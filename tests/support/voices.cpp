@@ -29,11 +29,25 @@ std::span<const float> Last(const std::vector<float>& heard, double seconds) {
 void FedMicrophones::Install(World& world) {
     world.Service<Microphones>().SetDriver(this);
     world.Phase(FramePhase::Input).Subscribe([this] { Pump(Time::UnscaledNow() - latency); });
-    // The frame has read all that it will: the next one's samples may come in.
-    if (isOnItsOwnThread)
-        world.Phase(FramePhase::NetworkSend).Subscribe([this] {
-            recordUntil.store(Time::UnscaledNow() + Time::UnscaledDelta() - latency, std::memory_order_release);
-        });
+    world.Phase(FramePhase::NetworkSend).Subscribe([this] { EndFrame(); });
+}
+
+void FedMicrophones::EndFrame() {
+    if (std::exchange(isStopping, false)) {
+        StopRecording();
+        hasStopped = true;
+    }
+    // The next frame's samples may come in.
+    if (isOnItsOwnThread && !hasStopped)
+        recordUntil.store(Time::UnscaledNow() + Time::UnscaledDelta() - latency, std::memory_order_release);
+}
+
+uint64_t FedMicrophones::Due() const {
+    return uint64_t(std::max(Time::UnscaledNow() - latency + stalled - openedAt, 0.) * AudioSampleRate);
+}
+
+void FedMicrophones::Recorded(uint64_t from, std::span<float> into) const {
+    for (float& sample : into) sample = voice ? voice(openedAt + double(from++) / AudioSampleRate) : 0.f;
 }
 
 void FedMicrophones::Unplug(const std::string& name) {
@@ -77,7 +91,7 @@ void FedMicrophones::RecordDuringStall(double seconds) {
 }
 
 void FedMicrophones::Pump(double now) {
-    if (!IsOpen()) return;
+    if (!IsOpen() || hasStopped) return;
     const std::scoped_lock held(lock);
     RecordUntil(now);
 }
@@ -96,10 +110,8 @@ void FedMicrophones::RecordUntil(double now) {
     const auto due = uint64_t(std::max(now + stalled - openedAt, 0.) * AudioSampleRate);
     if (due <= fed) return;
     samples.resize(size_t(due - fed));
-    for (float& sample : samples) {
-        sample = voice ? voice(openedAt + double(fed) / AudioSampleRate) : 0.f;
-        ++fed;
-    }
+    Recorded(fed, samples);
+    fed = due;
     buffer->Write(samples);
 }
 

@@ -38,6 +38,10 @@ public:
     void Unplug(const std::string& name);
     /// What the microphone records while the game stands still for that long.
     void RecordDuringStall(double seconds);
+    /// It records nothing after the frame to come, though it stays open, as a device that has stalled: that frame
+    /// reads what it would have, and the game finds nothing new from then on.
+    void StopAtFrameEnd() { isStopping = true; }
+    bool HasStopped() const { return hasStopped; }
 
     std::vector<std::string> Devices() override { return plugged; }
     bool Open(const std::string& device, std::shared_ptr<CaptureBuffer> buffer) override;
@@ -46,9 +50,15 @@ public:
     const std::string& OpenDevice() const { return openDevice; }
     /// Samples written into the open device's buffer since it opened.
     uint64_t Fed() const { return fed; }
+    /// What it would have written since it opened by now on the world's clock, had it gone on.
+    uint64_t Due() const;
+    /// What it records, or would have, from that sample since it opened on.
+    void Recorded(uint64_t from, std::span<float> into) const;
 
 private:
     void Pump(double now);
+    /// The frame has read all that it will.
+    void EndFrame();
     /// Writes what is due by `now` on the world's clock, under the lock when on its own thread.
     void RecordUntil(double now);
     void Record();
@@ -61,6 +71,8 @@ private:
     std::vector<float> samples;
     double openedAt = 0;
     double stalled = 0;
+    bool isStopping = false;
+    bool hasStopped = false;
 
     /// What the thread writes: the world's time of the frame to come, and whether it goes on.
     std::mutex lock;
