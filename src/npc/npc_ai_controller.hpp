@@ -44,9 +44,11 @@ public:
     Ref<SceneObject> serverAiGo;
     Ref<NpcInteractor> npcInteractor;
     Ref<EnterNpcAi> enterState;
-    bool isRandomlySprinting = false;
 
     Broadcast<int> RpcPlayPlayerEmote{this, &NpcAiController::PlayEmote};
+
+    /// Read in every physics step, with the private fields that follow it.
+    bool isRandomlySprinting = false;
 
     bool AgentReady() const;
     /// Never for a traveller who has been knocked down.
@@ -87,18 +89,20 @@ private:
     void Dance();
     void PlayEmote(int emoteIndex);
 
+    // Read in every physics step for each of the crowd, so kept together, beside `isRandomlySprinting`.
     Ref<NavMeshAgent> agent;
-    Ref<VoiceControlledIndicator> voiceControlledIndicator;
-    std::vector<Ref<NpcAi>> npcAiStates;
-    Ref<HeldItemInteractable> heldItemInteractable;
-    /// That item's speed multiplier while this traveller holds it, and 1 otherwise.
+    /// The speed multiplier of `heldItemInteractable` while this traveller holds it, and 1 otherwise.
     float heldItemSpeedFactor = 1;
     Whim angularSpeed, acceleration;
     float randomSprintTimer = 0;
     float randomSprintInterval = 0;
+    double danceStopUntilTime = 0;
+
+    Ref<VoiceControlledIndicator> voiceControlledIndicator;
+    std::vector<Ref<NpcAi>> npcAiStates;
+    Ref<HeldItemInteractable> heldItemInteractable;
     float stopRunningObeyTime = 0;
     TovInstant stopRunningInstant;
-    double danceStopUntilTime = 0;
 };
 
 } // namespace Roviraz
