@@ -4,6 +4,8 @@
 #include <new>
 #include <utility>
 
+#include <sys/mman.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -28,6 +30,38 @@ void Poison(void*, size_t) {}
 void Unpoison(void*, size_t) {}
 #endif
 
+/// Blocks are cut in turn from runs of this size, each asked to be backed by one huge page, so that a world's objects
+/// and components, read all over in every frame, are found through a few entries of the processor's address cache
+/// rather than one for every 4 KB page. A run's first block is the one whose place in the list is a multiple of the
+/// blocks in a run.
+constexpr size_t RunSize = size_t(2) << 20;
+
+/// The sanitisers' heap, whose leak check reads what lives in it for pointers into the rest, or else a mapping of
+/// its own, with room to spare so that the run can start on a multiple of its size, as a huge page must.
+std::byte* NewRun() {
+    if constexpr (IsCheckingAddresses) {
+        void* place = std::aligned_alloc(RunSize, RunSize);
+        if (!place) throw std::bad_alloc();
+        return static_cast<std::byte*>(place);
+    }
+    void* mapped = mmap(nullptr, 2 * RunSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    auto* start = static_cast<std::byte*>(mapped);
+    auto* run = reinterpret_cast<std::byte*>((reinterpret_cast<uintptr_t>(start) + RunSize - 1) & ~(RunSize - 1));
+    if (run > start) munmap(start, size_t(run - start));
+    if (std::byte* end = start + 2 * RunSize; run + RunSize < end) munmap(run + RunSize, size_t(end - run - RunSize));
+    // Only a hint: where the system has no huge page to give, the run is made of small pages.
+    madvise(run, RunSize, MADV_HUGEPAGE);
+    return run;
+}
+
+void FreeRun(void* run) {
+    if constexpr (IsCheckingAddresses)
+        std::free(run);
+    else
+        munmap(run, RunSize);
+}
+
 } // namespace
 
 Arena::~Arena() {
@@ -42,9 +76,9 @@ Arena::~Arena() {
         }
         return;
     }
-    for (void* block : blocks) {
-        Unpoison(block, BlockSize);
-        std::free(block);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        Unpoison(blocks[i], BlockSize);
+        if (i % (RunSize / BlockSize) == 0) FreeRun(blocks[i]);
     }
 }
 
@@ -144,8 +178,9 @@ void Arena::Give(void* place, size_t size) noexcept {
 }
 
 void* Arena::NewBlock() {
-    void* block = std::aligned_alloc(BlockSize, BlockSize);
-    if (!block) throw std::bad_alloc();
+    static_assert(RunSize % BlockSize == 0);
+    void* block =
+        blocks.size() % (RunSize / BlockSize) == 0 ? NewRun() : static_cast<std::byte*>(blocks.back()) + BlockSize;
     new (block) Header{this};
     Poison(block, BlockSize);
     blocks.push_back(block);
