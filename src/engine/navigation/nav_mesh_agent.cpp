@@ -76,11 +76,13 @@ float NavMeshAgent::RemainingDistance() const {
 
 void NavMeshAgent::OnEnable() {
     GetWorld().Service<Navigation>().agents.Add(this);
+    Object().AddWatcher(*this);
     JoinCrowd();
 }
 
 void NavMeshAgent::OnDisable() {
     GetWorld().Service<Navigation>().agents.Remove(this);
+    Object().RemoveWatcher(*this);
     LeaveCrowd();
 }
 
@@ -90,9 +92,17 @@ dtCrowdAgent* NavMeshAgent::Member() const {
 
 void NavMeshAgent::JoinCrowd() {
     mesh = GetWorld().Service<Navigation>().Mesh();
-    placed = Object().Position();
+    ReadPlace();
+    placed = standing;
     const auto place = mesh ? mesh->Nearest(placed, FarthestSnap) : std::nullopt;
     member = place ? mesh->AddMember(place->point, radius) : -1;
+}
+
+void NavMeshAgent::ReadPlace() {
+    // Reading the place works the pose out, so that the next move is heard.
+    standing = Object().Position();
+    hasParent = Object().Parent() != nullptr;
+    isDisturbed = false;
 }
 
 void NavMeshAgent::LeaveCrowd() {
@@ -139,7 +149,8 @@ void NavMeshAgent::NoticeBeingHeldUp(const dtCrowdAgent& self, float seconds) {
 
 void NavMeshAgent::Steer(float seconds) {
     dtCrowdAgent* self = Member();
-    if (!self || self->state == DT_CROWDAGENT_STATE_INVALID || SqrDistance(Object().Position(), placed) > 1e-4f) {
+    if (isDisturbed) ReadPlace();
+    if (!self || self->state == DT_CROWDAGENT_STATE_INVALID || SqrDistance(standing, placed) > 1e-4f) {
         LeaveCrowd();
         return JoinCrowd();
     }
@@ -167,10 +178,21 @@ void NavMeshAgent::MoveObject(float seconds) {
     // The mesh floats up to a cell above the ground that it was baked from.
     const Vec3 position = ToVec3(self->npos) - Vec3(0, NavBake::CellHeight, 0);
     velocity = ClampLength((position - placed) / seconds, Length(ToVec3(self->vel)));
-    Object().SetPosition(position);
-    placed = Object().Position();
-    if (const Vec3 heading = Flat(velocity); Length(heading) > SlowestTurningSpeed && !isResting)
-        Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(heading), angularSpeed * seconds));
+    const Vec3 heading = Flat(velocity);
+    const bool turns = Length(heading) > SlowestTurningSpeed && !isResting;
+    // Putting an object at the root where it already stands would change nothing, so it is not even looked at.
+    if (!turns && !isDisturbed && !hasParent && position == standing) {
+        placed = standing;
+        return;
+    }
+    SceneObject& object = Object();
+    if (turns) {
+        object.SetPose({position, RotateTowards(object.Rotation(), LookRotation(heading), angularSpeed * seconds)});
+    } else {
+        object.SetPosition(position);
+    }
+    ReadPlace();
+    placed = standing;
 }
 
 } // namespace Roviraz

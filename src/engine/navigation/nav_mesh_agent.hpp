@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/navigation/nav_path.hpp"
 
 struct dtCrowdAgent;
@@ -11,7 +12,7 @@ class NavMesh;
 
 /// While enabled, walks its object along a path on the navigation mesh and steps around other agents. It starts from
 /// the nearest point of the mesh, and does so again whenever something else moves its object.
-class NavMeshAgent final : public Component {
+class NavMeshAgent final : public Component, private PoseWatcher {
 public:
     float radius = 0.4f;
     float speed = 3.5f;
@@ -44,6 +45,7 @@ private:
 
     dtCrowdAgent* Member() const;
     void JoinCrowd();
+    void ReadPlace();
     void LeaveCrowd();
     /// How far it can go towards the end of its path, as the crow flies, before it is there or meets whoever is.
     float RoomAhead(const dtCrowdAgent& self) const;
@@ -51,6 +53,8 @@ private:
     void NoticeBeingHeldUp(const dtCrowdAgent& self, float seconds);
     void Steer(float seconds);
     void MoveObject(float seconds);
+    /// Something else has moved its object, or one above it, since it last read where the object stands.
+    void OnPoseChanged() override { isDisturbed = true; }
 
     Ref<NavMesh> mesh;
     int member = -1;
@@ -58,6 +62,11 @@ private:
     /// Where it last put its object.
     Vec3 placed;
     bool isResting = false;
+    /// Where its object stood when last read, and whether it had a parent; until the object or one above it moves
+    /// again, that is where it stands, without reading it.
+    Vec3 standing;
+    bool hasParent = true;
+    bool isDisturbed = true;
     /// Where it last got to, and how long it has been trying to get on from there.
     Vec3 foothold;
     float heldUpSeconds = 0;

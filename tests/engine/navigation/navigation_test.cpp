@@ -116,5 +116,17 @@ TEST_F(Navigating, AnAgentStepsAroundSomeoneWhoStandsInItsWay) {
     EXPECT_LT(agent.RemainingDistance(), 0.3f);
 }
 
+TEST_F(Navigating, AnAgentMovedBySomethingElseWhileAtRestGoesOnFromWhereItWasPut) {
+    NavMeshAgent& agent = Walker({-8, 0, -8}, {-4, 0, -8});
+    Step(3);
+    ASSERT_LT(Distance(agent.Object().Position(), {-4, 0, -8}), 0.25f);
+    agent.Object().SetPosition({-8, 0, -12});
+    Step(0.5f);
+    EXPECT_LT(Distance(agent.Object().Position(), {-8, 0, -12}), 0.1f);
+    agent.SetPath(agent.CalculatePath({-8, 0, -14}));
+    Step(2, [&] { ASSERT_LT(agent.Object().Position().z, -11.5f); });
+    EXPECT_LT(Distance(agent.Object().Position(), {-8, 0, -14}), 0.25f);
+}
+
 } // namespace
 } // namespace Roviraz
