@@ -64,6 +64,10 @@ Task Scheduler::Call(Component& owner, double delay, double period, std::functio
 }
 
 void Scheduler::Run(Stage stage) {
+    // The stages other than the updates run only what waits for them, which seldom anything does.
+    const auto waitsFor = [&](Wait::Kind kind) { return waiting[size_t(kind)] > 0; };
+    if (stage == Stage::PhysicsStep && !waitsFor(Wait::Kind::PhysicsStep)) return;
+    if (stage == Stage::EndOfFrame && !waitsFor(Wait::Kind::EndOfFrame)) return;
     for (size_t index = 0, count = tasks.size(); index < count; ++index)
         if (IsDue(dues[index], stage) && tasks[index].state->IsRunning()) Resume(index);
 }
@@ -86,7 +90,10 @@ void Scheduler::Sweep() {
     if (ended.empty()) return;
     size_t kept = 0;
     for (size_t index = 0; index < tasks.size(); ++index) {
-        if (!tasks[index].state) continue;
+        if (!tasks[index].state) {
+            --waiting[size_t(dues[index].kind)];
+            continue;
+        }
         if (kept != index) {
             tasks[kept] = std::move(tasks[index]);
             dues[kept] = dues[index];
@@ -98,7 +105,7 @@ void Scheduler::Sweep() {
 }
 
 std::shared_ptr<TaskState> Scheduler::Add(Component& owner) {
-    dues.emplace_back();
+    ++waiting[size_t(dues.emplace_back().kind)];
     return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, &endedSinceSweep, owner}), &owner).state;
 }
 
@@ -135,6 +142,8 @@ void Scheduler::Resume(size_t index) {
     if (task.routine.handle.done()) task.End();
     // The routine may have started others, which can have moved the list.
     Due& entry = dues[index];
+    --waiting[size_t(entry.kind)];
+    ++waiting[size_t(task.kind)];
     entry.kind = task.kind;
     entry.dueTime = task.dueTime;
     entry.sinceFrame = task.sinceFrame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     std::vector<Entry> tasks;
     /// One for each of `tasks`, in the same order.
     std::vector<Due> dues;
+    /// How many of `dues` wait for each kind, so that a stage finds out without reading them that none waits for it.
+    std::array<uint32_t, 5> waiting{};
     /// Since the last sweep, so that it looks at every task for those whose owners have gone.
     bool ownersGone = false;
 };

@@ -324,6 +324,31 @@ Routine CoNoteEvery(std::string note, double seconds) {
     }
 }
 
+Routine CoNoteEachWait(std::string note, std::vector<Wait> waits) {
+    for (const Wait& wait : waits) {
+        co_await wait;
+        Note(note);
+    }
+}
+
+TEST(Routine, EachStageRunsWhatWaitsForItAfterOthersHaveEndedAndBeenFreed) {
+    World world;
+    Idle& owner = world.Create("Owner").Add<Idle>();
+    // Ends in the first frame, so that the sweep takes it out before the others are due.
+    owner.After(0, [] { Note("call"); });
+    owner.Start(CoNoteEachWait("step", {NextPhysicsStep(), NextFrame(), NextPhysicsStep()}));
+    owner.Start(CoNoteEachWait("end", {EndOfFrame(), Seconds(0.05), EndOfFrame()}));
+    // Frames of 0.01 s, so that a physics step comes in every other one.
+    std::vector<std::vector<std::string>> frames;
+    for (int frame = 0; frame < 9; ++frame) {
+        world.Step(0.01f);
+        frames.push_back(TakeNotes());
+    }
+    using Notes = std::vector<std::string>;
+    EXPECT_THAT(frames, ElementsAre(Notes{"call", "end"}, Notes{"step"}, Notes{"step"}, Notes{"step"}, Notes{},
+                                    Notes{"end", "end"}, Notes{}, Notes{}, Notes{}));
+}
+
 TEST(Routine, StoppingByOwnerEndsOnlyThatOwnersCallsOrRoutinesAndTheRestKeepTheirTimes) {
     World world;
     Idle& owner = world.Create("Owner").Add<Idle>();
