@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/transform.hpp"
 
 namespace Roviraz {
 
 class NavMesh;
 
 /// Something that agents walk around while it is enabled, and whose colliders are left out of the bake.
-class NavMeshObstacle final : public Component {
+class NavMeshObstacle final : public Component, private PoseWatcher {
 public:
     /// A box in the object's own space, which counts as upright.
     explicit NavMeshObstacle(Vec3 size, Vec3 center = {}) : size(size), center(center) {}
@@ -25,13 +26,17 @@ private:
     friend class Navigation;
 
     void Follow(NavMesh& current);
-    void FollowWithHole();
-    void FollowInCrowd();
+    /// Each says whether it would do the same again until the object moves.
+    bool FollowWithHole();
+    bool FollowInCrowd();
+    void OnPoseChanged() override { isFollowed = false; }
 
     Ref<NavMesh> mesh;
     uint32_t hole = 0;
     int member = -1;
     Pose lastPose;
+    /// The mesh has the obstacle where its object stands, which has not moved since.
+    bool isFollowed = false;
 };
 
 } // namespace Roviraz

@@ -108,9 +108,14 @@ TEST_F(Navigating, TwoCrowdsPassThroughOneDoorwayAndComeToRest) {
     }
 }
 
-TEST_F(Navigating, AnAgentStepsAroundSomeoneWhoStandsInItsWay) {
+TEST_F(Navigating, AnAgentStepsAroundSomeoneWhoStandsInItsWayHavingMovedThereAfterStandingElsewhere) {
+    SceneObject& someone = world.Create("Bystander", {0, 0, -12});
+    someone.Add<NavMeshObstacle>(Vec3(1, 2, 1), Vec3(0, 1, 0)).carving = false;
+    // The mesh is made by the first question, and follows its obstacles from then on.
+    ASSERT_TRUE(navigation.SamplePosition({0, 0, -12}, 1));
+    Step(0.5f);
     const Vec3 bystander{0, 0, -8};
-    world.Create("Bystander", bystander).Add<NavMeshObstacle>(Vec3(1, 2, 1), Vec3(0, 1, 0)).carving = false;
+    someone.SetPosition(bystander);
     NavMeshAgent& agent = Walker({-8, 0, -8}, {8, 0, -8});
     Step(6, [&] { ASSERT_GT(Distance(agent.Object().Position(), bystander), 0.75f); });
     EXPECT_LT(agent.RemainingDistance(), 0.3f);
