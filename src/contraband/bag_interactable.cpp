@@ -128,7 +128,7 @@ void BagInteractable::OnStopClient() {
 }
 
 void BagInteractable::OnUpdate() {
-    HeldItemInteractable::OnUpdate();
+    UpdateHeld();
     UpdateBlocking();
     if (!serverLerpingItems.IsEmpty()) serverLerpingItems.Advance(centerOfBagTransform->Position());
     if (HasNothingToDo()) SetResting(true);

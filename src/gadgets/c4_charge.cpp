@@ -76,7 +76,7 @@ void C4Charge::OnStopServer() {
 }
 
 void C4Charge::OnUpdate() {
-    HeldItemInteractable::OnUpdate();
+    UpdateHeld();
     if (centerOffsetTransform) centerOffsetTransform->SetRotation({});
 }
 

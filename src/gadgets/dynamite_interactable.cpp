@@ -71,7 +71,7 @@ void DynamiteInteractable::OnStopClient() {
 }
 
 void DynamiteInteractable::OnUpdate() {
-    HeldItemInteractable::OnUpdate();
+    UpdateHeld();
     if (centerOffsetTransform) centerOffsetTransform->SetRotation({});
 }
 

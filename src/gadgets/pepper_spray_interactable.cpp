@@ -36,7 +36,7 @@ void PepperSprayInteractable::OnCreate() {
 }
 
 void PepperSprayInteractable::OnUpdate() {
-    HeldItemInteractable::OnUpdate();
+    UpdateHeld();
     RequestSprayState();
     if (IsServer() && isSpraying) ServerUseUp();
 }

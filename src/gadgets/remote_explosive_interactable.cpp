@@ -58,7 +58,7 @@ void RemoteExplosiveInteractable::OnStopClient() {
 }
 
 void RemoteExplosiveInteractable::OnUpdate() {
-    HeldItemInteractable::OnUpdate();
+    UpdateHeld();
     if (centerOffsetTransform) centerOffsetTransform->SetRotation({});
 }
 

@@ -30,11 +30,13 @@ void ParticleSystem::Begin() {
     random.seed(random() ^ std::bit_cast<uint32_t>(place.x + 3 * place.z) ^ uint32_t(Time::Frame()));
     emitting = true;
     elapsed = 0;
+    SetResting(false);
     // The burst waits for the late update, by when whoever made the effect has put it in its place.
     owed = float(burst);
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count > 0) SetResting(false);
     for (int i = 0; i < count && int(particles.size()) < maxParticles; ++i) {
         Particle& particle = particles.emplace_back();
         particle.position = Object().Position() + DrawDirection(180) * radius * std::cbrt(Draw({0, 1}));
@@ -68,7 +70,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateUpdate() {
-    if (!emitting && particles.empty()) return;
+    // With nothing to emit and nothing in the air it has nothing to do until it starts again.
+    if (!emitting && particles.empty()) return SetResting(true);
     const float delta = Time::Delta(), kept = std::exp(-drag * delta);
     for (Particle& particle : particles) {
         particle.velocity = particle.velocity * kept + Axis::Down * (gravity * delta);

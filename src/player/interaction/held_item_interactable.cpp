@@ -205,6 +205,12 @@ void HeldItemInteractable::OnStartClient() {
 }
 
 void HeldItemInteractable::OnUpdate() {
+    // Its holder's hook wakes it.
+    if (holder.Synced::Get().NetId() == 0) return SetResting(true);
+    UpdateHeld();
+}
+
+void HeldItemInteractable::UpdateHeld() {
     if (localHolderPlayerController && !IsHeldByOfficer())
         localHolderPlayerController->EnqueueAdditionalSpeed(movementSpeedMultiplier);
     Interactor* carrier = Holder();
@@ -220,6 +226,7 @@ void HeldItemInteractable::OnPhysicsStep() {
 }
 
 void HeldItemInteractable::DeltaHolder(NetRef<Interactor> before, NetRef<Interactor> now) {
+    SetResting(false);
     ForgetPlacing();
     const PlayerInteractor* player = PlayerHolder();
     if (IsServer() && player && !player->IsOfficer()) hasBeenHandledBySmuggler = true;

@@ -147,7 +147,9 @@ protected:
     void OnStopServer() override;
     void OnStartClient() override;
     void OnStopClient() override { Unregister(); }
+    /// Rests for as long as nobody holds it: a kind with an update of its own calls `UpdateHeld` from it instead.
     void OnUpdate() override;
+    void UpdateHeld();
     void OnPhysicsStep() override;
     virtual void OnDeltaHolder(Interactor* /*before*/, Interactor* /*now*/) {}
     virtual Placing WorkOutPlacing() const;
