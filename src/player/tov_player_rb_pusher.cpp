@@ -26,6 +26,8 @@ void TovPlayerRbPusher::OnCreate() {
 }
 
 void TovPlayerRbPusher::OnLateUpdate() {
+    // Only a belt that the controller runs into gives it something to do.
+    if (conveyorContacts.empty()) return SetResting(true);
     const auto grip = [&](const ConveyorContact& contact) {
         const auto since = static_cast<float>(Time::Now() - contact.lastTouchTime);
         return since > 0 ? 1 - since / conveyorReleaseLerpDuration : 1;
@@ -38,6 +40,7 @@ void TovPlayerRbPusher::OnLateUpdate() {
 void TovPlayerRbPusher::OnControllerColliderHit(const ControllerHit& hit) {
     if (const Ref belt = hit.collider->Object().Get<ConveyorMover>()) {
         std::erase_if(conveyorContacts, [&](const ConveyorContact& contact) { return contact.belt == belt; });
+        SetResting(false);
         return conveyorContacts.push_back({belt, belt->PushVelocity(), Time::Now()});
     }
 

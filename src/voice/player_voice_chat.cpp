@@ -34,6 +34,7 @@ void PlayerVoiceChat::OnStartLocalPlayer() {
         OnActiveDeviceChanged(audioInput->ActiveDevice());
     }
     devicesListener = std::make_unique<MicrophoneDevicesListener>([this] { OnDevicesChanged(); });
+    SetResting(false);
 }
 
 void PlayerVoiceChat::OnStopLocalPlayer() {
@@ -47,7 +48,9 @@ void PlayerVoiceChat::OnDestroy() {
 }
 
 void PlayerVoiceChat::OnUpdate() {
-    if (!IsLocalPlayer() || !devicesListener) return;
+    // Only this peer's own player listens for devices, from its start as ours, which wakes this.
+    if (!devicesListener) return SetResting(true);
+    if (!IsLocalPlayer()) return;
     InitSettings();
     devicesListener->Poll();
     FollowSettings();

@@ -9,6 +9,7 @@ class PolarRotationGate final : public Component {
 public:
     void SetBlockRotation(bool block) {
         blockRotation = block;
+        SetResting(false);
         lockedRotation = Object().Rotation();
         DebugLog("blockRotation={} lock={}", block, EulerAngles(lockedRotation));
     }
@@ -16,7 +17,9 @@ public:
 private:
     void OnEnable() override { SetBlockRotation(blockRotation); }
     void OnLateUpdate() override {
-        if (blockRotation) Object().SetRotation(lockedRotation);
+        // Free to turn, it has nothing to do until it is held again.
+        if (!blockRotation) return SetResting(true);
+        Object().SetRotation(lockedRotation);
     }
 
     bool blockRotation = false;
