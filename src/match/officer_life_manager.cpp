@@ -26,7 +26,7 @@ void OfficerLifeManager::ResetLives() {
     if (showAllThumbsRoutine.IsRunning()) {
         if (!std::exchange(resetsAfterMoment, true))
             DebugLog("ResetLives requested during show-all-thumbs moment -> delaying reset.");
-        return;
+        return SetResting(false);
     }
     resetsAfterMoment = false;
     livesLost = 0;
@@ -46,11 +46,14 @@ void OfficerLifeManager::OnStart() {
 }
 
 void OfficerLifeManager::OnUpdate() {
+    // With every life and no reset waiting there is nothing to give back; a change of either wakes it.
+    if (!resetsAfterMoment && livesLost == 0) return SetResting(true);
     if (resetsAfterMoment || (livesLost != 0 && GameManager::Instance() && !GameManager::IsMatchRunning()))
         ResetLives();
 }
 
 void OfficerLifeManager::AnnounceChange() {
+    SetResting(false);
     RefreshUI();
     if (IsServer() && !IsLocalPlayer()) TargetShowLivesLost(livesLost);
     OnLivesChanged(livesLost, LivesRemaining());

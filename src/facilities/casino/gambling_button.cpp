@@ -31,6 +31,7 @@ void GamblingButton::ServerInteract(Interactor& interactor) {
     if (!name || !TryPurchase(player, name, true)) return;
     std::erase_if(serverInteractions, [&](const PlayerCoinInteraction& held) { return held.player == player; });
     serverInteractions.push_back({player, name, Time::Now()});
+    SetResting(false);
 }
 
 void GamblingButton::ServerCancelInteract(Interactor& interactor) {
@@ -47,6 +48,8 @@ bool GamblingButton::TryPurchase(PlayerInteractor* player, PlayerName* playerNam
 }
 
 void GamblingButton::OnUpdate() {
+    // Only a player's press gives it bets to take.
+    if (serverInteractions.empty()) return SetResting(true);
     if (!IsServer() || !tableMoneyCounter || !tableMoneyCounter->CanAddMoney()) return;
     std::erase_if(serverInteractions,
                   [](const PlayerCoinInteraction& held) { return !held.player || !held.playerName; });
