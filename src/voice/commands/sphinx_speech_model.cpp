@@ -130,6 +130,25 @@ constexpr double TalkAsPhrases = 9, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 constexpr std::array<std::pair<std::string_view, double>, 3> LikelierEnglishPhrases{
     {{"aus", 3}, {"down", 3}, {"heel", 3}}};
 
+/// Some English words' readings, each also spelt sound by sound as words of the phrase, as the loop of talk spells
+/// what it hears. The model has sounds of their own for a word's first and last sound and for a sound said alone, and
+/// the loop's single sounds fitted synthetic voices' short commands better than the phrase's own word with the same
+/// sounds did ("aus" as the two sounds "OW Z", 517 better than the word "OW Z" over its 88 frames; "down" as
+/// "D AW N", 333 better), with every senone scored so that the two can be compared. Of the 46 commands that ten such
+/// voices lost to talk, the talk fitted better than the phrase by the grammar's own odds in 44: the search lost
+/// almost none, and the rejection step and the speech detection's edges none.
+using Spellings = std::map<std::string, std::vector<std::vector<std::string>>>;
+
+/// The words that are spelt so, those whose commands the loop took. With every word of the phrases spelt, more was
+/// heard (general commands 88 of 90 where 85, the dog's 236 of 280 where 231), but talk passed for a dog's command 8
+/// times of 400 where 3 ("good luck" as "platz", "come on" as "komm"); with these alone, 88 and 235, talk 3 times.
+constexpr std::array<std::string_view, 5> SpeltEnglishWords{"aus", "down", "heel", "move", "along"};
+
+/// A sound of a word spelt sound by sound, spelt as no word is.
+std::string SpeltWord(const std::string& word, const std::string& phone) {
+    return word + "@" + phone;
+}
+
 /// What the loop of talk holds beside its sounds: words, and the replies among them, each as likely as a sound.
 struct TalkLoop {
     std::vector<std::string> words;
@@ -144,14 +163,22 @@ class GrammarGraph {
 public:
     /// Without talk words, the phrases alone and no loop. With phrases left out, the others are as likely as with
     /// them and the loop. Each overheard phrase is as likely as a phrase, and heard as talk. Without the loop itself,
-    /// the phrases keep the odds that they have beside it.
+    /// the phrases keep the odds that they have beside it. A word with spellings may be heard as the word or as any of
+    /// them.
     GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases, const TalkLoop* talk,
                  const std::set<std::string>& leftOut = {}, const std::vector<std::string>& overheard = {},
-                 const std::map<std::string, double>& odds = {}, bool withLoop = true)
+                 const std::map<std::string, double>& odds = {}, bool withLoop = true, const Spellings& spellings = {})
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
-        for (const std::string& phrase : phrases) states += int(WordsOf(phrase).size());
-        for (const std::string& phrase : overheard) states += int(WordsOf(phrase).size());
+        const auto count = [&](const std::string& phrase) {
+            for (const std::string& word : WordsOf(phrase)) {
+                ++states;
+                if (const auto spelt = spellings.find(word); spelt != spellings.end())
+                    for (const std::vector<std::string>& reading : spelt->second) states += int(reading.size());
+            }
+        };
+        for (const std::string& phrase : phrases) count(phrase);
+        for (const std::string& phrase : overheard) count(phrase);
         graph = fsg_model_init("commands", logMath, weight, states);
         graph->start_state = Start;
         graph->final_state = End;
@@ -161,10 +188,11 @@ public:
             if (!leftOut.contains(phrase)) {
                 const auto likelier = odds.find(phrase);
                 AddPhrase(WordsOf(phrase),
-                          (likelier == odds.end() ? 1 : likelier->second) * (1 - talkShare) / double(phrases.size()));
+                          (likelier == odds.end() ? 1 : likelier->second) * (1 - talkShare) / double(phrases.size()),
+                          spellings);
             }
         for (const std::string& phrase : overheard)
-            AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()));
+            AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()), spellings);
         if (talk && withLoop) AddTalk(*talk, talkShare);
     }
 
@@ -183,11 +211,21 @@ private:
         fsg_model_trans_add(graph, from, to, Log(probability), fsg_model_word_add(graph, word.c_str()));
     }
 
-    void AddPhrase(const std::vector<std::string>& words, double probability) {
+    void AddPhrase(const std::vector<std::string>& words, double probability, const Spellings& spellings) {
         int from = Start;
         for (size_t i = 0; i < words.size(); ++i) {
             const int to = i + 1 == words.size() ? End : nextState++;
-            Add(from, to, i == 0 ? probability : 1, words[i]);
+            const double odds = i == 0 ? probability : 1;
+            Add(from, to, odds, words[i]);
+            if (const auto spelt = spellings.find(words[i]); spelt != spellings.end())
+                for (const std::vector<std::string>& reading : spelt->second) {
+                    int at = from;
+                    for (size_t phone = 0; phone < reading.size(); ++phone) {
+                        const int next = phone + 1 == reading.size() ? to : nextState++;
+                        Add(at, next, phone == 0 ? odds : 1, SpeltWord(words[i], reading[phone]));
+                        at = next;
+                    }
+                }
             from = to;
         }
     }
@@ -363,11 +401,12 @@ public:
     /// With `hearFlankedAgain`, the decoder has the search of the phrases alone.
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
-                     PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearFlankedAgain)
+                     PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearFlankedAgain,
+                     Spellings spellingsIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
-          hearFlankedAgain(hearFlankedAgain) {
+          hearFlankedAgain(hearFlankedAgain), spellings(std::move(spellingsIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -532,7 +571,7 @@ private:
     }
 
     bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut) {
-        const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard, odds);
+        const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard, odds, true, spellings);
         if (ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) < 0) return false;
         rivalSearches.insert(search);
         return true;
@@ -545,7 +584,24 @@ private:
         ps_process_raw(decoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);
         ps_end_utt(decoder.get());
         const char* hypothesis = ps_get_hyp(decoder.get(), score);
-        return hypothesis ? hypothesis : "";
+        return hypothesis ? Unspelt(hypothesis) : "";
+    }
+
+    /// The words heard, a word heard sound by sound given as the word.
+    static std::string Unspelt(const std::string& hypothesis) {
+        std::string text, spelling;
+        for (const std::string& word : WordsOf(hypothesis)) {
+            const size_t at = word.find('@');
+            if (at == std::string::npos) {
+                spelling.clear();
+            } else if (word.compare(0, at, spelling) == 0 && at == spelling.size()) {
+                continue;
+            } else {
+                spelling = word.substr(0, at);
+            }
+            text += (text.empty() ? "" : " ") + (at == std::string::npos ? word : spelling);
+        }
+        return text;
     }
 
     Decoder decoder;
@@ -556,6 +612,7 @@ private:
     PhraseCommands commands;
     size_t mostLeftToSilence;
     bool rumbleThroughout, hearFlankedAgain;
+    Spellings spellings;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -633,10 +690,25 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         ps_add_word(decoder.get(), name.c_str(), phones.c_str(), FALSE);
     }
     for (const char* phone : TalkPhones) ps_add_word(decoder.get(), TalkPhoneWord(phone).c_str(), phone, FALSE);
+    // English alone: the other languages' phrases spelt so have not been measured.
+    Spellings spellings;
+    if (own.words.empty())
+        for (const std::string_view spelt : SpeltEnglishWords) {
+            const std::string word(spelt);
+            if (!words.contains(word)) continue;
+            for (auto [at, end] = entries.equal_range(word); at != end; ++at) {
+                std::vector<std::string> reading = WordsOf(at->second);
+                std::vector<std::vector<std::string>>& readings = spellings[word];
+                if (reading.size() < 2 || std::ranges::find(readings, reading) != readings.end()) continue;
+                for (const std::string& phone : reading)
+                    ps_add_word(decoder.get(), SpeltWord(word, phone).c_str(), phone.c_str(), FALSE);
+                readings.push_back(std::move(reading));
+            }
+        }
     std::map<std::string, double> odds;
     if (own.words.empty())
         for (const auto& [phrase, likelier] : LikelierEnglishPhrases) odds.emplace(phrase, likelier);
-    const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds);
+    const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds, true, spellings);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
     if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
@@ -650,7 +722,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     }
     return std::make_unique<SphinxRecognizer>(
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
-        english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english);
+        english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english, std::move(spellings));
 }
 
 } // namespace Roviraz
