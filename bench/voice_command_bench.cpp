@@ -27,20 +27,21 @@ double ThreadCpuSeconds() {
 }
 
 /// The CPU that the two listeners of one speaking player take, as a share of one core: both tables' recognisers
-/// hear the same talk, a command every few seconds, one frame at a time.
-double RecogniserCpuShare() {
-    std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load();
+/// hear the same talk, a command every few seconds, one frame at a time, in the language at `index` of the command
+/// languages.
+double RecogniserCpuShare(size_t index, const std::vector<std::string>& said, const std::string& voice) {
+    std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load(VoiceCommandLanguages()[index].language);
     if (!model) return 0;
     std::vector<int16_t> talk;
-    for (const char* words : {"wait", "where is the gate for my plane", "sitz", "dance", "this bag is really heavy"}) {
-        const std::vector<int16_t> said = WithSilence(Spoken(words), 0.6);
-        talk.insert(talk.end(), said.begin(), said.end());
+    for (const std::string& words : said) {
+        const std::vector<int16_t> spoken = WithSilence(Spoken(words, voice), 0.6);
+        talk.insert(talk.end(), spoken.begin(), spoken.end());
     }
     double busy = 0;
     for (const auto* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
         std::vector<std::string> phrases;
         PhraseCommands commands;
-        for (CommandPhrase& phrase : PhrasesForLanguage(*table, 0)) {
+        for (CommandPhrase& phrase : PhrasesForLanguage(*table, int(index))) {
             commands.emplace(phrase.phrase, int(phrase.type));
             phrases.push_back(std::move(phrase.phrase));
         }
@@ -101,7 +102,14 @@ void VoiceCommand(benchmark::State& state) {
     }
     state.counters["ms"] =
         benchmark::Counter(std::accumulate(delays.begin(), delays.end(), 0.0), benchmark::Counter::kAvgIterations);
-    state.counters["recogniser_cpu_percent"] = 100 * RecogniserCpuShare();
+    state.counters["recogniser_cpu_percent"] =
+        100 * RecogniserCpuShare(
+                  0, {"wait", "where is the gate for my plane", "sitz", "dance", "this bag is really heavy"}, "slt");
+    // The other languages' listeners hear a phrase heard with talk at one end again on the phrases alone.
+    state.counters["recogniser_cpu_percent_spanish"] =
+        100 *
+        RecogniserCpuShare(1, {"espera", "dónde está la puerta de embarque", "sitz", "baila", "esta maleta pesa mucho"},
+                           "espeak:es");
 }
 BENCHMARK(VoiceCommand)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
