@@ -113,19 +113,29 @@ protected:
                                      CommandsOfPhrases(table, overheard, language));
     }
 
-    /// How many of the phrases, each said by its voice to a new recogniser, are heard as just that phrase; each miss
-    /// is printed with what was heard.
+    /// Whether the phrase, said by the voice to a new recogniser, is heard as just that phrase; a miss is printed with
+    /// what was heard.
+    bool IsHeardAsSaid(const std::vector<VoskCommand>& table, int language, const char* voice, const char* phrase) {
+        const std::vector<std::string> texts = Hear(*Recognizer(table, language), WithSilence(Spoken(phrase, voice)));
+        if (texts == std::vector<std::string>{phrase}) return true;
+        std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+        return false;
+    }
+
+    /// How many of the phrases, each said by its voice to a new recogniser, are heard as just that phrase.
     int HeardAsSaid(const std::vector<VoskCommand>& table, int language,
                     std::span<const std::pair<const char*, const char*>> said) {
-        int heard = 0;
-        for (const auto& [voice, phrase] : said) {
-            const std::vector<std::string> texts =
-                Hear(*Recognizer(table, language), WithSilence(Spoken(phrase, voice)));
-            heard += texts == std::vector<std::string>{phrase};
-            if (texts != std::vector<std::string>{phrase})
-                std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
-        }
-        return heard;
+        return int(std::ranges::count_if(said, [&](const auto& utterance) {
+            return IsHeardAsSaid(table, language, utterance.first, utterance.second);
+        }));
+    }
+
+    /// The same for phrases of either table and any language.
+    int HeardAsSaid(std::span<const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*>> said) {
+        return int(std::ranges::count_if(said, [&](const auto& utterance) {
+            const auto& [table, language, voice, phrase] = utterance;
+            return IsHeardAsSaid(*table, language, voice, phrase);
+        }));
     }
 
     std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load();
@@ -417,13 +427,7 @@ TEST_F(SpeechRecognition, HearsEachLanguageAsItsSpeakersSayIt) {
         {dog, 4, "espeak:pt-br", "platz"},
         {general, 5, "espeak:ru", "подожди"},
         {dog, 5, "espeak:ru", "зитц"}};
-    int heard = 0;
-    for (const auto& [table, language, voice, phrase] : commands) {
-        const std::vector<std::string> texts = Hear(*Recognizer(*table, language), WithSilence(Spoken(phrase, voice)));
-        heard += texts == std::vector<std::string>{phrase};
-        if (texts != std::vector<std::string>{phrase})
-            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
-    }
+    const int heard = HeardAsSaid(commands);
     EXPECT_GE(heard, 9) << heard << " of " << std::size(commands);
     const std::tuple<int, const char*, const char*> talk[]{
         {4, "espeak:pt", "olá"},      {4, "espeak:pt", "de nada"},
@@ -449,13 +453,7 @@ TEST_F(SpeechRecognition, HearsAPhraseHeardWithASoundAtItsEndAgainAlone) {
         {general, 1, "espeak:es+f3 -s 150", "quieto"},
         {general, 3, "espeak:de+f2 -s 185", "warte"},
         {dog, 5, "espeak:ru+f3 -s 150", "хоп"}};
-    int heard = 0;
-    for (const auto& [table, language, voice, phrase] : commands) {
-        const std::vector<std::string> texts = Hear(*Recognizer(*table, language), WithSilence(Spoken(phrase, voice)));
-        heard += texts == std::vector<std::string>{phrase};
-        if (texts != std::vector<std::string>{phrase})
-            std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
-    }
+    const int heard = HeardAsSaid(commands);
     EXPECT_GE(heard, 4) << heard << " of " << std::size(commands);
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
         {dog, 4, "espeak:pt", "bom dia"}, {general, 1, "espeak:es+f3 -s 150", "por favor"}};
