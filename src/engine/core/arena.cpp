@@ -36,10 +36,23 @@ void Unpoison(void*, size_t) {}
 /// blocks in a run.
 constexpr size_t RunSize = size_t(2) << 20;
 
-/// The sanitisers' heap, whose leak check reads what lives in it for pointers into the rest, or else a mapping of
-/// its own, with room to spare so that the run can start on a multiple of its size, as a huge page must.
+/// Whether a leak check reads the heap for pointers into the rest: it does not read a mapping of our own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IsCheckingLeaks = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool IsCheckingLeaks = true;
+#else
+constexpr bool IsCheckingLeaks = false;
+#endif
+#else
+constexpr bool IsCheckingLeaks = false;
+#endif
+
+/// The heap where a leak check reads it, or else a mapping of its own, with room to spare so that the run can start
+/// on a multiple of its size, as a huge page must.
 std::byte* NewRun() {
-    if constexpr (IsCheckingAddresses) {
+    if constexpr (IsCheckingLeaks) {
         void* place = std::aligned_alloc(RunSize, RunSize);
         if (!place) throw std::bad_alloc();
         return static_cast<std::byte*>(place);
@@ -56,7 +69,7 @@ std::byte* NewRun() {
 }
 
 void FreeRun(void* run) {
-    if constexpr (IsCheckingAddresses)
+    if constexpr (IsCheckingLeaks)
         std::free(run);
     else
         munmap(run, RunSize);
