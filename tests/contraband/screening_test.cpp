@@ -267,6 +267,14 @@ TEST_F(Cctv, TheSwitchGivesStaticOnEveryPeerUntilTheNextMatch) {
     for (Peer& peer : party.Everyone()) EXPECT_FALSE(showsStatic(peer));
 }
 
+TEST_F(Cctv, ACameraWhoseMonitorIsGoneWatchesOnWithNothingToShow) {
+    // A host may take a monitor away, label and all, while its camera stays.
+    camera.cctvMonitor->Object().Destroy();
+    PlaceAt(party, smuggler, inView);
+    party.Step(2);
+    EXPECT_FALSE(camera.wantedText);
+}
+
 /// Runs `check` on each level a few seconds into a match with the host an officer, once the stash is stocked.
 void InEachStash(int guests, double seconds, const std::function<void(Party&, const TerminalPlan&)>& check) {
     for (const auto& [scene, plan] :

@@ -66,7 +66,7 @@ void CctvCamera::OnUpdate() {
 
     const bool isOn = cctvMonitor && !cctvMonitor->isStaticy;
     if (std::exchange(wasCameraEnabled, isOn) != isOn) turn = {};
-    if (!isOn) wantedText->SetEnabled(false);
+    if (!isOn && wantedText) wantedText->SetEnabled(false);
 
     const SceneObject* aim = isOn ? targetTransform : staticyTarget;
     if (aim && UpdateTarget(*aim) && isOn && IsServer() && IsAimedAtPlayer())
@@ -172,7 +172,7 @@ void CctvCamera::RenderFrame() {
         const float halfHeight = isWanted ? WantedHalfHeight : WideHalfHeight;
         cctvCamera->fieldOfView = Clamp(2 * std::atan2(halfHeight, distance) * RadToDeg, 1, defaultFov);
     }
-    wantedText->SetEnabled(isWanted);
+    if (wantedText) wantedText->SetEnabled(isWanted);
 
     // In first person the local player's own body is hidden, yet it belongs in the picture.
     TovPlayerController* controller = TovPlayerController::Instance();
