@@ -1,14 +1,84 @@
 #include "engine/core/scene.hpp"
 
+#include <bit>
+#include <cstring>
+
 #include "engine/core/world.hpp"
 
 namespace Roviraz {
 namespace {
 
-/// How many places on the ticks ask for a component's line.
-constexpr size_t FetchAhead = 4;
+/// How many calls ahead a tick asks for a component's first line, and how many for its object's pose: by then the
+/// component's line, which says where its object is, has mostly come.
+constexpr size_t ComponentAhead = 8;
+constexpr size_t ObjectAhead = 4;
 
 } // namespace
+
+/// Asks for the lines that the calls a few places on will read first, counting only the components that are called.
+class Scene::Lookahead {
+public:
+    explicit Lookahead(const TickList& list) : list(list) {
+        for (size_t i = 0; i < ComponentAhead; ++i) FetchNext();
+    }
+
+    /// Before each call, in turn.
+    void Advance() {
+        FetchNext();
+        if (const Component* component = fetched[(calls + ObjectAhead) % ComponentAhead]) {
+            // A pose is read on the object's first two lines.
+            const auto* object = reinterpret_cast<const char*>(component->object);
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
+        ++calls;
+    }
+
+private:
+    void FetchNext() {
+        next = list.NextCalled(next);
+        const Component* component = next < list.components.size() ? list.components[next++] : nullptr;
+        if (component) __builtin_prefetch(component);
+        fetched[asked++ % ComponentAhead] = component;
+    }
+
+    const TickList& list;
+    /// The components asked for, by their place among those called, modulo `ComponentAhead`.
+    std::array<const Component*, ComponentAhead> fetched{};
+    size_t next = 0;
+    size_t asked = 0;
+    size_t calls = 0;
+};
+
+size_t Scene::TickList::NextCalled(size_t at) const {
+    static_assert(std::endian::native == std::endian::little);
+    const size_t size = isCalled.size();
+    // Eight flags at a time, since most are clear.
+    for (; at + 8 <= size; at += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, isCalled.data() + at, sizeof eight);
+        if (eight) return at + std::countr_zero(eight) / 8;
+    }
+    while (at < size && !isCalled[at]) ++at;
+    return at;
+}
+
+void Scene::TickList::Insert(size_t at, Component& component, bool called) {
+    components.insert(components.begin() + static_cast<ptrdiff_t>(at), &component);
+    isCalled.insert(isCalled.begin() + static_cast<ptrdiff_t>(at), called);
+}
+
+template <class Predicate>
+void Scene::TickList::RemoveIf(const Predicate& isGone) {
+    size_t kept = 0;
+    for (size_t at = 0; at < components.size(); ++at) {
+        if (isGone(components[at])) continue;
+        components[kept] = components[at];
+        isCalled[kept++] = isCalled[at];
+    }
+    components.resize(kept);
+    isCalled.resize(kept);
+}
 
 Scene::Scene(World& owner) : scheduler(owner.clocks), world(owner) {}
 
@@ -67,13 +137,15 @@ void Scene::StartPending() {
 void Scene::Tick(ComponentType::Tick tick) {
     static constexpr std::array Callbacks{&Component::OnPhysicsStep, &Component::OnUpdate, &Component::OnLateUpdate};
     StartPending();
-    // The list holds still: components join it only as they start, and leave it only at the end of the frame.
-    const std::vector<Ticker>& list = ticking[tick];
-    for (size_t at = 0; at < list.size(); ++at) {
-        // Each call's first read is of its component, which mostly lies apart from the one before: asking for the
-        // line of one a few places on lets the memory fetch it meanwhile.
-        if (at + FetchAhead < list.size()) __builtin_prefetch(list[at + FetchAhead].component);
-        if (list[at].isCalled) (list[at].component->*Callbacks[tick])();
+    // The list holds still: components join it only as they start, and leave it only at the end of the frame. A
+    // component that an earlier call rests or wakes is skipped or called as its flag then says.
+    const TickList& list = ticking[tick];
+    // Each call's first reads are of its component and its object, which mostly lie apart from the last call's:
+    // asking for them a few calls ahead lets the memory fetch them meanwhile.
+    Lookahead ahead(list);
+    for (size_t at = list.NextCalled(0); at < list.components.size(); at = list.NextCalled(at + 1)) {
+        ahead.Advance();
+        (list.components[at]->*Callbacks[tick])();
     }
 }
 
@@ -82,11 +154,11 @@ void Scene::RefreshTicks(const Component& component) {
     const auto key = [](const Component* c) { return std::pair(c->componentType->executionOrder, c->tickSerial); };
     for (size_t tick = 0; tick < ticking.size(); ++tick) {
         if (!component.componentType->ticks[tick]) continue;
-        auto& list = ticking[tick];
-        const auto found = std::ranges::lower_bound(list, key(&component), {},
-                                                    [&](const Ticker& ticker) { return key(ticker.component); });
-        if (found != list.end() && found->component == &component)
-            found->isCalled = component.running && !component.resting;
+        TickList& list = ticking[tick];
+        const auto found = std::ranges::lower_bound(list.components, key(&component), {}, key);
+        if (found != list.components.end() && *found == &component)
+            list.isCalled[static_cast<size_t>(found - list.components.begin())] =
+                component.running && !component.resting;
     }
 }
 
@@ -185,13 +257,14 @@ void Scene::Disable(Component& component) {
 }
 
 void Scene::BeginTicking(Component& component) {
-    const auto order = [](const Ticker& ticker) { return ticker.component->componentType->executionOrder; };
+    const auto order = [](const Component* c) { return c->componentType->executionOrder; };
     component.tickSerial = ++tickersStarted;
     for (size_t tick = 0; tick < ticking.size(); ++tick) {
         if (!component.componentType->ticks[tick]) continue;
-        auto& list = ticking[tick];
-        list.insert(std::ranges::upper_bound(list, component.componentType->executionOrder, {}, order),
-                    {&component, component.running && !component.resting});
+        TickList& list = ticking[tick];
+        const auto at = std::ranges::upper_bound(list.components, component.componentType->executionOrder, {}, order);
+        list.Insert(static_cast<size_t>(at - list.components.begin()), component,
+                    component.running && !component.resting);
     }
 }
 
@@ -263,7 +336,7 @@ void Scene::Unlink(const Components& components) {
                std::ranges::find(component->componentType->ticks, true) != component->componentType->ticks.end();
     });
     if (ticks)
-        for (auto& list : ticking) std::erase_if(list, [&](const Ticker& ticker) { return isDying(ticker.component); });
+        for (TickList& list : ticking) list.RemoveIf(isDying);
     std::vector<const ComponentType*> types;
     for (Component* component : components) types.push_back(component->componentType);
     std::ranges::sort(types);

@@ -61,14 +61,21 @@ private:
     World& world;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::unordered_map<const ComponentType*, std::vector<Component*>> byType;
-    /// A component that ticks, and whether it is called: running and not resting. The flag lies in the list, so that
-    /// a tick reads only the components that it calls.
-    struct Ticker {
-        Component* component;
-        bool isCalled;
+    /// The components that a tick calls, sorted by execution order and then by the order of starting, those not
+    /// called too. Whether each is called (running and not resting) lies apart from the components, a byte each: most
+    /// rest, and a tick reads a byte for each of those, and the component's place only for those that it calls.
+    struct TickList {
+        std::vector<Component*> components;
+        std::vector<uint8_t> isCalled;
+
+        /// The first place from `at` on whose component is called, or the end.
+        size_t NextCalled(size_t at) const;
+        void Insert(size_t at, Component& component, bool called);
+        template <class Predicate>
+        void RemoveIf(const Predicate& isGone);
     };
-    /// Each is sorted by execution order and then by the order of starting, and holds those not called too.
-    std::array<std::vector<Ticker>, ComponentType::TickCount> ticking;
+    class Lookahead;
+    std::array<TickList, ComponentType::TickCount> ticking;
     uint64_t tickersStarted = 0;
     int buildDepth = 0;
     Components heldBack;

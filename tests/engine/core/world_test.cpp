@@ -32,6 +32,7 @@ class Witness : public Component, public Registry<Witness> {
 public:
     std::string label = "unset";
     std::function<void()> onDestroy = [] {};
+    std::function<void()> onUpdate = [] {};
 
 private:
     void OnCreate() override {
@@ -40,7 +41,10 @@ private:
     }
     void OnEnable() override { Note(label + " enable"); }
     void OnStart() override { Note(label + " start"); }
-    void OnUpdate() override { Note(label + " update"); }
+    void OnUpdate() override {
+        Note(label + " update");
+        onUpdate();
+    }
     void OnDisable() override { Note(label + " disable"); }
     void OnDestroy() override {
         Note(label + " destroy");
@@ -115,6 +119,32 @@ TEST(World, ARestingComponentIsPassedByUntilWokenAndKeepsItsPlaceInTheOrder) {
     b.SetResting(false);
     world.Step(0.02f);
     EXPECT_THAT(TakeNotes(), ElementsAre("b disable", "a update", "c update"));
+}
+
+TEST(World, AComponentWokenOrRestedByAnEarlierOneIsCalledOrPassedByInTheSameUpdate) {
+    World world;
+    std::vector<Witness*> row;
+    world.Build([&] {
+        for (int i = 0; i < 20; ++i) {
+            row.push_back(&world.Create("Witness").Add<Witness>());
+            row.back()->label = std::to_string(i);
+        }
+    });
+    world.Step(0.02f);
+    TakeNotes();
+    for (Witness* witness : row)
+        if (witness != row[0] && witness != row[9] && witness != row[17]) witness->SetResting(true);
+    row[0]->onUpdate = [&] { row[5]->SetResting(false); };
+    row[9]->onUpdate = [&] {
+        row[3]->SetResting(false);
+        row[12]->SetResting(false);
+        row[17]->SetResting(true);
+    };
+
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("0 update", "5 update", "9 update", "12 update"));
+    world.Step(0.02f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("0 update", "3 update", "5 update", "9 update", "12 update"));
 }
 
 TEST(World, WhatIsMadeOrDestroyedDuringDestructionGoesInTheSameFrame) {
