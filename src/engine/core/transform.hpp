@@ -75,6 +75,23 @@ public:
     void AddWatcher(PoseWatcher& watcher) { watchers.push_back(&watcher); }
     void RemoveWatcher(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
 
+    /// For a walk that moves one transform after another: asks the memory for the lines that setting the pose reads
+    /// of this one, and then, once they are in, for its lists of watchers and children and for what they point at,
+    /// so that each move does not wait for them in turn. Each reads only what the one before it asked for.
+    void FetchForMove() const {
+        const auto* lines = reinterpret_cast<const char*>(this);
+        for (int line = 0; line < 3; ++line) __builtin_prefetch(lines + 64 * line);
+    }
+    void FetchWatchersAndChildren() const {
+        if (!watchers.empty()) __builtin_prefetch(watchers.data());
+        if (freshChildren > 0) __builtin_prefetch(children.data());
+    }
+    void FetchWhatIsTold() const {
+        for (const PoseWatcher* watcher : watchers) __builtin_prefetch(watcher);
+        if (freshChildren > 0)
+            for (const SceneObject* child : children) __builtin_prefetch(child);
+    }
+
     /// Whether the world pose has been worked out since the last change, so that a child or a watcher may hold it.
     bool IsResolved() const { return !stale; }
     /// What this transform asks for its local pose, by the number that it gave, while stale, before anyone reads or

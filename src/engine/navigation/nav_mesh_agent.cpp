@@ -172,21 +172,39 @@ void NavMeshAgent::Steer(float seconds) {
         self->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 }
 
-void NavMeshAgent::MoveObject(float seconds) {
+void NavMeshAgent::FetchForSteering() const {
+    const auto* lines = reinterpret_cast<const char*>(this);
+    for (size_t line = 0; line < sizeof(NavMeshAgent); line += 64) __builtin_prefetch(lines + line);
+}
+
+void NavMeshAgent::FetchMember() const {
     const dtCrowdAgent* self = Member();
     if (!self) return;
+    // Its state and its corridor's end lead it, and what steering reads of the rest lies from its neighbours on.
+    __builtin_prefetch(self);
+    const auto* end = reinterpret_cast<const char*>(self + 1);
+    for (const auto* line = reinterpret_cast<const char*>(self->neis); line < end; line += 64) __builtin_prefetch(line);
+    __builtin_prefetch(end - 1);
+}
+
+bool NavMeshAgent::TakeStep(float seconds) {
+    const dtCrowdAgent* self = Member();
+    if (!self) return false;
     // The mesh floats up to a cell above the ground that it was baked from.
     const Vec3 position = ToVec3(self->npos) - Vec3(0, NavBake::CellHeight, 0);
     velocity = ClampLength((position - placed) / seconds, Length(ToVec3(self->vel)));
-    const Vec3 heading = Flat(velocity);
-    const bool turns = Length(heading) > SlowestTurningSpeed && !isResting;
+    const bool turns = Length(Flat(velocity)) > SlowestTurningSpeed && !isResting;
     // Putting an object at the root where it already stands would change nothing, so it is not even looked at.
-    if (!turns && !isDisturbed && !hasParent && position == standing) {
-        placed = standing;
-        return;
-    }
+    if (turns || isDisturbed || hasParent || !(position == standing)) return true;
+    placed = standing;
+    return false;
+}
+
+void NavMeshAgent::MoveObject(float seconds) {
+    const Vec3 position = ToVec3(Member()->npos) - Vec3(0, NavBake::CellHeight, 0);
+    const Vec3 heading = Flat(velocity);
     SceneObject& object = Object();
-    if (turns) {
+    if (Length(heading) > SlowestTurningSpeed && !isResting) {
         object.SetPose({position, RotateTowards(object.Rotation(), LookRotation(heading), angularSpeed * seconds)});
     } else {
         object.SetPosition(position);

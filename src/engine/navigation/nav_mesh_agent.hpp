@@ -52,6 +52,12 @@ private:
     bool HasArrived(const dtCrowdAgent& self) const;
     void NoticeBeingHeldUp(const dtCrowdAgent& self, float seconds);
     void Steer(float seconds);
+    /// For a walk that steers one agent after another: asks the memory for this agent's lines, and then, once they
+    /// are in, for those of its member of the crowd that steering reads.
+    void FetchForSteering() const;
+    void FetchMember() const;
+    /// Takes its velocity from the crowd's step; true if its object is then to be moved, which `MoveObject` does.
+    bool TakeStep(float seconds);
     void MoveObject(float seconds);
     /// Something else has moved its object, or one above it, since it last read where the object stands.
     void OnPoseChanged() override { isDisturbed = true; }

@@ -12,6 +12,8 @@ namespace {
 
 /// Steering overshoots in longer steps than this.
 constexpr float LongestStepSeconds = 0.04f;
+/// How many places on the walks over the agents ask for the lines of an agent that they are yet to reach.
+constexpr size_t FetchAhead = 4;
 
 template <class T>
 size_t HashOf(std::span<const T> values) {
@@ -72,12 +74,41 @@ void Navigation::Step() {
     const float seconds = Time::Delta();
     if (seconds <= 0 || agents.IsEmpty()) return;
 
+    // Nothing that the step calls adds or takes away an agent.
+    walking.clear();
+    for (NavMeshAgent* agent : agents) walking.push_back(agent);
     const int steps = CeilToInt(seconds / LongestStepSeconds);
     for (int step = 0; step < steps; ++step) {
-        for (NavMeshAgent* agent : agents) agent->Steer(seconds / float(steps));
+        Steer(seconds / float(steps));
         LibraryTime::Count([&] { mesh->crowd.update(seconds / float(steps), nullptr); });
     }
-    for (NavMeshAgent* agent : agents) agent->MoveObject(seconds);
+    MoveObjects(seconds);
+}
+
+void Navigation::Steer(float seconds) {
+    // An agent's first reads, of itself and then of its member of the crowd, are each a wait on the memory, one agent
+    // after another; asked for a few agents ahead, they overlap.
+    for (size_t at = 0; at < walking.size(); ++at) {
+        if (at + FetchAhead < walking.size()) walking[at + FetchAhead]->FetchForSteering();
+        if (at + FetchAhead / 2 < walking.size()) walking[at + FetchAhead / 2]->FetchMember();
+        walking[at]->Steer(seconds);
+    }
+}
+
+void Navigation::MoveObjects(float seconds) {
+    // Only an object at the root is left where it stands, and moving one changes nothing that another agent reads
+    // before its own move, so those that stay can be told apart first.
+    moving.clear();
+    for (NavMeshAgent* agent : walking)
+        if (agent->TakeStep(seconds)) moving.push_back(agent);
+    // Moving an object reads its transform, then its lists of watchers and children, then each of those, every read a
+    // wait on the one before: asked for in turn over the next few moves, they come in meanwhile.
+    for (size_t at = 0; at < moving.size(); ++at) {
+        if (at + 3 < moving.size()) moving[at + 3]->Object().FetchForMove();
+        if (at + 2 < moving.size()) moving[at + 2]->Object().FetchWatchersAndChildren();
+        if (at + 1 < moving.size()) moving[at + 1]->Object().FetchWhatIsTold();
+        moving[at]->MoveObject(seconds);
+    }
 }
 
 void Navigation::UpdateObstacles() {

@@ -36,6 +36,8 @@ private:
     NavMesh* Mesh();
     std::shared_ptr<const NavBake> Bake();
     void Step();
+    void Steer(float seconds);
+    void MoveObjects(float seconds);
     void UpdateObstacles();
 
     World& world;
@@ -43,6 +45,8 @@ private:
     /// By a hash of what they were baked from, so that a reloaded scene finds its own.
     std::map<size_t, std::shared_ptr<const NavBake>> bakes;
     RefList<NavMeshAgent> agents;
+    /// The agents in the list's order for the step, and those of them whose objects it moves.
+    std::vector<NavMeshAgent*> walking, moving;
     RefList<NavMeshObstacle> obstacles;
 };
 
