@@ -32,6 +32,10 @@ void AnimationSystem::Animate() {
     // What an animator's events do may enable others, which wait for the next frame, or disable them.
     isWalking = true;
     for (size_t i = 0, count = animators.size(); i < count; ++i) {
+        // The lines of the animator two places on, and what the lines of the next one lead to, asked for a step
+        // before they come: an enabled animator is not freed, and a gap left in the walk is null.
+        if (i + 2 < count && animators[i + 2]) animators[i + 2]->PrefetchOwnLines();
+        if (i + 1 < count && animators[i + 1]) animators[i + 1]->PrefetchWhatItLeadsTo();
         Animator* animator = animators[i];
         if (!animator) continue;
         const bool isItsTurn = ++turn % FramesPerUnseenPose == 0;

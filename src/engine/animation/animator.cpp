@@ -88,6 +88,21 @@ void Animator::Advance(float seconds, bool poses) {
     RaiseEvents(mix.weight < 0.5f ? first : second, from, to);
 }
 
+void Animator::PrefetchOwnLines() const {
+    constexpr size_t Line = 64;
+    const auto* start = reinterpret_cast<const std::byte*>(this);
+    for (size_t at = 0; at < sizeof(Animator); at += Line) __builtin_prefetch(start + at);
+}
+
+void Animator::PrefetchWhatItLeadsTo() const {
+    // Whether the camera might see it reads the object's first two lines.
+    const auto* object = reinterpret_cast<const std::byte*>(&Object());
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);
+    __builtin_prefetch(marks.data());
+    __builtin_prefetch(bones.data());
+}
+
 Animator::~Animator() {
     PayOwedPoses();
     for (size_t i = 0; i < bones.size(); ++i)

@@ -55,6 +55,11 @@ public:
     /// Moves on and poses the bones; an enabled animator is advanced by the world.
     void Advance(float seconds, bool poses = true);
     bool PosedInLastAdvance() const { return hasPosed; }
+    /// A walk over the animators asks for these a step or two ahead of advancing each: the animator's own lines, and
+    /// then, once those have come, what they lead to (the object's flags and world pose, the bones' marks and first
+    /// entries). Each lies apart from the last animator's.
+    void PrefetchOwnLines() const;
+    void PrefetchWhatItLeadsTo() const;
 
     void OnCreate() override;
     void OnEnable() override;
