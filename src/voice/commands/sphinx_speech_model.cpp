@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -143,6 +144,15 @@ using Spellings = std::map<std::string, std::vector<std::vector<std::string>>>;
 /// heard (general commands 88 of 90 where 85, the dog's 236 of 280 where 231), but talk passed for a dog's command 8
 /// times of 400 where 3 ("good luck" as "platz", "come on" as "komm"); with these alone, 88 and 235, talk 3 times.
 constexpr std::array<std::string_view, 5> SpeltEnglishWords{"aus", "down", "heel", "move", "along"};
+
+/// The same for the other languages' listeners: the words whose phrases their loop of talk took from synthetic voices,
+/// as single sounds or short words of talk that fit the same sounds better than the phrase's word ("замри" as a vowel
+/// and sounds, "alto" as "AA"), the phrase's own word fitting worse by the grammar's odds for nearly every miss. With
+/// every word of their phrases spelt, more was heard, but more talk passed for a command ("hallo" as "halt"); "komm"
+/// spelt so was heard by every Spanish and French voice, but took "que bom", "valeu", "claro" and "klar" for it.
+constexpr auto SpeltOtherWords =
+    std::to_array<std::string_view>({"aus", "cupcake", "alto", "continúa", "salta", "spring", "ataca", "não", "corra",
+                                     "замри", "капкейк", "зо", "ист", "браф"});
 
 /// A sound of a word spelt sound by sound, spelt as no word is.
 std::string SpeltWord(const std::string& word, const std::string& phone) {
@@ -476,11 +486,20 @@ private:
     Heard HearOn(const char* search) {
         Heard heard;
         heard.text = Decode(search, &heard.score);
+        std::string spelling;
         for (ps_seg_t* segment = ps_seg_iter(decoder.get()); segment; segment = ps_seg_next(segment)) {
             std::string word = ps_seg_word(segment);
             if (word.empty() || std::string_view("<[(").find(word[0]) != std::string_view::npos) continue;
             // A reading other than the first is spelt with its number, "steh(2)".
             if (const size_t variant = word.find('('); variant != std::string::npos) word.resize(variant);
+            // A word heard sound by sound is one word, as in the text.
+            if (const size_t at = word.find('@'); at != std::string::npos) {
+                word.resize(at);
+                if (word == spelling) continue;
+                spelling = word;
+            } else {
+                spelling.clear();
+            }
             heard.words.push_back(std::move(word));
         }
         heard.leftToSilence = SpeechLeftToSilence();
@@ -690,21 +709,22 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         ps_add_word(decoder.get(), name.c_str(), phones.c_str(), FALSE);
     }
     for (const char* phone : TalkPhones) ps_add_word(decoder.get(), TalkPhoneWord(phone).c_str(), phone, FALSE);
-    // English alone: the other languages' phrases spelt so have not been measured.
+    // Some words of the phrases may also be heard sound by sound, as the loop spells them.
     Spellings spellings;
-    if (own.words.empty())
-        for (const std::string_view spelt : SpeltEnglishWords) {
-            const std::string word(spelt);
-            if (!words.contains(word)) continue;
-            for (auto [at, end] = entries.equal_range(word); at != end; ++at) {
-                std::vector<std::string> reading = WordsOf(at->second);
-                std::vector<std::vector<std::string>>& readings = spellings[word];
-                if (reading.size() < 2 || std::ranges::find(readings, reading) != readings.end()) continue;
-                for (const std::string& phone : reading)
-                    ps_add_word(decoder.get(), SpeltWord(word, phone).c_str(), phone.c_str(), FALSE);
-                readings.push_back(std::move(reading));
-            }
+    const std::span<const std::string_view> spelt =
+        own.words.empty() ? std::span<const std::string_view>(SpeltEnglishWords) : SpeltOtherWords;
+    for (const std::string_view spelling : spelt) {
+        const std::string word(spelling);
+        if (!words.contains(word)) continue;
+        for (auto [at, end] = entries.equal_range(word); at != end; ++at) {
+            std::vector<std::string> reading = WordsOf(at->second);
+            std::vector<std::vector<std::string>>& readings = spellings[word];
+            if (reading.size() < 2 || std::ranges::find(readings, reading) != readings.end()) continue;
+            for (const std::string& phone : reading)
+                ps_add_word(decoder.get(), SpeltWord(word, phone).c_str(), phone.c_str(), FALSE);
+            readings.push_back(std::move(reading));
         }
+    }
     std::map<std::string, double> odds;
     if (own.words.empty())
         for (const auto& [phrase, likelier] : LikelierEnglishPhrases) odds.emplace(phrase, likelier);

@@ -462,6 +462,32 @@ TEST_F(SpeechRecognition, HearsAPhraseHeardWithASoundAtItsEndAgainAlone) {
             EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
 }
 
+// The loop of talk fitted these better as single sounds than as the phrase's own word with the same sounds; heard
+// sound by sound as well, they are the phrase. Talk that sounds like a phrase not heard so stays talk.
+TEST_F(SpeechRecognition, HearsOtherLanguagesWordsThatTheLoopFitsAsSounds) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {general, 1, "espeak:es-419", "alto"},        {general, 1, "espeak:es-419", "continúa"},
+        {general, 1, "espeak:es+f3 -s 150", "salta"}, {general, 3, "espeak:de+f3 -s 150", "spring"},
+        {general, 5, "espeak:ru", "замри"},           {general, 5, "espeak:ru+f3 -s 150", "замри"},
+        {general, 5, "espeak:ru-lv", "замри"},        {dog, 5, "espeak:ru+f3 -s 150", "зо ист браф"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 7) << heard << " of " << std::size(commands);
+    // Talk that passed for "halt", "gib laut" or "komm" while those were heard sound by sound as well.
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {general, 3, "espeak:de+f3 -s 150", "hallo"},
+        {general, 3, "espeak:de+f2 -s 185", "hallo"},
+        {dog, 2, "espeak:fr-fr", "quel beau temps"},
+        {dog, 2, "espeak:fr-be", "quel beau temps"},
+        {dog, 4, "espeak:pt", "que bom"},
+        {dog, 4, "espeak:pt+m3 -p 35", "que bom"},
+        {dog, 4, "espeak:pt-br", "valeu"}};
+    for (const auto& [table, language, voice, words] : talk)
+        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
