@@ -125,6 +125,13 @@ void Dynamics::Solver::Step() {
     world.internalSingleStepSimulation(Time::PhysicsDelta);
 }
 
+void Dynamics::Solver::RemovePinned(Fixture& fixture) {
+    if (!fixture.owesTriangles) return world.removeCollisionObject(fixture.pinned.get());
+    btOverlappingPairCache* pairs = std::exchange(broadphase.m_paircache, &noPairs);
+    world.removeCollisionObject(fixture.pinned.get());
+    broadphase.m_paircache = pairs;
+}
+
 bool Dynamics::Solver::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     const auto& a = *static_cast<const btCollisionObject*>(first->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(second->m_clientObject);

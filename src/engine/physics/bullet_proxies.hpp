@@ -80,6 +80,9 @@ public:
 
     /// Exactly one step, with none of the bookkeeping that walks every pinned fixture.
     void Step();
+    /// Takes a pinned fixture out of the world. Bullet walks every pair twice to drop the fixture's own, which one
+    /// that still owes its triangles has never had.
+    void RemovePinned(Fixture& fixture);
 
 private:
     class SteppedWorld final : public btDiscreteDynamicsWorld {
@@ -94,6 +97,8 @@ private:
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
+    /// Stands in for the broadphase's pairs while a fixture without any is taken out.
+    btHashedOverlappingPairCache noPairs;
     btSequentialImpulseConstraintSolver constraints;
 
 public:

@@ -123,7 +123,7 @@ void Dynamics::Remove(Collider& collider) {
         fixture.body->needsReshaping = true;
         Disturb(*fixture.body);
     } else {
-        solver->world.removeCollisionObject(fixture.pinned.get());
+        solver->RemovePinned(fixture);
         std::erase(moving, &fixture);
     }
     WakeAround(fixture.body ? collider.WorldBounds()

@@ -209,6 +209,21 @@ TEST_F(Bodies, LandOnAMeshReshapedBeforeTheyCameNear) {
     ASSERT_TRUE(crate.IsSleeping());
 }
 
+TEST_F(Bodies, RestOnAMeshThatBendsEveryFrameBesideOneThatNothingTouches) {
+    // Bending it past the shape's tolerance takes it out of the simulation and puts it back each time.
+    const auto bent = [](float lift) { return std::array<Vec3, 3>{{{-9, 0, -9}, {9, 0, -9}, {0, lift, 9}}}; };
+    constexpr std::array corners{0U, 1U, 2U};
+    MeshCollider& deck = world.Create("deck", {0, 2, 0}).Add<MeshCollider>(bent(0), corners);
+    MeshCollider& aside = world.Create("deck aside", {60, 2, 0}).Add<MeshCollider>(bent(0), corners);
+    const Rigidbody& crate = Crate({0, 3, 0}, 0.8f);
+    Run(4, [&, frame = 0]() mutable {
+        const float lift = ++frame % 2 ? 0.02f : 0;
+        deck.SetMesh(bent(lift), corners);
+        aside.SetMesh(bent(lift), corners);
+    });
+    EXPECT_AT(crate.Position(), 0, 2.4f, 0, 0.1f);
+}
+
 TEST_F(Bodies, AreKickedByWalkersThatChangedLayerOrWereSwitchedOffAndOnFarAway) {
     const Rigidbody& crate = Crate({0, 0.4f, 0}, 0.8f);
     // More walkers on one layer than are looked for one by one, beside a few on another.
