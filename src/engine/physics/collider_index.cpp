@@ -1,6 +1,7 @@
 #include "engine/physics/collider_index.hpp"
 
 #include <bit>
+#include <cstddef>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -37,6 +38,15 @@ bool CellsOf(const Bounds& box, int most, std::array<int, 4>& cells) {
         return false;
     cells = {static_cast<int>(x0), static_cast<int>(x1 - x0) + 1, static_cast<int>(z0), static_cast<int>(z1 - z0) + 1};
     return true;
+}
+
+/// Asks the memory for the first `lines` cache lines of what begins at `start`, one that is to be written.
+void FetchForWriting(const void* start, int lines) {
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const std::byte*>(start) + 64 * line, 1);
+}
+
+void Fetch(const void* start, int lines) {
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const std::byte*>(start) + 64 * line);
 }
 
 /// Depth first, the first child before the second: callers hand what they find to Bullet in this order.
@@ -233,7 +243,17 @@ void ColliderIndex::SortAsFound(std::vector<Collider*>& colliders) {
 }
 
 void ColliderIndex::CatchUp() {
-    for (Collider* collider : awaitingIndex) {
+    // Each collider that moved mostly lies apart from the one before, and so does its object: asking for the lines that
+    // filing reads of the collider a few places on, and of the object of one nearer, whose collider has come by then,
+    // lets the memory fetch them meanwhile. Filing reads the collider up to its shape, and its object's pose.
+    constexpr size_t FetchAhead = 4;
+    constexpr int ColliderLines = 4;
+    constexpr int PoseLines = 3;
+    const size_t count = awaitingIndex.size();
+    for (size_t at = 0; at < count; ++at) {
+        if (at + 2 * FetchAhead < count) FetchForWriting(awaitingIndex[at + 2 * FetchAhead], ColliderLines);
+        if (at + FetchAhead < count) Fetch(&awaitingIndex[at + FetchAhead]->Object(), PoseLines);
+        Collider* collider = awaitingIndex[at];
         collider->awaitsIndex = false;
         // Where it was filed, and where it is filed now, unless that is the same place.
         const bool wasNoted = collider->leaf && NotesMoves(collider->leafLayer);

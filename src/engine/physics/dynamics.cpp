@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics.hpp"
 
+#include <cstddef>
+
 #include "engine/core/library_time.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/bullet_proxies.hpp"
@@ -223,7 +225,13 @@ Dynamics::Fixture& Dynamics::PinnedFixture(const Collider& collider) {
 /// Most of what moves is a crowd that walks nowhere near a loose body, and that Bullet is better off not knowing of.
 void Dynamics::MirrorChanges() {
     index.TakeChanges(changed);
-    for (Collider* collider : changed) {
+    // What is read here of each collider lies on the first line after the component's own, and the colliders mostly
+    // lie apart: asking for that line of one a few places on lets the memory fetch it meanwhile.
+    constexpr size_t FetchAhead = 4;
+    for (size_t at = 0; at < changed.size(); ++at) {
+        if (at + FetchAhead < changed.size())
+            __builtin_prefetch(reinterpret_cast<const std::byte*>(changed[at + FetchAhead]) + sizeof(Component), 1);
+        Collider* collider = changed[at];
         // One that has just left a body must be taken out of it before that body is loaded.
         const bool wasPart = collider->isMirrored && static_cast<const Fixture*>(collider->fixture)->body;
         if (collider->IsMover() && !wasPart && !Find(collider->AttachedBody())) {
