@@ -1,5 +1,7 @@
 #include "replication/net_object.hpp"
 
+#include <algorithm>
+
 #include "replication/network_client.hpp"
 #include "replication/network_server.hpp"
 #include "replication/variable.hpp"
@@ -127,11 +129,21 @@ void NetObject::MarkDirty() {
     if (!std::exchange(isDirty, true)) GetWorld().Service<NetDirectory>().dirty.emplace_back(this);
 }
 
+void NetObject::NoteDirtyComponent(uint8_t index) {
+    dirtyComponents.push_back(index);
+}
+
 void NetObject::WriteChanges(NetWriter& writer, double now, float leastInterval) {
     isDirty = false;
-    for (NetComponent* component : components) {
+    // Only the components that have changed are looked at: a player carries dozens that mostly rest. They are written
+    // in their order on the object, as before.
+    std::vector<uint8_t> changed = std::exchange(dirtyComponents, std::move(spareDirtyComponents));
+    std::ranges::sort(changed);
+    for (const uint8_t index : changed) {
+        NetComponent* component = index < components.size() ? components[index].Get() : nullptr;
         if (!component || component->dirtyVariables == 0) continue;
         if (now < component->nextSyncTime) {
+            NoteDirtyComponent(index);
             MarkDirty();
             continue;
         }
@@ -144,6 +156,8 @@ void NetObject::WriteChanges(NetWriter& writer, double now, float leastInterval)
             variable.OnChangeSent();
         });
     }
+    changed.clear();
+    spareDirtyComponents = std::move(changed);
 }
 
 void NetObject::ReadChanges(NetReader& reader) {
@@ -162,6 +176,7 @@ void NetObject::ReadChanges(NetReader& reader) {
 }
 
 void NetObject::ForgetChanges() {
+    dirtyComponents.clear();
     for (NetComponent* component : components)
         if (component)
             ForEachIn(std::exchange(component->dirtyVariables, 0), component->variables,

@@ -50,12 +50,17 @@ private:
     void WriteWhole(NetWriter& writer) const;
     void ReadWhole(NetReader& reader);
     void MarkDirty();
+    /// Called as a component's first variable since its last change was sent changes.
+    void NoteDirtyComponent(uint8_t index);
     /// Writes the components that are due; the object stays dirty while others are not.
     void WriteChanges(NetWriter& writer, double now, float leastInterval);
     void ReadChanges(NetReader& reader);
     void ForgetChanges();
 
     std::vector<Ref<NetComponent>> components;
+    /// The indices of the components with variables to send, each once; and the room that the next frame's list takes.
+    std::vector<uint8_t> dirtyComponents;
+    std::vector<uint8_t> spareDirtyComponents;
     Ref<Connection> owner;
     uint32_t netId = 0;
     uint32_t sceneId = 0;

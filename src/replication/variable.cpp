@@ -18,6 +18,7 @@ bool Variable::HasAuthority() const {
 
 void Variable::MarkDirty() {
     if (!HasAuthority()) return;
+    if (owner.dirtyVariables == 0) owner.identity->NoteDirtyComponent(owner.componentIndex);
     owner.dirtyVariables |= uint64_t{1} << index;
     owner.identity->MarkDirty();
 }

@@ -55,6 +55,11 @@ const Template Handbell("Handbell", [](SceneObject& root) {
     root.AddChild("Clapper").Add<Bell>();
     root.Add<NetworkTransform>();
 });
+/// Two bells rung together, the lower of which says its changes only twice a second.
+const Template Peal("Peal", [](SceneObject& root) {
+    root.Add<Bell>();
+    root.AddChild("Tenor").Add<Bell>().syncInterval = 0.5f;
+});
 /// A bell hung from a beam, whose pose travels in the world's frame.
 const Template Beam("Beam", [](SceneObject& root) {
     SceneObject& hung = root.AddChild("Hung bell");
@@ -70,6 +75,7 @@ PartyOptions InTheBelfry(PartyOptions options = {}) {
         world.catalog.Add(Guest);
         world.catalog.Add(Handbell);
         world.catalog.Add(Beam);
+        world.catalog.Add(Peal);
         world.catalog.AddScene("Belfry", [](World& w) { w.Create("Big bell").Add<Bell>(); });
         world.catalog.AddScene("Yard", [](World& w) { w.Create("Yard bell").Add<Bell>(); });
     };
@@ -142,6 +148,27 @@ TEST(Session, AJoinerSeesTheSameStateButNotWhatWasDestroyed) {
     party.StepFrames(3);
     EXPECT_EQ(guest.Copy(first)->visitors.Items(), first.visitors.Items());
     EXPECT_EQ(guest.Copy(first)->tips.begin()->value, 4);
+}
+
+TEST(Session, AChangeThatWaitsForItsTurnIsSentWhenDueBesideOnesThatGoAtOnce) {
+    Party party(InTheBelfry());
+    party.Host().GetWorld();
+    SceneObject& peal = Network::Spawn(Peal, {});
+    Bell& treble = *peal.Get<Bell>();
+    Bell& tenor = *peal.FindChild("Tenor")->Get<Bell>();
+    tenor.rings = 1;
+    party.StepFrames(3);
+    ASSERT_EQ(party.Guest().Copy(tenor)->rings, 1) << "its first change goes at once";
+
+    tenor.rings = 2;
+    treble.rings = 1;
+    party.StepFrames(3);
+    EXPECT_EQ(party.Guest().Copy(treble)->rings, 1);
+    EXPECT_EQ(party.Guest().Copy(tenor)->rings, 1) << "the tenor waits for its turn";
+    tenor.rings = 3;
+    party.Step(0.6);
+    EXPECT_EQ(party.Guest().Copy(tenor)->rings, 3);
+    EXPECT_EQ(party.Guest().Copy(treble)->rings, 1);
 }
 
 TEST(Session, AFrameLargerThanAPacketIsNeverSeenByHalf) {
