@@ -18,6 +18,15 @@ constexpr double ClockSettleSeconds = 1;
 constexpr std::array<uint8_t, 2> ContinuedMark{1, ContinuedMessage::Id};
 constexpr size_t BatchOverhead = sizeof(double) + ContinuedMark.size();
 
+/// Where the links of a thread lay out their batches. The transport copies each batch before the next is laid out,
+/// so one room serves them all and stays in the cache from one link's flush to the next, where a room of each link's
+/// own is written cold every frame. A link that flushes while another's batch is being sent uses its own.
+struct SharedBatch {
+    NetWriter bytes;
+    bool isInUse = false;
+};
+thread_local SharedBatch sharedBatch;
+
 } // namespace
 
 void Link::Queue(const NetWriter& message, Channel channel) {
@@ -59,6 +68,8 @@ void Link::FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, 
     // Sending may call back and queue more, so the outbox is taken away first.
     Outbox& slot = outboxes[static_cast<size_t>(channel)];
     Outbox outbox = std::exchange(slot, {});
+    const bool isShared = !std::exchange(sharedBatch.isInUse, true);
+    NetWriter& batch = isShared ? sharedBatch.bytes : outgoing;
     size_t start = 0;
     for (auto end = outbox.ends.begin(); end != outbox.ends.end(); start = *end++) {
         while (end + 1 != outbox.ends.end() && end[1] - start + BatchOverhead <= batchSize) ++end;
@@ -66,12 +77,13 @@ void Link::FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, 
             Log::Error("A message of {} bytes is too large for the transport.", *end - start);
             continue;
         }
-        outgoing.Clear();
-        outgoing.Write(clocks.unscaled);
-        if (channel == Channel::Reliable && end + 1 != outbox.ends.end()) outgoing.WriteBytes(ContinuedMark);
-        outgoing.WriteBytes(outbox.bytes.Bytes().subspan(start, *end - start));
-        send(outgoing.Bytes(), channel);
+        batch.Clear();
+        batch.Write(clocks.unscaled);
+        if (channel == Channel::Reliable && end + 1 != outbox.ends.end()) batch.WriteBytes(ContinuedMark);
+        batch.WriteBytes(outbox.bytes.Bytes().subspan(start, *end - start));
+        send(batch.Bytes(), channel);
     }
+    if (isShared) sharedBatch.isInUse = false;
     outbox.bytes.Clear();
     outbox.ends.clear();
     if (slot.ends.empty()) slot = std::move(outbox);

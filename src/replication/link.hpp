@@ -63,6 +63,7 @@ private:
 
     const Clocks& clocks;
     std::array<Outbox, 2> outboxes;
+    /// For a batch laid out while another link's is being sent.
     NetWriter outgoing;
     double nextPingTime = 0;
     double roundTrip = 0;
