@@ -348,8 +348,14 @@ constexpr size_t LeadSamples = 16000 * 3 / 10;
 /// Longer than any phrase said slowly: what goes on for longer is talk, and is not worth hearing again.
 constexpr size_t LongestUtterance = 16000 * 6;
 
-/// Scales the utterance so that its loudest 10 ms are at `HeardLevel`, and gives the factor.
-double BringToHeardLevel(std::vector<int16_t>& utterance) {
+/// An utterance whose loudest 10 ms stay below this, against full scale, is no speech that could command anything
+/// (a command must be 25 dB louder), but noise that the speech detection took for speech. Brought up to the heard
+/// level like speech, 0.6 s of a faint hiss before "wait", "thanks" and "dance" was heard by the dog's listener as
+/// "sit", and the running mean that it had moved heard the "dance" after as "down".
+constexpr double QuietestSpeech = -50;
+
+/// The mean square of the utterance's loudest 10 ms.
+double LoudestPower(const std::vector<int16_t>& utterance) {
     constexpr size_t Frame = 160;
     double loudest = 0;
     for (size_t at = 0; at + Frame <= utterance.size(); at += Frame) {
@@ -357,6 +363,16 @@ double BringToHeardLevel(std::vector<int16_t>& utterance) {
         for (size_t i = at; i < at + Frame; ++i) energy += double(utterance[i]) * utterance[i];
         loudest = std::max(loudest, energy / Frame);
     }
+    return loudest;
+}
+
+bool IsTooQuietForSpeech(const std::vector<int16_t>& utterance) {
+    return LoudestPower(utterance) < std::pow(10, QuietestSpeech / 10) * 32768.0 * 32768.0;
+}
+
+/// Scales the utterance so that its loudest 10 ms are at `HeardLevel`, and gives the factor.
+double BringToHeardLevel(std::vector<int16_t>& utterance) {
+    const double loudest = LoudestPower(utterance);
     if (loudest <= 0) return 1;
     const double scale = std::pow(10, HeardLevel / 20) * 32768 / std::sqrt(loudest);
     for (int16_t& sample : utterance) sample = int16_t(std::clamp(sample * scale, -32768.0, 32767.0));
@@ -453,7 +469,11 @@ private:
         ps_end_utt(decoder.get());
         std::string text;
         bool isPhrase = false;
-        if (utterance.size() < LongestUtterance) {
+        if (IsTooQuietForSpeech(utterance)) {
+            // Nothing that the speaker said: the running mean forgets it, as it would have had the detection not
+            // been fooled.
+            listeningFrom->Restore();
+        } else if (utterance.size() < LongestUtterance) {
             const double scale = BringToHeardLevel(utterance);
             Rumble(utterance, rumbleThroughout);
             // The live pass moved the running mean with the speech as loud as the microphone made it: moved as

@@ -270,6 +270,35 @@ TEST_F(SpeechRecognition, AQuietMicrophoneHearsAsMuchOverAMatch) {
     }
 }
 
+// Faint noise that the speech detection takes for speech, before the speaker's first words: it is talk at any length,
+// and what is said after it is heard as it is without it. Brought up to the speaking level, it had been heard as a
+// command, and had moved the running mean so far that a later "dance" was "down" to the dog's listener.
+TEST_F(SpeechRecognition, FaintNoiseTakenForSpeechChangesNothingHeardAfterIt) {
+    std::vector<int16_t> speech;
+    for (const auto& [voice, phrase] : {std::pair{"espeak:en-us", "wait"},
+                                        {"slt", "thanks"},
+                                        {"espeak:en-us", "dance"},
+                                        {"slt", "wait"},
+                                        {"espeak:en-us", "dance"}}) {
+        const std::vector<int16_t> said = WithSilence(Spoken(phrase, voice), 1.5);
+        speech.insert(speech.end(), said.begin(), said.end());
+    }
+    for (const std::vector<VoskCommand>* table : {&GeneralVoiceCommands(), &DogVoiceCommands()}) {
+        std::vector<std::string> expected = Hear(*Recognizer(*table), speech);
+        expected.insert(expected.begin(), "[unk]");
+        for (const auto& [decibels, seconds] : {std::pair{-60.0, 0.6}, {-75.0, 1.5}}) {
+            std::vector<int16_t> audio(16000, 0);
+            std::mt19937 random(7);
+            std::normal_distribution<double> hiss(0, std::pow(10, decibels / 20) * 32768);
+            for (size_t i = 0; i < size_t(seconds * 16000); ++i)
+                audio.push_back(int16_t(std::clamp(std::round(hiss(random)), -32768.0, 32767.0)));
+            audio.resize(audio.size() + 32000, 0);
+            audio.insert(audio.end(), speech.begin(), speech.end());
+            EXPECT_EQ(Hear(*Recognizer(*table), audio), expected) << decibels << " dB for " << seconds << " s";
+        }
+    }
+}
+
 // Short commands said a little off the dictionary's sounds, each to a new recogniser: a British "dance", "aus" as
 // "owes", a clipped "sit". They are commands rather than talk, while talk that starts with a command's word is talk.
 TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
