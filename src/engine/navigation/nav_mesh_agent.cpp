@@ -121,10 +121,12 @@ float NavMeshAgent::RoomAhead(const dtCrowdAgent& self) const {
     return isTaken ? left - 1.7f * radius : left;
 }
 
-bool NavMeshAgent::HasArrived(const dtCrowdAgent& self) const {
+bool NavMeshAgent::HasArrived(const dtCrowdAgent& self, float& room) const {
     // Once at rest it puts up with being nudged, or two neighbours would shove each other for ever.
     if (isResting && FlatDistance(self.npos, self.corridor.getTarget()) < 2.4f * radius) return true;
-    return !HasPath() || RoomAhead(self) < stoppingDistance;
+    if (!HasPath()) return true;
+    room = RoomAhead(self);
+    return room < stoppingDistance;
 }
 
 // Steering alone leaves an agent treading on the spot when others fill its way. Near its goal it had better wait for
@@ -155,9 +157,11 @@ void NavMeshAgent::Steer(float seconds) {
         return JoinCrowd();
     }
     NoticeBeingHeldUp(*self, seconds);
-    isResting = HasArrived(*self);
+    // The room ahead matters only to an agent that goes on, which has had it worked out on the way; one that has
+    // arrived or waits stands still whatever its neighbours do.
+    float room = 0;
+    isResting = HasArrived(*self, room);
     // The crowd's own braking starts too late for a brisk walk, which would overshoot and circle.
-    const float room = RoomAhead(*self);
     self->params.maxSpeed = isResting || waitSeconds > 0 ? 0 : std::min(speed, std::sqrt(1.4f * acceleration * room));
     self->params.maxAcceleration = acceleration;
     self->params.radius = squeezeSeconds > 0 ? 0.3f * radius : radius;

@@ -49,7 +49,8 @@ private:
     void LeaveCrowd();
     /// How far it can go towards the end of its path, as the crow flies, before it is there or meets whoever is.
     float RoomAhead(const dtCrowdAgent& self) const;
-    bool HasArrived(const dtCrowdAgent& self) const;
+    /// Where it has not arrived, `room` is then how far it can go, as `RoomAhead` says.
+    bool HasArrived(const dtCrowdAgent& self, float& room) const;
     void NoticeBeingHeldUp(const dtCrowdAgent& self, float seconds);
     void Steer(float seconds);
     /// For a walk that steers one agent after another: asks the memory for this agent's lines, and then, once they
