@@ -14,23 +14,25 @@ ContactReporter::Impact Reversed(const ContactReporter::Impact& impact) {
 } // namespace
 
 ContactReporter::Noted ContactReporter::NoteImpact(Collider& first, Collider& second, const Impact& impact) {
-    if (Ref(&second) < Ref(&first)) return {NoteImpact(second, first, Reversed(impact)).key, true};
+    if (Ref(&second) < Ref(&first)) return NoteImpact(second, first, Reversed(impact));
     const size_t at = Note(first, second, false);
     pairs[at].impact = impact;
     states[at].isAsleep = impact.isAsleep;
-    return {keys[at]};
+    return {keys[at], static_cast<uint32_t>(at)};
 }
 
-void ContactReporter::NoteImpactAgain(const Noted& noted, Collider& first, Collider& second, const Impact& impact) {
-    const auto place = std::ranges::lower_bound(keys, noted.key);
-    if (place == keys.end() || *place != noted.key || states[static_cast<size_t>(place - keys.begin())].isOverlap) {
-        NoteImpact(first, second, impact);
-        return;
+bool ContactReporter::NoteAsleepAgain(const Key& key, uint32_t& at) {
+    // Most steps add and drop no pair before it, so it is where it was, and the keys need no search.
+    if (at >= keys.size() || keys[at] != key) {
+        const auto place = std::ranges::lower_bound(keys, key);
+        if (place == keys.end() || *place != key) return false;
+        at = static_cast<uint32_t>(place - keys.begin());
     }
-    const auto at = static_cast<size_t>(place - keys.begin());
-    states[at].isNoted = true;
-    states[at].isAsleep = impact.isAsleep;
-    if (!impact.isAsleep) pairs[at].impact = noted.isSwapped ? Reversed(impact) : impact;
+    State& state = states[at];
+    if (state.isOverlap) return false;
+    state.isNoted = true;
+    state.isAsleep = true;
+    return true;
 }
 
 void ContactReporter::Deliver() {

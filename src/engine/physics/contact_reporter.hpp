@@ -23,13 +23,16 @@ public:
     /// How a pair of colliders in touch was noted.
     struct Noted {
         Key key;
-        bool isSwapped = false;
+        /// Where the pair lay in the lists once it was noted, until a pair before it comes or goes.
+        uint32_t at = 0;
     };
 
     void NoteOverlap(Collider& trigger, Collider& other) { Note(trigger, other, true); }
     Noted NoteImpact(Collider& first, Collider& second, const Impact& impact);
-    /// Notes again two colliders in touch as they were noted in the step before, without looking at them.
-    void NoteImpactAgain(const Noted& noted, Collider& first, Collider& second, const Impact& impact);
+    /// Notes again, without looking at them, two colliders of two sides asleep that were in touch as `key` in the
+    /// step before, and last lay at `at`, which follows the pair where it has moved in the lists since. False where
+    /// the pair is no longer noted as in touch, and must be noted anew.
+    bool NoteAsleepAgain(const Key& key, uint32_t& at);
     /// Reports what was noted since the last call, and the end of what was not.
     void Deliver();
 

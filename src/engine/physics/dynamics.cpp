@@ -569,6 +569,7 @@ void Dynamics::Report(ContactReporter& reporter) {
     };
     btDispatcher& dispatcher = *solver->world.getDispatcher();
     asleep.resize(static_cast<size_t>(dispatcher.getNumManifolds()));
+    asleepSides.resize(asleep.size());
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject& a = *manifold.getBody0();
@@ -577,14 +578,19 @@ void Dynamics::Report(ContactReporter& reporter) {
         const bool isAsleep = !a.isActive() && !b.isActive();
         if (isAsleep && before.manifold == &manifold && before.a == &a && before.b == &b &&
             before.points == manifold.getNumContacts()) {
-            if (!before.first) continue;
+            if (!before.isTouching) continue;
             touch(before.bodyA);
             touch(before.bodyB);
-            reporter.NoteImpactAgain(before.noted, *before.first, *before.second, before.impact);
+            if (!reporter.NoteAsleepAgain(before.key, before.at)) {
+                const AsleepSides& sides = asleepSides[static_cast<size_t>(i)];
+                const ContactReporter::Noted noted = reporter.NoteImpact(*sides.first, *sides.second, sides.impact);
+                before.key = noted.key;
+                before.at = noted.at;
+            }
             continue;
         }
         before = {};
-        if (isAsleep) before = {&manifold, &a, &b, manifold.getNumContacts()};
+        if (isAsleep) before = {&manifold, &a, &b, 0, static_cast<int16_t>(manifold.getNumContacts())};
         const btManifoldPoint* point = FirmestPoint(manifold);
         if (!point) continue;
         Collider* first = ColliderOf(a, point->m_index0);
@@ -597,12 +603,12 @@ void Dynamics::Report(ContactReporter& reporter) {
                                              ApproachVelocity(b) - ApproachVelocity(a), isAsleep};
         const ContactReporter::Noted noted = reporter.NoteImpact(*first, *second, impact);
         if (isAsleep) {
-            before.first = first;
-            before.second = second;
+            before.at = noted.at;
+            before.isTouching = true;
             before.bodyA = BodyOf(a);
             before.bodyB = BodyOf(b);
-            before.noted = noted;
-            before.impact = impact;
+            before.key = noted.key;
+            asleepSides[static_cast<size_t>(i)] = {first, second, impact};
         }
     }
 }

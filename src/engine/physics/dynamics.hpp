@@ -80,20 +80,28 @@ private:
     std::vector<Body*> touching;
     /// What the last step's report made of each contact between two sides asleep, beside Bullet's list of contacts.
     /// While both sides sleep Bullet neither refreshes nor solves their points, so the report says the same again.
-    struct AsleepContact {
+    /// What the report reads of each such contact in every step lies on a line of its own.
+    struct alignas(64) AsleepContact {
         const void* manifold = nullptr;
         const void* a = nullptr;
         const void* b = nullptr;
-        int points = 0;
-        /// Null where nothing counted as touching.
-        Collider* first = nullptr;
-        Collider* second = nullptr;
+        /// Where the reporter last had the pair.
+        uint32_t at = 0;
+        int16_t points = 0;
+        /// Whether anything counted as touching.
+        bool isTouching = false;
         Body* bodyA = nullptr;
         Body* bodyB = nullptr;
-        ContactReporter::Noted noted;
-        ContactReporter::Impact impact;
+        ContactReporter::Key key;
     };
     std::vector<AsleepContact> asleep;
+    /// Beside `asleep`: what the pair is noted anew with, should the reporter have lost it.
+    struct AsleepSides {
+        Collider* first = nullptr;
+        Collider* second = nullptr;
+        ContactReporter::Impact impact;
+    };
+    std::vector<AsleepSides> asleepSides;
 
     /// Where each body last looked for parked colliders near it, beside `bodies`.
     struct Reach {
