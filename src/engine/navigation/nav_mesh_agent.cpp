@@ -75,13 +75,17 @@ float NavMeshAgent::RemainingDistance() const {
 }
 
 void NavMeshAgent::OnEnable() {
-    GetWorld().Service<Navigation>().agents.Add(this);
+    Navigation& navigation = GetWorld().Service<Navigation>();
+    navigation.agents.Add(this);
+    navigation.agentsChanged = true;
     Object().AddWatcher(*this);
     JoinCrowd();
 }
 
 void NavMeshAgent::OnDisable() {
-    GetWorld().Service<Navigation>().agents.Remove(this);
+    Navigation& navigation = GetWorld().Service<Navigation>();
+    navigation.agents.Remove(this);
+    navigation.agentsChanged = true;
     Object().RemoveWatcher(*this);
     LeaveCrowd();
 }

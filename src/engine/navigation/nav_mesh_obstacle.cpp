@@ -6,12 +6,16 @@
 namespace Roviraz {
 
 void NavMeshObstacle::OnEnable() {
-    GetWorld().Service<Navigation>().obstacles.Add(this);
+    navigation = &GetWorld().Service<Navigation>();
+    navigation->obstacles.Add(this);
+    order = ++navigation->obstaclesJoined;
+    navigation->unfollowed.push_back(this);
     Object().AddWatcher(*this);
 }
 
 void NavMeshObstacle::OnDisable() {
-    GetWorld().Service<Navigation>().obstacles.Remove(this);
+    navigation->obstacles.Remove(this);
+    std::erase(navigation->unfollowed, this);
     Object().RemoveWatcher(*this);
     isFollowed = false;
     if (mesh && hole != 0) mesh->Fill(hole);
@@ -28,6 +32,10 @@ void NavMeshObstacle::Follow(NavMesh& current) {
     }
     // Reading the pose works it out, so that the object's next move is heard.
     if (!isFollowed) isFollowed = carving ? FollowWithHole() : FollowInCrowd();
+}
+
+void NavMeshObstacle::OnPoseChanged() {
+    if (std::exchange(isFollowed, false)) navigation->unfollowed.push_back(this);
 }
 
 bool NavMeshObstacle::FollowWithHole() {

@@ -6,6 +6,7 @@
 namespace Roviraz {
 
 class NavMesh;
+class Navigation;
 
 /// Something that agents walk around while it is enabled, and whose colliders are left out of the bake.
 class NavMeshObstacle final : public Component, private PoseWatcher {
@@ -29,13 +30,17 @@ private:
     /// Each says whether it would do the same again until the object moves.
     bool FollowWithHole();
     bool FollowInCrowd();
-    void OnPoseChanged() override { isFollowed = false; }
+    void OnPoseChanged() override;
 
+    /// Where it is switched on, and its place in the order in which the obstacles were.
+    Navigation* navigation = nullptr;
+    uint64_t order = 0;
     Ref<NavMesh> mesh;
     uint32_t hole = 0;
     int member = -1;
     Pose lastPose;
-    /// The mesh has the obstacle where its object stands, which has not moved since.
+    /// The mesh has the obstacle where its object stands, which has not moved since. Until then it is among the
+    /// navigation's obstacles to follow.
     bool isFollowed = false;
 };
 

@@ -51,7 +51,7 @@ NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
 NavMesh* Navigation::Mesh() {
     if (!mesh && NavMeshSurface::Instance()) {
         mesh = std::make_unique<NavMesh>(Bake());
-        UpdateObstacles();
+        UpdateObstacles(true);
     }
     return mesh.get();
 }
@@ -70,13 +70,15 @@ std::shared_ptr<const NavBake> Navigation::Bake() {
 
 void Navigation::Step() {
     if (!mesh) return;
-    UpdateObstacles();
-    const float seconds = Time::Delta();
-    if (seconds <= 0 || agents.IsEmpty()) return;
-
+    UpdateObstacles(false);
     // Nothing that the step calls adds or takes away an agent.
-    walking.clear();
-    for (NavMeshAgent* agent : agents) walking.push_back(agent);
+    if (std::exchange(agentsChanged, false)) {
+        walking.clear();
+        for (NavMeshAgent* agent : agents) walking.push_back(agent);
+    }
+    const float seconds = Time::Delta();
+    if (seconds <= 0 || walking.empty()) return;
+
     const int steps = CeilToInt(seconds / LongestStepSeconds);
     for (int step = 0; step < steps; ++step) {
         Steer(seconds / float(steps));
@@ -111,8 +113,21 @@ void Navigation::MoveObjects(float seconds) {
     }
 }
 
-void Navigation::UpdateObstacles() {
-    for (NavMeshObstacle* obstacle : obstacles) obstacle->Follow(*mesh);
+void Navigation::UpdateObstacles(bool isNewMesh) {
+    // An obstacle that the mesh has, where it still stands, would change nothing, so only those that it lacks are
+    // looked at, in the same order. Working out a pose may move another obstacle, which then joins the list again.
+    following.clear();
+    if (isNewMesh) {
+        unfollowed.clear();
+        for (NavMeshObstacle* obstacle : obstacles) following.push_back(obstacle);
+    } else {
+        std::swap(following, unfollowed);
+        std::ranges::sort(following, {}, &NavMeshObstacle::order);
+    }
+    for (NavMeshObstacle* obstacle : following) obstacle->Follow(*mesh);
+    for (NavMeshObstacle* obstacle : following)
+        if (!obstacle->isFollowed && std::ranges::find(unfollowed, obstacle) == unfollowed.end())
+            unfollowed.push_back(obstacle);
     mesh->Rebuild();
 }
 

@@ -66,6 +66,16 @@ TEST_F(Navigating, PathsAreCompleteOnlyWhileTheDoorIsOpenAlsoAfterAReload) {
     EXPECT_NEAR(navigation.SamplePosition({0, 0, -0.2f}, 1).value().z, -0.6f, 0.21f);
 }
 
+TEST_F(Navigating, ADoorSlidOutOfTheDoorwayAndBackOpensAndShutsItsPaths) {
+    SceneObject& door = *world.FindByName("Door");
+    for (const float x : {8.5f, 6.f, 8.5f}) {
+        door.SetPosition({x, 1.5f, 0});
+        Step(0.1f);
+        const PathStatus expected = x == 6 ? PathStatus::Partial : PathStatus::Complete;
+        EXPECT_EQ(navigation.FindPath({0, 0, -5}, {0, 0, 5}).status, expected) << x;
+    }
+}
+
 TEST_F(Navigating, AnAgentGoesByTheDoorwayAndStopsWithoutOvershooting) {
     SetDoorShut(false);
     NavMeshAgent& agent = Walker({0, 0, -8}, {6, 0, 10});
