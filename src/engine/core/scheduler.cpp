@@ -1,9 +1,17 @@
 #include "engine/core/scheduler.hpp"
 
+#include <limits>
+
 #include "engine/core/component.hpp"
 #include "engine/core/time.hpp"
 
 namespace Roviraz {
+namespace {
+
+// Frame times are floats: without the slack, sixty frames of 1/60 s could fall just short of a second.
+constexpr double Slack = 1e-6;
+
+} // namespace
 
 struct TaskState {
     const Clocks* clocks = nullptr;
@@ -60,6 +68,7 @@ Task Scheduler::Call(Component& owner, double delay, double period, std::functio
     task->dueTime = clocks.scaled + delay;
     tasks.back().isCall = static_cast<bool>(task->call);
     dues.back().dueTime = task->dueTime;
+    notBefore.back() = NotBefore(dues.back());
     return Task(task);
 }
 
@@ -68,8 +77,16 @@ void Scheduler::Run(Stage stage) {
     const auto waitsFor = [&](Wait::Kind kind) { return waiting[size_t(kind)] > 0; };
     if (stage == Stage::PhysicsStep && !waitsFor(Wait::Kind::PhysicsStep)) return;
     if (stage == Stage::EndOfFrame && !waitsFor(Wait::Kind::EndOfFrame)) return;
-    for (size_t index = 0, count = tasks.size(); index < count; ++index)
-        if (IsDue(dues[index], stage) && tasks[index].state->IsRunning()) Resume(index);
+    const size_t count = tasks.size();
+    if (stage != Stage::Update) {
+        for (size_t index = 0; index < count; ++index)
+            if (IsDue(dues[index], stage) && tasks[index].state->IsRunning()) Resume(index);
+        return;
+    }
+    // The same test as the due time's in `IsDue`, so what it passes over is what that would.
+    const double now = clocks.scaled + Slack;
+    for (size_t index = 0; index < count; ++index)
+        if (now >= notBefore[index] && IsDue(dues[index], stage) && tasks[index].state->IsRunning()) Resume(index);
 }
 
 void Scheduler::Sweep() {
@@ -97,15 +114,18 @@ void Scheduler::Sweep() {
         if (kept != index) {
             tasks[kept] = std::move(tasks[index]);
             dues[kept] = dues[index];
+            notBefore[kept] = notBefore[index];
         }
         ++kept;
     }
     tasks.resize(kept);
     dues.resize(kept);
+    notBefore.resize(kept);
 }
 
 std::shared_ptr<TaskState> Scheduler::Add(Component& owner) {
     ++waiting[size_t(dues.emplace_back().kind)];
+    notBefore.push_back(NotBefore(dues.back()));
     return tasks.emplace_back(std::make_shared<TaskState>(TaskState{&clocks, &endedSinceSweep, owner}), &owner).state;
 }
 
@@ -116,8 +136,6 @@ void Scheduler::StopWhere(const Component& owner, bool routines) {
 }
 
 bool Scheduler::IsDue(const Due& task, Stage stage) const {
-    // Frame times are floats: without the slack, sixty frames of 1/60 s could fall just short of a second.
-    constexpr double Slack = 1e-6;
     const bool nextUpdate = stage == Stage::Update && clocks.frame > task.sinceFrame;
     switch (task.kind) {
     case Wait::Kind::Frame: return nextUpdate;
@@ -129,12 +147,25 @@ bool Scheduler::IsDue(const Due& task, Stage stage) const {
     return false;
 }
 
+double Scheduler::NotBefore(const Due& task) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    switch (task.kind) {
+    case Wait::Kind::GameSeconds: return task.dueTime;
+    case Wait::Kind::EndOfFrame:
+    case Wait::Kind::PhysicsStep: return Infinity;
+    case Wait::Kind::Frame:
+    case Wait::Kind::RealSeconds: break;
+    }
+    return -Infinity;
+}
+
 void Scheduler::Resume(size_t index) {
     TaskState& task = *tasks[index].state;
     if (task.call) {
         if (task.period <= 0) task.End();
         task.dueTime = std::max(task.dueTime + task.period, clocks.scaled);
         dues[index].dueTime = task.dueTime;
+        notBefore[index] = NotBefore(dues[index]);
         task.call();
         return;
     }
@@ -147,6 +178,7 @@ void Scheduler::Resume(size_t index) {
     entry.kind = task.kind;
     entry.dueTime = task.dueTime;
     entry.sinceFrame = task.sinceFrame;
+    notBefore[index] = NotBefore(entry);
 }
 
 } // namespace Roviraz

@@ -47,6 +47,7 @@ private:
     std::shared_ptr<TaskState> Add(Component& owner);
     void StopWhere(const Component& owner, bool routines);
     bool IsDue(const Due& task, Stage stage) const;
+    static double NotBefore(const Due& task);
     /// Resumes the task at `index` and copies back when it is next due.
     void Resume(size_t index);
 
@@ -57,6 +58,10 @@ private:
     std::vector<Entry> tasks;
     /// One for each of `tasks`, in the same order.
     std::vector<Due> dues;
+    /// For each of `dues`, the game time before which the updates need not read it: its due time where it waits for
+    /// game time, never for a wait that only another stage ends, and always for the rest. The updates' walk reads a
+    /// third as many lines this way to find the few tasks that are due.
+    std::vector<double> notBefore;
     /// How many of `dues` wait for each kind, so that a stage finds out without reading them that none waits for it.
     std::array<uint32_t, 5> waiting{};
     /// Since the last sweep, so that it looks at every task for those whose owners have gone.
