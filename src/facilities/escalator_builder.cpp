@@ -11,9 +11,24 @@ void EscalatorBuilder::OnStart() {
     if (buildOnStart) BuildEscalator();
 }
 
+EscalatorBuilder::~EscalatorBuilder() {
+    ReleaseSteps();
+}
+
+void EscalatorBuilder::ReleaseSteps() {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SceneObject* step = steps[i];
+        if (!step || step->GetPoseSource() != this) continue;
+        if (std::exchange(marks[i].owesPlace, false) && startPoint) PlaceStep(i);
+        step->SetPoseSource(nullptr, 0);
+    }
+}
+
 void EscalatorBuilder::BuildEscalator() {
+    ReleaseSteps();
     steps.clear();
     stepDistances.clear();
+    marks.clear();
     if (!startPoint || !endPoint || !stairTemplate) {
         Log::Error("[Escalator] Missing references!");
         return;
@@ -35,6 +50,8 @@ void EscalatorBuilder::BuildEscalator() {
         step.SetPose({start + forwardDir * (stepSpacing * float(i)), rotation});
         steps.emplace_back(step);
         stepDistances.push_back(stepSpacing * float(i));
+        marks.emplace_back();
+        if (!step.GetPoseSource()) step.SetPoseSource(this, uint16_t(i));
     }
 }
 
@@ -44,8 +61,25 @@ void EscalatorBuilder::OnUpdate() {
         distance += (goingUp ? 1.f : -1.f) * moveSpeed * Time::Delta();
         if (distance > totalDistance) distance -= totalDistance;
         if (distance < 0) distance += totalDistance;
+        // A step that is placed again before anyone reads it ends up where the last placing put it, and only has to
+        // know its distance for that. Where nothing draws, nothing reads the steps.
+        StepMarks& mark = marks[i];
+        if (!mark.mayBeResolved) {
+            mark.owesPlace = true;
+            continue;
+        }
+        mark.owesPlace = false;
         PlaceStep(i);
+        const SceneObject* step = steps[i];
+        mark.mayBeResolved = step && (step->GetPoseSource() != this || step->IsResolved());
     }
+}
+
+void EscalatorBuilder::Settle(uint16_t step) {
+    StepMarks& mark = marks[step];
+    // The step is about to be read or changed, and may be resolved after.
+    mark.mayBeResolved = true;
+    if (std::exchange(mark.owesPlace, false)) PlaceStep(step);
 }
 
 void EscalatorBuilder::PlaceStep(size_t index) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
 
 #include <vector>
 
@@ -11,8 +12,9 @@ class SceneObject;
 class Template;
 
 /// Lays the visible steps of an escalator along a straight line and runs them round, on every peer alike. It carries
-/// nobody: that is the mover's job.
-class EscalatorBuilder final : public Component {
+/// nobody: that is the mover's job. A step that nobody has looked at since it was last placed is only noted as owing
+/// its place, which is worked out once the step is read or changed.
+class EscalatorBuilder final : public Component, PoseSource {
 public:
     /// The two ends of the line of steps.
     Ref<SceneObject> startPoint, endPoint;
@@ -39,15 +41,28 @@ public:
     SceneObject* Step(size_t index) const { return steps[index]; }
 
     EscalatorBuilder() { debugLogs = true; }
+    EscalatorBuilder(const EscalatorBuilder&) = delete;
+    EscalatorBuilder& operator=(const EscalatorBuilder&) = delete;
+    ~EscalatorBuilder() override;
 
 private:
+    /// Whether a step may have been read since it was last placed, and whether it owes its place.
+    struct StepMarks {
+        bool mayBeResolved = true;
+        bool owesPlace = false;
+    };
+
     void OnStart() override;
     void OnUpdate() override;
+    void Settle(uint16_t step) override;
 
     void PlaceStep(size_t index);
+    /// Places the steps that owe it and lets them go.
+    void ReleaseSteps();
 
     std::vector<Ref<SceneObject>> steps;
     std::vector<float> stepDistances;
+    std::vector<StepMarks> marks;
     float totalDistance = 0;
     Vec3 forwardDir;
     Vec3 templateScale{1, 1, 1};

@@ -19,7 +19,8 @@ const Template& Tread() {
 }
 
 struct Escalators : Playground {
-    EscalatorBuilder& Build(float length, bool goingUp = true) {
+    /// Starts it with a frame, unless `starts` is false, when the next frame starts it.
+    EscalatorBuilder& Build(float length, bool goingUp = true, bool starts = true) {
         SceneObject& root = world.Create("Escalator");
         auto& builder = root.Add<EscalatorBuilder>();
         builder.debugLogs = false;
@@ -28,7 +29,7 @@ struct Escalators : Playground {
         builder.parent = root.AddChild("Steps");
         builder.stairTemplate = &Tread();
         builder.goingUp = goingUp;
-        world.Step(frameSeconds);
+        if (starts) world.Step(frameSeconds);
         return builder;
     }
 };
@@ -55,6 +56,21 @@ TEST_F(Escalators, AStepFlattensOnItsWayToTheExit) {
         const float toExit = 3 - builder.StepDistances()[i];
         const float depth = toExit < 0.5f ? 0.2f + toExit / 0.5f * 0.8f : 1;
         EXPECT_NEAR(builder.Step(i)->LocalScale().z, 0.5f * depth, 1e-3f) << toExit;
+    }
+}
+
+TEST_F(Escalators, AStepLooksTheSameWhetherItWasWatchedAllAlongOrOnlyNow) {
+    EscalatorBuilder& watched = Build(3, true, false);
+    EscalatorBuilder& unwatched = Build(3);
+    // Read now and then, as a camera that turns away and back would.
+    for (int frame = 0; frame < 50; ++frame) {
+        world.Step(frameSeconds);
+        for (size_t i = 0; i < watched.StepCount(); ++i) std::ignore = watched.Step(i)->Position();
+        if (frame % 7 == 0) std::ignore = unwatched.Step(frame % unwatched.StepCount())->LocalScale();
+    }
+    for (size_t i = 0; i < watched.StepCount(); ++i) {
+        EXPECT_EQ(unwatched.Step(i)->Position(), watched.Step(i)->Position()) << i;
+        EXPECT_EQ(unwatched.Step(i)->LocalScale(), watched.Step(i)->LocalScale()) << i;
     }
 }
 
