@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/component.hpp"
 
 namespace Roviraz {
@@ -38,6 +41,15 @@ public:
     void SetText(TutorialTextRowType type, std::string_view text);
     void SetAllInactive();
     bool IsNothingActive() const;
+
+private:
+    static constexpr size_t SlotCount = static_cast<size_t>(TutorialTextRowType::Count);
+
+    /// What each hint was last given, and whether each shows once all have been hidden: most frames say the same
+    /// again, and then nothing of the hints themselves, which lie apart, need be read.
+    std::array<std::optional<std::string>, SlotCount> said;
+    std::array<bool, SlotCount> isShown{};
+    bool isShownKnown = false;
 };
 
 } // namespace Roviraz

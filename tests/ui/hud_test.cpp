@@ -74,6 +74,8 @@ TEST_F(Hud, HintsFollowTheRoleAndWhatIsHeld) {
     EXPECT_TRUE(Sees("Tackle"));
     HoldFor(party, guest, Actions::Tackle);
     EXPECT_FALSE(Sees("Tackle"));
+    // The same hint comes back once the tackle may be made again.
+    EXPECT_TRUE(party.StepUntil([&] { return Sees("Tackle"); }, 30));
 }
 
 TEST_F(Hud, AGainCountsUpAndEndsOnTheNewTotal) {
