@@ -278,6 +278,12 @@ constexpr Pronunciation Words[]{
     Pronunciation{"habla", "AA V L AA", "Español"},
     Pronunciation{"continúa", "K OW N T IH N UW AA", "Español"},
     Pronunciation{"continúa", "K AO N T IY N UW AH", "Español"},
+    // As espeak-ng's Spanish voices say them: "cupcake" as it is spelt, "komm" as the Portuguese and German one is
+    // heard, its vowel run into a U and its m lost, and "trae" run together.
+    Pronunciation{"cupcake", "K UW P K AA K EY", "Español"},
+    Pronunciation{"komm", "K AO UW", "Español"},
+    Pronunciation{"komm", "K AO", "Español"},
+    Pronunciation{"trae", "T R AY", "Español"},
     // French: an h is silent, its r far back in the throat, and its u said with the lips of "oo" and the tongue of
     // "ee".
     Pronunciation{"sitz", "S IY T S", "Français"},
@@ -299,6 +305,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"bleib", "B L EH B", "Français"},
     Pronunciation{"wiener", "W Y EH N EY", "Français"},
     Pronunciation{"wiener", "V IY N EH R", "Français"},
+    // As espeak-ng's French voices say it, with the mute e.
+    Pronunciation{"wiener", "W Y AH N EY", "Français"},
+    // Its r in the throat heard as an L, as in "d'accord": without it every synthetic voice's "reste" was "les".
+    Pronunciation{"reste", "L EH S T", "Français"},
     Pronunciation{"cupcake", "K UH P K EY K", "Français"},
     Pronunciation{"attends", "AA T AA", "Français"},
     Pronunciation{"attends", "AH T AA N", "Français"},
@@ -407,6 +417,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"wiener", "W IY N EH R", "Português"},
     Pronunciation{"wiener", "V IY N EH R", "Português"},
     Pronunciation{"cupcake", "K UW P K EY K", "Português"},
+    // As it is spelt, with Portugal's and Brazil's final e.
+    Pronunciation{"cupcake", "K UW P K AA K IH", "Português"},
+    Pronunciation{"cupcake", "K UW P K AA K IY", "Português"},
     Pronunciation{"espere", "IH SH P EH R IH", "Português"},
     Pronunciation{"espere", "IH S P EH R IY", "Português"},
     Pronunciation{"espere", "S P EH R IY", "Português"},
@@ -507,6 +520,8 @@ constexpr Pronunciation Words[]{
     Pronunciation{"аус", "AW S", "Русский"},
     Pronunciation{"комм", "K OW M", "Русский"},
     Pronunciation{"комм", "K AO M", "Русский"},
+    // As the German and Portuguese "komm" are heard.
+    Pronunciation{"комм", "K AO UW", "Русский"},
     Pronunciation{"зитц", "Z IY T S", "Русский"},
     Pronunciation{"зитц", "Z IH T S", "Русский"},
     Pronunciation{"прыгай", "P R IH G AY", "Русский"},

@@ -517,6 +517,20 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsThatTheLoopFitsAsSounds) {
             EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
 }
 
+// Words as the languages' own synthetic voices say them, where the phrase's readings were not what this model hears:
+// Spanish "cupcake" as it is spelt and "komm" with its m lost, French "reste" with its r heard as an L and "wiener"
+// with the mute e, Russian "комм" as the German one is heard. Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {general, 1, "espeak:es", "cupcake"},    {dog, 1, "espeak:es-419", "komm"},
+        {dog, 2, "espeak:fr-fr", "reste"},       {dog, 2, "espeak:fr-be", "wiener"},
+        {general, 4, "espeak:pt-br", "cupcake"}, {dog, 5, "espeak:ru", "комм"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
