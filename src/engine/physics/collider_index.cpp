@@ -162,14 +162,20 @@ std::vector<ColliderIndex::TriggerLook>& ColliderIndex::TriggerLooks() {
     return triggerLooks;
 }
 
-void ColliderIndex::Place(TriggerLook& look) {
-    if (!CellsOf(look.area, MostCellsLookedAt, look.cells)) look.cells = {};
+void ColliderIndex::Place(TriggerLook& look, const Bounds& area) {
+    static_assert(MostCellsLookedAt < 256 && GridSide <= 256, "a look's cells each fit in a byte");
+    constexpr int Fold = GridSide - 1;
+    std::array<int, 4> cells;
+    if (!CellsOf(area, MostCellsLookedAt, cells)) return void(look.cells = {});
+    const auto [x0, columns, z0, rows] = cells;
+    look.cells = {static_cast<uint8_t>(x0 & Fold), static_cast<uint8_t>(columns), static_cast<uint8_t>(z0 & Fold),
+                  static_cast<uint8_t>(rows)};
 }
 
 bool ColliderIndex::HasMovedNear(const TriggerLook& look) const {
     const LayerMask moved = look.layers & movedLayers;
     if (moved.value == 0) return false;
-    const auto [x0, columns, z0, rows] = look.cells;
+    const int x0 = look.cells[0], columns = look.cells[1], z0 = look.cells[2], rows = look.cells[3];
     if ((moved & movedEverywhere).value != 0 || columns == 0) return true;
     for (uint32_t left = moved.value; left != 0; left &= left - 1) {
         const Cells& marked = movedCells[static_cast<size_t>(std::countr_zero(left))];

@@ -36,22 +36,23 @@ public:
     void FindIn(const Bounds& area, LayerMask layers, const Shortlists& shortlists, std::vector<Collider*>& found);
     void FindAlong(Vec3 from, Vec3 to, float radius, LayerMask layers, std::vector<Collider*>& found);
 
-    /// Where a trigger last looked for what overlaps it, and what it found there (a range of the caller's list).
+    /// Where a trigger last looked for what overlaps it, and what it found there (a range of the caller's list). Every
+    /// physics step reads all of them, two to a line.
     struct TriggerLook {
         Collider* trigger = nullptr;
-        Bounds area;
         LayerMask layers;
         uint32_t first = 0;
         uint32_t count = 0;
+        /// The cells of the grid of moves that the area looked in covers, as the grid folds them (the first column
+        /// and row, and how many of each); none where it counts as too wide to look at.
+        std::array<uint8_t, 4> cells{};
         /// It is new, or has changed since.
         bool isStale = true;
-        /// The cells of the grid of moves that the area covers; none where it counts as too wide to look at.
-        std::array<int, 4> cells{};
     };
     /// One for each enabled trigger.
     std::vector<TriggerLook>& TriggerLooks();
-    /// Sets the look's cells from its area.
-    static void Place(TriggerLook& look);
+    /// Sets the look's cells from the area that it looks in.
+    static void Place(TriggerLook& look, const Bounds& area);
     /// Whether a collider on the look's layers may have been filed, moved or taken out where its box reached the look's
     /// area, at any time since the last call of `ForgetMoves`. Only the layers watched then are known.
     bool HasMovedNear(const TriggerLook& look) const;

@@ -152,10 +152,11 @@ void Physics::ReportTriggers() {
         Collider& trigger = *look.trigger;
         const auto first = static_cast<uint32_t>(overlapping.size());
         if (look.isStale || isNewTable || index->HasMovedNear(look)) {
-            look = {&trigger, trigger.WorldBounds(), collisions.Row(trigger.Layer())};
+            const Bounds area = trigger.WorldBounds();
+            look = {&trigger, collisions.Row(trigger.Layer())};
             look.isStale = false;
-            ColliderIndex::Place(look);
-            FindNear(look.area, candidates, look.layers, Triggers::Ignore);
+            ColliderIndex::Place(look, area);
+            FindNear(area, candidates, look.layers, Triggers::Ignore);
             for (Collider* other : candidates) {
                 if (!trigger.IsMover() && !other->IsMover()) continue;
                 if (trigger.AttachedBody() && trigger.AttachedBody() == other->AttachedBody()) continue;
