@@ -12,7 +12,7 @@
 
 namespace Roviraz {
 
-float NpcAiController::Whim::Step(TovRangeFloat values, TovRangeFloat intervals) {
+float NpcAiController::Whim::Step(const TovRangeFloat& values, const TovRangeFloat& intervals) {
     secondsLeft -= Time::PhysicsDelta;
     if (secondsLeft <= 0) *this = {values.Random(), intervals.Random()};
     return value;

@@ -75,7 +75,8 @@ private:
         float value = 0;
         float secondsLeft = 0;
 
-        float Step(TovRangeFloat values, TovRangeFloat intervals);
+        /// The ranges are read only when it is drawn afresh, which leaves their lines alone in most steps.
+        float Step(const TovRangeFloat& values, const TovRangeFloat& intervals);
     };
 
     void OnCreate() override;

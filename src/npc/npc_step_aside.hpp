@@ -21,6 +21,16 @@ public:
     float slowestWalker = 0.8f;
     /// One faster than this is diving, flying or being thrown, and not to be dodged.
     float fastestWalker = 11;
+
+private:
+    // Read in every physics step for each of the crowd, so kept on the line of the three settings before them.
+    /// Where it stood before it stepped aside, while it is away from there.
+    std::optional<Vec3> home;
+    /// The physics step at which it last looked at the players, whose speeds it knows only if that was the last look
+    /// of all.
+    double lookedAt = -1;
+
+public:
     /// How squarely the player must be heading at the traveller: the cosine of the angle between.
     float headingCosine = 0.5f;
     float sideStepSpeed = 4;
@@ -42,11 +52,6 @@ private:
 
     Ref<NavMeshAgent> agent;
     Ref<NpcRagdollManager> body;
-    /// Where it stood before it stepped aside, while it is away from there.
-    std::optional<Vec3> home;
-    /// The physics step at which it last looked at the players, whose speeds it knows only if that was the last look
-    /// of all.
-    double lookedAt = -1;
 };
 
 } // namespace Roviraz
