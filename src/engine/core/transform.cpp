@@ -1,5 +1,7 @@
 #include "engine/core/transform.hpp"
 
+#include <bit>
+
 #include "engine/core/scene_object.hpp"
 
 namespace Roviraz {
@@ -105,11 +107,34 @@ void Transform::MarkStale() {
     // Touching every child costs a miss in the cache apiece; most of them were never read, and so are stale still. So
     // is reading the list of children, which waits until there is a fresh one among them.
     if (freshChildren == 0) return;
-    for (SceneObject* child : children) {
+    if (!MarkFreshAsAtLastMark()) MarkChildren();
+    freshChildren = 0;
+}
+
+bool Transform::MarkFreshAsAtLastMark() {
+    // Those children are the only fresh ones if they are all fresh and as many as the count, which is never below the
+    // number that are; so marking them in order tells the same watchers in the same order as the whole walk would.
+    const unsigned last = freshAtLastMark;
+    uint32_t count = 0;
+    for (unsigned left = last; left != 0; left &= left - 1) {
+        const auto at = size_t(std::countr_zero(left));
+        if (++count > freshChildren || at >= children.size() || children[at]->stale) return false;
+    }
+    if (count != freshChildren) return false;
+    for (unsigned left = last; left != 0; left &= left - 1) children[size_t(std::countr_zero(left))]->MarkStale();
+    return true;
+}
+
+void Transform::MarkChildren() {
+    unsigned fresh = 0;
+    for (size_t at = 0; at < children.size(); ++at) {
+        SceneObject* child = children[at];
+        // One past the first eight is not noted, so that the next walk reads them all again.
+        if (!child->stale) fresh |= at < 8 ? 1u << at : 1u << 8;
         child->MarkStale();
         if (freshChildren == 0) break;
     }
-    freshChildren = 0;
+    freshAtLastMark = fresh > 0xff ? 0 : uint8_t(fresh);
 }
 
 } // namespace Roviraz

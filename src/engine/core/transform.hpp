@@ -110,6 +110,9 @@ private:
     // come first and share a cache line where they can; the flag is also read whenever the local pose is set, and most
     // transforms are set far more often than they are read.
     mutable bool stale = true;
+    /// Which of the first eight children were fresh when this was last marked stale. The same ones are mostly fresh
+    /// again the next time, and found so, the walk reads no stale sibling beside them.
+    uint8_t freshAtLastMark = 0;
     uint16_t poseNumber = 0;
     /// At least the number of children that are not stale (more after a child is freed), so that marking this one
     /// stale can stop short of those that are.
@@ -168,6 +171,8 @@ private:
     }
     void Resolve() const;
     void MarkStale();
+    bool MarkFreshAsAtLastMark();
+    void MarkChildren();
 };
 
 } // namespace Roviraz

@@ -472,5 +472,56 @@ TEST(Transform, WorldPosesFollowAMovedAncestorWhicheverOfThemWereRead) {
     expectAt(*limbs[0], {29, 2, 0});
 }
 
+TEST(Transform, AMovedParentTellsItsFreshChildrensWatchersInTheirOrderWhicheverWereFreshBefore) {
+    struct Told final : PoseWatcher {
+        std::vector<std::string>* told = nullptr;
+        std::string name;
+        void OnPoseChanged() override { told->push_back(name); }
+    };
+    World world;
+    SceneObject& parent = world.Create("Parent");
+    std::vector<SceneObject*> children;
+    std::vector<std::string> told;
+    std::array<Told, 10> watchers;
+    for (int i = 0; i < 10; ++i) {
+        children.push_back(&parent.AddChild("C" + std::to_string(i), {float(i), 0, 0}));
+        watchers[size_t(i)].told = &told;
+        watchers[size_t(i)].name = children.back()->name;
+        children.back()->AddWatcher(watchers[size_t(i)]);
+    }
+    const auto byName = [&](std::string_view name) { return *std::ranges::find(children, name, &SceneObject::name); };
+
+    // Each round reads some children, perhaps changes the list, moves the parent, and hears who was told.
+    struct Round {
+        std::vector<std::string_view> read;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Round> rounds = {
+        {{"C1", "C3"}, {}, {"C1", "C3"}},
+        {{"C3", "C1"}, {}, {"C1", "C3"}},
+        {{"C3"}, {}, {"C3"}},
+        {{"C1", "C3", "C9"}, {}, {"C1", "C3", "C9"}},
+        {{"C1", "C3", "C9"}, {}, {"C1", "C3", "C9"}},
+        {{"C1", "C3"}, {}, {"C1", "C3"}},
+        {{"C1", "C3"}, [&] { byName("C3")->SetSiblingIndex(0); }, {"C3", "C1"}},
+        {{"C0", "C3"}, {}, {"C3", "C0"}},
+        {{"C0", "C3", "C1"}, [&] { byName("C0")->SetParent(nullptr); }, {"C3", "C1"}},
+    };
+    Vec3 at{};
+    for (const Round& round : rounds) {
+        for (std::string_view name : round.read) byName(name)->Position();
+        if (round.change) round.change();
+        told.clear();
+        at += Vec3(0, 0, 1);
+        parent.SetPosition(at);
+        EXPECT_EQ(told, round.expected);
+        for (const SceneObject* child : parent.Children()) EXPECT_FALSE(child->IsResolved()) << child->name;
+    }
+    for (const SceneObject* child : parent.Children())
+        EXPECT_LT(Distance(child->Position(), at + child->LocalPosition()), 1e-5f) << child->name;
+    for (int i = 0; i < 10; ++i) children[size_t(i)]->RemoveWatcher(watchers[size_t(i)]);
+}
+
 } // namespace
 } // namespace Roviraz
