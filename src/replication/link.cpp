@@ -29,22 +29,75 @@ thread_local SharedBatch sharedBatch;
 
 } // namespace
 
+bool Link::Outbox::HasShared() const {
+    return std::ranges::any_of(pieces, [](const Piece& piece) { return piece.room != nullptr; });
+}
+
+void Link::Outbox::Append(const NetWriter* room, size_t at, size_t length) {
+    const size_t start = Size();
+    ends.push_back(start + length);
+    // A message that follows the last one where it lies extends its piece.
+    if (!pieces.empty()) {
+        Piece& last = pieces.back();
+        const size_t lastStart = pieces.size() > 1 ? pieces[pieces.size() - 2].end : 0;
+        if (last.room == room && last.at + (last.end - lastStart) == at) {
+            last.end += length;
+            return;
+        }
+    }
+    pieces.push_back({start + length, room, at});
+}
+
+void Link::Outbox::CopyOut(size_t start, size_t end, NetWriter& out) const {
+    auto piece = std::ranges::upper_bound(pieces, start, {}, &Piece::end);
+    for (; start < end; ++piece) {
+        const size_t pieceStart = piece == pieces.begin() ? 0 : piece[-1].end;
+        const size_t until = std::min(end, piece->end);
+        const ByteView from = piece->room ? piece->room->Bytes() : bytes.Bytes();
+        out.WriteBytes(from.subspan(piece->at + (start - pieceStart), until - start));
+        start = until;
+    }
+}
+
+void Link::Outbox::Clear() {
+    bytes.Clear();
+    ends.clear();
+    pieces.clear();
+}
+
 void Link::Queue(const NetWriter& message, Channel channel) {
     if (message.Failed()) return Log::Error("A message holds a string or an array that is too long to send.");
     Outbox& outbox = outboxes[static_cast<size_t>(channel)];
+    const size_t at = outbox.bytes.Size();
     outbox.bytes.WriteCompact(message.Size());
     outbox.bytes.WriteBytes(message.Bytes());
-    outbox.ends.push_back(outbox.bytes.Size());
+    outbox.Append(nullptr, at, outbox.bytes.Size() - at);
 }
 
-void Link::Frame(const NetWriter& message, NetWriter& framed) {
-    framed.Clear();
-    framed.WriteCompact(message.Size());
-    framed.WriteBytes(message.Bytes());
+size_t Link::Frame(const NetWriter& message, NetWriter& room) {
+    const size_t at = room.Size();
+    room.WriteCompact(message.Size());
+    room.WriteBytes(message.Bytes());
+    return at;
+}
+
+void Link::QueueShared(const NetWriter& room, size_t at, Channel channel) {
+    outboxes[static_cast<size_t>(channel)].Append(&room, at, room.Size() - at);
+}
+
+void Link::KeepShared() {
+    for (Outbox& outbox : outboxes) {
+        if (!outbox.HasShared()) continue;
+        NetWriter own;
+        own.Reserve(outbox.Size());
+        outbox.CopyOut(0, outbox.Size(), own);
+        outbox.bytes = std::move(own);
+        outbox.pieces.assign(1, {outbox.Size(), nullptr, 0});
+    }
 }
 
 size_t Link::QueuedBytes() const {
-    return outboxes[0].bytes.Size() + outboxes[1].bytes.Size();
+    return outboxes[0].Size() + outboxes[1].Size();
 }
 
 void Link::Flush(const Transport& limits, const Sender& send) {
@@ -80,12 +133,11 @@ void Link::FlushChannel(Channel channel, size_t batchSize, size_t largestBatch, 
         batch.Clear();
         batch.Write(clocks.unscaled);
         if (channel == Channel::Reliable && end + 1 != outbox.ends.end()) batch.WriteBytes(ContinuedMark);
-        batch.WriteBytes(outbox.bytes.Bytes().subspan(start, *end - start));
+        outbox.CopyOut(start, *end, batch);
         send(batch.Bytes(), channel);
     }
     if (isShared) sharedBatch.isInUse = false;
-    outbox.bytes.Clear();
-    outbox.ends.clear();
+    outbox.Clear();
     if (slot.ends.empty()) slot = std::move(outbox);
 }
 
@@ -94,9 +146,8 @@ bool Link::TakeAll(NetWriter& batch) {
     if (QueuedBytes() == 0) return false;
     batch.Write(clocks.unscaled);
     for (Outbox& outbox : outboxes) {
-        batch.WriteBytes(outbox.bytes.Bytes());
-        outbox.bytes.Clear();
-        outbox.ends.clear();
+        outbox.CopyOut(0, outbox.Size(), batch);
+        outbox.Clear();
     }
     return true;
 }

@@ -18,13 +18,15 @@ public:
     explicit Link(const Clocks& worldClocks) : clocks(worldClocks) {}
 
     void Queue(const NetWriter& message, Channel channel);
-    /// A message behind its length, as `Queue` lays it out: one that goes to many links is laid out once, by `Frame`.
-    static void Frame(const NetWriter& message, NetWriter& framed);
-    void QueueFramed(ByteView framed, Channel channel) {
-        Outbox& outbox = outboxes[static_cast<size_t>(channel)];
-        outbox.bytes.WriteBytes(framed);
-        outbox.ends.push_back(outbox.bytes.Size());
-    }
+    /// A message that goes to many links is laid out once, behind its length as `Queue` lays it out, at the end of a
+    /// room that they share; `Frame` says where it begins.
+    static size_t Frame(const NetWriter& message, NetWriter& room);
+    /// Queues the message that `room` holds from `at` to its end without copying it: the link reads it there when it
+    /// flushes, so the room must keep it until then or until `KeepShared`.
+    void QueueShared(const NetWriter& room, size_t at, Channel channel);
+    /// Copies whatever it still has queued in a shared room into room of its own, so that the shared one may be
+    /// cleared.
+    void KeepShared();
     size_t QueuedBytes() const;
     /// Sends what is queued. A frame's reliable messages take one batch if they fit, and continued ones if not.
     void Flush(const Transport& limits, const Sender& send);
@@ -52,9 +54,26 @@ public:
     double Jitter() const { return smoothJitter; }
 
 private:
+    /// Where a run of an outbox's messages lies: from `at` on in a shared room, or in the outbox's own bytes when it
+    /// has none, up to `end` of the outbox's stream.
+    struct Piece {
+        size_t end;
+        const NetWriter* room;
+        size_t at;
+    };
+    /// A channel's queue: a stream of messages, each behind its length, in pieces of its own bytes and of rooms shared
+    /// with other links.
     struct Outbox {
         NetWriter bytes;
         std::vector<size_t> ends;
+        std::vector<Piece> pieces;
+
+        size_t Size() const { return ends.empty() ? 0 : ends.back(); }
+        bool HasShared() const;
+        void Append(const NetWriter* room, size_t at, size_t length);
+        /// Writes the stream from `start` to `end` onto `out`.
+        void CopyOut(size_t start, size_t end, NetWriter& out) const;
+        void Clear();
     };
 
     void FlushChannel(Channel channel, const Transport& limits, const Sender& send);

@@ -359,11 +359,11 @@ void NetworkServer::SendToReady(const NetWriter& message, Channel channel, const
             if (connection->ready && connection.get() != skipped) Send(*connection, message, channel);
         return;
     }
-    // Laid out once, and copied as it is onto each connection's link.
-    Link::Frame(message, framed);
+    // Laid out once, where each connection's link reads it as it flushes.
+    const size_t at = Link::Frame(message, broadcasts);
     for (const auto& connection : connections) {
         if (!connection->ready || connection.get() == skipped || connection->closing) continue;
-        connection->link.QueueFramed(framed.Bytes(), channel);
+        connection->link.QueueShared(broadcasts, at, channel);
         if (connection->link.QueuedBytes() > MostQueuedBytes && !connection->IsLocal())
             Expel(*connection, "too much is waiting for it");
     }
@@ -391,6 +391,7 @@ void NetworkServer::Flush() {
         connection.link.Update();
         connection.link.Flush(*transport, SenderTo(connection));
     });
+    ClearBroadcasts();
     if (transport) transport->ServerLateUpdate();
 }
 
@@ -404,6 +405,14 @@ void NetworkServer::ForEachFlushed(const std::function<void(Connection&)>& flush
         if (transport && !connection->IsLocal() && !connection->closedByTransport) flush(*connection);
     walked.clear();
     --flushDepth;
+}
+
+void NetworkServer::ClearBroadcasts() {
+    // A flush inside another's send leaves them to the outer one, whose link may be reading them.
+    if (flushDepth > 0) return;
+    // What a link could not send yet, or the host's own client has not taken, it keeps a copy of.
+    for (const auto& connection : connections) connection->link.KeepShared();
+    broadcasts.Clear();
 }
 
 Link::Sender NetworkServer::SenderTo(const Connection& connection) {

@@ -103,6 +103,8 @@ private:
     Link::Sender SenderTo(const Connection& connection);
     /// Calls `flush` for each remote connection that the transport still holds.
     void ForEachFlushed(const std::function<void(Connection&)>& flush);
+    /// Once every link has sent what it read from `broadcasts`, or kept a copy of it.
+    void ClearBroadcasts();
 
     World& world;
     NetDirectory& directory;
@@ -112,8 +114,9 @@ private:
     std::map<uint8_t, std::function<void(Connection&, NetReader&)>> handlers;
     /// What is sent from `OnStartServer` waits here, so that it follows the spawn that it belongs to.
     std::vector<HeldMessage> held;
-    /// A message that goes to every ready connection, laid out once with its length.
-    NetWriter framed;
+    /// The frame's messages that go to every ready connection, each laid out once with its length: the links read
+    /// them here as they flush.
+    NetWriter broadcasts;
     std::vector<std::shared_ptr<Connection>> flushed;
     int flushDepth = 0;
     int launchDepth = 0;
