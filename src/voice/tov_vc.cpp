@@ -114,12 +114,7 @@ void TovVc::FinishEncoding() {
 void TovVc::ReceiveFrame(int32_t index, double timestamp, float additionalLatency, ByteView data) {
     if (!decoder) return;
     float targetLatency = config.secondsPerFrame * config.outputMinBufferSize + Time::Delta() + additionalLatency;
-    if (!isLocalPlayer) {
-        if (audioOutput && audioOutput->FollowsLatency())
-            targetLatency += jitter->Update(timestamp);
-        else
-            jitter->Record(timestamp);
-    }
+    if (!isLocalPlayer && audioOutput && audioOutput->FollowsLatency()) targetLatency += jitter->Update(timestamp);
 
     SetIsSpeaking(!data.empty());
     if (data.empty() || (CannotSpeak() && !ShouldLocalEcho())) return PlaySilence(index, targetLatency);

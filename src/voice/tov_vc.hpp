@@ -88,16 +88,18 @@ private:
     void PlayFrame(int32_t index, ByteView data, float targetLatency);
     void PlaySilence(int32_t index, float targetLatency);
 
+    // What every frame received reads lies together, ahead of the local player's own.
     bool hasConfig = false;
-    INetProvider* netProvider = nullptr;
     bool isLocalPlayer = false;
+    /// Frames went by undecoded while nobody could hear them: the decoder starts afresh on the next.
+    bool isDecoderBehind = false;
+    INetProvider* netProvider = nullptr;
+    std::unique_ptr<VcDecoder> decoder;
+    /// Kept only for an output that lags by the speaker's jitter.
+    std::optional<VcJitter> jitter;
     std::unique_ptr<EncoderWorker> encoder;
     std::optional<EncodingFrame> encoding;
     bool hasEncodedYet = false;
-    std::unique_ptr<VcDecoder> decoder;
-    /// Frames went by undecoded while nobody could hear them: the decoder starts afresh on the next.
-    bool isDecoderBehind = false;
-    std::optional<VcJitter> jitter;
     VoiceStopwatch stopwatch;
 };
 

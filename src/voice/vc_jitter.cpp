@@ -9,10 +9,6 @@ float VcJitter::Update(double timestamp) {
     return Keep(timestamp) ? Spread() : 0;
 }
 
-void VcJitter::Record(double timestamp) {
-    Keep(timestamp);
-}
-
 bool VcJitter::Keep(double timestamp) {
     if (!stopwatch.IsRunning()) {
         stopwatch.Start();

@@ -26,8 +26,6 @@ public:
     /// Records a frame sent at `timestamp` and arriving now, and gives the spread; seconds. The first frame only starts
     /// the clock.
     float Update(double timestamp);
-    /// The same without working the spread out, for a listener that has no use for it.
-    void Record(double timestamp);
 
 private:
     /// Oldest first, in room that is kept and grows only when more are held than ever before.
