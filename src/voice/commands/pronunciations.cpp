@@ -68,6 +68,12 @@ constexpr Pronunciation Words[]{
     Pronunciation{"dance", "D AA N S"},
     // The short "u" again, which passed for the British A of "dance".
     Pronunciation{"jump", "JH AO M P"},
+    // A synthetic English voice's closing "ay" glides on into the model's "ee", and its "stay" came out as "steh" with
+    // that glide after it, which is talk; "hey" glides so too, and without its own reading would pass for "stay".
+    // Ten voices heard "stay" ten times of ten where five, and gave Bleib for seven "steh" where their English reading
+    // is the same sounds; the dog sits for either.
+    Pronunciation{"stay", "S T EH IY", "English"},
+    Pronunciation{"hey", "HH EH IY", "English"},
     // The other languages' words as their speakers say them, in the nearest English phones: a nasal vowel is the vowel
     // and N, a rolled or uvular R is R, and a soft consonant is the hard one.
     // Spanish
