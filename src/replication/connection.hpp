@@ -13,6 +13,21 @@ public:
     static constexpr int LocalId = 0;
 
     const int connectionId;
+
+private:
+    friend class NetworkServer;
+
+    // What the server reads of every connection each frame lies on the line of its id, ahead of its address and its
+    // link: whether it is ready or closing, and what it owes of its messages.
+    bool authenticated = false;
+    bool ready = false;
+    bool closing = false;
+    bool closedByTransport = false;
+    double messagesOwed = 0;
+    /// On the unscaled clock.
+    double openedAt = 0;
+
+public:
     /// As the transport names it; "localhost" for the host's own.
     const std::string address;
 
@@ -38,17 +53,8 @@ public:
     bool IsClosing() const { return closing; }
 
 private:
-    friend class NetworkServer;
-
     Link link;
     Ref<NetObject> player;
-    /// On the unscaled clock.
-    double openedAt = 0;
-    double messagesOwed = 0;
-    bool authenticated = false;
-    bool ready = false;
-    bool closing = false;
-    bool closedByTransport = false;
 };
 
 } // namespace Roviraz
