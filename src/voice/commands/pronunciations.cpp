@@ -290,6 +290,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"komm", "K AO UW", "Español"},
     Pronunciation{"komm", "K AO", "Español"},
     Pronunciation{"trae", "T R AY", "Español"},
+    // As this model hears "espera" from the same voices: its "es" as the word "ist", its p as a T or its tapped r run
+    // into the vowel.
+    Pronunciation{"espera", "IH S T EH R AA", "Español"},
+    Pronunciation{"espera", "IH S P EH IY AA", "Español"},
     // French: an h is silent, its r far back in the throat, and its u said with the lips of "oo" and the tongue of
     // "ee".
     Pronunciation{"sitz", "S IY T S", "Français"},
@@ -315,6 +319,12 @@ constexpr Pronunciation Words[]{
     Pronunciation{"wiener", "W Y AH N EY", "Français"},
     // Its r in the throat heard as an L, as in "d'accord": without it every synthetic voice's "reste" was "les".
     Pronunciation{"reste", "L EH S T", "Français"},
+    // The same r in "voraus", and the v of "viens" heard as an N before its glide: "voraus" was talk for every voice
+    // of a second set, "viens" for every voice.
+    Pronunciation{"voraus", "V OW L OW", "Français"},
+    Pronunciation{"voraus", "V AO L OW", "Français"},
+    Pronunciation{"viens", "N Y AA", "Français"},
+    Pronunciation{"viens", "V Y AA", "Français"},
     Pronunciation{"cupcake", "K UH P K EY K", "Français"},
     Pronunciation{"attends", "AA T AA", "Français"},
     Pronunciation{"attends", "AH T AA N", "Français"},
@@ -384,6 +394,14 @@ constexpr Pronunciation Words[]{
     Pronunciation{"so", "D OW", "Deutsch"},
     Pronunciation{"stehen", "SH D IY AH N", "Deutsch"},
     Pronunciation{"stehen", "SH D IY N", "Deutsch"},
+    // Its r heard as an L, or as the L and the vowel of the talk word "flug", where "voraus" was heard as "flug", a
+    // vowel and "aus"; and "such" with its last sound lost, or its s heard as a G.
+    Pronunciation{"voraus", "F OW L AW S", "Deutsch"},
+    Pronunciation{"voraus", "F AO L AW S", "Deutsch"},
+    Pronunciation{"voraus", "F L UW AA AW S", "Deutsch"},
+    Pronunciation{"such", "D UW", "Deutsch"},
+    Pronunciation{"such", "Z UW", "Deutsch"},
+    Pronunciation{"such", "G UW K", "Deutsch"},
     Pronunciation{"voraus", "F OW R AW S", "Deutsch"},
     Pronunciation{"zwinger", "T S V IH NG AH", "Deutsch"},
     Pronunciation{"warte", "V AA T AH", "Deutsch"},
@@ -483,6 +501,18 @@ constexpr Pronunciation Words[]{
     Pronunciation{"casinha", "K AA Z IY N Y AH", "Português"},
     Pronunciation{"deita", "D EY T AA", "Português"},
     Pronunciation{"siga", "S IY G AA", "Português"},
+    // "voraus" with its r lost or heard as an L, where it was heard as a vowel and "aus"; the tapped r of "pare" and
+    // "parado" as a D or a T ("pare" was heard as "komm" and "parado" as "ataca"); and the r and c of "circulando" as
+    // the G of "siga", which it was heard as.
+    Pronunciation{"voraus", "V UW AW SH", "Português"},
+    Pronunciation{"voraus", "V UW AW S", "Português"},
+    Pronunciation{"voraus", "V UW L AW S", "Português"},
+    Pronunciation{"voraus", "V OW L AW S", "Português"},
+    Pronunciation{"pare", "P AA D IH", "Português"},
+    Pronunciation{"pare", "P AA D IY", "Português"},
+    Pronunciation{"parado", "P AH D AA D UH", "Português"},
+    Pronunciation{"parado", "P AH T AA D UH", "Português"},
+    Pronunciation{"circulando", "S IY G UW L AH N D UW", "Português"},
     // Russian: an unstressed o is said as a, and a soft consonant is followed by a short Y.
     Pronunciation{"подожди", "P AH D AH ZH D IY", "Русский"},
     Pronunciation{"подожди", "P AA D AA SH D IY", "Русский"},

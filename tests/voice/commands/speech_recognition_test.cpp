@@ -550,6 +550,20 @@ TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
     EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
 }
 
+// A rolled, tapped or throaty r as this model hears it, as an L, a D or a T or not at all ("voraus" was heard as talk
+// and "aus"), and what else of a word it loses: the v of French "viens" heard as an N, the last sound of German "such".
+TEST_F(SpeechRecognition, HearsWordsWhoseRThisModelHearsAsAnotherSound) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {general, 1, "espeak:es-419", "espera"},     {dog, 2, "espeak:fr-fr", "viens"},
+        {dog, 2, "espeak:fr-ch+m3 -p 35", "voraus"}, {dog, 3, "espeak:de", "voraus"},
+        {dog, 3, "espeak:de+m4 -s 175", "such"},     {general, 4, "espeak:pt", "parado"},
+        {general, 4, "espeak:pt-br", "pare"},        {dog, 4, "espeak:pt", "voraus"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 7) << heard << " of " << std::size(commands);
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again. One that the dog obeys alike may be heard for it.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
