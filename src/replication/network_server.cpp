@@ -123,10 +123,14 @@ void NetworkServer::Poll() {
 }
 
 void NetworkServer::DropTheSlowToAuthenticate() {
+    const auto isLate = [&](const std::shared_ptr<Connection>& connection) {
+        return !connection->authenticated && !connection->closing && !connection->IsLocal() &&
+               world.clocks.unscaled - connection->openedAt > authenticationSeconds;
+    };
+    // Nearly every frame finds none; refusing one goes through the transport, so the walk that refuses keeps a copy.
+    if (std::ranges::none_of(connections, isLate)) return;
     for (const auto& connection : std::vector(connections))
-        if (!connection->authenticated && !connection->closing && !connection->IsLocal() &&
-            world.clocks.unscaled - connection->openedAt > authenticationSeconds)
-            Refuse(*connection, "Not authenticated in time");
+        if (isLate(connection)) Refuse(*connection, "Not authenticated in time");
 }
 
 void NetworkServer::CloseWhatIsClosing() {
