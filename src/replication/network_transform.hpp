@@ -24,6 +24,25 @@ public:
     bool worldSpace = false;
     /// Seconds between poses while moving, in steps of 0.05.
     float sendInterval = 0.05f;
+
+private:
+    struct Snapshot {
+        double time = 0;
+        Pose pose;
+        Vec3 scale{1};
+        bool isResting = false;
+    };
+
+    // What the update and the stream's walk read of each transform every frame or beat lies on one cache line with the
+    // settings above; only a transform that moves or sends reads what lies further on.
+    /// It has said that it rests, and neither its object nor one above it has moved since: nothing is due from it.
+    bool isQuiet = false;
+    /// Among the stream's awake transforms, which it must be while it is in the stream and not quiet.
+    bool isListedAwake = false;
+    std::optional<PoseUpdate::Kind> pendingTeleport;
+    std::vector<Snapshot> snapshots;
+
+public:
     /// A longer way between two poses is taken for a teleport.
     float teleportDistance = 10;
 
@@ -37,13 +56,6 @@ public:
 
 private:
     friend class PoseStream;
-
-    struct Snapshot {
-        double time = 0;
-        Pose pose;
-        Vec3 scale{1};
-        bool isResting = false;
-    };
 
     void OnEnable() override;
     void OnDisable() override;
@@ -67,21 +79,16 @@ private:
     /// It may have something to send again.
     void Wake() {
         isQuiet = false;
-        if (streamOrder != 0 && !isListedAwake) JoinTheAwake();
+        // Its place in the order lies further on, and is read only to join.
+        if (!isListedAwake && streamOrder != 0) JoinTheAwake();
     }
     void JoinTheAwake();
 
-    /// It has said that it rests, and neither its object nor one above it has moved since: nothing is due from it.
-    bool isQuiet = false;
-    /// Among the stream's awake transforms, which it must be while it is in the stream and not quiet.
-    bool isListedAwake = false;
+    uint8_t epoch = 0;
     /// Its place in the stream's order; 0 while it is not in the stream.
     uint64_t streamOrder = 0;
-    std::vector<Snapshot> snapshots;
     Snapshot lastSent;
     double newestReceived = 0;
-    uint8_t epoch = 0;
-    std::optional<PoseUpdate::Kind> pendingTeleport;
 };
 
 } // namespace Roviraz

@@ -16,8 +16,7 @@ void PoseStream::Remove(NetworkTransform& transform) {
     transform.streamOrder = 0;
     if (!std::exchange(transform.isListedAwake, false)) return;
     for (std::vector<Member>* list : {&awake, &woken}) {
-        const auto found =
-            std::ranges::find(*list, &transform, [](const Member& member) { return member.transform.Get(); });
+        const auto found = std::ranges::find(*list, &transform, &Member::transform);
         if (found == list->end()) continue;
         // A walk drops the emptied place as it passes it.
         if (isWalking)
@@ -29,7 +28,7 @@ void PoseStream::Remove(NetworkTransform& transform) {
 
 void PoseStream::Wake(NetworkTransform& transform) {
     if (transform.streamOrder == 0 || std::exchange(transform.isListedAwake, true)) return;
-    Member member{transform.streamOrder, transform};
+    Member member{transform.streamOrder, &transform};
     if (isWalking) return woken.push_back(std::move(member));
     Insert(std::move(member));
 }
@@ -58,7 +57,7 @@ void PoseStream::Collect(const std::function<void(const NetWriter&, Channel)>& s
     isWalking = true;
     size_t kept = 0;
     for (size_t next = 0; next < awake.size(); ++next) {
-        NetworkTransform* transform = awake[next].transform.Get();
+        NetworkTransform* transform = awake[next].transform;
         if (!transform) continue;
         const bool isDue = onBeat && beats % transform->BeatsPerPose() == 0;
         const auto update = transform->NextUpdate(isDue);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ref.hpp"
 #include "replication/transport.hpp"
 
 namespace Roviraz {
@@ -30,10 +29,11 @@ public:
     void Receive(NetReader& reader, const Link& link, const Connection* sender) const;
 
 private:
-    /// A transform of the stream, and its place in the order in which they joined.
+    /// A transform of the stream, and its place in the order in which they joined. A transform leaves the stream as
+    /// it is disabled, which it always is before it is destroyed, so no member outlives its transform.
     struct Member {
         uint64_t order = 0;
-        Ref<NetworkTransform> transform;
+        NetworkTransform* transform = nullptr;
     };
 
     void Insert(Member member);
