@@ -110,13 +110,18 @@ void Collider::OnParentChanged() {
 }
 
 void Collider::MarkChanged() {
-    isShapeStale = true;
-    if (physics) physics->NoteChange(*this);
+    isKeptOnBody = false;
+    NoteChange();
 }
 
 void Collider::OnPoseChanged() {
     hasMoved = true;
-    MarkChanged();
+    NoteChange();
+}
+
+void Collider::NoteChange() {
+    isShapeStale = true;
+    if (physics) physics->NoteChange(*this);
 }
 
 void BoxCollider::SetSize(Vec3 value) {

@@ -81,6 +81,7 @@ private:
     friend class Dynamics;
 
     void OnPoseChanged() override;
+    void NoteChange();
 
     // In the order of use. Hearing of a move, the physics' list of changes and parking a collider that moves alone
     // read the first line after the component's own; filing it in the index and placing its shape, the next two.
@@ -99,6 +100,10 @@ private:
     int8_t parkedLayer = -1;
     /// Its object's, kept here while it is enabled, so that filing and parking it need not read the object.
     int8_t layer = 0;
+    /// It is a part of a body on its own object, and only moves of that object have been heard since it was mirrored:
+    /// those leave its place on the body as it was, unless they changed the object's scale from this.
+    bool isKeptOnBody = false;
+    Vec3 keptScale{1};
     mutable Ref<Rigidbody> body;
     /// The index's bookkeeping.
     void* leaf = nullptr;

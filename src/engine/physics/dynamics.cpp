@@ -117,6 +117,7 @@ void Dynamics::Remove(Rigidbody& rigidbody) {
 
 void Dynamics::Remove(Collider& collider) {
     if (!std::exchange(collider.isMirrored, false)) return;
+    collider.isKeptOnBody = false;
     Fixture& fixture = *static_cast<Fixture*>(std::exchange(collider.fixture, nullptr));
     if (fixture.body) {
         // Bullet must not see the body again until it has a shape without this part.
@@ -232,6 +233,7 @@ void Dynamics::MirrorChanges() {
         if (at + FetchAhead < changed.size())
             __builtin_prefetch(reinterpret_cast<const std::byte*>(changed[at + FetchAhead]) + sizeof(Component), 1);
         Collider* collider = changed[at];
+        if (IsKeptInPlace(*collider)) continue;
         // One that has just left a body must be taken out of it before that body is loaded.
         const bool wasPart = collider->isMirrored && static_cast<const Fixture*>(collider->fixture)->body;
         if (collider->IsMover() && !wasPart && !Find(collider->AttachedBody())) {
@@ -241,6 +243,16 @@ void Dynamics::MirrorChanges() {
             Mirror(*collider);
         }
     }
+}
+
+/// Its body's moves are most of what a part of a body hears, and are all that it hears where it lies on the body's own
+/// object, which nothing else can move without moving the body along.
+bool Dynamics::IsKeptInPlace(const Collider& collider) {
+    if (!collider.isKeptOnBody) return false;
+    const Transform::Placement& placed = collider.Object().WorldPlacement();
+    const Quat turn = placed.rotation;
+    return placed.scale == collider.keptScale && IsFinite(placed.position) && IsFinite(Vec3(turn.x, turn.y, turn.z)) &&
+           std::isfinite(turn.w);
 }
 
 void Dynamics::Park(Collider& collider) {
@@ -344,7 +356,10 @@ void Dynamics::Mirror(Collider& collider) {
         fixtures[&collider] = std::move(made);
     }
     auto& fixture = *static_cast<Fixture*>(collider.fixture);
-    body ? Attach(fixture, *body) : Pin(fixture);
+    if (!body) return Pin(fixture);
+    Attach(fixture, *body);
+    collider.isKeptOnBody = &body->rigidbody.Object() == &collider.Object();
+    collider.keptScale = collider.Object().Scale();
 }
 
 void Dynamics::Attach(Fixture& fixture, Body& body) {

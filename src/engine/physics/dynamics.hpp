@@ -49,6 +49,8 @@ private:
     void Disturb(Body& body);
     void Rest(size_t at);
     void MirrorChanges();
+    /// Whether a changed collider's place on its body cannot have changed since it was last mirrored.
+    static bool IsKeptInPlace(const Collider& collider);
     void Park(Collider& collider);
     void Unpark(Collider& collider);
     void Unlist(Collider& collider);

@@ -67,6 +67,24 @@ TEST_F(Bodies, FallSmoothlyLandReportItAndSleep) {
     EXPECT_GT(witness.stays, 10);
 }
 
+// Each change comes just after a frame has moved the falling body, so that its collider has already heard of a move.
+TEST_F(Bodies, LandOnTheSizeAndPartsThatTheyWereGivenOnTheWayDown) {
+    Rigidbody& grown = Crate({0, 3, 0});
+    SceneObject& carrier = world.Create("carrier", {5, 3, 0});
+    SceneObject& part = carrier.AddChild("part");
+    part.Add<BoxCollider>(Vec3(0.4f));
+    const Rigidbody& carried = carrier.Add<Rigidbody>();
+    Run(0.5f);
+    ASSERT_FALSE(grown.IsSleeping());
+    ASSERT_FALSE(carried.IsSleeping());
+
+    grown.Object().SetLocalScale(2);
+    part.SetLocalPosition({0, 0.5f, 0});
+    Run(5);
+    EXPECT_NEAR(grown.Object().Position().y, 0.4f, 0.03f) << "it rests on its new size";
+    EXPECT_NEAR(carrier.Position().y, -0.3f, 0.03f) << "it rests on its raised part";
+}
+
 // Two bodies asleep in touch stay in touch, so a nudge is heard as staying on, not as a new hit; the touch ends when
 // one of them goes.
 TEST_F(Bodies, ASleepingTouchLastsUntilItEnds) {
