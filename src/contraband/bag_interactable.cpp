@@ -117,6 +117,12 @@ const RefList<BagInteractable>& BagInteractable::BagInstances() {
     return PerWorld<StartedBags>().bags;
 }
 
+Vec3 BagInteractable::CentrePosition() const {
+    if (!centreOnBag) centreOnBag = centerOfBagTransform->LocalPosition();
+    // The very sum by which the centre is resolved under the bag.
+    return Object().TransformPoint(*centreOnBag);
+}
+
 void BagInteractable::OnStartClient() {
     HeldItemInteractable::OnStartClient();
     PerWorld<StartedBags>().bags.Add(this);

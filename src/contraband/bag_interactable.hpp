@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contraband/stowing.hpp"
 #include "player/interaction/held_item_interactable.hpp"
 #include "replication/synced_list.hpp"
@@ -15,7 +17,7 @@ class BagInteractable final : public HeldItemInteractable {
 public:
     /// Read by the duffle on the same object.
     bool canHideInsideBag = false;
-    /// Where items fly to and come out.
+    /// Where items fly to and come out. A child of the bag that keeps its place on it.
     Ref<SceneObject> centerOfBagTransform;
     float randomSphereRadiusOffsetForItemDump = 0.5f;
     int contrabandCapacityInStars = 10;
@@ -53,6 +55,10 @@ public:
     Command<> CmdDetonateBagBombOnInteract{this, &BagInteractable::ServerDetonateOnUse, From::Anyone};
     Command<bool> CmdSetBlockState{this, &BagInteractable::ServerSetBlockState, From::Anyone};
 
+    /// Where the centre lies in the world, to the bit as the centre would give it, worked out from the bag alone. The
+    /// dog's nose asks it of every bag in each physics step: a centre that nobody resolves costs a carrier who moves
+    /// the bag no marking.
+    Vec3 CentrePosition() const;
     int GetBagHeldContrabandStars() const { return SumOfStars(storedItems); }
     std::vector<uint32_t> GetContainedItemAssetIds() const;
     bool CanStoreItemInsideBag(const HeldItemInteractable* currentHeldItem) const;
@@ -97,6 +103,8 @@ private:
     void ServerDetonate();
     void LogBomb(std::string_view line) const;
 
+    /// The centre's local position, taken at its first reading.
+    mutable std::optional<Vec3> centreOnBag;
     ItemFlights serverLerpingItems;
     Task chargeRoutine;
     Ref<PlayerRevealingActions> serverRevealingActions;

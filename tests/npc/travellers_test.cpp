@@ -319,6 +319,18 @@ TEST_F(Travellers, ASmugglerStandsAndCarriesABagExactlyAsTheyDo) {
     }
 }
 
+TEST_F(Travellers, TheDogFindsTheCentreOfABagCarriedThroughTheHallExactlyWhereItIs) {
+    manager.bagPrefabs = {&SuitcaseTemplate()};
+    const NpcAiController& npc = Bring({0, 0, -20}, "TerminalWander", true);
+    party.Step(0.5);
+    const auto* bag = dynamic_cast<const BagInteractable*>(npc.npcInteractor->CurrentHeldItem());
+    ASSERT_TRUE(bag);
+    for (int frame = 0; frame < 30; ++frame) {
+        party.StepFrames();
+        ASSERT_EQ(bag->CentrePosition(), bag->centerOfBagTransform->Position()) << "frame " << frame;
+    }
+}
+
 TEST_F(Travellers, BoardOnlyWhileTheGateIsOpen) {
     const Ref<NpcAiController> early = Bring({0, 0, 44}, "Exit");
     EXPECT_TRUE(Reaches(*early, "TerminalWander", 8));

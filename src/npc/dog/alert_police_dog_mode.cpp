@@ -39,7 +39,7 @@ void AlertPoliceDogMode::OnCreate() {
 }
 
 float AlertPoliceDogMode::DistanceTo(const BagInteractable& bag) const {
-    return Distance(Object().Position(), bag.centerOfBagTransform->Position());
+    return Distance(Object().Position(), bag.CentrePosition());
 }
 
 void AlertPoliceDogMode::OnPhysicsStep() {

@@ -35,7 +35,7 @@ void AlertPoliceDogState::OnUpdate(float deltaTime) {
 
 Vec3 AlertPoliceDogState::TargetPosition() const {
     const auto* bag = dynamic_cast<const BagInteractable*>(TargetItem.Get());
-    return bag && bag->centerOfBagTransform ? bag->centerOfBagTransform->Position() : TargetItem->Object().Position();
+    return bag && bag->centerOfBagTransform ? bag->CentrePosition() : TargetItem->Object().Position();
 }
 
 Vec3 AlertPoliceDogState::PlaceBeside(Vec3 item) const {

@@ -126,7 +126,7 @@ Quat PoliceDogAi::WantedFacing(float planarSpeed) const {
         if (SqrLength(toItem) > 0.001f) wanted = LookRotation(toItem);
     }
     if (const BagInteractable* bag = alertMode ? alertMode->ServerSniffTarget.Get() : nullptr) {
-        const Vec3 toBag = Flat(bag->centerOfBagTransform->Position() - Object().Position());
+        const Vec3 toBag = Flat(bag->CentrePosition() - Object().Position());
         if (SqrLength(toBag) > 0.001f) wanted = LookRotation(toBag);
     }
     return wanted;

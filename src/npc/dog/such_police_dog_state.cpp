@@ -20,7 +20,7 @@ BagInteractable* SuchPoliceDogState::GetNextSearchItem() const {
     for (HeldItemInteractable* item : HeldItemInteractable::Instances()) {
         auto* bag = dynamic_cast<BagInteractable*>(item);
         if (!bag || !IsStillWorthSearching(*bag)) continue;
-        const float distance = Distance(transform.Position(), bag->centerOfBagTransform->Position());
+        const float distance = Distance(transform.Position(), bag->CentrePosition());
         if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(bag, distance);
     }
     return nearest;
@@ -51,7 +51,7 @@ void SuchPoliceDogState::OnUpdate(float deltaTime) {
     setDestinationTimer += deltaTime;
     if (setDestinationTimer < PoliceDogAi::SetDestinationInterval) return;
     setDestinationTimer = 0;
-    if (!SetDestination(currentSearchItem->centerOfBagTransform->Position(), 1, true)) {
+    if (!SetDestination(currentSearchItem->CentrePosition(), 1, true)) {
         doneWith.emplace_back(currentSearchItem);
         currentSearchItem = nullptr;
     }
