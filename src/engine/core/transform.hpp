@@ -158,7 +158,9 @@ private:
     Placement local;
 
     void TakeOwedPose() const {
-        if (stale && poseSource) poseSource->Settle(poseNumber);
+        // The source lies on the line of the local pose, which the caller reads next: most transforms have none, and
+        // then the flags' line is not read for it.
+        if (poseSource && stale) poseSource->Settle(poseNumber);
     }
     const Placement& Local() const {
         TakeOwedPose();
