@@ -20,13 +20,15 @@ void NpcInteractor::OnStopServer() {
 void NpcInteractor::OnUpdate() {
     const HeldItemInteractable* item = CurrentHeldItem();
     const float target = item && item->UsesNormalHoldPoint() ? 1 : 0;
-    smugglerRig->SetWeight(MoveTowards(smugglerRig->Weight(), target, RigWeightRate * Time::Delta()));
+    if (armWeight == target) return;
+    armWeight = MoveTowards(armWeight, target, RigWeightRate * Time::Delta());
+    smugglerRig->SetWeight(armWeight);
 }
 
 void NpcInteractor::OnLateUpdate() {
     Interactor::OnLateUpdate();
     // An empty hand with its arm lowered and its grip straight has nothing to do until it is given something.
-    if (currentHeldItem.Synced::Get().NetId() == 0 && smugglerRig->Weight() == 0) SetResting(true);
+    if (currentHeldItem.Synced::Get().NetId() == 0 && armWeight == 0) SetResting(true);
 }
 
 void NpcInteractor::OnTriggerStay(Collider& other) {

@@ -35,6 +35,8 @@ private:
 
     bool WantsABag() const;
 
+    /// What it last gave the arm's rig, which is ours alone to weigh: once on its target, the rig is not read.
+    float armWeight = 0;
     double lastBagPickupTime = 0;
     float bagPickupDelaySeconds = 0;
 };

@@ -80,7 +80,8 @@ void AnimationRig::Solve() const {
 void AnimationRig::SetWeight(float value) {
     const bool bent = Bends();
     weight = value;
-    if (IsRunning() && Bends() != bent) GetWorld().Service<AnimationSystem>().SetBending(*this, enabledAt, Bends());
+    // Whether it runs lies on another line, read only when the weight crosses 0.
+    if (Bends() != bent && IsRunning()) GetWorld().Service<AnimationSystem>().SetBending(*this, enabledAt, Bends());
 }
 
 void AnimationRig::OnEnable() {
