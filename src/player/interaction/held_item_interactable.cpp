@@ -75,6 +75,7 @@ bool HeldItemInteractable::IsActuallyContraband() const {
 const HeldItemInteractable::Placing& HeldItemInteractable::CurrentPlacing() const {
     if (placingSerial <= allPlacingsForgottenAt) {
         placing = WorkOutPlacing();
+        if (placing.grip) placing.gripOnItem = placing.grip->LocalPose();
         placingSerial = ++placingsWorkedOut;
     }
     return placing;

@@ -109,6 +109,8 @@ public:
         bool usesNormalHoldPoint = true;
         const SceneObject* grip = nullptr;
         const SceneObject* armOffset = nullptr;
+        /// The grip's local pose, taken with the placing: a grip keeps its place on its item.
+        Pose gripOnItem;
     };
     /// Carriers ask for it on every frame, and it changes only with the holder, a player's team or arrival, or a bag
     /// being raised, so it is worked out again only then.

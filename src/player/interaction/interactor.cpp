@@ -87,7 +87,9 @@ Contraband* Interactor::IsActuallyHoldingContraband() const {
 }
 
 Pose Interactor::GetTargetPositionAndRotation(const HeldItemInteractable& item) const {
-    return PoseOnPoint(KeptHoldPoint(item), item.GetHoldPointTransform());
+    const SceneObject& point = KeptHoldPoint(item);
+    const HeldItemInteractable::Placing& placing = item.CurrentPlacing();
+    return placing.grip ? PoseOnPoint(point, placing.gripOnItem) : point.WorldPose();
 }
 
 const SceneObject& Interactor::KeptHoldPoint(const HeldItemInteractable& item) const {
@@ -150,9 +152,12 @@ void Interactor::Easing::Move(SceneObject& item, const Pose& target) {
 }
 
 Pose Interactor::PoseOnPoint(const SceneObject& point, const SceneObject* grip) {
-    if (!grip) return point.WorldPose();
-    const Quat rotation = point.Rotation() * Inverse(grip->LocalRotation());
-    return {point.Position() - rotation * grip->LocalPosition(), rotation};
+    return grip ? PoseOnPoint(point, grip->LocalPose()) : point.WorldPose();
+}
+
+Pose Interactor::PoseOnPoint(const SceneObject& point, const Pose& grip) {
+    const Quat rotation = point.Rotation() * Inverse(grip.rotation);
+    return {point.Position() - rotation * grip.position, rotation};
 }
 
 void Interactor::OnStartClient() {

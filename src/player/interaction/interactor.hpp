@@ -70,6 +70,8 @@ protected:
     };
 
     static Pose PoseOnPoint(const SceneObject& point, const SceneObject* grip);
+    /// `grip` is the grip's local pose on the item.
+    static Pose PoseOnPoint(const SceneObject& point, const Pose& grip);
 
     void OnStartClient() override;
     void OnStopClient() override;
