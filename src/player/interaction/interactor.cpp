@@ -184,7 +184,8 @@ void Interactor::OnStopServer() {
 void Interactor::OnLateUpdate() {
     HeldItemInteractable* item = CurrentHeldItem();
     const SceneObject* armOffset = item ? item->GetIkTargetOffsetOverride() : nullptr;
-    if (ikTargetOffset && (armOffset || !isIkTargetOffsetStraight)) {
+    // The offset's lifeline is read only once there is something to set.
+    if ((armOffset || !isIkTargetOffsetStraight) && ikTargetOffset) {
         ikTargetOffset->SetLocalPose(armOffset ? armOffset->LocalPose() : Pose{});
         isIkTargetOffsetStraight = !armOffset;
     }
