@@ -64,10 +64,19 @@ struct DecoderDeleter {
 };
 using Decoder = std::unique_ptr<ps_decoder_t, DecoderDeleter>;
 
+/// How much the grammar's odds count against the sounds' fit: the decoder's own 6.5, and more for English. A voice
+/// unlike those that the model learnt from fits a short command's sounds loosely, and the loop of talk fits them more
+/// closely as two or three of its words and sounds, each of which costs the loop its odds; counted for more, those
+/// odds keep the phrase. At 8, with the English replies as likely as a phrase, fourteen synthetic voices that nothing
+/// was tuned on heard 93 of their 126 general commands where 86, and 263 of their 392 dog words where 225, their talk
+/// passing for a command 12 times of 1,120 where 12; at 10, 104 and 272, but talk passed 29 times.
+constexpr double LanguageWeight = 6.5, EnglishLanguageWeight = 8;
+
 /// A decoder on the grammar, whose dictionary holds only the grammar's words, so that it loads in a moment.
-Decoder NewGrammarDecoder(const std::filesystem::path& folder) {
+Decoder NewGrammarDecoder(const std::filesystem::path& folder, double languageWeight) {
+    const std::string weight = std::to_string(languageWeight);
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (folder / "en-us").c_str(), "-dict", "/dev/null",
-                                   "-samprate", "16000",
+                                   "-samprate", "16000", "-lw", weight.c_str(),
                                    // Long enough for the pause in "so ist brav", short enough to answer quickly.
                                    "-vad_postspeech", "25", "-vad_prespeech", "10", nullptr);
     if (!config) return nullptr;
@@ -112,8 +121,9 @@ constexpr auto TalkWords = std::to_array<const char*>(
      "sitz", "platz", "steh", "fuss", "komm", "voraus", "fass", "aus", "such", "hopp", "gib", "laut", "zwinger",
      "bleib"});
 
-/// The commonest answers and greetings, said alone more often than any other talk: each is as likely as a sound, so
-/// that a drawn-out "yes" is not heard as "dance", nor "bye" as "bleib".
+/// The commonest answers and greetings, said alone more often than any other talk: each is as likely as a sound in the
+/// loop, and said alone as likely as a phrase, so that a drawn-out "yes" is not heard as "dance", nor "bye" as
+/// "bleib", nor "please" as "freeze" once the grammar's odds count for more.
 constexpr std::array<std::string_view, 16> Replies{"yes", "yeah", "okay",  "ok",    "no",    "thanks", "sure", "hey",
                                                    "bye", "hi",   "hello", "right", "sorry", "please", "good", "well"};
 
@@ -690,18 +700,24 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));
     // The other listener's phrases in this language are heard as talk, each as likely as a phrase, where the talk
     // words lack them as they lack all but the English and the dog's German: without them the French dog's listener
-    // heard "attends" as "attaque", and the travellers' Portuguese one "senta" as "siga".
+    // heard "attends" as "attaque", and the travellers' Portuguese one "senta" as "siga". The English ones too, though
+    // the talk words hold theirs: with the grammar's odds counted for more, a word of talk no longer kept the
+    // travellers' listener from hearing a handler's "down" as "dance", nor "come" as "jump".
     std::vector<std::string> overheard;
     for (const auto& [phrase, command] : commands)
         if (command == OverheardPhrase && std::ranges::find(phrases, phrase) == phrases.end() &&
-            std::ranges::any_of(WordsOf(phrase), [&](const std::string& word) { return !smallTalk.contains(word); })) {
+            (own.words.empty() || std::ranges::any_of(WordsOf(phrase), [&](const std::string& word) {
+                 return !smallTalk.contains(word);
+             }))) {
             overheard.push_back(phrase);
             for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));
         }
 
     // A language's commonest replies are said alone as often as any command, and as likely as a phrase: "olá" is no
     // "hopp", nor "desculpa" "such".
-    for (const std::string_view reply : own.replies)
+    const std::span<const std::string_view> replies =
+        own.words.empty() ? std::span<const std::string_view>(Replies) : std::span<const std::string_view>(own.replies);
+    for (const std::string_view reply : replies)
         if (std::ranges::find(phrases, reply) == phrases.end() &&
             std::ranges::find(overheard, reply) == overheard.end())
             overheard.emplace_back(reply);
@@ -720,7 +736,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     for (const std::string& word : words)
         if (entries.contains(word)) talk.words.push_back(word);
 
-    Decoder decoder = NewGrammarDecoder(modelFolder);
+    Decoder decoder = NewGrammarDecoder(modelFolder, own.words.empty() ? EnglishLanguageWeight : LanguageWeight);
     if (!decoder) return nullptr;
     std::map<std::string, int> variants;
     for (const auto& [word, phones] : entries) {
