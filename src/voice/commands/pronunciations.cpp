@@ -325,6 +325,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"voraus", "V AO L OW", "Français"},
     Pronunciation{"viens", "N Y AA", "Français"},
     Pronunciation{"viens", "V Y AA", "Français"},
+    // "avancez" with its nasal vowel heard as the plain one, or with its v lost: it was heard as the dog's "assis" by
+    // every voice.
+    Pronunciation{"avancez", "AA V AA S IY", "Français"},
+    Pronunciation{"avancez", "AA AA S EY", "Français"},
     Pronunciation{"cupcake", "K UH P K EY K", "Français"},
     Pronunciation{"attends", "AA T AA", "Français"},
     Pronunciation{"attends", "AH T AA N", "Français"},
@@ -402,6 +406,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"such", "D UW", "Deutsch"},
     Pronunciation{"such", "Z UW", "Deutsch"},
     Pronunciation{"such", "G UW K", "Deutsch"},
+    // "sitz" with its vowel long, as in "sie", which it was heard as, and its last sound lost.
+    Pronunciation{"sitz", "Z IY T", "Deutsch"},
+    Pronunciation{"sitz", "Z IY T S", "Deutsch"},
     Pronunciation{"voraus", "F OW R AW S", "Deutsch"},
     Pronunciation{"zwinger", "T S V IH NG AH", "Deutsch"},
     Pronunciation{"warte", "V AA T AH", "Deutsch"},
@@ -513,6 +520,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"parado", "P AH D AA D UH", "Português"},
     Pronunciation{"parado", "P AH T AA D UH", "Português"},
     Pronunciation{"circulando", "S IY G UW L AH N D UW", "Português"},
+    // "fala" with its f heard as TH, where it was talk or the dog's "senta" or "platz".
+    Pronunciation{"fala", "TH AA L AH", "Português"},
+    Pronunciation{"fala", "TH AA L AA", "Português"},
     // Russian: an unstressed o is said as a, and a soft consonant is followed by a short Y.
     Pronunciation{"подожди", "P AH D AH ZH D IY", "Русский"},
     Pronunciation{"подожди", "P AA D AA SH D IY", "Русский"},
@@ -563,6 +573,11 @@ constexpr Pronunciation Words[]{
     Pronunciation{"прыгай", "P R IH G AY", "Русский"},
     Pronunciation{"прыгай", "P R IY G AY", "Русский"},
     Pronunciation{"танцуй", "T AA N T S UW IY", "Русский"},
+    // As this model hears synthetic Russian voices: the r of "брось" as an L, where it was talk or "голос", and the
+    // soft v of "винер" as DH, or its r lost.
+    Pronunciation{"брось", "B L OW S", "Русский"},
+    Pronunciation{"винер", "DH IY N EH R", "Русский"},
+    Pronunciation{"винер", "V IY N EH", "Русский"},
     // The commonest words of each language's small talk, which its listener's loop of talk holds in place of the
     // English ones.
     Pronunciation{"sí", "S IY", "Español"},

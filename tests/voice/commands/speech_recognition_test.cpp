@@ -550,18 +550,26 @@ TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
     EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
 }
 
-// A rolled, tapped or throaty r as this model hears it, as an L, a D or a T or not at all ("voraus" was heard as talk
-// and "aus"), and what else of a word it loses: the v of French "viens" heard as an N, the last sound of German "such".
-TEST_F(SpeechRecognition, HearsWordsWhoseRThisModelHearsAsAnotherSound) {
+// Sounds that this model hears as others in synthetic voices: a rolled, tapped or throaty r as an L, a D or a T or
+// not at all ("voraus" was heard as talk and "aus"), the v of French "viens" as an N, the nasal vowel of "avancez" as
+// the plain one (it was "assis"), the f of Portuguese "fala" as TH, and the last sound of German "such" lost.
+TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
-        {general, 1, "espeak:es-419", "espera"},     {dog, 2, "espeak:fr-fr", "viens"},
-        {dog, 2, "espeak:fr-ch+m3 -p 35", "voraus"}, {dog, 3, "espeak:de", "voraus"},
-        {dog, 3, "espeak:de+m4 -s 175", "such"},     {general, 4, "espeak:pt", "parado"},
-        {general, 4, "espeak:pt-br", "pare"},        {dog, 4, "espeak:pt", "voraus"}};
+        {general, 1, "espeak:es-419", "espera"},
+        {dog, 2, "espeak:fr-fr", "viens"},
+        {dog, 2, "espeak:fr-ch+m3 -p 35", "voraus"},
+        {general, 2, "espeak:fr-fr", "avancez"},
+        {dog, 3, "espeak:de", "voraus"},
+        {dog, 3, "espeak:de+m4 -s 175", "such"},
+        {general, 4, "espeak:pt", "parado"},
+        {general, 4, "espeak:pt-br", "pare"},
+        {dog, 4, "espeak:pt", "voraus"},
+        {dog, 4, "espeak:pt-br+f1 -s 165", "fala"},
+        {dog, 5, "espeak:ru+m5 -s 130 -p 40", "брось"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 7) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 10) << heard << " of " << std::size(commands);
 }
 
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
