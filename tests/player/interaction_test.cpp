@@ -6,7 +6,9 @@
 #include "contraband/bag_interactable.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/outline.hpp"
+#include "player/body/view_grip.hpp"
 #include "player/interaction/player_interactor.hpp"
+#include "player/tov_player_controller.hpp"
 #include "support/play.hpp"
 
 namespace Roviraz {
@@ -42,6 +44,25 @@ TEST(Carrying, AHoveredItemIsOutlinedPickedUpAndThrownOnEveryPeer) {
     for (Peer& peer : party.Everyone()) {
         EXPECT_FALSE(peer.Copy(duck)->Holder());
         EXPECT_LT(Distance(peer.Copy(duck)->Object().Position(), duck.Object().Position()), 0.05f);
+    }
+}
+
+TEST(Carrying, AnItemHeldInTheOwnViewRidesBeforeTheEyeAndTurnsWithTheView) {
+    Party party({.delay = 0.05});
+    Peer& guest = party.Guest();
+    PlaceAt(party, guest, QuietSpot);
+    HeldItemInteractable& duck = GiveItem(party, guest, RubberDuckTemplate());
+    auto& hands = guest.View<PlayerInteractor>(guest);
+    const SceneObject& grip = *hands.smugglerHoldPoint;
+    ASSERT_TRUE(grip.Get<ViewGrip>()->IsInView());
+    const SceneObject& eye = *guest.View<TovPlayerController>(guest).cameraTransform;
+    for (const Vec3 ahead : {Vec3(10, 1.5f, 0), Vec3(0, 1.5f, 10)}) {
+        LookAt(party, guest, QuietSpot + ahead);
+        party.Step(0.5);
+        const Vec3 reach = grip.Position() - eye.Position();
+        EXPECT_LT(Length(reach), 1.2f);
+        EXPECT_GT(Dot(reach, eye.Forward()), 0.1f);
+        EXPECT_LT(Distance(guest.Copy(duck)->holdPointTransform->Position(), grip.Position()), 0.01f);
     }
 }
 

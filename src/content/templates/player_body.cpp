@@ -161,6 +161,7 @@ void AddPlayerArms(PlayerParts& parts) {
         grip.armPivot = pivot;
         grip.viewOffset = {-0.07f, -0.22f, 0.28f};
         grip.wallLayers = Layers::Walls;
+        grip.rig = body.armRig;
         AddViewArm(body, grip);
         return &point;
     };

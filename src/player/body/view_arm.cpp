@@ -9,7 +9,7 @@ namespace Roviraz {
 
 void ViewArm::OnLateUpdate() {
     size_t shown = 0;
-    if (grip->IsInView() && rig->Weight() > 0.5f)
+    if (grip->IsInView() && rig->Weight() > ViewGrip::ArmSeenAbove)
         for (const MeshRenderer* original : upperArm->GetAllInChildren<MeshRenderer>())
             if (original->IsRunning()) Show(*original, shown++);
     for (; shown < copies.size(); ++shown) copies[shown]->SetEnabled(false);

@@ -1,5 +1,6 @@
 #include "player/body/view_grip.hpp"
 
+#include "engine/animation/animation_rig.hpp"
 #include "engine/physics/physics.hpp"
 #include "player/interaction/interactor.hpp"
 #include "player/tov_player_controller.hpp"
@@ -11,10 +12,12 @@ bool ViewGrip::IsInView() const {
 }
 
 void ViewGrip::OnLateUpdate() {
+    const bool holdsNothing = holder && holder->currentHeldItem.Synced::Get().NetId() == 0;
     if (!IsInView()) {
-        if (holder && holder->currentHeldItem.Synced::Get().NetId() == 0) return;
+        if (holdsNothing) return;
         return Object().SetPose(hand->WorldPose());
     }
+    if (holdsNothing && rig && rig->Weight() <= ArmSeenAbove) return;
     const SceneObject& eye = *controller->cameraTransform;
     const Quat view = controller->blocker.CanPivot() ? eye.Rotation() : controller->polarTransform->Rotation();
     Vec3 reach =

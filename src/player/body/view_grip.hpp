@@ -5,6 +5,7 @@
 
 namespace Roviraz {
 
+class AnimationRig;
 class Interactor;
 class TovPlayerController;
 
@@ -27,6 +28,10 @@ public:
     /// Whose item is held here. Outside the view the grip follows the hand only while that hand holds something,
     /// since nothing else reads it; without one it always follows.
     Ref<Interactor> holder;
+    /// The rig that reaches the arm out for what the hand holds. In the view the arm is seen only while it reaches
+    /// more than halfway, and with nothing held and no arm seen the grip is not placed either.
+    Ref<AnimationRig> rig;
+    static constexpr float ArmSeenAbove = 0.5f;
 
     /// Whether it has left the hand for the corner of the view.
     bool IsInView() const;
