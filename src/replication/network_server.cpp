@@ -357,20 +357,28 @@ void NetworkServer::Send(Connection& target, const NetWriter& message, Channel c
     if (target.link.QueuedBytes() > MostQueuedBytes && !target.IsLocal()) Expel(target, "too much is waiting for it");
 }
 
-void NetworkServer::SendToReady(const NetWriter& message, Channel channel, const Connection* skipped) {
+void NetworkServer::SendToReady(const NetWriter& message, Channel channel, const Connection* skipped,
+                                const Connection* alsoSkipped) {
     if (launchDepth > 0 || message.Failed()) {
         for (const auto& connection : connections)
-            if (connection->ready && connection.get() != skipped) Send(*connection, message, channel);
+            if (connection->ready && connection.get() != skipped && connection.get() != alsoSkipped)
+                Send(*connection, message, channel);
         return;
     }
     // Laid out once, where each connection's link reads it as it flushes.
     const size_t at = Link::Frame(message, broadcasts);
     for (const auto& connection : connections) {
-        if (!connection->ready || connection.get() == skipped || connection->closing) continue;
+        if (!connection->ready || connection.get() == skipped || connection.get() == alsoSkipped || connection->closing)
+            continue;
         connection->link.QueueShared(broadcasts, at, channel);
         if (connection->link.QueuedBytes() > MostQueuedBytes && !connection->IsLocal())
             Expel(*connection, "too much is waiting for it");
     }
+}
+
+bool NetworkServer::WouldQueueLocal(const Connection* skipped) const {
+    const Connection* local = LocalConnection();
+    return local && local != skipped && local->ready && !local->closing && launchDepth == 0;
 }
 
 void NetworkServer::SendChanges() {

@@ -56,8 +56,11 @@ public:
         handlers.erase(Message::Id);
     }
     void Send(Connection& target, const NetWriter& message, Channel channel = Channel::Reliable);
-    void SendToReady(const NetWriter& message, Channel channel = Channel::Reliable,
-                     const Connection* skipped = nullptr);
+    void SendToReady(const NetWriter& message, Channel channel = Channel::Reliable, const Connection* skipped = nullptr,
+                     const Connection* alsoSkipped = nullptr);
+    /// Whether the host's own client would be queued, now, what goes to every ready connection but `skipped`. While
+    /// an object launches, what it sends waits for its spawn, and this is false.
+    bool WouldQueueLocal(const Connection* skipped) const;
 
     // The frame's steps, which `NetworkManager` runs.
     void Poll();

@@ -28,6 +28,18 @@ void RemoteCall::SendToClient(const NetWriter& message, Connection* target) cons
     if (target && CanSendFromServer()) owner.GetWorld().Service<NetworkServer>().Send(*target, message, channel);
 }
 
+bool RemoteCall::SendToClientsButHost(const NetWriter& message, To audience) const {
+    if (!CanSendFromServer()) return false;
+    World& world = owner.GetWorld();
+    auto& server = world.Service<NetworkServer>();
+    const Connection* skipped = audience == To::AllButOwner ? owner.Owner() : nullptr;
+    // The host's own client hears a call only once it is in the scene.
+    const bool hostHears =
+        !message.Failed() && server.WouldQueueLocal(skipped) && world.Service<NetworkClient>().IsReady();
+    server.SendToReady(message, channel, skipped, hostHears ? server.LocalConnection() : nullptr);
+    return hostHears;
+}
+
 bool RemoteCall::CanSendFromServer() const {
     if (owner.IsSpawned() && !owner.IsServer())
         Log::Warning("RPC {} of {} sent from a client.", index, owner.ClassName());

@@ -44,6 +44,8 @@ protected:
     }
     void SendToServer(const NetWriter& message) const;
     void SendToClients(const NetWriter& message, To audience) const;
+    /// As `SendToClients`, but true, and nothing queued for it, where the host's own client would have heard it.
+    bool SendToClientsButHost(const NetWriter& message, To audience) const;
     void SendToClient(const NetWriter& message, Connection* target) const;
 
     NetComponent& owner;
@@ -119,6 +121,11 @@ public:
         : ClientCall<Args...>(component, onCall, on), audience(to) {}
 
     void operator()(const Args&... args) const { this->SendToClients(this->Compose(args...), audience); }
+    /// As the call, except that the host's own client is not sent it: where it would have heard it, this is true, and
+    /// the caller runs the handler for it at once, which saves that client finding and unpacking it later in the frame.
+    [[nodiscard]] bool CallButHost(const Args&... args) const {
+        return this->SendToClientsButHost(this->Compose(args...), audience);
+    }
 
 private:
     To audience;

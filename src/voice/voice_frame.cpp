@@ -6,6 +6,14 @@
 
 namespace Roviraz {
 
+uint8_t VoiceFrame::DelayByte(float seconds) {
+    return uint8_t(std::clamp(seconds, 0.f, MaxAdditionalLatency) / MaxAdditionalLatency * 255);
+}
+
+float VoiceFrame::DelayOf(uint8_t delay) {
+    return float(delay) / 255 * MaxAdditionalLatency;
+}
+
 void VoiceFrame::Write(NetWriter& writer) const {
     VoiceFrameReaderWriter::Write(writer, *this);
 }
@@ -15,11 +23,9 @@ VoiceFrame VoiceFrame::Read(NetReader& reader) {
 }
 
 void VoiceFrameReaderWriter::Write(NetWriter& writer, const VoiceFrame& frame) {
-    constexpr float MaxAdditionalLatency = VoiceFrame::MaxAdditionalLatency;
     constexpr size_t HeaderSize = sizeof frame.index + sizeof frame.timestamp + 1 + sizeof(uint16_t);
     if (frame.data.size() > UINT16_MAX) return writer.Fail();
-    const auto delay =
-        uint8_t(std::clamp(frame.additionalLatency, 0.f, MaxAdditionalLatency) / MaxAdditionalLatency * 255);
+    const uint8_t delay = VoiceFrame::DelayByte(frame.additionalLatency);
     const uint16_t length = frame.Length();
     // Laid out here and written at once, as the host writes every frame that it relays. Only a frame that nobody
     // passes on is longer.
@@ -42,11 +48,10 @@ void VoiceFrameReaderWriter::Write(NetWriter& writer, const VoiceFrame& frame) {
 }
 
 VoiceFrame VoiceFrameReaderWriter::Read(NetReader& reader) {
-    constexpr float MaxAdditionalLatency = VoiceFrame::MaxAdditionalLatency;
     VoiceFrame frame;
     frame.index = reader.ReadFixed<int32_t>();
     frame.timestamp = reader.ReadDouble();
-    frame.additionalLatency = float(reader.ReadFixed<uint8_t>()) / 255 * MaxAdditionalLatency;
+    frame.additionalLatency = VoiceFrame::DelayOf(reader.ReadFixed<uint8_t>());
     frame.data = reader.ReadBytes(reader.ReadFixed<uint16_t>());
     return frame;
 }

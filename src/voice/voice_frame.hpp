@@ -22,6 +22,9 @@ struct VoiceFrame {
     ByteView data;
 
     uint16_t Length() const { return uint16_t(data.size()); }
+    /// The delay as the wire carries it: its byte, and the seconds that a reader makes of that byte.
+    static uint8_t DelayByte(float seconds);
+    static float DelayOf(uint8_t delay);
     /// What no speaker sends, and nobody passes on: a negative index or an overlong packet.
     bool IsValid() const { return index >= 0 && data.size() <= LongestData; }
 

@@ -48,7 +48,11 @@ void VoiceNetProvider::RelayFrame(int32_t index, double timestamp, ByteView data
 void VoiceNetProvider::ServerRelayFrame(VoiceFrame frame) {
     if (!frame.IsValid()) return;
     frame.additionalLatency += Time::Delta();
-    RpcReceiveFrame(frame);
+    // The host's own client hears it here, with its delay as the wire would have carried it, instead of taking it
+    // back out of its link after the frame's receiving.
+    if (!RpcReceiveFrame.CallButHost(frame)) return;
+    frame.additionalLatency = VoiceFrame::DelayOf(VoiceFrame::DelayByte(frame.additionalLatency));
+    ReceiveFrame(frame);
 }
 
 void VoiceNetProvider::ReceiveFrame(VoiceFrame frame) {

@@ -21,6 +21,7 @@
 #include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/rnnoise_denoiser.hpp"
 #include "voice/tov_vc.hpp"
+#include "voice/vc_audio_output.hpp"
 #include "voice/vc_mic.hpp"
 #include "voice/vc_mic_audio_input.hpp"
 #include "voice/voice_net_provider.hpp"
@@ -398,6 +399,44 @@ TEST_F(VoiceChat, TheHostPassesAGuestsVoiceOnAsItArrivesAndNotAtTheEndOfItsFrame
     Say(guest, 1);
     EXPECT_GT(relayedFrames, 30u) << "a guest's frames arrive in most of the host's 60 frames a second";
     EXPECT_GT(EarsOf(other).Rms(0.5), 0.02f);
+}
+
+/// Notes each frame that a speaker's voice is handed, where the loudspeaker's source would have taken it.
+struct HeardFrames final : VcAudioOutput {
+    std::vector<std::pair<int32_t, float>> frames;
+    void ReceiveFrame(int32_t index, VcFrame, float targetLatency) override {
+        frames.emplace_back(index, targetLatency);
+    }
+    bool FollowsLatency() const override { return false; }
+};
+
+TEST_F(VoiceChat, TheHostHearsEachRelayedFrameOnceInOrderAndAsLateAsItsGuestsAreTold) {
+    party.Step(1.5);
+    const auto listen = [&](Peer& listener) {
+        TovVc& voice = listener.View<TovVc>(guest);
+        auto& heard = voice.Object().Add<HeardFrames>();
+        voice.audioOutput = Ref<VcAudioOutput>(heard);
+        return &heard;
+    };
+    HeardFrames* byHost = listen(host);
+    HeardFrames* byOther = listen(other);
+    guest.Press(Actions::PushToTalk);
+    Say(guest, 1);
+    party.Step(0.2);
+
+    ASSERT_GT(byHost->frames.size(), 40u);
+    const auto first =
+        std::ranges::find(byOther->frames, byHost->frames.front().first, &std::pair<int32_t, float>::first);
+    ASSERT_NE(first, byOther->frames.end());
+    const std::span<const std::pair<int32_t, float>> alsoByOther(first, byOther->frames.end());
+    const size_t both = std::min(alsoByOther.size(), byHost->frames.size());
+    ASSERT_GT(both, 40u);
+    // Each of them reads the delay that the host added from the wire; the host takes its own frame's back out.
+    const float hostFrame = 1 / 60.f;
+    for (size_t i = 0; i < both; ++i) {
+        EXPECT_EQ(byHost->frames[i].first, alsoByOther[i].first) << i;
+        EXPECT_NEAR(byHost->frames[i].second, alsoByOther[i].second - hostFrame, 1e-5f) << i;
+    }
 }
 
 TEST_F(VoiceChat, AMicrophoneThatIsPulledOutAndPluggedBackResumesAndStaysChosen) {
