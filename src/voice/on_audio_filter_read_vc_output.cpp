@@ -72,7 +72,10 @@ void OnAudioFilterReadVcOutput::ReceiveFrame(int32_t index, VcFrame samples, flo
 }
 
 bool OnAudioFilterReadVcOutput::MightBeHeard() const {
-    return config && stage->IsRunning() && audioSource && GetWorld().Service<AudioMixer>().MightHear(*audioSource);
+    // The mixer, which every speaker's output shares, is asked first: with nothing mixed, none of this speaker's stage
+    // or source need be read.
+    const AudioMixer& mixer = GetWorld().Service<AudioMixer>();
+    return config && mixer.IsMixing() && stage->IsRunning() && audioSource && mixer.MightHear(*audioSource);
 }
 
 void OnAudioFilterReadVcOutput::OnUpdate() {

@@ -156,7 +156,7 @@ void AudioMixer::PlanSources(MixPlan& plan) const {
 }
 
 bool AudioMixer::MightHear(const AudioSource& source) const {
-    return output && !paused && IsAudible(EarGains(source, AudioListener::Current()));
+    return IsMixing() && IsAudible(EarGains(source, AudioListener::Current()));
 }
 
 size_t AudioMixer::IndexOf(std::string_view group) const {

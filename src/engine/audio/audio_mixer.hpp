@@ -53,6 +53,8 @@ public:
     /// False when no group has that parameter.
     bool SetFloat(std::string_view parameter, float decibels);
     std::optional<float> GetFloat(std::string_view parameter) const;
+    /// Whether anything is mixed at all: not without an output, nor while paused.
+    bool IsMixing() const { return output && !paused; }
     /// Whether the source, placed where it is now, would be mixed at all: never without an output or while paused.
     /// What would not be can be left unmade.
     bool MightHear(const AudioSource& source) const;
