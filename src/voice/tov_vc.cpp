@@ -58,6 +58,7 @@ void TovVc::StartClient(INetProvider& provider, bool isLocal, int32_t maxDataByt
         }
     }
     decoder = std::make_unique<VcDecoder>(config);
+    leastLatency = config.secondsPerFrame * config.outputMinBufferSize;
     jitter.emplace(config);
     stopwatch.Start();
 }
@@ -113,7 +114,7 @@ void TovVc::FinishEncoding() {
 
 void TovVc::ReceiveFrame(int32_t index, double timestamp, float additionalLatency, ByteView data) {
     if (!decoder) return;
-    float targetLatency = config.secondsPerFrame * config.outputMinBufferSize + Time::Delta() + additionalLatency;
+    float targetLatency = leastLatency + Time::Delta() + additionalLatency;
     if (!isLocalPlayer && audioOutput && audioOutput->FollowsLatency()) targetLatency += jitter->Update(timestamp);
 
     SetIsSpeaking(!data.empty());

@@ -93,6 +93,8 @@ private:
     bool isLocalPlayer = false;
     /// Frames went by undecoded while nobody could hear them: the decoder starts afresh on the next.
     bool isDecoderBehind = false;
+    /// Seconds: the least that is played behind the newest frame, from the configuration that the decoder started with.
+    float leastLatency = 0;
     INetProvider* netProvider = nullptr;
     std::unique_ptr<VcDecoder> decoder;
     /// Kept only for an output that lags by the speaker's jitter.
