@@ -90,6 +90,7 @@ void Collider::OnEnable() {
     layer = static_cast<int8_t>(Layer());
     physics = &GetWorld().Service<Physics>();
     isShapeStale = isBodyStale = true;
+    kept = Kept::Anew;
     Object().AddWatcher(*this);
     physics->Add(*this);
 }
@@ -110,7 +111,7 @@ void Collider::OnParentChanged() {
 }
 
 void Collider::MarkChanged() {
-    isKeptOnBody = false;
+    kept = Kept::Anew;
     NoteChange();
 }
 

@@ -100,9 +100,11 @@ private:
     int8_t parkedLayer = -1;
     /// Its object's, kept here while it is enabled, so that filing and parking it need not read the object.
     int8_t layer = 0;
-    /// It is a part of a body on its own object, and only moves of that object have been heard since it was mirrored:
-    /// those leave its place on the body as it was, unless they changed the object's scale from this.
-    bool isKeptOnBody = false;
+    /// What the physics' list of changes last made of it, for as long as only moves of its object have been heard
+    /// since: those leave a parked collider parked, and a part of a body on its own object where it is on the body,
+    /// unless they changed the object's scale from `keptScale`.
+    enum class Kept : uint8_t { Anew, Parked, OnBody };
+    Kept kept = Kept::Anew;
     Vec3 keptScale{1};
     mutable Ref<Rigidbody> body;
     /// The index's bookkeeping.

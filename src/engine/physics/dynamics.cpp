@@ -117,7 +117,7 @@ void Dynamics::Remove(Rigidbody& rigidbody) {
 
 void Dynamics::Remove(Collider& collider) {
     if (!std::exchange(collider.isMirrored, false)) return;
-    collider.isKeptOnBody = false;
+    if (collider.kept == Collider::Kept::OnBody) collider.kept = Collider::Kept::Anew;
     Fixture& fixture = *static_cast<Fixture*>(std::exchange(collider.fixture, nullptr));
     if (fixture.body) {
         // Bullet must not see the body again until it has a shape without this part.
@@ -233,6 +233,10 @@ void Dynamics::MirrorChanges() {
         if (at + FetchAhead < changed.size())
             __builtin_prefetch(reinterpret_cast<const std::byte*>(changed[at + FetchAhead]) + sizeof(Component), 1);
         Collider* collider = changed[at];
+        if (collider->kept == Collider::Kept::Parked) {
+            Park(*collider);
+            continue;
+        }
         if (IsKeptInPlace(*collider)) continue;
         // One that has just left a body must be taken out of it before that body is loaded.
         const bool wasPart = collider->isMirrored && static_cast<const Fixture*>(collider->fixture)->body;
@@ -248,7 +252,7 @@ void Dynamics::MirrorChanges() {
 /// Its body's moves are most of what a part of a body hears, and are all that it hears where it lies on the body's own
 /// object, which nothing else can move without moving the body along.
 bool Dynamics::IsKeptInPlace(const Collider& collider) {
-    if (!collider.isKeptOnBody) return false;
+    if (collider.kept != Collider::Kept::OnBody) return false;
     const Transform::Placement& placed = collider.Object().WorldPlacement();
     const Quat turn = placed.rotation;
     return placed.scale == collider.keptScale && IsFinite(placed.position) && IsFinite(Vec3(turn.x, turn.y, turn.z)) &&
@@ -257,6 +261,7 @@ bool Dynamics::IsKeptInPlace(const Collider& collider) {
 
 void Dynamics::Park(Collider& collider) {
     collider.isParked = true;
+    collider.kept = Collider::Kept::Parked;
     parkedNow.push_back(&collider);
     if (collider.parkedLayer == collider.layer) return;
     Unlist(collider);
@@ -265,6 +270,7 @@ void Dynamics::Park(Collider& collider) {
 }
 
 void Dynamics::Unpark(Collider& collider) {
+    if (collider.kept == Collider::Kept::Parked) collider.kept = Collider::Kept::Anew;
     if (std::exchange(collider.isParked, false) && collider.parkedLayer >= 0) unparked.push_back(&collider);
 }
 
@@ -358,7 +364,7 @@ void Dynamics::Mirror(Collider& collider) {
     auto& fixture = *static_cast<Fixture*>(collider.fixture);
     if (!body) return Pin(fixture);
     Attach(fixture, *body);
-    collider.isKeptOnBody = &body->rigidbody.Object() == &collider.Object();
+    collider.kept = &body->rigidbody.Object() == &collider.Object() ? Collider::Kept::OnBody : Collider::Kept::Anew;
     collider.keptScale = collider.Object().Scale();
 }
 

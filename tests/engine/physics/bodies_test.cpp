@@ -85,6 +85,16 @@ TEST_F(Bodies, LandOnTheSizeAndPartsThatTheyWereGivenOnTheWayDown) {
     EXPECT_NEAR(carrier.Position().y, -0.3f, 0.03f) << "it rests on its raised part";
 }
 
+TEST_F(Bodies, FallOnceLetGoAfterBeingCarriedAbout) {
+    Crate({10, 0.2f, 0});
+    Rigidbody& crate = Crate({0, 2, 0});
+    crate.SetKinematic(true);
+    Run(0.5f, [&] { crate.Object().SetPosition(crate.Object().Position() + Axis::Right * 0.02f); });
+    crate.SetKinematic(false);
+    Run(3);
+    EXPECT_NEAR(crate.Object().Position().y, 0.2f, 0.03f);
+}
+
 // Two bodies asleep in touch stay in touch, so a nudge is heard as staying on, not as a new hit; the touch ends when
 // one of them goes.
 TEST_F(Bodies, ASleepingTouchLastsUntilItEnds) {
