@@ -56,7 +56,7 @@ TEST(Carrying, AnItemHeldInTheOwnViewRidesBeforeTheEyeAndTurnsWithTheView) {
     const SceneObject& grip = *hands.smugglerHoldPoint;
     ASSERT_TRUE(grip.Get<ViewGrip>()->IsInView());
     const SceneObject& eye = *guest.View<TovPlayerController>(guest).cameraTransform;
-    for (const Vec3 ahead : {Vec3(10, 1.5f, 0), Vec3(0, 1.5f, 10)}) {
+    for (const Vec3& ahead : {Vec3(10, 1.5f, 0), Vec3(0, 1.5f, 10)}) {
         LookAt(party, guest, QuietSpot + ahead);
         party.Step(0.5);
         const Vec3 reach = grip.Position() - eye.Position();
