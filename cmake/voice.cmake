@@ -41,7 +41,11 @@ target_compile_definitions(rnnoise_wasm PUBLIC WASM_RT_MEMCHECK_SIGNAL_HANDLER=0
 set_source_files_properties(${WASM_RT_SOURCE}/wasm-rt-impl.c PROPERTIES
     COMPILE_DEFINITIONS WASM_RT_TRAP_HANDLER=rnnoise_host_trap
     COMPILE_OPTIONS "-include;${CMAKE_CURRENT_SOURCE_DIR}/src/voice/rnnoise/rnnoise_host.h")
-target_compile_options(rnnoise_wasm PRIVATE -w)
+# The module is optimised on its own, and harder than the rest, since nothing but its host calls into it: optimised at
+# link time with the whole program, its memory's load and store helpers are split across the link's partitions and
+# called out of line, and a block takes twice as long. -O3 keeps the arithmetic as it is, to the bit.
+target_compile_options(rnnoise_wasm PRIVATE -w -O3)
+set_target_properties(rnnoise_wasm PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
 
 pkg_check_modules(Opus REQUIRED IMPORTED_TARGET opus)
 pkg_check_modules(SpeexDsp REQUIRED IMPORTED_TARGET speexdsp)
