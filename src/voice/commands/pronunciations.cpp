@@ -409,6 +409,9 @@ constexpr Pronunciation Words[]{
     // "sitz" with its vowel long, as in "sie", which it was heard as, and its last sound lost.
     Pronunciation{"sitz", "Z IY T", "Deutsch"},
     Pronunciation{"sitz", "Z IY T S", "Deutsch"},
+    // "brav" with its B and R lost, as "so ist brav" was heard ("gut", a vowel and an F).
+    Pronunciation{"brav", "AA F", "Deutsch"},
+    Pronunciation{"brav", "B AA F", "Deutsch"},
     Pronunciation{"voraus", "F OW R AW S", "Deutsch"},
     Pronunciation{"zwinger", "T S V IH NG AH", "Deutsch"},
     Pronunciation{"warte", "V AA T AH", "Deutsch"},
