@@ -132,6 +132,31 @@ void Dynamics::Solver::RemovePinned(Fixture& fixture) {
     broadphase.m_paircache = pairs;
 }
 
+// The broadphase's leaves hold their proxies' boxes, or more, so a leaf that misses the area holds no body that reaches
+// it; a walk of the two trees reads a few of their nodes where a walk of every body would read each body.
+void Dynamics::Solver::FindBodiesIn(const Bounds& area, std::vector<Body*>& found) {
+    found.clear();
+    const btDbvtVolume reach = btDbvtVolume::FromMM(ToBullet(area.min), ToBullet(area.max));
+    for (const btDbvt& tree : broadphase.m_sets) {
+        if (!tree.m_root) continue;
+        pending.assign(1, tree.m_root);
+        while (!pending.empty()) {
+            const btDbvtNode* node = pending.back();
+            pending.pop_back();
+            if (!Intersect(node->volume, reach)) continue;
+            if (node->isinternal()) {
+                pending.push_back(node->childs[0]);
+                pending.push_back(node->childs[1]);
+                continue;
+            }
+            const auto& proxy = *static_cast<const btBroadphaseProxy*>(node->data);
+            Body* body = BodyOf(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+            if (body && area.Intersects({FromBullet(proxy.m_aabbMin), FromBullet(proxy.m_aabbMax)}))
+                found.push_back(body);
+        }
+    }
+}
+
 bool Dynamics::Solver::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     const auto& a = *static_cast<const btCollisionObject*>(first->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(second->m_clientObject);

@@ -83,6 +83,9 @@ public:
     /// Takes a pinned fixture out of the world. Bullet walks every pair twice to drop the fixture's own, which one
     /// that still owes its triangles has never had.
     void RemovePinned(Fixture& fixture);
+    /// Replaces the contents of `found` with the bodies whose boxes in the broadphase reach into `area`. A body that
+    /// Bullet lets sleep keeps the box that it had when it fell asleep.
+    void FindBodiesIn(const Bounds& area, std::vector<Body*>& found);
 
 private:
     class SteppedWorld final : public btDiscreteDynamicsWorld {
@@ -100,6 +103,8 @@ private:
     /// Stands in for the broadphase's pairs while a fixture without any is taken out.
     btHashedOverlappingPairCache noPairs;
     btSequentialImpulseConstraintSolver constraints;
+    /// The nodes of the broadphase's trees that a search has yet to look into, kept to save allocating.
+    std::vector<const btDbvtNode*> pending;
 
 public:
     SteppedWorld world{&dispatcher, &broadphase, &constraints, &configuration};

@@ -160,9 +160,6 @@ void Dynamics::Rest(size_t at) {
         return;
     // Read, so that the next move of the object or of one above it is heard.
     rigidbody.Object().PoseVersion();
-    const btBroadphaseProxy* handle = bodies[at]->proxy.getBroadphaseHandle();
-    reaches[at].hasHandle = handle != nullptr;
-    if (handle) reaches[at].handle = {FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)};
     rigidbody.isResting = true;
     isResting[at] = 1;
 }
@@ -408,17 +405,10 @@ void Dynamics::Pin(Fixture& fixture) {
 }
 
 void Dynamics::WakeAround(const Bounds& area) {
-    for (size_t at = 0; at < bodies.size(); ++at) {
-        Body& body = *bodies[at];
-        bool isNear = false;
-        if (isResting[at]) {
-            isNear = reaches[at].hasHandle && area.Intersects(reaches[at].handle);
-        } else if (const btBroadphaseProxy* handle = body.proxy.getBroadphaseHandle()) {
-            isNear = area.Intersects({FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax)});
-        }
-        if (!isNear) continue;
-        body.rigidbody.WakeUp();
-        body.proxy.activate();
+    solver->FindBodiesIn(area, woken);
+    for (Body* body : woken) {
+        body->rigidbody.WakeUp();
+        body->proxy.activate();
     }
 }
 

@@ -112,9 +112,6 @@ private:
         bool hasParts = false;
         /// It has rested since then, so that any parked collider there was found then, or has been parked since.
         bool isKnown = false;
-        /// While it rests, its box in Bullet's broadphase, which stays as it is while Bullet lets it sleep.
-        bool hasHandle = false;
-        Bounds handle;
     };
     std::vector<Reach> reaches;
     /// The colliders parked in this step, by where they begin along x, so that a resting body looks among those
@@ -133,6 +130,8 @@ private:
     std::vector<Fixture*> moving;
     std::vector<Collider*> changed;
     std::vector<Collider*> neighbours;
+    /// Those near a collider that left the simulation or was teleported, kept to save allocating.
+    std::vector<Body*> woken;
     /// By layer, every parked collider that is in the index, and some that have been taken out of the simulation since.
     std::array<std::vector<Collider*>, 32> parked;
     /// Those on the lists that have been taken into the simulation since the lists were last shortened.
