@@ -47,8 +47,8 @@ public:
 
     Broadcast<int> RpcPlayPlayerEmote{this, &NpcAiController::PlayEmote};
 
-    /// Read in every physics step, with the private fields that follow it.
-    bool isRandomlySprinting = false;
+    /// Read in every physics step, with the private fields that follow it, all on a line of their own.
+    alignas(64) bool isRandomlySprinting = false;
 
     bool AgentReady() const;
     /// Never for a traveller who has been knocked down.
@@ -90,7 +90,7 @@ private:
     void Dance();
     void PlayEmote(int emoteIndex);
 
-    // Read in every physics step for each of the crowd, so kept together, beside `isRandomlySprinting`.
+    // Read in every physics step for each of the crowd, so kept together on the line that `isRandomlySprinting` opens.
     Ref<NavMeshAgent> agent;
     /// The speed multiplier of `heldItemInteractable` while this traveller holds it, and 1 otherwise.
     float heldItemSpeedFactor = 1;
