@@ -68,6 +68,18 @@ std::vector<int16_t> Synthesised(const std::string& text, const std::string& voi
         for (std::string option; options >> option;) command.push_back(option);
         command.insert(command.end(), {"-w", wave, text});
     }
+    if (voice.starts_with("festival:")) {
+        // Its voice, and how much slower than its own pace it speaks, if given.
+        std::istringstream options(voice.substr(9));
+        std::string name, stretch;
+        options >> name >> stretch;
+        const std::string said = folder / "speech.txt";
+        std::ofstream(said) << text << "\n";
+        command = {"text2wave", "-eval", "(voice_" + name + ")"};
+        if (!stretch.empty())
+            command.insert(command.end(), {"-eval", "(Parameter.set 'Duration_Stretch " + stretch + ")"});
+        command.insert(command.end(), {said, "-o", wave});
+    }
     Process synthesiser(command);
     synthesiser.Wait();
     int rate = Rate;

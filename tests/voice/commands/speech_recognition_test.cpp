@@ -635,7 +635,8 @@ TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
 
 // Not a test but the figures of how well the recogniser hears: run with --gtest_also_run_disabled_tests. The voices
 // and talk given in ROVIRAZ_MEASURE_VOICES and ROVIRAZ_MEASURE_TALK (separated by "|") replace the usual ones, for a
-// set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140".
+// set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140", or be one of
+// Festival's, as "festival:ked_diphone 1.2" (Festival and its voices are installed only where this is run).
 // ROVIRAZ_MEASURE_LANGUAGE is the index of the language whose phrases are said, ROVIRAZ_MEASURE_NOISE the level of
 // white noise added, in decibels below full scale; with ROVIRAZ_MEASURE_SUPPRESSED set, the speech goes through the
 // noise suppressor at the microphone's rate first, as the voice chat's chain has it by default. With
