@@ -48,8 +48,10 @@ std::function<float(double)> Saying(const std::string& words, double start, floa
 /// The host is a smuggler and the guest an officer beside a traveller; a second traveller stands out of earshot.
 class SpokenCommands : public testing::Test {
 protected:
-    SpokenCommands() {
+    /// With `keyHeldFirst`, the officer holds the push-to-talk key from before the match begins.
+    explicit SpokenCommands(bool keyHeldFirst = false) {
         for (Peer& peer : party.Everyone()) peer.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue("Off");
+        if (keyHeldFirst) guest.Press(Actions::PushToTalk);
         StartMatch(party);
         host.View<PlayerModeManager>(host).ServerSetIsAgent(false);
         MakeOfficer(party, guest);
@@ -127,6 +129,18 @@ TEST_F(SpokenCommands, AnOfficerWhoSaysWaitLoudlyMarksTheTravellerAndTheSmuggler
     EXPECT_TRUE(guest.View<VoiceControlledIndicator>(host).IsIndicatorVisible());
     EXPECT_FALSE(MarkerOf(guest, far).IsIndicatorVisible());
     EXPECT_FALSE(host.View<VoiceControlledIndicator>(guest).IsIndicatorVisible()) << "officers are never told";
+}
+
+class SpokenCommandsWithTheKeyHeld : public SpokenCommands {
+protected:
+    SpokenCommandsWithTheKeyHeld() : SpokenCommands(true) {}
+};
+
+TEST_F(SpokenCommandsWithTheKeyHeld, AnOfficerWhoHeldTheKeySinceBeforeTheMatchIsHeardAtOnce) {
+    // Twenty seconds of silence with the key held, as a player waits for the first traveller to come by; the
+    // travellers walk meanwhile, so the command is looked for where it is issued.
+    for (int frame = 0; frame < 20 * 30; ++frame) StepHeard(guest);
+    EXPECT_TRUE(Say("wait", 1, [&] { return guest.Logged("Issuing voice command: Wait"); }));
 }
 
 TEST_F(SpokenCommands, QuietSpeechAndOrdinaryTalkCommandNothing) {
