@@ -69,7 +69,9 @@ using Decoder = std::unique_ptr<ps_decoder_t, DecoderDeleter>;
 /// closely as two or three of its words and sounds, each of which costs the loop its odds; counted for more, those
 /// odds keep the phrase. At 8, with the English replies as likely as a phrase, fourteen synthetic voices that nothing
 /// was tuned on heard 93 of their 126 general commands where 86, and 263 of their 392 dog words where 225, their talk
-/// passing for a command 12 times of 1,120 where 12; at 10, 104 and 272, but talk passed 29 times.
+/// passing for a command 12 times of 1,120 where 12; at 10, 104 and 272, but talk passed 29 times. Each listener has
+/// the same: the dog's at 9 heard 266 of its 392 words where 261, but let talk pass 10 times where 9 and, on voices
+/// held out, 13 times of 240 where 11; the travellers' at 7 heard 86 of their 126 commands where 92.
 constexpr double LanguageWeight = 6.5, EnglishLanguageWeight = 8;
 
 /// A decoder on the grammar, whose dictionary holds only the grammar's words, so that it loads in a moment.
@@ -121,11 +123,13 @@ constexpr auto TalkWords = std::to_array<const char*>(
      "sitz", "platz", "steh", "fuss", "komm", "voraus", "fass", "aus", "such", "hopp", "gib", "laut", "zwinger",
      "bleib"});
 
-/// The commonest answers and greetings, said alone more often than any other talk: each is as likely as a sound in the
-/// loop, and said alone as likely as a phrase, so that a drawn-out "yes" is not heard as "dance", nor "bye" as
-/// "bleib", nor "please" as "freeze" once the grammar's odds count for more.
-constexpr std::array<std::string_view, 16> Replies{"yes", "yeah", "okay",  "ok",    "no",    "thanks", "sure", "hey",
-                                                   "bye", "hi",   "hello", "right", "sorry", "please", "good", "well"};
+/// The commonest answers, greetings and exclamations, said alone more often than any other talk: each is as likely as
+/// a sound in the loop, and said alone as likely as a phrase, so that a drawn-out "yes" is not heard as "dance", nor
+/// "bye" as "bleib", nor "please" as "freeze" once the grammar's odds count for more, nor "look" as "bleib" or "such".
+/// "what" is none of them: said alone as likely as a phrase, it took "wait" from one voice of fourteen.
+constexpr auto Replies = std::to_array<std::string_view>(
+    {"yes",    "yeah", "okay", "ok",   "no",   "thanks", "sure",  "hey",  "bye", "hi",  "hello", "right", "sorry",
+     "please", "good", "well", "look", "cool", "nice",   "great", "fine", "oh",  "wow", "oops",  "huh"});
 
 /// The odds of the grammar's paths. Talk is as likely as nine phrases together, goes on for a few sounds or words, and
 /// a sound is ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase. That
