@@ -821,11 +821,15 @@ constexpr std::array TalkOfLanguages{
          "sim obrigado obrigada olá tchau tudo bem desculpa dia como vai eu você o a um uma e é está meu por favor "
          "para com que muito hora voo mala café onde nada",
          "sim obrigado obrigada olá tchau desculpa tudo"},
+    // "да" is a word of talk as any other, not a reply as likely as a phrase: this model hears "блайб", "ждать",
+    // "дальше" and "рядом" from synthetic voices as little more than their first vowel, and "да" with the rest left to
+    // silence fitted them better than their own sounds. Nine such voices heard 112 of their 152 commands where 108,
+    // and five others 147 of 190 where 139; their talk passed for a command 25 times of 520 where 22, "да" never.
     Talk{"Русский",
          "да спасибо пожалуйста привет пока хорошо ладно извините я ты вы мы он она это что где как и в на с мой очень "
          "здравствуйте утро доброе кофе билет самолёт нет так вот все всё ну там тут здесь сейчас можно надо есть был "
          "знаю хочу а но у по за от тебя час",
-         "да спасибо пожалуйста привет пока хорошо ладно"},
+         "спасибо пожалуйста привет пока хорошо ладно"},
 };
 
 std::vector<std::string_view> Split(std::string_view words) {

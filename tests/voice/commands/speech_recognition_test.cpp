@@ -572,6 +572,33 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     EXPECT_GE(heard, 10) << heard << " of " << std::size(commands);
 }
 
+// This model hears these Russian words as little more than their first vowel, which "да" fitted better than they did
+// while it was as likely as a phrase. Said alone, "да" is still talk, as is talk of short words that passed for a
+// command before the loop held them.
+TEST_F(SpeechRecognition, HearsRussianWordsThatBeginAsDaAsThemselves) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {dog, 5, "espeak:ru+m2", "блайб"},
+        {dog, 5, "espeak:ru-lv+f1 -s 165", "блайб"},
+        {dog, 5, "espeak:ru-lv", "ждать"},
+        {dog, 5, "espeak:ru+f3 -s 150", "ждать"},
+        {general, 5, "espeak:ru+f3 -s 150", "дальше"},
+        {general, 5, "espeak:ru-lv+f1 -s 165", "дальше"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> talk[]{
+        {general, "espeak:ru", "да"},
+        {dog, "espeak:ru", "да"},
+        {dog, "espeak:ru-lv", "да"},
+        {dog, "espeak:ru+m2", "всё в порядке"},
+        {dog, "espeak:ru-lv+f5 -p 60", "всё в порядке"},
+        {dog, "espeak:ru+m2", "отлично"}};
+    for (const auto& [table, voice, words] : talk)
+        for (const std::string& text : Hear(*Recognizer(*table, 5), WithSilence(Spoken(words, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again. One that the dog obeys alike may be heard for it.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
