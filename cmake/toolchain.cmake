@@ -5,9 +5,11 @@ set(CMAKE_C_STANDARD 11)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # These misfire inside std::string, std::vector and std::optional once g++ 12 has inlined them.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                        -Wno-stringop-overread)
+    # These misfire inside std::string, std::vector and std::optional once g++ 12 has inlined them: in each file, and
+    # again as the linker optimises across files.
+    set(misfiring -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    add_compile_options(${misfiring})
+    add_link_options(${misfiring})
 endif()
 if(ROVIRAZ_WERROR)
     add_compile_options(-Werror)
