@@ -157,7 +157,10 @@ using Spellings = std::map<std::string, std::vector<std::vector<std::string>>>;
 /// The words that are spelt so, those whose commands the loop took. With every word of the phrases spelt, more was
 /// heard (general commands 88 of 90 where 85, the dog's 236 of 280 where 231), but talk passed for a dog's command 8
 /// times of 400 where 3 ("good luck" as "platz", "come on" as "komm"); with these alone, 88 and 235, talk 3 times.
-constexpr std::array<std::string_view, 5> SpeltEnglishWords{"aus", "down", "heel", "move", "along"};
+/// "fetch" too: spelt so, ten synthetic voices heard 2 more of their 10 (one of them heard as "sit" before) and
+/// fourteen others 1 more of their 14, and nothing else heard changed; with "search" and "fass" spelt so as well, one
+/// voice's "fass" was taken for "search", and "running" spelt so changed nothing that was heard.
+constexpr std::array<std::string_view, 6> SpeltEnglishWords{"aus", "down", "heel", "move", "along", "fetch"};
 
 /// The same for the other languages' listeners: the words whose phrases their loop of talk took from synthetic voices,
 /// as single sounds or short words of talk that fit the same sounds better than the phrase's word ("замри" as a vowel
