@@ -349,8 +349,11 @@ constexpr size_t MostSpeechLeftToSilence = 50;
 /// The same for another language's speech, which the English model fits less closely, so that more of its longer talk
 /// has a short command fitted to one word and the rest left to silence ("hasta luego" heard as "busca"): at 20, the
 /// five languages' talk passed for a command 22 times of 800 where it passed 27, and 11 of 400 on voices held out
-/// where 21, for one command fewer of 736 said, and two fewer held out.
-constexpr size_t MostOtherSpeechLeftToSilence = 20;
+/// where 21, for one command fewer of 736 said, and two fewer held out. At 12, their talk passed 14 times of 800 where
+/// 24 ("merci" as "assis", "salut" as "saute", "сколько стоит" as "стой", each with 14 to 19 frames left), 22 times of
+/// a second 800 where 33 and 24 of 1,000 on five other voices where 29, for two commands fewer of those voices' 920
+/// and none of the 736; at 8, four more commands were lost.
+constexpr size_t MostOtherSpeechLeftToSilence = 12;
 
 /// How much speech a phrase heard again on the phrases alone may leave to silence. The grammar hears a phrase said in
 /// another language now and then with a sound or a word of talk at one end ("echado" and an L, "quieto" and a vowel,

@@ -599,6 +599,23 @@ TEST_F(SpeechRecognition, HearsRussianWordsThatBeginAsDaAsThemselves) {
             EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
 }
 
+// Talk in which the grammar fits a short command to one word and leaves the rest of its speech to silence, a little
+// less of it than a sentence leaves, is talk all the same.
+TEST_F(SpeechRecognition, HearsTalkWithMostOfItLeftToSilenceAsTalk) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {dog, 2, "espeak:fr-fr", "merci"},
+        {dog, 2, "espeak:fr-be", "merci"},
+        {general, 2, "espeak:fr-fr+f3 -s 150", "salut"},
+        {general, 5, "espeak:ru", "сколько стоит"},
+        {general, 5, "espeak:ru-lv", "сколько стоит"},
+        {dog, 5, "espeak:ru+m3 -p 35", "я хочу есть"}};
+    for (const auto& [table, language, voice, words] : talk)
+        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again. One that the dog obeys alike may be heard for it.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
