@@ -33,6 +33,13 @@ struct Crowding : testing::Test, Machines {
 
     std::uint16_t HostPort(Machine& host) { return *host.GetWorld().Find<KcpTransport>()->Port(); }
 
+    /// A lobby port for this process alone, below those that the system hands to sockets that ask for none (32768 and
+    /// up): one of those, held by another test's socket, would leave the lobby service on the next port, where the
+    /// strangers never knock. The end-to-end test's lie below 26000.
+    static std::uint16_t LobbyPort(int offset) {
+        return static_cast<std::uint16_t>(26000 + getpid() % 1600 * 4 + offset);
+    }
+
     Squatters squatters{8};
 };
 
@@ -59,7 +66,7 @@ TEST_F(Crowding, AFriendJoinsByPortPastStrangersWhoOpenLinksAndNeverAuthenticate
 }
 
 TEST_F(Crowding, AFriendJoinsByCodePastStrangersWhoCrowdTheLobbyService) {
-    const auto lobbyPort = static_cast<std::uint16_t>(40000 + getpid() % 5000 * 4);
+    const auto lobbyPort = LobbyPort(0);
     Machine& host = Launch({.lobbyPort = lobbyPort});
     Host(host);
     squatters.Knock(lobbyPort, SquattedLinks);
@@ -85,7 +92,7 @@ TEST_F(Crowding, AJoinerTurnedAwayByAFullHostReadsWhy) {
 
 // Both are let in by the version check in the same frame, and the first of them fills the host: by port and by code.
 TEST_F(Crowding, AJoinerTurnedAwayAsAnotherFillsTheHostReadsWhy) {
-    const auto lobbyPort = static_cast<std::uint16_t>(40002 + getpid() % 5000 * 4);
+    const auto lobbyPort = LobbyPort(2);
     for (const bool byCode : {false, true}) {
         SCOPED_TRACE(byCode ? "by code" : "by port");
         const Settings settings{.noSteam = !byCode, .port = 0, .lobbyPort = lobbyPort};
