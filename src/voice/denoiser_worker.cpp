@@ -95,8 +95,11 @@ void DenoiserWorker::Follow(std::shared_ptr<const CaptureBuffer> clip, uint64_t 
     {
         std::lock_guard held(lock);
         // The worker waits on the recording that it follows, or on the game when it follows none; the game says again
-        // every frame how far it may go.
-        if (source && (source != clip || sourceUntil != until)) source->Wake();
+        // every frame how far it may go. Only a worker that has come up to the old limit waits for a new one: any other
+        // waits for the device, whose next block wakes it, and a wake each frame would cost the game's thread a system
+        // call to wake it for nothing.
+        const bool isHeldBack = until > sourceUntil && fed >= sourceUntil;
+        if (source && (source != clip || isHeldBack)) source->Wake();
         source = std::move(clip);
         sourceUntil = until;
         if (source) gain = volume;

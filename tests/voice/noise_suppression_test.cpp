@@ -174,10 +174,37 @@ TEST(NoiseSuppression, AWorkerFollowingARecordingTakesWhatComesInByItselfNoFurth
     ASSERT_TRUE(fed.TryTake(Until - FrameSize, expected));
     EXPECT_EQ(frame, expected);
 
+    // Allowed further, it takes what was recorded beyond the old limit.
+    worker.Follow(clip, Until + FrameSize, 0.5f);
+    while (worker.FedUntil() < Until + FrameSize && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(worker.FedUntil(), Until + FrameSize);
+
     worker.Follow(nullptr, 0, 1);
     clip->Write(Hum(Start + 4 * FrameSize, FrameSize));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(worker.FedUntil(), Until);
+    EXPECT_EQ(worker.FedUntil(), Until + FrameSize);
+}
+
+TEST(NoiseSuppression, AWorkerAheadOfItsLimitIsLeftToTheDeviceAsTheGameMovesTheLimitOn) {
+    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
+    const auto clip = std::make_shared<CaptureBuffer>(48000);
+    DenoiserWorker worker;
+    worker.Restart(0);
+    worker.Follow(clip, 10 * FrameSize, 1);
+    clip->Write(Hum(0, FrameSize));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (worker.FedUntil() < FrameSize && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(worker.FedUntil(), FrameSize);
+    // Waiting for the device's next block, it is not woken as the game says each frame how far it may go.
+    const uint32_t wakes = clip->Wakes();
+    for (uint64_t frame = 11; frame < 20; ++frame) worker.Follow(clip, frame * FrameSize, 1);
+    EXPECT_EQ(clip->Wakes(), wakes);
+    clip->Write(Hum(FrameSize, FrameSize));
+    while (worker.FedUntil() < 2 * FrameSize && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(worker.FedUntil(), 2 * FrameSize);
 }
 
 TEST(NoiseSuppression, AWorkerWaitingOnAQuietRecordingIsWokenByWhatTheGameFeedsAndByItsEnd) {
