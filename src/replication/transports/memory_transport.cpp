@@ -9,7 +9,21 @@ size_t WireSize(size_t payload, Channel channel) {
     return payload + (payload / SegmentPayload + 1) * (Datagram + Segment);
 }
 
+/// What the wire keeps for the next sends: more than a frame's batches to every peer, fewer than a long stall's.
+constexpr size_t MostSpareRooms = 256;
+
 } // namespace
+
+std::vector<uint8_t> MemoryNetwork::TakeRoom() {
+    if (spareRooms.empty()) return {};
+    std::vector<uint8_t> room = std::move(spareRooms.back());
+    spareRooms.pop_back();
+    return room;
+}
+
+void MemoryNetwork::GiveBack(std::vector<uint8_t> room) {
+    if (spareRooms.size() < MostSpareRooms && room.capacity() > 0) spareRooms.push_back(std::move(room));
+}
 
 void MemoryTransport::ClientConnect(const std::string&) {
     MemoryTransport* server = network->listeners[port];
@@ -42,7 +56,9 @@ void MemoryTransport::ServerStart() {
 
 void MemoryTransport::ServerSend(int connectionId, ByteView message, Channel channel) {
     bytesSent += WireSize(message.size(), channel);
-    Post({Packet::Kind::Data, connectionId, channel, {message.begin(), message.end()}});
+    std::vector<uint8_t> data = network->TakeRoom();
+    data.assign(message.begin(), message.end());
+    Post({Packet::Kind::Data, connectionId, channel, std::move(data)});
 }
 
 void MemoryTransport::ServerDisconnect(int connectionId) {
@@ -68,11 +84,20 @@ void MemoryTransport::Post(Packet packet) {
     }
     if (packet.channel == Channel::Reliable)
         arrival = peer->second.lastReliableArrival = std::max(arrival, peer->second.lastReliableArrival);
-    peer->second.transport->inbox.emplace(arrival, std::move(packet));
+    // Without jitter nearly every packet arrives last.
+    auto& queue = peer->second.transport->inbox;
+    const auto after = std::ranges::upper_bound(queue, arrival, {}, &std::pair<double, Packet>::first);
+    queue.emplace(after, arrival, std::move(packet));
 }
 
 void MemoryTransport::Deliver() {
-    while (!inbox.empty() && inbox.begin()->first <= network->now) Raise(inbox.extract(inbox.begin()).mapped());
+    while (!inbox.empty() && inbox.front().first <= network->now) {
+        // Taken out first: what it raises may send, and close, on this transport.
+        Packet packet = std::move(inbox.front().second);
+        inbox.pop_front();
+        Raise(packet);
+        network->GiveBack(std::move(packet.data));
+    }
 }
 
 void MemoryTransport::Raise(const Packet& packet) {

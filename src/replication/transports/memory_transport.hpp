@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <random>
 
@@ -22,6 +23,15 @@ struct MemoryNetwork {
     double now = 0;
     std::mt19937 random{1};
     std::map<uint16_t, Ref<MemoryTransport>> listeners;
+
+    /// Room for a packet's bytes, from those already delivered where there are any.
+    std::vector<uint8_t> TakeRoom();
+    void GiveBack(std::vector<uint8_t> room);
+
+private:
+    /// The bytes of delivered packets, for the next sends, which would otherwise each ask the heap for a block as
+    /// large as a batch.
+    std::vector<std::vector<uint8_t>> spareRooms;
 };
 
 /// Joins worlds that are stepped in one process.
@@ -73,7 +83,8 @@ private:
     void Raise(const Packet& packet);
 
     std::shared_ptr<MemoryNetwork> network;
-    std::multimap<double, Packet> inbox;
+    /// By arrival, and in the order sent among those that arrive together.
+    std::deque<std::pair<double, Packet>> inbox;
     /// A client has one: its server, under the id that the server gave it.
     std::map<int, Peer> peers;
     uint16_t port = 7777;
