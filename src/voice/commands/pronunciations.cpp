@@ -74,6 +74,17 @@ constexpr Pronunciation Words[]{
     // is the same sounds; the dog sits for either.
     Pronunciation{"stay", "S T EH IY", "English"},
     Pronunciation{"hey", "HH EH IY", "English"},
+    // Synthetic English voices' short "i" and "u" come out nearer the model's "ee" and "oo" or "oh", and their closing
+    // "ing" nearer "ee": "sitz" was heard as "see" and the sounds T and S, "such" and "search" as "so" and a CH, and
+    // "running" as "early" or as silence. Twenty-four voices heard 21 more of their 96 "sit", "sitz", "such" and
+    // "search" (a "sit" heard as "sitz" is the same command), and 6 more of their 48 "no running" and "stop running",
+    // with no more of their talk taken for a command. "sit" read "S IY T" took "see you" for it, and "S EH T", which
+    // one voice's "sit" sounded as, took "fetch".
+    Pronunciation{"sitz", "S IY T S", "English"},
+    Pronunciation{"such", "S UH CH", "English"},
+    Pronunciation{"such", "S OW CH", "English"},
+    Pronunciation{"running", "R AH N IY NG", "English"},
+    Pronunciation{"running", "R AH N IY N", "English"},
     // The other languages' words as their speakers say them, in the nearest English phones: a nasal vowel is the vowel
     // and N, a rolled or uvular R is R, and a soft consonant is the hard one.
     // Spanish

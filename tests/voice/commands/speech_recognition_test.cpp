@@ -128,6 +128,17 @@ protected:
         return false;
     }
 
+    /// Whether the phrase, said by the voice to a new recogniser, is heard as a phrase of its own command, which is
+    /// obeyed alike; a miss is printed with what was heard.
+    bool IsHeardAsItsCommand(const std::vector<VoskCommand>& table, const char* voice, const char* phrase) {
+        const std::vector<std::string> texts = Hear(*Recognizer(table), WithSilence(Spoken(phrase, voice)));
+        std::map<std::string, VoskCommandType> types;
+        for (const CommandPhrase& row : PhrasesForLanguage(table, 0)) types.emplace(row.phrase, row.type);
+        if (texts.size() == 1 && types.contains(texts[0]) && types.at(texts[0]) == types.at(phrase)) return true;
+        std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
+        return false;
+    }
+
     /// How many of the phrases, each said by its voice to a new recogniser, are heard as just that phrase.
     int HeardAsSaid(const std::vector<VoskCommand>& table, int language,
                     std::span<const std::pair<const char*, const char*>> said) {
@@ -347,6 +358,22 @@ TEST_F(SpeechRecognition, HearsShortCommandsSaidOffTheDictionarysSounds) {
     for (const char* voice : {"awb", "espeak:en", "espeak:en-us"})
         for (const std::string& text : Hear(*Recognizer(*dog), WithSilence(Spoken("come on", voice))))
             EXPECT_EQ(text, "[unk]") << voice << " said \"come on\"";
+}
+
+// Synthetic voices' short vowels and closing "ing" sound to the model like others of its sounds: "sitz" as "see" and
+// a T and an S, "such" and "search" as "so" and a CH, and "running" as "early" or as silence. Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsShortVowelsAndAClosingIngAsSyntheticVoicesSayThem) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> commands[]{
+        {dog, "espeak:en-029", "sitz"},           {dog, "espeak:en-us+f2 -s 160", "sitz"},
+        {dog, "espeak:en-029", "such"},           {dog, "espeak:en-029", "search"},
+        {general, "espeak:en-029", "no running"}, {general, "espeak:en-029", "stop running"}};
+    const int heard = int(std::ranges::count_if(commands, [&](const auto& utterance) {
+        const auto& [table, voice, phrase] = utterance;
+        return IsHeardAsItsCommand(*table, voice, phrase);
+    }));
+    EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
 }
 
 // What comes before a word is often digital silence, a push-to-talk key just pressed or a synthesiser's file, and the
