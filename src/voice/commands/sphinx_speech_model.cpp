@@ -159,8 +159,11 @@ using Spellings = std::map<std::string, std::vector<std::vector<std::string>>>;
 /// times of 400 where 3 ("good luck" as "platz", "come on" as "komm"); with these alone, 88 and 235, talk 3 times.
 /// "fetch" too: spelt so, ten synthetic voices heard 2 more of their 10 (one of them heard as "sit" before) and
 /// fourteen others 1 more of their 14, and nothing else heard changed; with "search" and "fass" spelt so as well, one
-/// voice's "fass" was taken for "search", and "running" spelt so changed nothing that was heard.
-constexpr std::array<std::string_view, 6> SpeltEnglishWords{"aus", "down", "heel", "move", "along", "fetch"};
+/// voice's "fass" was taken for "search", and "running" spelt so changed nothing that was heard. "good boy" too, whose
+/// "good" the loop heard as "cool" or "look" and its "boy" as sounds: spelt so, those fourteen heard 4 more of their
+/// 14, the ten as many as before, and no more talk passed for a command.
+constexpr std::array<std::string_view, 8> SpeltEnglishWords{"aus",   "down",  "heel", "move",
+                                                            "along", "fetch", "good", "boy"};
 
 /// The same for the other languages' listeners: the words whose phrases their loop of talk took from synthetic voices,
 /// as single sounds or short words of talk that fit the same sounds better than the phrase's word ("замри" as a vowel

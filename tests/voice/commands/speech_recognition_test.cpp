@@ -418,15 +418,20 @@ TEST_F(SpeechRecognition, HearsAWordWhoseStopsAreDigitalSilence) {
 }
 
 // Words whose sounds the loop of talk, a word for each sound, fitted better than the phrase's own word did, though
-// they were the same sounds ("aus" as "OW Z", "move along" as "food" and vowels), each to a new recogniser: the model
-// has sounds of their own for a word's first and last sound and for a sound said alone.
+// they were the same sounds ("aus" as "OW Z", "move along" as "food" and vowels, "good boy" as "cool", a D and "boy"),
+// each to a new recogniser: the model has sounds of their own for a word's first and last sound and for a sound said
+// alone.
 TEST_F(SpeechRecognition, HearsAPhraseWhoseSoundsAloneFitBetterThanItsWord) {
-    const std::pair<const char*, const char*> dog[]{
-        {"espeak:en-us", "aus"}, {"espeak:en-029", "aus"}, {"espeak:en-us+f2 -s 160", "aus"}, {"espeak:en", "heel"}};
+    const std::pair<const char*, const char*> dog[]{{"espeak:en-us", "aus"},
+                                                    {"espeak:en-029", "aus"},
+                                                    {"espeak:en-us+f2 -s 160", "aus"},
+                                                    {"espeak:en", "heel"},
+                                                    {"espeak:en+robert -p 30", "good boy"},
+                                                    {"espeak:en-gb-x-gbclan -s 160", "good boy"}};
     const std::pair<const char*, const char*> general[]{
         {"espeak:en", "move along"}, {"espeak:en-us", "move along"}, {"espeak:en-gb-scotland", "move along"}};
     const int heard = HeardAsSaid(DogVoiceCommands(), 0, dog) + HeardAsSaid(GeneralVoiceCommands(), 0, general);
-    EXPECT_GE(heard, 6) << heard << " of " << std::size(dog) + std::size(general);
+    EXPECT_GE(heard, 8) << heard << " of " << std::size(dog) + std::size(general);
 }
 
 // Short dog's words that the loop of talk fits about as well as their own sounds ("down" as "now" and a sound, "heel"
