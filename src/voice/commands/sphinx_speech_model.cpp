@@ -87,6 +87,28 @@ Decoder NewGrammarDecoder(const std::filesystem::path& folder, double languageWe
     return decoder;
 }
 
+/// How little a path may fit beside the best one and still be followed, in the searches without the loop of talk:
+/// the phrases alone and their rivals. At the decoder's own 1e-48, those searches found no path at all for many of
+/// another language's words that a synthetic voice says with a quiet second syllable (Russian "дальше" by two voices
+/// of three), the paths through the whole word pruned while its first sounds fitted a shorter word better.
+constexpr double WideBeam = 1e-100, WideWordBeam = 1e-80;
+
+/// Adds the search on the graph, following paths that fit far worse than the best one.
+bool SetSearchWithWideBeams(ps_decoder_t* decoder, const char* name, fsg_model_t* graph) {
+    cmd_ln_t* config = ps_get_config(decoder);
+    const double beam = cmd_ln_float_r(config, "-beam"), phoneBeam = cmd_ln_float_r(config, "-pbeam"),
+                 wordBeam = cmd_ln_float_r(config, "-wbeam");
+    cmd_ln_set_float_r(config, "-beam", WideBeam);
+    cmd_ln_set_float_r(config, "-pbeam", WideBeam);
+    cmd_ln_set_float_r(config, "-wbeam", WideWordBeam);
+    // The search takes its beams from the settings as it is made, and the others keep the decoder's own.
+    const bool set = ps_set_fsg(decoder, name, graph) >= 0;
+    cmd_ln_set_float_r(config, "-beam", beam);
+    cmd_ln_set_float_r(config, "-pbeam", phoneBeam);
+    cmd_ln_set_float_r(config, "-wbeam", wordBeam);
+    return set;
+}
+
 /// A sound of the talk loop, spelt as no word is.
 std::string TalkPhoneWord(const char* phone) {
     return std::string("talk-") + phone;
@@ -186,7 +208,7 @@ struct TalkLoop {
 };
 
 constexpr const char *GrammarSearch = "grammar", *PhrasesAloneSearch = "phrases alone", *ListeningSearch = "listening",
-                     *RivalSearch = "rival";
+                     *RivalSearch = "rival", *RivalAloneSearch = "rival alone";
 
 /// The grammar as a graph: from the start either along one phrase's words to the end, or round a loop of talk.
 class GrammarGraph {
@@ -342,6 +364,14 @@ private:
 /// 201.
 constexpr double RivalMargin = 0.5;
 
+/// The same for a phrase heard again on the phrases alone after the grammar left too much of its speech to silence,
+/// against the other commands' phrases alone: talk that the loop fitted no better than a short word (French "avec
+/// plaisir", Spanish "hace calor", Russian "смотри") fits some phrase as loosely as any other once the loop is gone.
+/// At 2, the five languages' tuning voices heard 5 more of their 736 commands and five others 4 more of their 920, and
+/// their talk passed for a command 14, 20 and 26 times where 14, 22 and 24; at half a point, talk passed once and
+/// twice more than at 2 on the tuning voices and the five others, for one more command.
+constexpr double RivalAloneMargin = 2;
+
 /// The grammar lets silence and noise take any stretch of an utterance, and a voice that sounds breathy to the model
 /// had whole sentences heard as a short command with the rest taken for noise. Speech is what comes within 20 dB of
 /// the utterance's loudest 10 ms; a phrase said alone leaves at most a third of a second of it to silence, its first
@@ -447,15 +477,15 @@ double LoudnessShift(double scale) {
 /// whole, 143 of 168 of the dog's words are heard where 137 were live.
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
-    /// With `hearFlankedAgain`, the decoder has the search of the phrases alone.
+    /// With `hearAgain`, the decoder has the search of the phrases alone.
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
-                     PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearFlankedAgain,
+                     PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
                      Spellings spellingsIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
-          hearFlankedAgain(hearFlankedAgain), spellings(std::move(spellingsIn)) {
+          hearAgain(hearAgain), spellings(std::move(spellingsIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -504,7 +534,8 @@ private:
             listeningFrom->ShiftLoudnessSince(LoudnessShift(scale), utterance.size() / 160);
             const CepstralMeanState before(decoder.get());
             Heard heard = HearOn(GrammarSearch);
-            if (hearFlankedAgain && !phrases.contains(heard.text)) HearFlankedPhraseAgain(heard, before);
+            if (hearAgain && !phrases.contains(heard.text)) HearFlankedPhraseAgain(heard, before);
+            if (hearAgain && heard.leftToSilence > mostLeftToSilence) HearCutShortAgain(heard, before);
             text = heard.text;
             isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeftToSilence;
             if (isPhrase && !Unmistakable(text, heard.score, before)) isPhrase = false;
@@ -573,6 +604,20 @@ private:
         after.Restore();
     }
 
+    /// A word heard as its first syllable, with the rest of its speech left to silence, is heard again on the phrases
+    /// alone, from the same running mean: the loop's short words and single sounds fit a loud first syllable better
+    /// than the word's own sounds fit a quiet second one ("дальше" as "да", "место" as a vowel). It is that phrase
+    /// where the second pass leaves little speech to silence and no other command's phrase fits it nearly as well.
+    void HearCutShortAgain(Heard& heard, const CepstralMeanState& before) {
+        const CepstralMeanState after(decoder.get());
+        before.Restore();
+        Heard alone = HearOn(PhrasesAloneSearch);
+        after.Restore();
+        if (phrases.contains(alone.text) && alone.leftToSilence <= MostLeftToSilenceHeardAgain &&
+            UnmistakableAlone(alone.text, alone.score, before))
+            heard = std::move(alone);
+    }
+
     /// How many 10 ms frames of the utterance that are loud enough to be speech the words heard leave to silence and
     /// noise.
     size_t SpeechLeftToSilence() {
@@ -607,12 +652,7 @@ private:
     /// Whether the phrase heard fits the utterance clearly better than any phrase of another command, heard again on
     /// those phrases alone, from the same running mean.
     bool Unmistakable(const std::string& heard, int32 score, const CepstralMeanState& before) {
-        std::set<std::string> same;
-        const auto command = commands.find(heard);
-        for (const std::string& phrase : phraseList)
-            if (phrase == heard ||
-                (command != commands.end() && commands.contains(phrase) && commands.at(phrase) == command->second))
-                same.insert(phrase);
+        const std::set<std::string> same = PhrasesOfSameCommand(heard);
         if (same.size() == phraseList.size()) return true;
         const CepstralMeanState after(decoder.get());
         before.Restore();
@@ -632,9 +672,43 @@ private:
         return unmistakable;
     }
 
-    bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut) {
-        const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard, odds, true, spellings);
-        if (ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) < 0) return false;
+    /// Whether the phrase heard on the phrases alone fits the utterance clearly better than any phrase of another
+    /// command or any overheard one, heard again on those alone, from the same running mean.
+    bool UnmistakableAlone(const std::string& heard, int32 score, const CepstralMeanState& before) {
+        const std::set<std::string> same = PhrasesOfSameCommand(heard);
+        if (same.size() == phraseList.size() && overheard.empty()) return true;
+        const CepstralMeanState after(decoder.get());
+        before.Restore();
+        const std::string search = std::string(RivalAloneSearch) + " " + *same.begin();
+        bool unmistakable = true;
+        if (rivalSearches.contains(search) || RegisterRivals(search, same, false)) {
+            int32 rivalScore = 0;
+            const std::string rival = Decode(search.c_str(), &rivalScore);
+            const double frames = double(utterance.size()) / 160;
+            unmistakable = rival.empty() || double(score - rivalScore) >= RivalAloneMargin * frames;
+        }
+        after.Restore();
+        return unmistakable;
+    }
+
+    /// The phrase and the other phrases of its command.
+    std::set<std::string> PhrasesOfSameCommand(const std::string& heard) const {
+        std::set<std::string> same;
+        const auto command = commands.find(heard);
+        for (const std::string& phrase : phraseList)
+            if (phrase == heard ||
+                (command != commands.end() && commands.contains(phrase) && commands.at(phrase) == command->second))
+                same.insert(phrase);
+        return same;
+    }
+
+    /// Without the loop, the rivals are the other phrases alone, followed as widely as the phrases alone are.
+    bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut, bool withLoop = true) {
+        const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard, odds, withLoop,
+                                  withLoop ? spellings : Spellings{});
+        if (!(withLoop ? ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) >= 0
+                       : SetSearchWithWideBeams(decoder.get(), search.c_str(), rivals.Get())))
+            return false;
         rivalSearches.insert(search);
         return true;
     }
@@ -673,7 +747,7 @@ private:
     std::map<std::string, double> odds;
     PhraseCommands commands;
     size_t mostLeftToSilence;
-    bool rumbleThroughout, hearFlankedAgain;
+    bool rumbleThroughout, hearAgain;
     Spellings spellings;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
@@ -787,7 +861,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     const bool english = own.words.empty();
     if (!english) {
         const GrammarGraph alone(decoder.get(), phrases, &talk, {}, overheard, odds, false);
-        if (ps_set_fsg(decoder.get(), PhrasesAloneSearch, alone.Get()) < 0) return nullptr;
+        if (!SetSearchWithWideBeams(decoder.get(), PhrasesAloneSearch, alone.Get())) return nullptr;
     }
     return std::make_unique<SphinxRecognizer>(
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,

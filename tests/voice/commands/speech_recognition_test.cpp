@@ -648,6 +648,28 @@ TEST_F(SpeechRecognition, HearsTalkWithMostOfItLeftToSilenceAsTalk) {
             EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
 }
 
+// Words whose loud first syllable the loop fitted as a short word, with their quiet end left to silence, are heard
+// again without the loop and are themselves; talk that the loop fitted as loosely is heard again too, but fits some
+// other command's phrase nearly as well, and stays talk. Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsWordsWhoseQuietEndWasLeftToSilenceAsThemselves) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {dog, 1, "espeak:es+m2", "sentado"},      {general, 3, "espeak:de+m2", "stehen bleiben"},
+        {general, 4, "espeak:pt+m2", "continue"}, {general, 4, "espeak:pt+m3 -p 35", "pare de correr"},
+        {dog, 5, "espeak:ru", "место"},           {dog, 5, "espeak:ru+m3 -p 35", "зо ист браф"},
+        {general, 5, "espeak:ru-lv", "не беги"},  {general, 5, "espeak:ru-lv", "не бегать"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 7) << heard << " of " << std::size(commands);
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {dog, 1, "espeak:es-419", "hace calor"},
+        {general, 2, "espeak:fr+m4 -s 175", "avec plaisir"},
+        {general, 5, "espeak:ru+m4 -s 175", "смотри"}};
+    for (const auto& [table, language, voice, words] : talk)
+        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again. One that the dog obeys alike may be heard for it.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
