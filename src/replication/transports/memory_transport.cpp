@@ -84,10 +84,13 @@ void MemoryTransport::Post(Packet packet) {
     }
     if (packet.channel == Channel::Reliable)
         arrival = peer->second.lastReliableArrival = std::max(arrival, peer->second.lastReliableArrival);
-    // Without jitter nearly every packet arrives last.
     auto& queue = peer->second.transport->inbox;
-    const auto after = std::ranges::upper_bound(queue, arrival, {}, &std::pair<double, Packet>::first);
-    queue.emplace(after, arrival, std::move(packet));
+    // Without jitter every packet arrives last.
+    if (!queue.empty() && queue.back().first > arrival)
+        queue.emplace(std::ranges::upper_bound(queue, arrival, {}, &std::pair<double, Packet>::first), arrival,
+                      std::move(packet));
+    else
+        queue.emplace_back(arrival, std::move(packet));
 }
 
 void MemoryTransport::Deliver() {
