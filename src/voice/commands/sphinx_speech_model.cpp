@@ -374,11 +374,13 @@ constexpr double RivalAloneMargin = 2;
 
 /// The grammar lets silence and noise take any stretch of an utterance, and a voice that sounds breathy to the model
 /// had whole sentences heard as a short command with the rest taken for noise. Speech is what comes within 20 dB of
-/// the utterance's loudest 10 ms; a phrase said alone leaves at most a third of a second of it to silence, its first
-/// and last sounds' edges (33 frames at most of 373 phrases heard from fourteen synthetic voices), and talk with a
-/// command in it most of a sentence.
+/// the utterance's loudest 10 ms; a phrase said alone leaves little of it to silence, its first and last sounds' edges
+/// (16 frames at most of 732 phrases heard right from twenty-four synthetic voices), and talk with a command in it
+/// most of a sentence, or of the part of it that the speech detection cut off ("nice one" heard as "wiener" with 38
+/// frames left, "see you" as "such" with 21). At 20 where 50, those voices' talk passed for a command 13 times of
+/// 1,920 where 16, and 3 of their 24 wrong commands were not given, for no command lost; at 15, two were lost.
 constexpr double SpeechBelowLoudest = -20;
-constexpr size_t MostSpeechLeftToSilence = 50;
+constexpr size_t MostSpeechLeftToSilence = 20;
 /// The same for another language's speech, which the English model fits less closely, so that more of its longer talk
 /// has a short command fitted to one word and the rest left to silence ("hasta luego" heard as "busca"): at 20, the
 /// five languages' talk passed for a command 22 times of 800 where it passed 27, and 11 of 400 on voices held out
