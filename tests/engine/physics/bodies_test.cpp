@@ -357,6 +357,29 @@ TEST_F(Bodies, TriggersHearEachChangeAfterAQuietSpell) {
     }
 }
 
+// A trigger that walks on a little in every step still hears what it comes to and leaves, and whatever is filed, moved
+// or taken out beside it on the way.
+TEST_F(Bodies, AWalkingTriggerHearsWhatItPassesAndWhatChangesBesideIt) {
+    auto [gate, witness, walker] = PlaceGateAndWalker();
+    // Clear of the floor, which it would notice once it moves.
+    gate.SetPosition({0, 1.6f, 0});
+    const auto walkOn = [&](float metresAFrame, float seconds) {
+        Run(seconds, [&] { gate.SetPosition(gate.Position() - Vec3(0, 0, metresAFrame)); });
+    };
+    walkOn(0.05f, 100 / 60.f);
+    ASSERT_EQ(witness.heard, (std::vector<std::string>{"enter walker"}));
+
+    SceneObject& bystander = world.Create("bystander", {0, 1, -6.3f});
+    bystander.Add<CapsuleCollider>(0.5f, 2);
+    walkOn(0.002f, 0.2f);
+    walker.Get<CapsuleCollider>()->SetEnabled(false);
+    walkOn(0.002f, 0.2f);
+    bystander.SetPosition({0, 1, -7.3f});
+    walkOn(0.002f, 0.2f);
+    EXPECT_EQ(witness.heard,
+              (std::vector<std::string>{"enter walker", "enter bystander", "exit walker", "exit bystander"}));
+}
+
 TEST_F(Bodies, ALimbKeepsToItsLimitsAndAGrabDragsItAlong) {
     Rigidbody& trunk = Crate({0, 3, 0});
     trunk.constraints = AxisLocks::Rotation;
