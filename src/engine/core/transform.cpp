@@ -98,6 +98,12 @@ void Transform::Resolve() const {
     if (++version == 0) version = 1;
 }
 
+Transform::Placement Transform::WorkOutUnkept() const {
+    // In the order of `Resolve`, so that the owed poses are taken alike.
+    const Placement& own = Local();
+    return parent ? Under(parent->UnkeptWorldPlacement(), own) : own;
+}
+
 void Transform::MarkStale() {
     // Everything under a stale transform is stale already.
     if (stale) return;

@@ -134,6 +134,9 @@ public:
     /// have yet to set, and must come to what setting them and reading them again would give.
     const Placement& LocalPlacement() const { return Local(); }
     const Placement& WorldPlacement() const { return Resolved(); }
+    /// The world placement that reading it would give, worked out without keeping it, for a reader that comes to a
+    /// chain once between two of its moves: what it leaves stale, moving the chain again need not mark.
+    Placement UnkeptWorldPlacement() const { return stale ? WorkOutUnkept() : resolved; }
     /// Where a local placement lies in the world under its parent's placement there.
     static Placement Under(const Placement& above, const Placement& local) {
         return {above.position + above.rotation * (local.position * above.scale), above.rotation * local.rotation,
@@ -172,6 +175,7 @@ private:
         return resolved;
     }
     void Resolve() const;
+    Placement WorkOutUnkept() const;
     void MarkStale();
     bool MarkFreshAsAtLastMark();
     void MarkChildren();

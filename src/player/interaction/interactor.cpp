@@ -26,6 +26,10 @@ struct Started {
     RefList<PlayerInteractor> players;
 };
 
+Pose PoseOf(const Transform::Placement& placement) {
+    return {placement.position, placement.rotation};
+}
+
 /// As far along the way as the building lets an item go.
 Vec3 StopAtWalls(Vec3 from, Vec3 to) {
     constexpr float Clearance = 0.25f;
@@ -89,7 +93,7 @@ Contraband* Interactor::IsActuallyHoldingContraband() const {
 Pose Interactor::GetTargetPositionAndRotation(const HeldItemInteractable& item) const {
     const SceneObject& point = KeptHoldPoint(item);
     const HeldItemInteractable::Placing& placing = item.CurrentPlacing();
-    return placing.grip ? PoseOnPoint(point, placing.gripOnItem) : point.WorldPose();
+    return placing.grip ? PoseOnPoint(point, placing.gripOnItem) : PoseOf(point.UnkeptWorldPlacement());
 }
 
 const SceneObject& Interactor::KeptHoldPoint(const HeldItemInteractable& item) const {
@@ -156,8 +160,11 @@ Pose Interactor::PoseOnPoint(const SceneObject& point, const SceneObject* grip) 
 }
 
 Pose Interactor::PoseOnPoint(const SceneObject& point, const Pose& grip) {
-    const Quat rotation = point.Rotation() * Inverse(grip.rotation);
-    return {point.Position() - rotation * grip.position, rotation};
+    // A point that an item is held on is read once a frame, after its holder is posed and before the holder moves
+    // again: kept, the chain from the holder's root to the point would be marked anew in every frame.
+    const Transform::Placement on = point.UnkeptWorldPlacement();
+    const Quat rotation = on.rotation * Inverse(grip.rotation);
+    return {on.position - rotation * grip.position, rotation};
 }
 
 void Interactor::OnStartClient() {

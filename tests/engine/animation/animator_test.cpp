@@ -197,5 +197,32 @@ TEST(AnimatedBones, ReadNowAndThenTheyHoldWhatTheyWouldHadTheyBeenReadInEveryFra
     EXPECT_EQ(nowAndThen.animator.CurrentState(), "Sway");
 }
 
+TEST(AnimatedBones, ReadWithoutKeepingThePoseTheyGiveWhatReadingThemWouldAndLeaveTheChainStale) {
+    SwayingLamp kept, unkept;
+    for (int frame = 1; frame <= 40; ++frame) {
+        for (SwayingLamp* copy : {&kept, &unkept}) {
+            copy->animator.SetFloat("Lift", float(frame % 25) / 20);
+            if (frame == 12) copy->animator.SetTrigger("Go");
+            copy->world.Step(1 / 60.f);
+            // The holder walks on, read now and then, as a traveller does between its readings.
+            copy->root.SetPosition({1 + 0.1f * float(frame), 0, 0});
+            if (frame % 3 == 0) std::ignore = copy->root.Position();
+            if (frame % 7 == 0) std::ignore = copy->lamp.Position();
+        }
+        SCOPED_TRACE(frame);
+        const Transform::Placement& reading = kept.wick.WorldPlacement();
+        const Transform::Placement worked = unkept.wick.UnkeptWorldPlacement();
+        EXPECT_EQ(worked.position, reading.position);
+        EXPECT_EQ(worked.rotation, reading.rotation);
+        EXPECT_EQ(worked.scale, reading.scale);
+        EXPECT_FALSE(unkept.wick.IsResolved());
+        EXPECT_FALSE(unkept.shade.IsResolved());
+        EXPECT_EQ(unkept.lamp.IsResolved(), frame % 7 == 0);
+    }
+    // Read at last in the ordinary way, the chain holds the same.
+    EXPECT_EQ(unkept.wick.Position(), kept.wick.Position());
+    EXPECT_EQ(unkept.wick.Rotation(), kept.wick.Rotation());
+}
+
 } // namespace
 } // namespace Roviraz
