@@ -806,6 +806,12 @@ constexpr Pronunciation Words[]{
     Pronunciation{"от", "OW T", "Русский"},
     Pronunciation{"тебя", "T IY B Y AA", "Русский"},
     Pronunciation{"час", "CH AA S", "Русский"},
+    // "прости", said alone as often as "спасибо", and "смотри": their sounds fitted "подожди" better than
+    // the loop's did, for eight synthetic voices of nine and two of them. With them, those voices' talk
+    // passed for a command 2 times of 400 where 12, and one more "подожди" was lost.
+    Pronunciation{"прости", "P R AH S T IY", "Русский"},
+    Pronunciation{"прости", "P R AA S T Y IY", "Русский"},
+    Pronunciation{"смотри", "S M AH T R IY", "Русский"},
 };
 
 /// Each language's small talk, and which of it is said alone as often as any sound. Russian's holds more of its
@@ -839,8 +845,8 @@ constexpr std::array TalkOfLanguages{
     Talk{"Русский",
          "да спасибо пожалуйста привет пока хорошо ладно извините я ты вы мы он она это что где как и в на с мой очень "
          "здравствуйте утро доброе кофе билет самолёт нет так вот все всё ну там тут здесь сейчас можно надо есть был "
-         "знаю хочу а но у по за от тебя час",
-         "спасибо пожалуйста привет пока хорошо ладно"},
+         "знаю хочу а но у по за от тебя час прости смотри",
+         "спасибо пожалуйста привет пока хорошо ладно прости"},
 };
 
 std::vector<std::string_view> Split(std::string_view words) {

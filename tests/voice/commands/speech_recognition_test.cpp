@@ -625,7 +625,9 @@ TEST_F(SpeechRecognition, HearsRussianWordsThatBeginAsDaAsThemselves) {
         {dog, "espeak:ru-lv", "да"},
         {dog, "espeak:ru+m2", "всё в порядке"},
         {dog, "espeak:ru-lv+f5 -p 60", "всё в порядке"},
-        {dog, "espeak:ru+m2", "отлично"}};
+        {dog, "espeak:ru+m2", "отлично"},
+        {general, "espeak:ru", "прости"},
+        {general, "espeak:ru-lv+f1 -s 165", "прости"}};
     for (const auto& [table, voice, words] : talk)
         for (const std::string& text : Hear(*Recognizer(*table, 5), WithSilence(Spoken(words, voice))))
             EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
