@@ -20,6 +20,7 @@
 #include <sphinxbase/feat.h>
 
 #include "voice/commands/pronunciations.hpp"
+#include "voice/commands/vosk_command_type.hpp"
 
 namespace Roviraz {
 namespace {
@@ -364,6 +365,15 @@ private:
 /// 201.
 constexpr double RivalMargin = 0.5;
 
+/// The dog's commands that it obeys alike, by sitting. To the English listener they are one command in the check
+/// against the others: English voices say "steh" as they say "stay", and one of them fitting nearly as well as the
+/// other is no wrong command.
+bool SitsTheDog(int command) {
+    using enum VoskCommandType;
+    const auto type = VoskCommandType(command);
+    return type == Sitz || type == Platz || type == Steh || type == SoIstBrav || type == Bleib;
+}
+
 /// The same for a phrase heard again on the phrases alone after the grammar left too much of its speech to silence,
 /// against the other commands' phrases alone: talk that the loop fitted no better than a short word (French "avec
 /// plaisir", Spanish "hace calor", Russian "смотри") fits some phrase as loosely as any other once the loop is gone.
@@ -479,15 +489,16 @@ double LoudnessShift(double scale) {
 /// whole, 143 of 168 of the dog's words are heard where 137 were live.
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
-    /// With `hearAgain`, the decoder has the search of the phrases alone.
+    /// With `hearAgain`, the decoder has the search of the phrases alone; with `sittingAlike`, the dog's sitting
+    /// commands are one in the check against the other commands.
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
-                     Spellings spellingsIn)
+                     bool sittingAlike, Spellings spellingsIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
-          hearAgain(hearAgain), spellings(std::move(spellingsIn)) {
+          hearAgain(hearAgain), sittingAlike(sittingAlike), spellings(std::move(spellingsIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -654,7 +665,10 @@ private:
     /// Whether the phrase heard fits the utterance clearly better than any phrase of another command, heard again on
     /// those phrases alone, from the same running mean.
     bool Unmistakable(const std::string& heard, int32 score, const CepstralMeanState& before) {
-        const std::set<std::string> same = PhrasesOfSameCommand(heard);
+        std::set<std::string> same = PhrasesOfSameCommand(heard);
+        if (sittingAlike && commands.contains(heard) && SitsTheDog(commands.at(heard)))
+            for (const std::string& phrase : phraseList)
+                if (commands.contains(phrase) && SitsTheDog(commands.at(phrase))) same.insert(phrase);
         if (same.size() == phraseList.size()) return true;
         const CepstralMeanState after(decoder.get());
         before.Restore();
@@ -749,7 +763,7 @@ private:
     std::map<std::string, double> odds;
     PhraseCommands commands;
     size_t mostLeftToSilence;
-    bool rumbleThroughout, hearAgain;
+    bool rumbleThroughout, hearAgain, sittingAlike;
     Spellings spellings;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
@@ -865,9 +879,10 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         const GrammarGraph alone(decoder.get(), phrases, &talk, {}, overheard, odds, false);
         if (!SetSearchWithWideBeams(decoder.get(), PhrasesAloneSearch, alone.Get())) return nullptr;
     }
-    return std::make_unique<SphinxRecognizer>(
-        std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
-        english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english, std::move(spellings));
+    return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phrases), std::move(talk),
+                                              std::move(overheard), std::move(odds), commands,
+                                              english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english,
+                                              !english, english, std::move(spellings));
 }
 
 } // namespace Roviraz

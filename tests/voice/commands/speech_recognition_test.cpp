@@ -190,12 +190,14 @@ TEST_F(SpeechRecognition, HearsMostOfTheDogsWordsGermanOrNot) {
 
 // "stay" is the English "bleib" and "steh" another command, but the dog sits for either, and an English voice may say
 // "steh" just as it says "stay". Synthetic voices' "stay", whose closing "ay" glides on into "ee", was heard as "steh"
-// and a sound of talk; and their "hey", which glides so too, is still no command.
+// and a sound of talk; and their "hey", which glides so too, is still no command. Where "stay" and "steh" fit a voice
+// about as well, either is heard, as the dog obeys them alike.
 TEST_F(SpeechRecognition, HearsStayAndStehAsTheDogsSitting) {
     std::map<std::string, VoskCommandType> types;
     for (const CommandPhrase& row : PhrasesForLanguage(DogVoiceCommands(), 0)) types.emplace(row.phrase, row.type);
     int said = 0, heard = 0;
-    for (const char* voice : {"slt", "rms", "awb", "kal16", "espeak:en", "espeak:en-us", "espeak:en-gb-x-rp"})
+    for (const char* voice :
+         {"slt", "rms", "awb", "kal16", "espeak:en", "espeak:en-us", "espeak:en-gb-x-rp", "espeak:en+linda"})
         for (const char* word : {"stay", "steh"}) {
             const std::vector<std::string> texts =
                 Hear(*Recognizer(DogVoiceCommands()), WithSilence(Spoken(word, voice)));
@@ -205,7 +207,7 @@ TEST_F(SpeechRecognition, HearsStayAndStehAsTheDogsSitting) {
                 EXPECT_TRUE(!types.contains(text) || SitsTheDog(types.at(text)))
                     << voice << " said \"" << word << "\", heard \"" << text << "\"";
         }
-    EXPECT_GE(heard, 12) << heard << " of " << said;
+    EXPECT_GE(heard, 15) << heard << " of " << said;
     for (const char* voice : {"espeak:en", "espeak:en-us"})
         for (const std::string& text : Hear(*Recognizer(DogVoiceCommands()), WithSilence(Spoken("hey", voice))))
             EXPECT_EQ(text, "[unk]") << voice << " said \"hey\"";
