@@ -109,8 +109,10 @@ void PlayerModeManager::OnUpdate() {
 }
 
 void PlayerModeManager::OnLateUpdate() {
+    // The mouth is read once a frame, after the player is posed and before it moves again: kept, the chain from the
+    // player's root to the mouth would be marked anew in every frame.
     const SceneObject& mouth = isAgent ? *agentVoiceChatAudioSourceTransform : *smugglerVoiceChatAudioSourceTransform;
-    voiceChatMouthAudioSource->SetPosition(mouth.Position());
+    voiceChatMouthAudioSource->SetPosition(mouth.UnkeptWorldPlacement().position);
 }
 
 void PlayerModeManager::DeltaIsAgent(bool before, bool now) {
