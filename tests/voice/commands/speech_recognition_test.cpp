@@ -155,6 +155,14 @@ protected:
         }));
     }
 
+    /// Each piece of talk, said by its voice to a new recogniser, commands nothing.
+    void ExpectHeardAsTalk(
+        std::span<const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*>> talk) {
+        for (const auto& [table, language, voice, words] : talk)
+            for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
+                EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+    }
+
     std::optional<SphinxSpeechModel> model = SphinxSpeechModel::Load();
 };
 
@@ -539,9 +547,7 @@ TEST_F(SpeechRecognition, HearsAPhraseHeardWithASoundAtItsEndAgainAlone) {
     EXPECT_GE(heard, 4) << heard << " of " << std::size(commands);
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
         {dog, 4, "espeak:pt", "bom dia"}, {general, 1, "espeak:es+f3 -s 150", "por favor"}};
-    for (const auto& [table, language, voice, words] : talk)
-        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
-            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+    ExpectHeardAsTalk(talk);
 }
 
 // The loop of talk fitted these better as single sounds than as the phrase's own word with the same sounds; heard
@@ -565,9 +571,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsThatTheLoopFitsAsSounds) {
         {dog, 4, "espeak:pt", "que bom"},
         {dog, 4, "espeak:pt+m3 -p 35", "que bom"},
         {dog, 4, "espeak:pt-br", "valeu"}};
-    for (const auto& [table, language, voice, words] : talk)
-        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
-            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+    ExpectHeardAsTalk(talk);
 }
 
 // Words as the languages' own synthetic voices say them, where the phrase's readings were not what this model hears:
@@ -647,9 +651,7 @@ TEST_F(SpeechRecognition, HearsTalkWithMostOfItLeftToSilenceAsTalk) {
         {general, 5, "espeak:ru", "сколько стоит"},
         {general, 5, "espeak:ru-lv", "сколько стоит"},
         {dog, 5, "espeak:ru+m3 -p 35", "я хочу есть"}};
-    for (const auto& [table, language, voice, words] : talk)
-        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
-            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+    ExpectHeardAsTalk(talk);
 }
 
 // Words whose loud first syllable the loop fitted as a short word, with their quiet end left to silence, are heard
@@ -669,9 +671,7 @@ TEST_F(SpeechRecognition, HearsWordsWhoseQuietEndWasLeftToSilenceAsThemselves) {
         {dog, 1, "espeak:es-419", "hace calor"},
         {general, 2, "espeak:fr+m4 -s 175", "avec plaisir"},
         {general, 5, "espeak:ru+m4 -s 175", "смотри"}};
-    for (const auto& [table, language, voice, words] : talk)
-        for (const std::string& text : Hear(*Recognizer(*table, language), WithSilence(Spoken(words, voice))))
-            EXPECT_EQ(text, "[unk]") << voice << " said \"" << words << "\"";
+    ExpectHeardAsTalk(talk);
 }
 
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
