@@ -365,6 +365,16 @@ private:
 /// 201.
 constexpr double RivalMargin = 0.5;
 
+/// How much speech an English phrase may leave to silence before it must also fit clearly better than talk, and by how
+/// much, per 10 ms frame of the utterance. A phrase that leaves some of the loud speech to silence was fitted to part
+/// of what was said, and where the loop of talk fits the whole nearly as well, it was talk: "please" heard as "come"
+/// with 10 frames left and "and" 0.36 a frame behind, "thanks" as "stay" with 11 and "stay" and two sounds 1.1 behind.
+/// At 8 frames and 1.5, fourteen synthetic voices' talk passed for a dog's command 4 times of 560 where 8, and none of
+/// 742 commands that twenty-four voices said and the grammar heard right was refused: 10 of them left 8 frames or
+/// more, 4 of those with talk as the rival, and the closest fitted 1.6 a frame better than it.
+constexpr size_t SpeechLeftBesideTalk = 8;
+constexpr double TalkMargin = 1.5;
+
 /// The dog's commands that it obeys alike, by sitting. To the English listener they are one command in the check
 /// against the others: English voices say "steh" as they say "stay", and one of them fitting nearly as well as the
 /// other is no wrong command.
@@ -490,15 +500,16 @@ double LoudnessShift(double scale) {
 class SphinxRecognizer final : public SpeechRecognizer {
 public:
     /// With `hearAgain`, the decoder has the search of the phrases alone; with `sittingAlike`, the dog's sitting
-    /// commands are one in the check against the other commands.
+    /// commands are one in the check against the other commands; with `weighsTalk`, a phrase that leaves some speech
+    /// to silence is weighed against talk in that check as well.
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
-                     bool sittingAlike, Spellings spellingsIn)
+                     bool sittingAlike, bool weighsTalk, Spellings spellingsIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
-          hearAgain(hearAgain), sittingAlike(sittingAlike), spellings(std::move(spellingsIn)) {
+          hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk), spellings(std::move(spellingsIn)) {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
         SeedCepstralMean(decoder.get());
@@ -551,7 +562,7 @@ private:
             if (hearAgain && heard.leftToSilence > mostLeftToSilence) HearCutShortAgain(heard, before);
             text = heard.text;
             isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeftToSilence;
-            if (isPhrase && !Unmistakable(text, heard.score, before)) isPhrase = false;
+            if (isPhrase && !Unmistakable(text, heard.score, heard.leftToSilence, before)) isPhrase = false;
         }
         utterance.clear();
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
@@ -663,8 +674,9 @@ private:
     }
 
     /// Whether the phrase heard fits the utterance clearly better than any phrase of another command, heard again on
-    /// those phrases alone, from the same running mean.
-    bool Unmistakable(const std::string& heard, int32 score, const CepstralMeanState& before) {
+    /// those phrases alone, from the same running mean; and, where it leaves some speech to silence and talk is weighed
+    /// against it, better than talk too.
+    bool Unmistakable(const std::string& heard, int32 score, size_t leftToSilence, const CepstralMeanState& before) {
         std::set<std::string> same = PhrasesOfSameCommand(heard);
         if (sittingAlike && commands.contains(heard) && SitsTheDog(commands.at(heard)))
             for (const std::string& phrase : phraseList)
@@ -682,7 +694,11 @@ private:
             const double frames = double(utterance.size()) / 160;
             // What the talk loop spells as a phrase left out is talk; an overheard phrase is a rival as a phrase is.
             const bool rivalPhrase = phrases.contains(rival) || std::ranges::find(overheard, rival) != overheard.end();
-            unmistakable = same.contains(rival) || !rivalPhrase || double(score - rivalScore) >= RivalMargin * frames;
+            const double margin = double(score - rivalScore) / frames;
+            // A search that found no way through at all says nothing against the phrase.
+            const bool talkFitsNearly = weighsTalk && !rivalPhrase && !rival.empty() &&
+                                        leftToSilence >= SpeechLeftBesideTalk && margin < TalkMargin;
+            unmistakable = same.contains(rival) || (rivalPhrase ? margin >= RivalMargin : !talkFitsNearly);
         }
         after.Restore();
         return unmistakable;
@@ -763,7 +779,7 @@ private:
     std::map<std::string, double> odds;
     PhraseCommands commands;
     size_t mostLeftToSilence;
-    bool rumbleThroughout, hearAgain, sittingAlike;
+    bool rumbleThroughout, hearAgain, sittingAlike, weighsTalk;
     Spellings spellings;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
@@ -882,7 +898,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phrases), std::move(talk),
                                               std::move(overheard), std::move(odds), commands,
                                               english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english,
-                                              !english, english, std::move(spellings));
+                                              !english, english, english, std::move(spellings));
 }
 
 } // namespace Roviraz

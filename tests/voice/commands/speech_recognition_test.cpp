@@ -706,13 +706,16 @@ TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
 
 // A voice that sounds breathy to the model has most of a sentence taken for noise, and its first word fitted to a short
 // command; and talk that fits a short command in part leaves the rest of its speech to silence ("nice one" heard as
-// "wiener", "have a nice trip" as "hopp"): the sentence is talk all the same.
+// "wiener", "have a nice trip" as "hopp"), or leaves less of it but fits talk nearly as well ("please" heard as "come",
+// "thanks" as "stay"): the sentence is talk all the same.
 TEST_F(SpeechRecognition, HearsNoCommandInASentenceTakenMostlyForNoise) {
     const std::pair<const char*, const char*> talk[]{{"espeak:en-us+Andy", "this is my first time here"},
                                                      {"espeak:en-us+Andy", "put your laptop in the tray"},
                                                      {"espeak:en-us+Andy", "I forgot my charger at home"},
                                                      {"espeak:en", "nice one"},
-                                                     {"espeak:en-gb-scotland", "have a nice trip"}};
+                                                     {"espeak:en-gb-scotland", "have a nice trip"},
+                                                     {"espeak:en+travis -s 165", "please"},
+                                                     {"espeak:en-us-nyc", "thanks"}};
     for (const auto& [voice, said] : talk)
         for (const std::string& heard : Hear(*Recognizer(DogVoiceCommands()), WithSilence(Spoken(said, voice))))
             EXPECT_EQ(heard, "[unk]") << voice << " said \"" << said << "\"";
