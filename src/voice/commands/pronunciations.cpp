@@ -85,6 +85,11 @@ constexpr Pronunciation Words[]{
     Pronunciation{"such", "S OW CH", "English"},
     Pronunciation{"running", "R AH N IY NG", "English"},
     Pronunciation{"running", "R AH N IY N", "English"},
+    // Their "sure" comes out as the model's "shore" or "show", and passed for "jump" read with the short "u" above:
+    // twenty-four voices took it for "jump" three times, and now never, and heard every "jump" that they heard before.
+    Pronunciation{"sure", "SH OW R", "English"},
+    Pronunciation{"sure", "SH AO R", "English"},
+    Pronunciation{"sure", "SH OW", "English"},
     // The other languages' words as their speakers say them, in the nearest English phones: a nasal vowel is the vowel
     // and N, a rolled or uvular R is R, and a soft consonant is the hard one.
     // Spanish

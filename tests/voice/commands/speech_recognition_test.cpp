@@ -704,6 +704,14 @@ TEST_F(SpeechRecognition, HearsOrdinaryTalkAsNoCommand) {
     }
 }
 
+// Synthetic voices' "sure" sounds to the model like "shore" or "show", and fitted "jump", read with a short "u" as the
+// model's O, better than "sure" itself. Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsSureAsTalkAsSyntheticVoicesSayIt) {
+    for (const char* voice : {"espeak:en-us+klatt", "espeak:en+linda", "espeak:en-us+f2 -s 160"})
+        for (const std::string& heard : Hear(*Recognizer(GeneralVoiceCommands()), WithSilence(Spoken("sure", voice))))
+            EXPECT_EQ(heard, "[unk]") << voice << " said \"sure\"";
+}
+
 // A voice that sounds breathy to the model has most of a sentence taken for noise, and its first word fitted to a short
 // command; and talk that fits a short command in part leaves the rest of its speech to silence ("nice one" heard as
 // "wiener", "have a nice trip" as "hopp"), or leaves less of it but fits talk nearly as well ("please" heard as "come",
