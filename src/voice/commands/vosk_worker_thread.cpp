@@ -137,12 +137,12 @@ VoskWorkerThread::VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vect
 
 void VoskWorkerThread::EnqueueInputPacket(VoskInputPacket packet) {
     if (!state->isRunning) return GiveBack(packet);
-    ++state->given;
+    const uint64_t waiting = state->given++ - state->taken;
     if (!state->inputQueue.TryPush(packet)) {
         --state->given;
         return GiveBack(packet);
     }
-    state->workAvailable.Set();
+    if (waiting >= BacklogFrames) state->workAvailable.Set();
 }
 
 bool VoskWorkerThread::TryDequeueOutputPacket(VoskOutputPacket& packet) {
@@ -154,7 +154,9 @@ bool VoskWorkerThread::IsAlive() const {
 }
 
 bool VoskWorkerThread::IsCaughtUp() const {
-    return state->taken == state->given;
+    if (state->taken == state->given) return true;
+    state->workAvailable.Set();
+    return false;
 }
 
 bool VoskWorkerThread::Stop(bool block) {

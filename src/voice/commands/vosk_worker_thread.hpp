@@ -24,12 +24,16 @@ struct VoskOutputPacket {
 };
 
 /// Runs one recogniser on a thread of its own: audio goes in through one queue and results come out through another,
-/// and neither side ever waits for the other.
+/// and neither side ever waits for the other. The thread looks at its queue every 20 ms by itself, so that audio
+/// coming at the pace that it is spoken is queued without a wake-up, which would cost the game's thread a system call
+/// for every frame: what is said is heard at most one look later.
 class VoskWorkerThread {
 public:
     static constexpr int StopTimeoutMilliseconds = 3000;
-    /// The longest that the thread sleeps between looks at its queue, should a wake-up be missed.
+    /// How long the thread sleeps between looks at its queue: a voice frame's length.
     static constexpr int IdleWaitMilliseconds = 20;
+    /// Frames already waiting when another is queued, at which the thread is woken: audio comes faster than it looks.
+    static constexpr uint64_t BacklogFrames = 2;
 
     /// Starts the thread, which makes its recogniser from `model` on the grammar of the phrases.
     VoskWorkerThread(std::shared_ptr<SpeechModel> model, std::vector<std::string> keyPhrases, int maxAlternatives,
@@ -38,13 +42,15 @@ public:
     VoskWorkerThread& operator=(const VoskWorkerThread&) = delete;
     ~VoskWorkerThread() { Dispose(); }
 
-    /// Takes the packet's buffer; once stopped, it goes straight back to the pool.
+    /// Takes the packet's buffer; once stopped, it goes straight back to the pool. Wakes the thread only where
+    /// `BacklogFrames` are waiting already.
     void EnqueueInputPacket(VoskInputPacket packet);
     bool TryDequeueOutputPacket(VoskOutputPacket& packet);
     /// Asks the thread to end and, with `block`, waits up to 3 s for it. Whether it has ended.
     bool Stop(bool block);
     bool IsAlive() const;
-    /// Whether the recogniser has been made and has heard all the audio queued so far.
+    /// Whether the recogniser has been made and has heard all the audio queued so far. One that has not is woken, as
+    /// whoever asks is waiting for it.
     bool IsCaughtUp() const;
     /// Stops the thread and lets go of the model. A thread that would not end keeps what it uses to itself.
     void Dispose();

@@ -750,6 +750,41 @@ TEST_F(SpeechRecognition, AWorkerHearsOnItsOwnThreadAndGivesEveryBufferBack) {
     EXPECT_FALSE(worker.TryDequeueOutputPacket(result));
 }
 
+TEST_F(SpeechRecognition, AWorkerHearsAudioQueuedAsItIsSpokenWithoutBeingWoken) {
+    // A length of its own, so that the pool holds a frame's buffer again only once the worker has given it back.
+    constexpr size_t BufferLength = SamplesPerFrame + 7;
+    const auto waitUntilGivenBack = [](const int16_t* buffer) {
+        std::vector<std::vector<int16_t>> others;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (;;) {
+            std::vector<int16_t> rented = FixedLengthArrayPool<int16_t>::Rent(BufferLength);
+            if (rented.data() == buffer) {
+                FixedLengthArrayPool<int16_t>::Return(std::move(rented));
+                return true;
+            }
+            // Kept out of the pool until the frame is back, where it would be rented again in its place.
+            others.push_back(std::move(rented));
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    VoskWorkerThread worker(std::make_shared<SphinxSpeechModel>(*model), PhrasesOf(GeneralVoiceCommands()), 3, true);
+    const std::vector<int16_t> audio = WithSilence(Spoken("dance"));
+    // One frame at a time, each heard before the next comes: none finds another waiting, so only the worker's own
+    // looks at its queue take them.
+    for (size_t at = 0; at < audio.size(); at += SamplesPerFrame) {
+        std::vector<int16_t> buffer = FixedLengthArrayPool<int16_t>::Rent(BufferLength);
+        const size_t length = std::min(SamplesPerFrame, audio.size() - at);
+        std::copy_n(audio.begin() + long(at), length, buffer.begin());
+        const int16_t* queued = buffer.data();
+        worker.EnqueueInputPacket({std::move(buffer), int(length)});
+        ASSERT_TRUE(waitUntilGivenBack(queued)) << "the frame at " << at << " was never heard";
+    }
+    VoskOutputPacket result;
+    ASSERT_TRUE(worker.TryDequeueOutputPacket(result));
+    EXPECT_EQ(RecognitionResult(result.json).Phrases.at(0).Text, "dance");
+}
+
 // Not a test but the figures of how well the recogniser hears: run with --gtest_also_run_disabled_tests. The voices
 // and talk given in ROVIRAZ_MEASURE_VOICES and ROVIRAZ_MEASURE_TALK (separated by "|") replace the usual ones, for a
 // set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140", or be one of
