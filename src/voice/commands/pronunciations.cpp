@@ -90,6 +90,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"sure", "SH OW R", "English"},
     Pronunciation{"sure", "SH AO R", "English"},
     Pronunciation{"sure", "SH OW", "English"},
+    // Their F, soft and short, sounds to the model like its TH: "fetch" was heard as "gate" and sounds, and as "sit",
+    // and "freeze" as "three". Twenty-four voices heard 6 more of their 48, and 2 fewer wrong commands.
+    Pronunciation{"fetch", "TH EH CH", "English"},
+    Pronunciation{"freeze", "TH R IY Z", "English"},
     // The other languages' words as their speakers say them, in the nearest English phones: a nasal vowel is the vowel
     // and N, a rolled or uvular R is R, and a soft consonant is the hard one.
     // Spanish

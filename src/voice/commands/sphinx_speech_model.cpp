@@ -375,6 +375,13 @@ constexpr double RivalMargin = 0.5;
 constexpr size_t SpeechLeftBesideTalk = 8;
 constexpr double TalkMargin = 1.5;
 
+/// How much better an English phrase must fit than a reply, where a reply is the best other phrase: a reply is said
+/// alone as often as any command. Synthetic voices' "please" and "hey" fitted "freeze" and "fetch", read with the
+/// model's TH for their F, 0.56 and 0.67 a frame better than themselves, and were taken for them at half a point; at
+/// 0.75 neither was, and of the 742 commands that twenty-four voices said and the grammar heard right, one was refused
+/// ("let go", 0.53 ahead of "no").
+constexpr double ReplyMargin = 0.75;
+
 /// The dog's commands that it obeys alike, by sitting. To the English listener they are one command in the check
 /// against the others: English voices say "steh" as they say "stay", and one of them fitting nearly as well as the
 /// other is no wrong command.
@@ -501,7 +508,7 @@ class SphinxRecognizer final : public SpeechRecognizer {
 public:
     /// With `hearAgain`, the decoder has the search of the phrases alone; with `sittingAlike`, the dog's sitting
     /// commands are one in the check against the other commands; with `weighsTalk`, a phrase that leaves some speech
-    /// to silence is weighed against talk in that check as well.
+    /// to silence is weighed against talk in that check as well, and a reply counts for more in it.
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
@@ -698,7 +705,8 @@ private:
             // A search that found no way through at all says nothing against the phrase.
             const bool talkFitsNearly = weighsTalk && !rivalPhrase && !rival.empty() &&
                                         leftToSilence >= SpeechLeftBesideTalk && margin < TalkMargin;
-            unmistakable = same.contains(rival) || (rivalPhrase ? margin >= RivalMargin : !talkFitsNearly);
+            const double needed = weighsTalk && talk.replies.contains(rival) ? ReplyMargin : RivalMargin;
+            unmistakable = same.contains(rival) || (rivalPhrase ? margin >= needed : !talkFitsNearly);
         }
         after.Restore();
         return unmistakable;

@@ -386,6 +386,29 @@ TEST_F(SpeechRecognition, HearsShortVowelsAndAClosingIngAsSyntheticVoicesSayThem
     EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
 }
 
+// Synthetic voices' F, soft and short, sounds to the model like its TH: "fetch" was heard as "gate" and sounds or as
+// "sit", "freeze" as "three". A reply that then fits one of them nearly as well as itself is still talk. Each to a new
+// recogniser.
+TEST_F(SpeechRecognition, HearsASoftFAsTheModelHearsIt) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> commands[]{
+        {dog, "espeak:en-us+paul -p 60", "fetch"},
+        {dog, "espeak:en-029+john -s 150", "fetch"},
+        {dog, "espeak:en-029", "fetch"},
+        {general, "espeak:en+travis -s 165", "freeze"}};
+    const int heard = int(std::ranges::count_if(commands, [&](const auto& utterance) {
+        const auto& [table, voice, phrase] = utterance;
+        return IsHeardAsItsCommand(*table, voice, phrase);
+    }));
+    EXPECT_GE(heard, 3) << heard << " of " << std::size(commands);
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> talk[]{
+        {general, "espeak:en-us+klatt", "please"}, {dog, "espeak:en-gb-x-rp+belinda -s 190", "hey"}};
+    for (const auto& [table, voice, said] : talk)
+        for (const std::string& text : Hear(*Recognizer(*table), WithSilence(Spoken(said, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"" << said << "\"";
+}
+
 // What comes before a word is often digital silence, a push-to-talk key just pressed or a synthesiser's file, and the
 // word's quiet first sound after it, the H of "heel" or the S of "search", was heard as the burst of a T. Each to a new
 // recogniser.
