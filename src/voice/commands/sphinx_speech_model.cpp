@@ -206,7 +206,17 @@ std::string SpeltWord(const std::string& word, const std::string& phone) {
 struct TalkLoop {
     std::vector<std::string> words;
     std::set<std::string> replies;
+    double asPhrases = TalkAsPhrases;
 };
+
+/// How many phrases the loop of talk is as likely as, for the listeners of the languages where fewer than nine hear
+/// more: synthetic voices' Spanish and Portuguese commands fit their phrases' sounds loosely, and the loop took them.
+/// At 5, nine such voices in each language heard 0 and 2 more of their 160 commands and five others 2 and 6 more of
+/// their 200, and no more of their talk passed for a command; at 3 or 4, Spanish talk passed 4 to 6 times more. The
+/// other languages lose by it: at 5, French, German and Russian talk passed 1 to 3 times more, and at 7 or 13 their
+/// voices heard fewer commands.
+constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLanguages{
+    {{"Español", 5}, {"Português", 5}}};
 
 constexpr const char *GrammarSearch = "grammar", *PhrasesAloneSearch = "phrases alone", *ListeningSearch = "listening",
                      *RivalSearch = "rival", *RivalAloneSearch = "rival alone";
@@ -236,7 +246,7 @@ public:
         graph->start_state = Start;
         graph->final_state = End;
         const double talkShare =
-            talk || !leftOut.empty() ? TalkAsPhrases / (TalkAsPhrases + double(phrases.size())) : 0;
+            talk || !leftOut.empty() ? AsPhrases(talk) / (AsPhrases(talk) + double(phrases.size())) : 0;
         for (const std::string& phrase : phrases)
             if (!leftOut.contains(phrase)) {
                 const auto likelier = odds.find(phrase);
@@ -257,6 +267,8 @@ public:
 
 private:
     enum : int { Start, End, TalkStart, Talking, FirstPhraseState };
+
+    static double AsPhrases(const TalkLoop* talk) { return talk ? talk->asPhrases : TalkAsPhrases; }
 
     int32 Log(double probability) const { return int32(logmath_log(logMath, probability) * weight); }
 
@@ -822,6 +834,8 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     } else {
         talk.replies = {Replies.begin(), Replies.end()};
     }
+    for (const auto& [name, asPhrases] : TalkAsPhrasesOfLanguages)
+        if (name == language) talk.asPhrases = asPhrases;
     std::set<std::string> words = smallTalk;
     for (const std::string& phrase : phrases)
         for (std::string& word : WordsOf(phrase)) words.insert(std::move(word));

@@ -633,6 +633,32 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     EXPECT_GE(heard, 10) << heard << " of " << std::size(commands);
 }
 
+// Spanish and Portuguese commands whose sounds synthetic voices' own fit loosely, which the loop of talk took while it
+// was as likely as nine phrases, and talk that passed for "quieto" and "hopp" while it was as likely as three.
+TEST_F(SpeechRecognition, HearsSpanishAndPortugueseCommandsThatTheLoopTook) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {dog, 1, "espeak:es-419+m3 -p 35", "buen chico"},
+        {general, 1, "espeak:es+m4 -s 175", "alto"},
+        {dog, 1, "espeak:es+m5 -s 130 -p 40", "gib laut"},
+        {dog, 4, "espeak:pt", "fala"},
+        {dog, 4, "espeak:pt-br", "vem"},
+        {general, 4, "espeak:pt-br+f1 -s 165", "circulando"},
+        {general, 4, "espeak:pt-br+f5 -p 60", "parado"},
+        {dog, 4, "espeak:pt-br+f1 -s 165", "voraus"},
+        {dog, 4, "espeak:pt+m5 -s 130 -p 40", "komm"},
+        {dog, 4, "espeak:pt+m4 -s 175", "gib laut"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 9) << heard << " of " << std::size(commands);
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {general, 1, "espeak:es", "qué tal"},
+        {dog, 1, "espeak:es", "qué tal"},
+        {dog, 1, "espeak:es-419", "hola"},
+        {dog, 1, "espeak:es-419+m3 -p 35", "hola"}};
+    ExpectHeardAsTalk(talk);
+}
+
 // This model hears these Russian words as little more than their first vowel, which "да" fitted better than they did
 // while it was as likely as a phrase. Said alone, "да" is still talk, as is talk of short words that passed for a
 // command before the loop held them.
