@@ -9,8 +9,8 @@ NetDirectory::NetDirectory(World& owner) : world(owner) {
 }
 
 NetObject* NetDirectory::Find(uint32_t netId) const {
-    const auto found = spawned.find(netId);
-    NetObject* object = found == spawned.end() ? nullptr : found->second.Get();
+    const Ref<NetObject>* found = spawned.Find(netId);
+    NetObject* object = found ? found->Get() : nullptr;
     return object && (!object->isLeaving || showsLeaving) ? object : nullptr;
 }
 
@@ -21,8 +21,9 @@ NetComponent* NetDirectory::Find(uint32_t netId, uint8_t componentIndex) const {
 
 std::vector<Ref<NetObject>> NetDirectory::Spawned() const {
     std::vector<Ref<NetObject>> objects;
-    for (const auto& [netId, object] : spawned)
+    spawned.ForEach([&](uint32_t, const Ref<NetObject>& object) {
         if (object) objects.push_back(object);
+    });
     std::ranges::sort(objects, {}, [](const Ref<NetObject>& object) { return object->netId; });
     return objects;
 }
@@ -30,7 +31,7 @@ std::vector<Ref<NetObject>> NetDirectory::Spawned() const {
 void NetDirectory::Add(NetObject& object, uint32_t netId) {
     object.Bind();
     object.netId = netId;
-    spawned[netId] = object;
+    spawned.Set(netId, object);
     NoteChange();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/core/world.hpp"
+#include "replication/net_id_table.hpp"
 #include "replication/net_object.hpp"
 
 namespace Roviraz {
@@ -19,10 +18,10 @@ public:
     NetComponent* Find(uint32_t netId, uint8_t componentIndex) const;
     /// Oldest first, the leaving ones included.
     std::vector<Ref<NetObject>> Spawned() const;
-    size_t Count() const { return spawned.size(); }
+    size_t Count() const { return spawned.Size(); }
     void Add(NetObject& object, uint32_t netId);
     void Remove(const NetObject& object) {
-        spawned.erase(object.netId);
+        spawned.Erase(object.netId);
         NoteChange();
     }
     /// While the host's own client hears its queue, what the server has destroyed since is still there for it.
@@ -46,7 +45,7 @@ private:
     World& world;
     bool showsLeaving = false;
     uint64_t version = 1;
-    std::unordered_map<uint32_t, Ref<NetObject>> spawned;
+    NetIdTable<Ref<NetObject>> spawned;
     std::vector<Ref<NetObject>> sceneObjects;
 };
 
