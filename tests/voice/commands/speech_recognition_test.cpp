@@ -659,6 +659,21 @@ TEST_F(SpeechRecognition, HearsSpanishAndPortugueseCommandsThatTheLoopTook) {
     ExpectHeardAsTalk(talk);
 }
 
+// German "halt" as synthetic voices say it fitted "hallo" better than its own sounds while "hallo" was as likely as a
+// phrase; said alone, "hallo" is still talk.
+TEST_F(SpeechRecognition, HearsGermanHaltThatTheGreetingTook) {
+    const auto* general = &GeneralVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {general, 3, "espeak:de+m3 -p 35", "halt"},
+        {general, 3, "espeak:de+f1 -s 165", "halt"},
+        {general, 3, "espeak:de+m5 -s 130 -p 40", "halt"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 3) << heard << " of " << std::size(commands);
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {general, 3, "espeak:de", "hallo"}, {general, 3, "espeak:de+m3 -p 35", "hallo"}};
+    ExpectHeardAsTalk(talk);
+}
+
 // This model hears these Russian words as little more than their first vowel, which "да" fitted better than they did
 // while it was as likely as a phrase. Said alone, "да" is still talk, as is talk of short words that passed for a
 // command before the loop held them.
