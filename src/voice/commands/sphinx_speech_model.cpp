@@ -165,8 +165,11 @@ constexpr double TalkAsPhrases = 9, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 /// of talk fitted better, with a few sounds or a word of talk ("aus" as "those" or "old", "down" as "now" and a
 /// sound, "heel" as "tea" and an L), however closely they were said. At three times, ten synthetic voices missed 7 of
 /// their 10 "aus" where 8, 3 "down" where 5 and 1 "heel" where 4, and no more of their talk passed for a command.
-constexpr std::array<std::pair<std::string_view, double>, 3> LikelierEnglishPhrases{
-    {{"aus", 3}, {"down", 3}, {"heel", 3}}};
+/// "come", "let go" and "kennel" too ("come" as "cool", "let go" as "let's" and sounds, "kennel" as "tea" and a
+/// sound): fourteen other voices heard 3 more of their dog's words (a "komm" among them, heard as "come"), and no more
+/// of their talk passed for a command.
+constexpr std::array<std::pair<std::string_view, double>, 6> LikelierEnglishPhrases{
+    {{"aus", 3}, {"down", 3}, {"heel", 3}, {"come", 3}, {"let go", 3}, {"kennel", 3}}};
 
 /// Some English words' readings, each also spelt sound by sound as words of the phrase, as the loop of talk spells
 /// what it hears. The model has sounds of their own for a word's first and last sound and for a sound said alone, and

@@ -468,16 +468,18 @@ TEST_F(SpeechRecognition, HearsAPhraseWhoseSoundsAloneFitBetterThanItsWord) {
 }
 
 // Short dog's words that the loop of talk fits about as well as their own sounds ("down" as "now" and a sound, "heel"
-// as "tea" and an L, "aus" as "those"), each to a new recogniser.
+// as "tea" and an L, "aus" as "those", "come" as "cool"), each to a new recogniser.
 TEST_F(SpeechRecognition, HearsShortDogWordsThatTalkFitsAsWell) {
     const std::pair<const char*, const char*> said[]{{"awb", "down"},
                                                      {"espeak:en", "down"},
                                                      {"espeak:en-gb-x-rp", "heel"},
                                                      {"espeak:en-us", "heel"},
                                                      {"espeak:en-us+f2 -s 160", "heel"},
-                                                     {"rms", "aus"}};
+                                                     {"rms", "aus"},
+                                                     {"espeak:en-us+klatt", "come"},
+                                                     {"espeak:en+linda", "let go"}};
     const int heard = HeardAsSaid(DogVoiceCommands(), 0, said);
-    EXPECT_GE(heard, 5) << heard << " of " << std::size(said);
+    EXPECT_GE(heard, 7) << heard << " of " << std::size(said);
 }
 
 // A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
