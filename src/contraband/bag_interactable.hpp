@@ -49,11 +49,12 @@ public:
     SyncedList<StoredBagItem> storedItems{this};
 
     Command<NetRef<HeldItemInteractable>, NetRef<PlayerInteractor>> CmdStoreItemInsideBag{
-        this, &BagInteractable::ServerStore, From::Anyone};
+        this, "CmdStoreItemInsideBag", &BagInteractable::ServerStore, From::Anyone};
     /// These three are taken from the holder only.
-    Command<> CmdDumpOneContraband{this, &BagInteractable::ServerDumpOne, From::Anyone};
-    Command<> CmdDetonateBagBombOnInteract{this, &BagInteractable::ServerDetonateOnUse, From::Anyone};
-    Command<bool> CmdSetBlockState{this, &BagInteractable::ServerSetBlockState, From::Anyone};
+    Command<> CmdDumpOneContraband{this, "CmdDumpOneContraband", &BagInteractable::ServerDumpOne, From::Anyone};
+    Command<> CmdDetonateBagBombOnInteract{this, "CmdDetonateBagBombOnInteract", &BagInteractable::ServerDetonateOnUse,
+                                           From::Anyone};
+    Command<bool> CmdSetBlockState{this, "CmdSetBlockState", &BagInteractable::ServerSetBlockState, From::Anyone};
 
     /// Where the centre lies in the world, to the bit as the centre would give it, worked out from the bag alone. The
     /// dog's nose asks it of every bag in each physics step: a centre that nobody resolves costs a carrier who moves

@@ -45,10 +45,11 @@ public:
     /// Oldest first.
     SyncedList<StoredButtItem> storedItems{this};
 
-    Command<NetRef<HeldItemInteractable>, NetRef<PlayerInteractor>> CmdStore{this, &ButtStorage::ServerStore};
-    Command<> CmdDumpAll{this, &ButtStorage::ServerDumpAll};
+    Command<NetRef<HeldItemInteractable>, NetRef<PlayerInteractor>> CmdStore{this, "CmdStore",
+                                                                             &ButtStorage::ServerStore};
+    Command<> CmdDumpAll{this, "CmdDumpAll", &ButtStorage::ServerDumpAll};
     /// (storing)
-    Command<bool> CmdPlayButtSound{this, &ButtStorage::ServerPlayButtSound};
+    Command<bool> CmdPlayButtSound{this, "CmdPlayButtSound", &ButtStorage::ServerPlayButtSound};
 
     ButtStorage() { debugLogs = true; }
 
@@ -60,8 +61,9 @@ public:
     void ServerDumpAll();
 
 private:
-    Broadcast<bool> RpcPlayButtSound{this, &ButtStorage::PlayButtSound};
-    Broadcast<NetRef<HeldItemInteractable>> RpcApplyDumpTint{this, &ButtStorage::TintObjectMaterials};
+    Broadcast<bool> RpcPlayButtSound{this, "RpcPlayButtSound", &ButtStorage::PlayButtSound};
+    Broadcast<NetRef<HeldItemInteractable>> RpcApplyDumpTint{this, "RpcApplyDumpTint",
+                                                             &ButtStorage::TintObjectMaterials};
 
     void OnCreate() override;
     void OnStartLocalPlayer() override;

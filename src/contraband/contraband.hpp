@@ -38,9 +38,9 @@ public:
     void NotifySetOutline();
 
 private:
-    Broadcast<> RpcNotifyScanned{this, &Contraband::SetLocalScanned<true>};
-    Broadcast<> RpcResetScanned{this, &Contraband::SetLocalScanned<false>};
-    Broadcast<> RpcNotifySetOutline{this, &Contraband::SetOutline};
+    Broadcast<> RpcNotifyScanned{this, "RpcNotifyScanned", &Contraband::SetLocalScanned<true>};
+    Broadcast<> RpcResetScanned{this, "RpcResetScanned", &Contraband::SetLocalScanned<false>};
+    Broadcast<> RpcNotifySetOutline{this, "RpcNotifySetOutline", &Contraband::SetOutline};
 
     void OnCreate() override;
     void OnStart() override;

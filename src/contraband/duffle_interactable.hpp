@@ -34,10 +34,11 @@ public:
     SyncedList<uint32_t> hiddenPlayerNetIds{this};
 
     /// The first two are taken from the holder, the others from those inside.
-    Command<bool> CmdSetClimbInSfxState{this, &DuffleInteractable::ServerSetClimbInSfxState, From::Anyone};
-    Command<> CmdHideInDuffle{this, &DuffleInteractable::ServerHide, From::Anyone};
-    Command<Vec3> CmdApplyForce{this, &DuffleInteractable::ServerApplyForce, From::Anyone};
-    Command<> CmdExitBag{this, &DuffleInteractable::ServerOnExitRequested, From::Anyone};
+    Command<bool> CmdSetClimbInSfxState{this, "CmdSetClimbInSfxState", &DuffleInteractable::ServerSetClimbInSfxState,
+                                        From::Anyone};
+    Command<> CmdHideInDuffle{this, "CmdHideInDuffle", &DuffleInteractable::ServerHide, From::Anyone};
+    Command<Vec3> CmdApplyForce{this, "CmdApplyForce", &DuffleInteractable::ServerApplyForce, From::Anyone};
+    Command<> CmdExitBag{this, "CmdExitBag", &DuffleInteractable::ServerOnExitRequested, From::Anyone};
 
     bool ContainsAnyPeople() const { return !hiddenPlayerNetIds.IsEmpty(); }
     float GetClimbDurationSeconds() const;
@@ -45,9 +46,9 @@ public:
     bool ServerKickEveryoneOutOfBag();
 
 private:
-    Broadcast<bool> RpcSetClimbInSfxState{this, &DuffleInteractable::SetClimbInSfxState};
-    Targeted<> TargetHideInDuffle{this, &DuffleInteractable::EnterBag};
-    Targeted<> TargetExitBag{this, &DuffleInteractable::TumbleOut};
+    Broadcast<bool> RpcSetClimbInSfxState{this, "RpcSetClimbInSfxState", &DuffleInteractable::SetClimbInSfxState};
+    Targeted<> TargetHideInDuffle{this, "TargetHideInDuffle", &DuffleInteractable::EnterBag};
+    Targeted<> TargetExitBag{this, "TargetExitBag", &DuffleInteractable::TumbleOut};
 
     void OnCreate() override;
     void OnStopServer() override { ServerKickEveryoneOutOfBag(); }

@@ -14,7 +14,7 @@ public:
     Ref<AudioSource> audioSource;
     bool agentOnly = true;
 
-    Broadcast<> RpcSoundEffect{this, &BreakRoomControlsInteractable::PlaySoundEffect};
+    Broadcast<> RpcSoundEffect{this, "RpcSoundEffect", &BreakRoomControlsInteractable::PlaySoundEffect};
 
     bool CanInteract(Interactor& interactor) override;
     void ServerInteract(Interactor& interactor) override;

@@ -31,7 +31,7 @@ public:
     /// Soilings so far. A bag keeps it for a cone put inside.
     Synced<int> enshittifyRequestCount{this};
 
-    Command<> CmdEnshittify{this, &ConeEnshittification::ServerEnshittify, From::Anyone};
+    Command<> CmdEnshittify{this, "CmdEnshittify", &ConeEnshittification::ServerEnshittify, From::Anyone};
 
     /// The next soiling is the last.
     bool NextWillDestroy() const { return enshittifyRequestCount + 1 >= enshittificationMax; }

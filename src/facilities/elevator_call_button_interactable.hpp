@@ -28,8 +28,8 @@ public:
     /// Seconds between shutting the doors and setting off.
     float doorCloseDelay = 1.5f;
 
-    Broadcast<bool> RpcSoundEffect{this, &ElevatorCallButtonInteractable::PlaySoundEffect};
-    Broadcast<bool> RpcSetGlow{this, &ElevatorCallButtonInteractable::SetGlow};
+    Broadcast<bool> RpcSoundEffect{this, "RpcSoundEffect", &ElevatorCallButtonInteractable::PlaySoundEffect};
+    Broadcast<bool> RpcSetGlow{this, "RpcSetGlow", &ElevatorCallButtonInteractable::SetGlow};
 
     bool CanInteract(Interactor& interactor) override;
     void ServerInteract(Interactor& interactor) override;

@@ -18,7 +18,7 @@ public:
     Ref<ParticleSystem> twinkel;
     Ref<SceneObject> twinkleTransform;
 
-    Broadcast<Vec3> RpcTwinkle{this, &GoldenVendingMachine::Twinkle};
+    Broadcast<Vec3> RpcTwinkle{this, "RpcTwinkle", &GoldenVendingMachine::Twinkle};
 
     void ServerHide();
 

@@ -7,7 +7,7 @@ namespace Roviraz {
 /// Starts the match for the host, and tells anyone else why it will not.
 class KioskInteractable final : public Interactable {
 public:
-    Targeted<> TargetNotHost{this, &KioskInteractable::ShowRefusal};
+    Targeted<> TargetNotHost{this, "TargetNotHost", &KioskInteractable::ShowRefusal};
 
     bool CanInteract(Interactor& interactor) override;
     void ServerInteract(Interactor& interactor) override;

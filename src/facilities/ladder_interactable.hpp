@@ -41,10 +41,11 @@ public:
     /// The climber's progress, kept only for extension ladders.
     Synced<float> remoteProgress{this};
 
-    Command<> CmdDismount{this, &LadderInteractable::ServerDismount, From::Anyone};
-    Command<float> CmdSetRemoteProgress{this, &LadderInteractable::ServerSetRemoteProgress, From::Anyone};
-    Command<float> CmdPlayLadderSfx{this, &LadderInteractable::ServerPlayLadderSfx, From::Anyone};
-    Broadcast<float> RpcPlayLadderSfx{this, &LadderInteractable::PlayLadderSfx};
+    Command<> CmdDismount{this, "CmdDismount", &LadderInteractable::ServerDismount, From::Anyone};
+    Command<float> CmdSetRemoteProgress{this, "CmdSetRemoteProgress", &LadderInteractable::ServerSetRemoteProgress,
+                                        From::Anyone};
+    Command<float> CmdPlayLadderSfx{this, "CmdPlayLadderSfx", &LadderInteractable::ServerPlayLadderSfx, From::Anyone};
+    Broadcast<float> RpcPlayLadderSfx{this, "RpcPlayLadderSfx", &LadderInteractable::PlayLadderSfx};
 
     /// (old, new), on every peer once the climber has changed.
     Event<TovPlayer*, TovPlayer*> OnClimberChanged;

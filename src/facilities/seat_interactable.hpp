@@ -20,9 +20,9 @@ public:
 
     SyncedRef<Interactor> sitter{this, &SeatInteractable::DeltaSitter};
 
-    Command<> CmdStandUp{this, &SeatInteractable::ServerStandUp, From::Anyone};
+    Command<> CmdStandUp{this, "CmdStandUp", &SeatInteractable::ServerStandUp, From::Anyone};
     /// (targetNetId, isSitting, worldPos, worldRot)
-    Broadcast<uint32_t, bool, Vec3, Quat> RpcApplySitState{this, &SeatInteractable::ApplySitState};
+    Broadcast<uint32_t, bool, Vec3, Quat> RpcApplySitState{this, "RpcApplySitState", &SeatInteractable::ApplySitState};
 
     void ServerInteract(Interactor& interactor) override;
 

@@ -84,19 +84,20 @@ public:
     Synced<bool> isBroken{this, false, &SegwayInteractable::DeltaIsBroken};
 
     /// (expectedRider, eject, velocity)
-    Command<NetRef<PlayerInteractor>, bool, Vec3> CmdDismount{this, &SegwayInteractable::ServerDismountFrom,
-                                                              From::Anyone};
-    Command<> CmdBeep{this, &SegwayInteractable::ServerBeep, From::Anyone};
+    Command<NetRef<PlayerInteractor>, bool, Vec3> CmdDismount{this, "CmdDismount",
+                                                              &SegwayInteractable::ServerDismountFrom, From::Anyone};
+    Command<> CmdBeep{this, "CmdBeep", &SegwayInteractable::ServerBeep, From::Anyone};
     /// The rider ran somebody down: (victim, ragdollSeconds, extraVelocity) and (traveller, extraVelocity).
-    Command<NetRef<PlayerRagdollManager>, float, Vec3> CmdRamPlayer{this, &SegwayInteractable::ServerRamPlayer,
-                                                                    From::Anyone};
-    Command<NetRef<NpcRagdollManager>, Vec3> CmdRamTraveller{this, &SegwayInteractable::ServerRamTraveller,
-                                                             From::Anyone};
-    Broadcast<> RpcBeep{this, &SegwayInteractable::Beep};
-    Broadcast<> RpcCrash{this, &SegwayInteractable::Crash};
-    Broadcast<float> RpcPlaySkidSfx{this, &SegwayInteractable::PlaySkidSfx};
+    Command<NetRef<PlayerRagdollManager>, float, Vec3> CmdRamPlayer{this, "CmdRamPlayer",
+                                                                    &SegwayInteractable::ServerRamPlayer, From::Anyone};
+    Command<NetRef<NpcRagdollManager>, Vec3> CmdRamTraveller{this, "CmdRamTraveller",
+                                                             &SegwayInteractable::ServerRamTraveller, From::Anyone};
+    Broadcast<> RpcBeep{this, "RpcBeep", &SegwayInteractable::Beep};
+    Broadcast<> RpcCrash{this, "RpcCrash", &SegwayInteractable::Crash};
+    Broadcast<float> RpcPlaySkidSfx{this, "RpcPlaySkidSfx", &SegwayInteractable::PlaySkidSfx};
     /// (position, radius, force, upwardsModifier)
-    Broadcast<Vec3, float, float, float> RpcExplosionForce{this, &SegwayInteractable::ApplyExplosionForce};
+    Broadcast<Vec3, float, float, float> RpcExplosionForce{this, "RpcExplosionForce",
+                                                           &SegwayInteractable::ApplyExplosionForce};
 
     /// Those started on this client.
     static const RefList<SegwayInteractable>& SegwayInteractables() { return Instances(); }

@@ -34,8 +34,9 @@ public:
     Synced<bool> lowerDoorsOpen{this, false, &SimpleElevatorPlatform::OnLowerDoorsChanged};
     Synced<bool> upperDoorsOpen{this, false, &SimpleElevatorPlatform::OnUpperDoorsChanged};
 
-    Broadcast<> RpcStartMovingAudio{this, &SimpleElevatorPlatform::StartMovingAudio};
-    Broadcast<> RpcStopMovingAudioAndArrive{this, &SimpleElevatorPlatform::StopMovingAudioAndArrive};
+    Broadcast<> RpcStartMovingAudio{this, "RpcStartMovingAudio", &SimpleElevatorPlatform::StartMovingAudio};
+    Broadcast<> RpcStopMovingAudioAndArrive{this, "RpcStopMovingAudioAndArrive",
+                                            &SimpleElevatorPlatform::StopMovingAudioAndArrive};
 
     SimpleElevatorPlatform() { debugLogs = true; }
 

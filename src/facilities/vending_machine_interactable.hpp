@@ -84,10 +84,10 @@ public:
     Synced<float> targetMagnitude{this, {}, &VendingMachineInteractable::WakeTilt};
     Synced<VendingMachineStatus> status{this, VendingMachineStatus::Ready, &VendingMachineInteractable::DeltaStatus};
 
-    Broadcast<> RpcInsertCoin{this, &VendingMachineInteractable::PlayInsertCoin};
-    Broadcast<> RpcDispenseSfx{this, &VendingMachineInteractable::PlayDispense};
-    Broadcast<> RpcImpactSfx{this, &VendingMachineInteractable::PlayImpact};
-    Targeted<> TargetSayCantAfford{this, &VendingMachineInteractable::SayCantAfford};
+    Broadcast<> RpcInsertCoin{this, "RpcInsertCoin", &VendingMachineInteractable::PlayInsertCoin};
+    Broadcast<> RpcDispenseSfx{this, "RpcDispenseSfx", &VendingMachineInteractable::PlayDispense};
+    Broadcast<> RpcImpactSfx{this, "RpcImpactSfx", &VendingMachineInteractable::PlayImpact};
+    Targeted<> TargetSayCantAfford{this, "TargetSayCantAfford", &VendingMachineInteractable::SayCantAfford};
 
     /// On the server, after a vend's last item.
     Event<> onServerVendingComplete;

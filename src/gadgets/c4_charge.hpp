@@ -27,7 +27,7 @@ public:
 
     /// The detonator that placed it; 0 for none.
     Synced<uint32_t> detonatorNetId{this};
-    Broadcast<> RpcExplode{this, &C4Charge::PlayExplosion};
+    Broadcast<> RpcExplode{this, "RpcExplode", &C4Charge::PlayExplosion};
 
     Vec3 ExplosionPosition() const;
     void ServerInitialize(const NetComponent& detonator);

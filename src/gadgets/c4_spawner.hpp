@@ -34,8 +34,9 @@ public:
     float detonationInterval = 0.25f;
     bool debugDraw = true;
 
-    Command<NetRef<C4DetonatorHeldItem>, Vec3, Vec3, NetRef<NetComponent>> CmdSpawnC4{this, &C4Spawner::ServerSpawnC4};
-    Command<NetRef<C4DetonatorHeldItem>> CmdDetonate{this, &C4Spawner::ServerDetonate};
+    Command<NetRef<C4DetonatorHeldItem>, Vec3, Vec3, NetRef<NetComponent>> CmdSpawnC4{this, "CmdSpawnC4",
+                                                                                      &C4Spawner::ServerSpawnC4};
+    Command<NetRef<C4DetonatorHeldItem>> CmdDetonate{this, "CmdDetonate", &C4Spawner::ServerDetonate};
 
     C4Spawner() { debugLogs = true; }
 

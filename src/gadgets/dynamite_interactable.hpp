@@ -47,14 +47,14 @@ public:
     Ref<SceneObject> centerOffsetTransform;
 
     Synced<DynamiteState> dynamiteState{this, DynamiteState::Unlit, &DynamiteInteractable::DeltaDynamiteState};
-    Command<> CmdSparkUp{this, &DynamiteInteractable::ServerOnClicked, From::Anyone};
-    Command<> CmdDoChainReact{this, &DynamiteInteractable::ServerOnShot, From::Anyone};
-    Broadcast<> RpcPlaySparkUpSfx{this, &DynamiteInteractable::PlaySparkUpSfx};
-    Broadcast<> RpcPrimaryFuseFx{this, &DynamiteInteractable::PlayPrimaryFuse};
-    Broadcast<> RpcPrimaryFuseFxStop{this, &DynamiteInteractable::PlayFizzle};
-    Broadcast<> RpcSecondaryFuseFx{this, &DynamiteInteractable::PlaySecondaryFuse};
-    Broadcast<> RpcSecondaryFuseFxStop{this, &DynamiteInteractable::StopSecondaryFuse};
-    Broadcast<> RpcExplode{this, &DynamiteInteractable::PlayExplosion};
+    Command<> CmdSparkUp{this, "CmdSparkUp", &DynamiteInteractable::ServerOnClicked, From::Anyone};
+    Command<> CmdDoChainReact{this, "CmdDoChainReact", &DynamiteInteractable::ServerOnShot, From::Anyone};
+    Broadcast<> RpcPlaySparkUpSfx{this, "RpcPlaySparkUpSfx", &DynamiteInteractable::PlaySparkUpSfx};
+    Broadcast<> RpcPrimaryFuseFx{this, "RpcPrimaryFuseFx", &DynamiteInteractable::PlayPrimaryFuse};
+    Broadcast<> RpcPrimaryFuseFxStop{this, "RpcPrimaryFuseFxStop", &DynamiteInteractable::PlayFizzle};
+    Broadcast<> RpcSecondaryFuseFx{this, "RpcSecondaryFuseFx", &DynamiteInteractable::PlaySecondaryFuse};
+    Broadcast<> RpcSecondaryFuseFxStop{this, "RpcSecondaryFuseFxStop", &DynamiteInteractable::StopSecondaryFuse};
+    Broadcast<> RpcExplode{this, "RpcExplode", &DynamiteInteractable::PlayExplosion};
 
     static const RefList<DynamiteInteractable>& DynamiteInstances();
     /// Spawns a stick that goes off on the next frame.

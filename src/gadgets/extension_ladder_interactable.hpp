@@ -28,7 +28,8 @@ public:
     Ref<LadderInteractable> ladder;
 
     Synced<bool> isExtended{this, false, &ExtensionLadderInteractable::DeltaIsExtended};
-    Command<> CmdToggleExtension{this, &ExtensionLadderInteractable::ServerToggleExtension, From::Anyone};
+    Command<> CmdToggleExtension{this, "CmdToggleExtension", &ExtensionLadderInteractable::ServerToggleExtension,
+                                 From::Anyone};
 
     LadderInteractable* Ladder() const { return ladder; }
     /// From 0, retracted, to 1, extended, as this peer shows it.

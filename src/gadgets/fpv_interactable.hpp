@@ -40,12 +40,15 @@ public:
     SyncedRef<TovPlayer> flyer{this, &FpvInteractable::OnFlyerChanged};
     Synced<bool> exploded{this, false, &FpvInteractable::OnExplodedChanged};
 
-    Command<> CmdLaunch{this, &FpvInteractable::ServerLaunch, From::Anyone};
-    Command<Vec3> CmdApplyForce{this, &FpvInteractable::ServerApplyForce, From::Anyone};
-    Command<float, float> CmdApplyLookInput{this, &FpvInteractable::ServerApplyLookInput, From::Anyone};
-    Command<bool> CmdSetVerticalAccelerationState{this, &FpvInteractable::ServerSetVerticalAcceleration, From::Anyone};
+    Command<> CmdLaunch{this, "CmdLaunch", &FpvInteractable::ServerLaunch, From::Anyone};
+    Command<Vec3> CmdApplyForce{this, "CmdApplyForce", &FpvInteractable::ServerApplyForce, From::Anyone};
+    Command<float, float> CmdApplyLookInput{this, "CmdApplyLookInput", &FpvInteractable::ServerApplyLookInput,
+                                            From::Anyone};
+    Command<bool> CmdSetVerticalAccelerationState{this, "CmdSetVerticalAccelerationState",
+                                                  &FpvInteractable::ServerSetVerticalAcceleration, From::Anyone};
     /// (impact speed, point)
-    Command<float, Vec3> CmdReportImpactExplosion{this, &FpvInteractable::ServerReportImpact, From::Anyone};
+    Command<float, Vec3> CmdReportImpactExplosion{this, "CmdReportImpactExplosion",
+                                                  &FpvInteractable::ServerReportImpact, From::Anyone};
 
     /// None before the launch and after the blast.
     TovPlayer* Flyer() const;

@@ -26,8 +26,9 @@ public:
 
     Synced<bool> wasShot{this};
     /// (position, rotation, target)
-    Command<Vec3, Quat, Vec3> CmdShootMissile{this, &JavelinInteractable::ServerShootMissile, From::Anyone};
-    Broadcast<Vec3, Quat, Vec3> RpcShootMissile{this, &JavelinInteractable::HearShot};
+    Command<Vec3, Quat, Vec3> CmdShootMissile{this, "CmdShootMissile", &JavelinInteractable::ServerShootMissile,
+                                              From::Anyone};
+    Broadcast<Vec3, Quat, Vec3> RpcShootMissile{this, "RpcShootMissile", &JavelinInteractable::HearShot};
 
     /// Flies a missile from here, and on the host lets go of the launcher and locks it.
     void SharedShootMissile(Vec3 position, Quat rotation, Vec3 targetPosition);

@@ -22,9 +22,10 @@ public:
 
     Synced<bool> isSpraying{this, false, &PepperSprayInteractable::DeltaIsSpraying};
     Synced<float> currentVolume{this, 1, &PepperSprayInteractable::DeltaVolume};
-    Command<bool> CmdSetSprayState{this, &PepperSprayInteractable::ServerSetSprayState, From::Anyone};
+    Command<bool> CmdSetSprayState{this, "CmdSetSprayState", &PepperSprayInteractable::ServerSetSprayState,
+                                   From::Anyone};
     /// (multiplier) to the victim.
-    Targeted<float> TargetSprayHitEffect{this, &PepperSprayInteractable::LocalSprayHitEffect};
+    Targeted<float> TargetSprayHitEffect{this, "TargetSprayHitEffect", &PepperSprayInteractable::LocalSprayHitEffect};
 
     /// Seconds sprayed so far: the host's, kept through drops and through bags and bodies.
     float SprayTime() const { return sprayTime; }

@@ -72,15 +72,18 @@ public:
     Event<> onWeaponTriggered;
 
     // Victims are named by their network id.
-    Command<Vec3, Quat> CmdSpawnProjectile{this, &RaycastWeapon::ServerSpawnProjectile};
-    Command<uint32_t> CmdNotifyVictimTranq{this, &RaycastWeapon::ServerTranquilize};
+    Command<Vec3, Quat> CmdSpawnProjectile{this, "CmdSpawnProjectile", &RaycastWeapon::ServerSpawnProjectile};
+    Command<uint32_t> CmdNotifyVictimTranq{this, "CmdNotifyVictimTranq", &RaycastWeapon::ServerTranquilize};
     /// (hitRoot, path, worldPoint, worldNormal)
-    Command<uint32_t, std::string, Vec3, Vec3> CmdSpawnStickyImpact{this, &RaycastWeapon::ServerStickDart};
-    Command<> CmdJailSelfForNpcHit{this, &RaycastWeapon::ServerPunishOfficer};
-    Command<> CmdSmugglerAttackedCivilian{this, &RaycastWeapon::ServerLogSmugglersAttack};
-    Command<NetRef<PlayerName>> CmdPlayerAttackedPlayer{this, &RaycastWeapon::ServerLogAttackOnPlayer};
+    Command<uint32_t, std::string, Vec3, Vec3> CmdSpawnStickyImpact{this, "CmdSpawnStickyImpact",
+                                                                    &RaycastWeapon::ServerStickDart};
+    Command<> CmdJailSelfForNpcHit{this, "CmdJailSelfForNpcHit", &RaycastWeapon::ServerPunishOfficer};
+    Command<> CmdSmugglerAttackedCivilian{this, "CmdSmugglerAttackedCivilian",
+                                          &RaycastWeapon::ServerLogSmugglersAttack};
+    Command<NetRef<PlayerName>> CmdPlayerAttackedPlayer{this, "CmdPlayerAttackedPlayer",
+                                                        &RaycastWeapon::ServerLogAttackOnPlayer};
     /// (victim, lookDirection)
-    Command<uint32_t, Vec3> CmdRagdollTarget{this, &RaycastWeapon::ServerKnockDown};
+    Command<uint32_t, Vec3> CmdRagdollTarget{this, "CmdRagdollTarget", &RaycastWeapon::ServerKnockDown};
 
     RaycastWeapon() { debugLogs = true; }
 

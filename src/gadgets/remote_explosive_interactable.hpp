@@ -32,8 +32,8 @@ public:
 
     /// Set on the host once a detonation or a chain reaction is taken, for good.
     Synced<bool> serverHasExploded{this};
-    Command<> CmdDetonate{this, &RemoteExplosiveInteractable::ServerOnDetonate, From::Anyone};
-    Broadcast<> RpcExplode{this, &RemoteExplosiveInteractable::PlayExplosion};
+    Command<> CmdDetonate{this, "CmdDetonate", &RemoteExplosiveInteractable::ServerOnDetonate, From::Anyone};
+    Broadcast<> RpcExplode{this, "RpcExplode", &RemoteExplosiveInteractable::PlayExplosion};
 
     /// Raised on the host when it blows.
     Event<> OnServerExploded;

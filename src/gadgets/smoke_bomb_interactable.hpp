@@ -26,7 +26,7 @@ public:
     Synced<bool> isSmoking{this, false, &SmokeBombInteractable::DeltaIsSmoking};
     Synced<float> rateOverTimeMultiplier{this, 0, &SmokeBombInteractable::DeltaRateOverTimeMultiplier};
     /// From the holder, or with `immediate` from a shooter whose weapon knocks down.
-    Command<bool> CmdActivate{this, &SmokeBombInteractable::AdmitActivate, From::Anyone};
+    Command<bool> CmdActivate{this, "CmdActivate", &SmokeBombInteractable::AdmitActivate, From::Anyone};
 
     bool IsActivated() const { return isActivated; }
     /// Pulls the pin; `immediate` skips the wait for the drop and the delay. A bomb goes off once.

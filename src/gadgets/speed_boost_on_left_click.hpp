@@ -26,10 +26,10 @@ public:
     float destroyAfterSeconds = 1.5f;
 
     Synced<bool> hasBeenUsed{this};
-    Command<> CmdUseItem{this, &SpeedBoostOnLeftClick::ServerUseItem, From::Anyone};
-    Broadcast<> RpcPlayUseSfx{this, &SpeedBoostOnLeftClick::PlayUseSfx};
+    Command<> CmdUseItem{this, "CmdUseItem", &SpeedBoostOnLeftClick::ServerUseItem, From::Anyone};
+    Broadcast<> RpcPlayUseSfx{this, "RpcPlayUseSfx", &SpeedBoostOnLeftClick::PlayUseSfx};
     /// To the drinker, whose own client moves it.
-    Targeted<> TargetDrink{this, &SpeedBoostOnLeftClick::LocalDrink};
+    Targeted<> TargetDrink{this, "TargetDrink", &SpeedBoostOnLeftClick::LocalDrink};
 
     /// Used, or asked for here: either way it can no longer be hidden.
     bool LocalHasBeenUsed() const { return hasBeenUsed || useRequested; }

@@ -12,8 +12,8 @@ public:
     const Template* taserVfxPrefab = nullptr;
     float lifetime = 2;
 
-    Command<Vec3> CmdSpawnTaserVfx{this, &TaserVfxSpawner::ServerRelay, From::Anyone};
-    Broadcast<Vec3> RpcSpawnTaserVfx{this, &TaserVfxSpawner::SpawnTaserVfx};
+    Command<Vec3> CmdSpawnTaserVfx{this, "CmdSpawnTaserVfx", &TaserVfxSpawner::ServerRelay, From::Anyone};
+    Broadcast<Vec3> RpcSpawnTaserVfx{this, "RpcSpawnTaserVfx", &TaserVfxSpawner::SpawnTaserVfx};
 
 private:
     void OnStartClient() override { ClaimInstance(); }

@@ -17,8 +17,8 @@ public:
     std::vector<Ref<SceneObject>> Stars;
 
     Synced<bool> starsOn{this, false, &Tranquilizer::OnStarsSynced};
-    Targeted<> TargetStartTranquilize{this, &Tranquilizer::StartTranquilize};
-    Command<bool> CmdSetStars{this, &Tranquilizer::ServerSetStars};
+    Targeted<> TargetStartTranquilize{this, "TargetStartTranquilize", &Tranquilizer::StartTranquilize};
+    Command<bool> CmdSetStars{this, "CmdSetStars", &Tranquilizer::ServerSetStars};
 
     float TotalTranqTime() const { return timeToFullyTranquilized + timeAtMax + timeToRecover; }
     /// A second dose builds on what is left of the first.

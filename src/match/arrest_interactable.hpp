@@ -28,15 +28,17 @@ public:
     /// Seconds by which the arrester's reports come further apart than `IsHoldingNotifyPeriod`, as a machine whose
     /// frames are longer than that sends one a frame; the body stays down that much longer after each report.
     Synced<float> holdingNotifyLag{this, 0};
-    Targeted<NetRef<PlayerTeleporter>> TargetStartArrest{this, &ArrestInteractable::StartHold};
+    Targeted<NetRef<PlayerTeleporter>> TargetStartArrest{this, "TargetStartArrest", &ArrestInteractable::StartHold};
     /// (seconds since the arrester's last report, or since the hold began)
-    Command<float> CmdNotifyIsHolding{this, &ArrestInteractable::ServerNoteHold, From::Anyone};
-    Command<float> CmdShowSpottedIcon{this, &ArrestInteractable::ServerShowSpottedIcon, From::Anyone};
-    Broadcast<float> RpcShowSpottedIcon{this, &ArrestInteractable::ShowSpottedIcon};
-    Command<NetRef<PlayerInteractor>> CmdDropAndDestroy{this, &ArrestInteractable::ServerUseUpInterrogator,
-                                                        From::Anyone};
+    Command<float> CmdNotifyIsHolding{this, "CmdNotifyIsHolding", &ArrestInteractable::ServerNoteHold, From::Anyone};
+    Command<float> CmdShowSpottedIcon{this, "CmdShowSpottedIcon", &ArrestInteractable::ServerShowSpottedIcon,
+                                      From::Anyone};
+    Broadcast<float> RpcShowSpottedIcon{this, "RpcShowSpottedIcon", &ArrestInteractable::ShowSpottedIcon};
+    Command<NetRef<PlayerInteractor>> CmdDropAndDestroy{this, "CmdDropAndDestroy",
+                                                        &ArrestInteractable::ServerUseUpInterrogator, From::Anyone};
     /// (teleporter, usedInterrogator); the server jails this player whichever teleporter is named.
-    Command<NetRef<PlayerTeleporter>, bool> CmdArrest{this, &ArrestInteractable::ServerArrest, From::Anyone};
+    Command<NetRef<PlayerTeleporter>, bool> CmdArrest{this, "CmdArrest", &ArrestInteractable::ServerArrest,
+                                                      From::Anyone};
 
     /// Not counting the report's way from the host, which over a slow link would make a steady hold look broken.
     float TimeSinceLastHoldingNotify() const {

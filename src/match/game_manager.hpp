@@ -63,13 +63,14 @@ public:
     Synced<bool> isBoardingWindow{this, false, &GameManager::OnIsBoardingWindowChanged};
 
     /// Only the host's own request counts.
-    Command<> CmdRequestStartGame{this, &GameManager::ServerStartGame, From::Anyone};
-    Command<> CmdRequestResetToLobby{this, &GameManager::ServerOnResetRequested, From::Anyone};
-    Broadcast<> RpcStartGame{this, &GameManager::PlayStart};
+    Command<> CmdRequestStartGame{this, "CmdRequestStartGame", &GameManager::ServerStartGame, From::Anyone};
+    Command<> CmdRequestResetToLobby{this, "CmdRequestResetToLobby", &GameManager::ServerOnResetRequested,
+                                     From::Anyone};
+    Broadcast<> RpcStartGame{this, "RpcStartGame", &GameManager::PlayStart};
     /// (newContrabandAmount, soundIndex)
-    Broadcast<int, int> RpcOnContrabandThrough{this, &GameManager::PlayContrabandThrough};
-    Broadcast<EndReason> RpcEndGame{this, &GameManager::PlayEnd};
-    Broadcast<> RpcResetLobbyUI{this, &GameManager::ResetLobbyUI};
+    Broadcast<int, int> RpcOnContrabandThrough{this, "RpcOnContrabandThrough", &GameManager::PlayContrabandThrough};
+    Broadcast<EndReason> RpcEndGame{this, "RpcEndGame", &GameManager::PlayEnd};
+    Broadcast<> RpcResetLobbyUI{this, "RpcResetLobbyUI", &GameManager::ResetLobbyUI};
 
     static Event<>& OnGameStart();
     /// At the lobby reset, not at the end of the match.

@@ -24,7 +24,7 @@ public:
     Ref<AudioSource> doorSlamSfx;
 
     Synced<double> lastPressNetworkTime{this, LongAgo};
-    Broadcast<> RpcPlayDoorSlam{this, &LockdownButtonInteractable::PlayDoorSlam};
+    Broadcast<> RpcPlayDoorSlam{this, "RpcPlayDoorSlam", &LockdownButtonInteractable::PlayDoorSlam};
 
     static const RefList<LockdownButtonInteractable>& LockdownInstances() { return Instances(); }
     static bool IsAnyLockdownActive();

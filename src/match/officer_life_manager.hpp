@@ -17,7 +17,7 @@ public:
     /// (lost, remaining)
     Event<int, int> OnLivesChanged;
 
-    Targeted<int> TargetShowLivesLost{this, &OfficerLifeManager::SetLivesLost};
+    Targeted<int> TargetShowLivesLost{this, "TargetShowLivesLost", &OfficerLifeManager::SetLivesLost};
 
     OfficerLifeManager() { debugLogs = true; }
 

@@ -60,7 +60,8 @@ public:
 
     Synced<bool> isAgent{this, false, &PlayerModeManager::DeltaIsAgent};
     Synced<double> agentVisionEndTimeSynced{this, -1};
-    Command<double> CmdSetAgentVisionEndTime{this, &PlayerModeManager::ServerSetAgentVisionEndTime};
+    Command<double> CmdSetAgentVisionEndTime{this, "CmdSetAgentVisionEndTime",
+                                             &PlayerModeManager::ServerSetAgentVisionEndTime};
 
     static int GetPlayerCount() { return Instances().Count(); }
     static int GetAgentCount();

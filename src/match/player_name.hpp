@@ -29,26 +29,30 @@ public:
     /// The owner flips it with the comma key.
     Synced<bool> isMerrow{this};
 
-    Command<std::string, uint64_t> CmdSetPlayerName{this, &PlayerName::ServerSetPlayerName};
-    Command<int> CmdSetPingMs{this, &PlayerName::ServerSetPingMs};
-    Command<bool> CmdSetIsMerrow{this, &PlayerName::ServerSetIsMerrow};
-    Command<> CmdResetStarsSmuggled{this, &PlayerName::ServerResetStarsSmuggled};
-    Command<> CmdResetSmugglersArrested{this, &PlayerName::ServerResetSmugglersArrested};
-    Command<int> CmdSetMoney{this, &PlayerName::ServerTakeStoredMoney};
-    Command<int> CmdSetLifetimeWins{this, &PlayerName::ServerTakeLifetimeWins};
-    Command<int> CmdAddStarsSmuggled{this, &PlayerName::ServerConfirmStars};
-    Command<int> CmdAddSmugglersArrested{this, &PlayerName::ServerConfirmArrests};
+    Command<std::string, uint64_t> CmdSetPlayerName{this, "CmdSetPlayerName", &PlayerName::ServerSetPlayerName};
+    Command<int> CmdSetPingMs{this, "CmdSetPingMs", &PlayerName::ServerSetPingMs};
+    Command<bool> CmdSetIsMerrow{this, "CmdSetIsMerrow", &PlayerName::ServerSetIsMerrow};
+    Command<> CmdResetStarsSmuggled{this, "CmdResetStarsSmuggled", &PlayerName::ServerResetStarsSmuggled};
+    Command<> CmdResetSmugglersArrested{this, "CmdResetSmugglersArrested", &PlayerName::ServerResetSmugglersArrested};
+    Command<int> CmdSetMoney{this, "CmdSetMoney", &PlayerName::ServerTakeStoredMoney};
+    Command<int> CmdSetLifetimeWins{this, "CmdSetLifetimeWins", &PlayerName::ServerTakeLifetimeWins};
+    Command<int> CmdAddStarsSmuggled{this, "CmdAddStarsSmuggled", &PlayerName::ServerConfirmStars};
+    Command<int> CmdAddSmugglersArrested{this, "CmdAddSmugglersArrested", &PlayerName::ServerConfirmArrests};
 
     /// From developers only.
-    Command<> CmdDevBeginBoarding{this, &PlayerName::ServerDevCall<&GameManager::ServerBeginBoarding>};
-    Command<> CmdDevEndBoarding{this, &PlayerName::ServerDevCall<&GameManager::ServerEndBoarding>};
-    Command<> CmdDevEndGameCopsWin{this, &PlayerName::ServerDevCall<&GameManager::ServerTimeWarpEndGameCopsWin>};
-    Command<> CmdDevEndGameSmugglersWin{this,
+    Command<> CmdDevBeginBoarding{this, "CmdDevBeginBoarding",
+                                  &PlayerName::ServerDevCall<&GameManager::ServerBeginBoarding>};
+    Command<> CmdDevEndBoarding{this, "CmdDevEndBoarding", &PlayerName::ServerDevCall<&GameManager::ServerEndBoarding>};
+    Command<> CmdDevEndGameCopsWin{this, "CmdDevEndGameCopsWin",
+                                   &PlayerName::ServerDevCall<&GameManager::ServerTimeWarpEndGameCopsWin>};
+    Command<> CmdDevEndGameSmugglersWin{this, "CmdDevEndGameSmugglersWin",
                                         &PlayerName::ServerDevCall<&GameManager::ServerTimeWarpEndGameSmugglersWin>};
-    Command<> CmdDevEndGameNoWinners{this, &PlayerName::ServerDevCall<&GameManager::ServerEndGameNoWinners>};
-    Command<> CmdDevResetMoney{this, &PlayerName::ServerDevResetMoney};
-    Command<int> CmdDevCreditAllPlayers{this, &PlayerName::ServerDevCreditAllPlayers};
-    Command<std::string> CmdDevSpawnInteractable{this, &PlayerName::ServerDevSpawnInteractable};
+    Command<> CmdDevEndGameNoWinners{this, "CmdDevEndGameNoWinners",
+                                     &PlayerName::ServerDevCall<&GameManager::ServerEndGameNoWinners>};
+    Command<> CmdDevResetMoney{this, "CmdDevResetMoney", &PlayerName::ServerDevResetMoney};
+    Command<int> CmdDevCreditAllPlayers{this, "CmdDevCreditAllPlayers", &PlayerName::ServerDevCreditAllPlayers};
+    Command<std::string> CmdDevSpawnInteractable{this, "CmdDevSpawnInteractable",
+                                                 &PlayerName::ServerDevSpawnInteractable};
 
     /// After one has joined or left `Instances()`.
     static Event<>& OnInstancesChanged();
@@ -67,9 +71,9 @@ public:
     void ServerCreditWithArrests(int count);
 
 private:
-    Targeted<> TargetCreditWithWin{this, &PlayerName::StoreWin};
-    Targeted<int> TargetCreditWithStars{this, &PlayerName::ConfirmStars};
-    Targeted<int> TargetCreditWithArrests{this, &PlayerName::ConfirmArrests};
+    Targeted<> TargetCreditWithWin{this, "TargetCreditWithWin", &PlayerName::StoreWin};
+    Targeted<int> TargetCreditWithStars{this, "TargetCreditWithStars", &PlayerName::ConfirmStars};
+    Targeted<int> TargetCreditWithArrests{this, "TargetCreditWithArrests", &PlayerName::ConfirmArrests};
 
     void OnCreate() override;
     void OnStartClient() override;

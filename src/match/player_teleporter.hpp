@@ -31,16 +31,17 @@ public:
 
     /// Each names this player's own role component. The first counts only in the lobby; the second also evens out a
     /// match.
-    Command<Role, bool> CmdSetIsAgent{this, &PlayerTeleporter::ServerChooseSide};
-    Command<Role, bool> CmdForceSetIsAgent{this, &PlayerTeleporter::ServerBalanceSides};
+    Command<Role, bool> CmdSetIsAgent{this, "CmdSetIsAgent", &PlayerTeleporter::ServerChooseSide};
+    Command<Role, bool> CmdForceSetIsAgent{this, "CmdForceSetIsAgent", &PlayerTeleporter::ServerBalanceSides};
     /// From the owner, or from the host for anybody.
-    Command<Role, TeamSpawn> CmdTeleportToTeamSpawn{this, &PlayerTeleporter::ServerSendToTeamSpawn, From::Anyone};
-    Command<> CmdTeleportToLobby{this, &PlayerTeleporter::ServerSendToLobby};
-    Command<> CmdTeleportToPrison{this, &PlayerTeleporter::ServerSendToPrison};
+    Command<Role, TeamSpawn> CmdTeleportToTeamSpawn{this, "CmdTeleportToTeamSpawn",
+                                                    &PlayerTeleporter::ServerSendToTeamSpawn, From::Anyone};
+    Command<> CmdTeleportToLobby{this, "CmdTeleportToLobby", &PlayerTeleporter::ServerSendToLobby};
+    Command<> CmdTeleportToPrison{this, "CmdTeleportToPrison", &PlayerTeleporter::ServerSendToPrison};
     /// (position, facing in degrees of yaw, label)
-    Targeted<Vec3, float, std::string> TargetTeleport{this, &PlayerTeleporter::FollowServerTeleport};
-    Targeted<> TargetTeleportToLobby{this, &PlayerTeleporter::TeleportToLobby};
-    Targeted<> TargetPlayJailedSfx{this, &PlayerTeleporter::PlayJailedSfx};
+    Targeted<Vec3, float, std::string> TargetTeleport{this, "TargetTeleport", &PlayerTeleporter::FollowServerTeleport};
+    Targeted<> TargetTeleportToLobby{this, "TargetTeleportToLobby", &PlayerTeleporter::TeleportToLobby};
+    Targeted<> TargetPlayJailedSfx{this, "TargetPlayJailedSfx", &PlayerTeleporter::PlayJailedSfx};
 
     PlayerTeleporter() { debugLogs = true; }
 

@@ -24,8 +24,9 @@ public:
     Ref<AudioSource> teleportAudioSource;
     std::shared_ptr<const AudioClip> teleportSound;
 
-    Command<NetRef<TovPlayer>> CmdHeyServerImInTheTrigger{this, &WinTeleporter::ServerBoard, From::Anyone};
-    Targeted<> TargetWonWithContraband{this, &WinTeleporter::PlayScoreSound};
+    Command<NetRef<TovPlayer>> CmdHeyServerImInTheTrigger{this, "CmdHeyServerImInTheTrigger",
+                                                          &WinTeleporter::ServerBoard, From::Anyone};
+    Targeted<> TargetWonWithContraband{this, "TargetWonWithContraband", &WinTeleporter::PlayScoreSound};
 
 private:
     void OnCreate() override;

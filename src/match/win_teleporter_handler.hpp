@@ -26,8 +26,8 @@ public:
     Ref<AudioSource> musicSource;
     std::shared_ptr<const AudioClip> victoryMusic;
 
-    Broadcast<> RpcStartFlashLights{this, &WinTeleporterHandler::StartFlashLights};
-    Broadcast<> RpcRestoreLights{this, &WinTeleporterHandler::RestoreLights};
+    Broadcast<> RpcStartFlashLights{this, "RpcStartFlashLights", &WinTeleporterHandler::StartFlashLights};
+    Broadcast<> RpcRestoreLights{this, "RpcRestoreLights", &WinTeleporterHandler::RestoreLights};
 
     WinTeleporterHandler() { debugLogs = true; }
 

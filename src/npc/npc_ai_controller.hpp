@@ -45,7 +45,7 @@ public:
     Ref<NpcInteractor> npcInteractor;
     Ref<EnterNpcAi> enterState;
 
-    Broadcast<int> RpcPlayPlayerEmote{this, &NpcAiController::PlayEmote};
+    Broadcast<int> RpcPlayPlayerEmote{this, "RpcPlayPlayerEmote", &NpcAiController::PlayEmote};
 
     /// Read in every physics step, with the private fields that follow it, all on a line of their own.
     alignas(64) bool isRandomlySprinting = false;

@@ -25,9 +25,10 @@ public:
     /// Stunned, or hit a second time.
     Synced<bool> isStrugglingBlocked{this, false, &NpcRagdollManager::DeltaIsStrugglingBlocked};
     /// (impulse, linearVelocity)
-    Broadcast<Vec3, Vec3> RpcBeginRagdoll{this, &NpcRagdollManager::Fall};
-    Broadcast<Vec3> RpcForwardRagdollCollision{this, &NpcRagdollManager::PlayCollision};
-    Broadcast<float> RpcEnableSleepyStarsForSeconds{this, &NpcRagdollManager::EnableSleepyStars};
+    Broadcast<Vec3, Vec3> RpcBeginRagdoll{this, "RpcBeginRagdoll", &NpcRagdollManager::Fall};
+    Broadcast<Vec3> RpcForwardRagdollCollision{this, "RpcForwardRagdollCollision", &NpcRagdollManager::PlayCollision};
+    Broadcast<float> RpcEnableSleepyStarsForSeconds{this, "RpcEnableSleepyStarsForSeconds",
+                                                    &NpcRagdollManager::EnableSleepyStars};
 
     bool IsRagdolled() const { return isRagdolled; }
     RagdollHandler* GetRagdollHandler() const { return ragdollHandler; }

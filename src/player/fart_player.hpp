@@ -12,9 +12,9 @@ public:
     Ref<Tovrin::AudioClipPlayer> audioClipPlayer;
 
     /// (isExtreme, volumeMultiplier), from the owner or from the host.
-    Command<bool, float> CmdPlayFart{this, &FartPlayer::ServerPlayFart, From::Anyone};
+    Command<bool, float> CmdPlayFart{this, "CmdPlayFart", &FartPlayer::ServerPlayFart, From::Anyone};
     /// (clip, volume, pitch)
-    Broadcast<int, float, float> RpcPlay{this, &FartPlayer::Play};
+    Broadcast<int, float, float> RpcPlay{this, "RpcPlay", &FartPlayer::Play};
 
 private:
     void ServerPlayFart(Connection& sender, bool isExtreme, float volumeMultiplier);

@@ -11,8 +11,8 @@ class PlayerEmoterNetworking final : public NetComponent {
 public:
     const ActionBinding* emoteAction = nullptr;
 
-    Command<int> CmdEmoteAtIndex{this, &PlayerEmoterNetworking::ServerEmoteAtIndex};
-    Broadcast<int> RpcEmoteAtIndex{this, &PlayerEmoterNetworking::EmoteAtIndex, To::AllButOwner};
+    Command<int> CmdEmoteAtIndex{this, "CmdEmoteAtIndex", &PlayerEmoterNetworking::ServerEmoteAtIndex};
+    Broadcast<int> RpcEmoteAtIndex{this, "RpcEmoteAtIndex", &PlayerEmoterNetworking::EmoteAtIndex, To::AllButOwner};
 
     void Emote();
     /// On this peer only.

@@ -13,7 +13,7 @@ public:
     float maxDrunkSeconds = 30;
 
     /// Seconds; a repeat restarts the time.
-    Command<float> SetDrunkForTime{this, &PlayerModifier::ServerSetDrunk};
+    Command<float> SetDrunkForTime{this, "SetDrunkForTime", &PlayerModifier::ServerSetDrunk};
 
     /// On the owner's peer. It replaces any earlier effect.
     void MultiplySpeed(float speed, float timeWithEffect);

@@ -63,17 +63,22 @@ public:
     Event<bool> OnIsHidingStateChanged;
 
     /// (impulse, ragdollSeconds, extraVelocity): the player knocks itself down.
-    Command<Vec3, float, Vec3> CmdBeginRagdoll{this, &PlayerRagdollManager::ServerKnockSelfDown};
-    Command<> CmdRecover{this, &PlayerRagdollManager::ServerRecover};
+    Command<Vec3, float, Vec3> CmdBeginRagdoll{this, "CmdBeginRagdoll", &PlayerRagdollManager::ServerKnockSelfDown};
+    Command<> CmdRecover{this, "CmdRecover", &PlayerRagdollManager::ServerRecover};
     /// (byAtLeastSeconds, isRecoveryExtensionBecauseOfArrestHold)
-    Command<float, bool> CmdExtendRecoveryTimerByAtLeast{this, &PlayerRagdollManager::ServerExtendForOwner};
-    Command<> CmdRecoverImmediatelyIfShould{this, &PlayerRagdollManager::ServerRecoverIfOnlyHeld};
-    Command<float> CmdJumpedWhileRagdolled{this, &PlayerRagdollManager::ServerStruggle};
-    Command<NetRef<PlayerModeManager>, std::string> CmdGiveUp{this, &PlayerRagdollManager::ServerAnnounceGiveUp};
-    Command<NetRef<PlayerTeleporter>, std::string> CmdArrest{this, &PlayerRagdollManager::ServerJailForGivingUp};
+    Command<float, bool> CmdExtendRecoveryTimerByAtLeast{this, "CmdExtendRecoveryTimerByAtLeast",
+                                                         &PlayerRagdollManager::ServerExtendForOwner};
+    Command<> CmdRecoverImmediatelyIfShould{this, "CmdRecoverImmediatelyIfShould",
+                                            &PlayerRagdollManager::ServerRecoverIfOnlyHeld};
+    Command<float> CmdJumpedWhileRagdolled{this, "CmdJumpedWhileRagdolled", &PlayerRagdollManager::ServerStruggle};
+    Command<NetRef<PlayerModeManager>, std::string> CmdGiveUp{this, "CmdGiveUp",
+                                                              &PlayerRagdollManager::ServerAnnounceGiveUp};
+    Command<NetRef<PlayerTeleporter>, std::string> CmdArrest{this, "CmdArrest",
+                                                             &PlayerRagdollManager::ServerJailForGivingUp};
     /// (impulse, inheritedVelocity, ragdollAsAgent)
-    Broadcast<Vec3, Vec3, bool> RpcBeginRagdoll{this, &PlayerRagdollManager::BeginRagdoll};
-    Broadcast<Vec3> RpcForwardRagdollCollision{this, &PlayerRagdollManager::PlayCollision};
+    Broadcast<Vec3, Vec3, bool> RpcBeginRagdoll{this, "RpcBeginRagdoll", &PlayerRagdollManager::BeginRagdoll};
+    Broadcast<Vec3> RpcForwardRagdollCollision{this, "RpcForwardRagdollCollision",
+                                               &PlayerRagdollManager::PlayCollision};
 
     bool IsRagdollActive() const { return isRagdollActive; }
     float TimeUntilRecovery() const;

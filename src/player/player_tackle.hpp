@@ -47,11 +47,12 @@ public:
     float tackleBarFlashSpeed = 10;
 
     /// (target, velocity, isGrab) and (target, velocity). The host does not trust the velocity, and uses none.
-    Command<NetRef<PlayerRagdollManager>, Vec3, bool> CmdTacklePlayer{this, &PlayerTackle::ServerTacklePlayer};
-    Command<NetRef<NpcRagdollManager>, Vec3> CmdTackleNpc{this, &PlayerTackle::ServerTackleNpc};
-    Command<> CmdReleaseBite{this, &PlayerTackle::ServerReleaseBite};
-    Command<bool> CmdSetIsDiving{this, &PlayerTackle::ServerSetIsDiving};
-    Broadcast<bool> RpcSetIsDiving{this, &PlayerTackle::SetIsDiving, To::AllButOwner};
+    Command<NetRef<PlayerRagdollManager>, Vec3, bool> CmdTacklePlayer{this, "CmdTacklePlayer",
+                                                                      &PlayerTackle::ServerTacklePlayer};
+    Command<NetRef<NpcRagdollManager>, Vec3> CmdTackleNpc{this, "CmdTackleNpc", &PlayerTackle::ServerTackleNpc};
+    Command<> CmdReleaseBite{this, "CmdReleaseBite", &PlayerTackle::ServerReleaseBite};
+    Command<bool> CmdSetIsDiving{this, "CmdSetIsDiving", &PlayerTackle::ServerSetIsDiving};
+    Broadcast<bool> RpcSetIsDiving{this, "RpcSetIsDiving", &PlayerTackle::SetIsDiving, To::AllButOwner};
 
     bool IsAgent() const;
     bool IsHoldingSomeoneSynced() const;
@@ -69,8 +70,8 @@ public:
 private:
     enum class Sound { Dive, Roll, Tackle, Drop };
 
-    Command<Sound> CmdPlaySfx{this, &PlayerTackle::ServerPlaySfx};
-    Broadcast<Sound> RpcPlaySfx{this, &PlayerTackle::PlaySfx, To::AllButOwner};
+    Command<Sound> CmdPlaySfx{this, "CmdPlaySfx", &PlayerTackle::ServerPlaySfx};
+    Broadcast<Sound> RpcPlaySfx{this, "RpcPlaySfx", &PlayerTackle::PlaySfx, To::AllButOwner};
 
     void OnCreate() override;
     void OnStartLocalPlayer() override;

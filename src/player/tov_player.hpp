@@ -47,17 +47,17 @@ public:
     /// How far through its present step the player is; 0 while not moving on the ground.
     Synced<float> footstepsProgress{this, 0, {}, WrittenBy::Owner};
 
-    Command<> CmdWalk{this, &TovPlayer::ServerWalk};
-    Command<> CmdRun{this, &TovPlayer::ServerRun};
-    Command<Quat> CmdJump{this, &TovPlayer::ServerJump};
+    Command<> CmdWalk{this, "CmdWalk", &TovPlayer::ServerWalk};
+    Command<> CmdRun{this, "CmdRun", &TovPlayer::ServerRun};
+    Command<Quat> CmdJump{this, "CmdJump", &TovPlayer::ServerJump};
     /// (speed, jumpedThisFrame)
-    Command<float, bool> CmdLand{this, &TovPlayer::ServerLand};
-    Broadcast<> RpcWalk{this, &TovPlayer::SharedStep, To::AllButOwner};
-    Broadcast<> RpcRun{this, &TovPlayer::SharedStep, To::AllButOwner};
-    Broadcast<Quat> RpcJump{this, &TovPlayer::SharedJump, To::AllButOwner};
-    Broadcast<float, bool> RpcLand{this, &TovPlayer::SharedLand, To::AllButOwner};
+    Command<float, bool> CmdLand{this, "CmdLand", &TovPlayer::ServerLand};
+    Broadcast<> RpcWalk{this, "RpcWalk", &TovPlayer::SharedStep, To::AllButOwner};
+    Broadcast<> RpcRun{this, "RpcRun", &TovPlayer::SharedStep, To::AllButOwner};
+    Broadcast<Quat> RpcJump{this, "RpcJump", &TovPlayer::SharedJump, To::AllButOwner};
+    Broadcast<float, bool> RpcLand{this, "RpcLand", &TovPlayer::SharedLand, To::AllButOwner};
     /// (vector, force, seconds, squashAndStretch): pushes the player, on its owner's peer.
-    Targeted<Vec3, float, float, bool> TargetKnockback{this, &TovPlayer::LocalKnockback};
+    Targeted<Vec3, float, float, bool> TargetKnockback{this, "TargetKnockback", &TovPlayer::LocalKnockback};
 
     PlayerModeManager* ModeManager() const;
 

@@ -17,7 +17,7 @@ public:
     float conveyorReleaseLerpDuration = 1;
 
     /// (pushable, pushDirection, playerVelocity, hitPoint)
-    Command<NetRef<TovPlayerPushable>, Vec3, Vec3, Vec3> CmdPush{this, &TovPlayerRbPusher::ServerPush};
+    Command<NetRef<TovPlayerPushable>, Vec3, Vec3, Vec3> CmdPush{this, "CmdPush", &TovPlayerRbPusher::ServerPush};
 
 private:
     struct ConveyorContact {

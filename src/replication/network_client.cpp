@@ -269,7 +269,7 @@ void NetworkClient::HandleCall(NetReader& reader) {
     if (call.kind == RemoteCall::Kind::ToClients)
         call.Receive(reader, nullptr);
     else
-        Log::Warning("Command {} of {} called on client.", header.call, component->ClassName());
+        Log::Warning("Command {} called on client.", call.name);
 }
 
 void NetworkClient::RetireEverything() {

@@ -221,8 +221,7 @@ void NetworkServer::HandleCall(Connection& sender, NetReader& reader) {
     if (!component) return;
     if (header.call >= component->Calls().size()) return reader.Fail();
     RemoteCall& call = *component->Calls()[header.call];
-    if (call.kind == RemoteCall::Kind::ToClients)
-        return Log::Warning("RPC {} of {} called on server.", header.call, component->ClassName());
+    if (call.kind == RemoteCall::Kind::ToClients) return Log::Warning("RPC {} called on server.", call.name);
     if (call.kind == RemoteCall::Kind::OpenCommand || component->IsOwnedBy(sender)) call.Receive(reader, &sender);
 }
 

@@ -5,15 +5,16 @@
 
 namespace Roviraz {
 
-RemoteCall::RemoteCall(NetComponent* component, Kind callKind, Channel callChannel)
-    : kind(callKind), owner(*component), index(static_cast<uint8_t>(component->calls.size())), channel(callChannel) {
+RemoteCall::RemoteCall(NetComponent* component, const char* callName, Kind callKind, Channel callChannel)
+    : kind(callKind), name(callName), owner(*component), index(static_cast<uint8_t>(component->calls.size())),
+      channel(callChannel) {
     owner.calls.push_back(this);
 }
 
 void RemoteCall::SendToServer(const NetWriter& message) const {
     if (!owner.IsSpawned()) return;
     if (kind == Kind::OwnerCommand && !owner.IsOwned())
-        return Log::Warning("Command {} of {} called on '{}' without owning it.", index, owner.ClassName(),
+        return Log::Warning("Command {} of {} called on '{}' without owning it.", name, owner.ClassName(),
                             owner.Object().name);
     owner.GetWorld().Service<NetworkClient>().Send(message, channel);
 }

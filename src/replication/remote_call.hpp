@@ -17,6 +17,8 @@ public:
     enum class Kind { OwnerCommand, OpenCommand, ToClients };
 
     const Kind kind;
+    /// The member's own name, as the refusals' logs give it.
+    const char* const name;
 
     RemoteCall(const RemoteCall&) = delete;
     RemoteCall& operator=(const RemoteCall&) = delete;
@@ -25,7 +27,7 @@ public:
     virtual void Receive(NetReader& reader, Connection* sender) = 0;
 
 protected:
-    RemoteCall(NetComponent* component, Kind callKind, Channel callChannel);
+    RemoteCall(NetComponent* component, const char* callName, Kind callKind, Channel callChannel);
     ~RemoteCall() = default;
 
     /// The call's message, its header and then its arguments, in room that is kept for the next call's.
@@ -61,14 +63,14 @@ private:
 
 /// Client to server. The handler takes `Connection& sender` and then the arguments; it may leave the sender out.
 ///
-///     Command<float> CmdRing{this, &DeskBell::ServerRing, From::Anyone};
+///     Command<float> CmdRing{this, "CmdRing", &DeskBell::ServerRing, From::Anyone};
 template <class... Args>
 class Command final : public RemoteCall {
 public:
     template <class Owner, class... Params>
-    Command(NetComponent* component, void (Owner::*handler)(Params...), From from = From::Owner,
+    Command(NetComponent* component, const char* callName, void (Owner::*handler)(Params...), From from = From::Owner,
             Channel on = Channel::Reliable)
-        : RemoteCall(component, from == From::Owner ? Kind::OwnerCommand : Kind::OpenCommand, on) {
+        : RemoteCall(component, callName, from == From::Owner ? Kind::OwnerCommand : Kind::OpenCommand, on) {
         if constexpr (sizeof...(Params) > sizeof...(Args))
             withSender = handler;
         else
@@ -102,8 +104,8 @@ public:
     }
 
 protected:
-    ClientCall(NetComponent* component, Handler onCall, Channel on)
-        : RemoteCall(component, Kind::ToClients, on), handler(onCall) {}
+    ClientCall(NetComponent* component, const char* callName, Handler onCall, Channel on)
+        : RemoteCall(component, callName, Kind::ToClients, on), handler(onCall) {}
     ~ClientCall() = default;
 
 private:
@@ -112,13 +114,13 @@ private:
 
 /// Server to every client, the host's own included.
 ///
-///     Broadcast<float> RpcChime{this, &DeskBell::PlayChime};
+///     Broadcast<float> RpcChime{this, "RpcChime", &DeskBell::PlayChime};
 template <class... Args>
 class Broadcast final : public ClientCall<Args...> {
 public:
-    Broadcast(NetComponent* component, Method<const Args&...> onCall, To to = To::Everyone,
+    Broadcast(NetComponent* component, const char* callName, Method<const Args&...> onCall, To to = To::Everyone,
               Channel on = Channel::Reliable)
-        : ClientCall<Args...>(component, onCall, on), audience(to) {}
+        : ClientCall<Args...>(component, callName, onCall, on), audience(to) {}
 
     void operator()(const Args&... args) const { this->SendToClients(this->Compose(args...), audience); }
     /// As the call, except that the host's own client is not sent it: where it would have heard it, this is true, and
@@ -135,8 +137,9 @@ private:
 template <class... Args>
 class Targeted final : public ClientCall<Args...> {
 public:
-    Targeted(NetComponent* component, Method<const Args&...> onCall, Channel on = Channel::Reliable)
-        : ClientCall<Args...>(component, onCall, on) {}
+    Targeted(NetComponent* component, const char* callName, Method<const Args&...> onCall,
+             Channel on = Channel::Reliable)
+        : ClientCall<Args...>(component, callName, onCall, on) {}
 
     void operator()(const Args&... args) const { SendTo(this->owner.Owner(), args...); }
     /// Nothing is sent to null.

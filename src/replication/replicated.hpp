@@ -5,8 +5,8 @@
 //     class DeskBell final : public NetComponent {
 //     public:
 //         Synced<int> ringCount{this, 0, &DeskBell::OnRingCountChanged};
-//         Command<> CmdRing{this, &DeskBell::ServerRing, From::Anyone};
-//         Broadcast<float> RpcChime{this, &DeskBell::PlayChime};
+//         Command<> CmdRing{this, "CmdRing", &DeskBell::ServerRing, From::Anyone};
+//         Broadcast<float> RpcChime{this, "RpcChime", &DeskBell::PlayChime};
 //
 //     private:
 //         void ServerRing(Connection& sender);

@@ -22,7 +22,7 @@ public:
     Ref<Tovrin::AudioClipPlayer> clipPlayer;
     bool isDisabled = false;
 
-    Broadcast<float> RpcPlayImpactSfx{this, &ImpactSfx::PlayImpactSfx};
+    Broadcast<float> RpcPlayImpactSfx{this, "RpcPlayImpactSfx", &ImpactSfx::PlayImpactSfx};
 
     void ServerImpact(float speed);
     void ServerPlayerImpact(float speed);

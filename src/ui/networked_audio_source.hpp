@@ -14,8 +14,8 @@ public:
     Ref<AudioSource> audioSource;
 
     /// Both take the clip's name and a volume of 0..1.
-    Command<std::string, float> CmdPlayClip{this, &NetworkedAudioSource::ServerPlayClip, From::Anyone};
-    Broadcast<std::string, float> RpcPlayClip{this, &NetworkedAudioSource::PlayClip};
+    Command<std::string, float> CmdPlayClip{this, "CmdPlayClip", &NetworkedAudioSource::ServerPlayClip, From::Anyone};
+    Broadcast<std::string, float> RpcPlayClip{this, "RpcPlayClip", &NetworkedAudioSource::PlayClip};
 
 private:
     AudioClipPtr FindClip(std::string_view name) const;

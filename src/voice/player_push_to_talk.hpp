@@ -40,9 +40,10 @@ public:
     /// Decibels, -80 while silent, gated or muted.
     Synced<float> currentDecibelLevel{this, -80, &PlayerPushToTalk::OnCurrentDecibelLevelChanged};
 
-    Command<bool> CmdSetIsGlobalActive{this, &PlayerPushToTalk::ServerSetIsGlobalActive};
-    Command<bool> CmdSetIsActive{this, &PlayerPushToTalk::ServerSetIsActive};
-    Command<float> CmdSetCurrentDecibelLevel{this, &PlayerPushToTalk::ServerSetCurrentDecibelLevel};
+    Command<bool> CmdSetIsGlobalActive{this, "CmdSetIsGlobalActive", &PlayerPushToTalk::ServerSetIsGlobalActive};
+    Command<bool> CmdSetIsActive{this, "CmdSetIsActive", &PlayerPushToTalk::ServerSetIsActive};
+    Command<float> CmdSetCurrentDecibelLevel{this, "CmdSetCurrentDecibelLevel",
+                                             &PlayerPushToTalk::ServerSetCurrentDecibelLevel};
 
     /// On every peer: old and new level.
     Event<float, float> OnCurrentDecibelLevelChangedEvent;

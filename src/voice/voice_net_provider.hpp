@@ -19,8 +19,10 @@ public:
     /// Found on the player when it starts on a client.
     Ref<TovVc> tovVc;
 
-    Command<VoiceFrame> CmdRelayFrame{this, &VoiceNetProvider::ServerRelayFrame, From::Owner, Channel::Unreliable};
-    Broadcast<VoiceFrame> RpcReceiveFrame{this, &VoiceNetProvider::ReceiveFrame, To::AllButOwner, Channel::Unreliable};
+    Command<VoiceFrame> CmdRelayFrame{this, "CmdRelayFrame", &VoiceNetProvider::ServerRelayFrame, From::Owner,
+                                      Channel::Unreliable};
+    Broadcast<VoiceFrame> RpcReceiveFrame{this, "RpcReceiveFrame", &VoiceNetProvider::ReceiveFrame, To::AllButOwner,
+                                          Channel::Unreliable};
 
     bool IsLocalPlayerDeafened() const override;
     void RelayFrame(int32_t index, double timestamp, ByteView data) override;

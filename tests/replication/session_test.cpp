@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "replication/network_client.hpp"
@@ -27,10 +28,10 @@ public:
     Synced<float> mood{this, 0, {}, WrittenBy::Owner};
     SyncedList<std::string> visitors{this};
     SyncedDictionary<int, int> tips{this};
-    Command<float> CmdRing{this, &Bell::ServerRing, From::Anyone};
-    Command<> CmdPolish{this, &Bell::ServerPolish};
-    Broadcast<NetRef<Bell>> RpcChime{this, &Bell::Chime};
-    Targeted<std::string> TargetWhisper{this, &Bell::Note};
+    Command<float> CmdRing{this, "CmdRing", &Bell::ServerRing, From::Anyone};
+    Command<> CmdPolish{this, "CmdPolish", &Bell::ServerPolish};
+    Broadcast<NetRef<Bell>> RpcChime{this, "RpcChime", &Bell::Chime};
+    Targeted<std::string> TargetWhisper{this, "TargetWhisper", &Bell::Note};
     bool chimesOnStart = false;
 
 private:
@@ -129,6 +130,24 @@ TEST(Session, CommandsAreQueuedCheckedAndCarryTheirSender) {
     party.Settle();
     EXPECT_THAT(TakeNotes(party.Host()), ElementsAre("rung by 0", "rung by 1", "polished"));
     EXPECT_THAT(TakeNotes(party.Guest()), ElementsAre("psst"));
+}
+
+// A call that arrives where it may not run is dropped, and the log names it as it is declared.
+TEST(Session, ACallArrivingOnTheWrongSideIsRefusedByName) {
+    Party party(InTheBelfry());
+    ForgetNotes(party);
+    const auto logged = [](Peer& peer, std::string_view text) {
+        return std::ranges::any_of(peer.log, [&](const Peer::LogLine& line) { return line.text == text; });
+    };
+    const Bell& big = party.Guest().Find<Bell>();
+    party.Guest().Service<NetworkClient>().Send(Compose(CallHeader{big.NetId(), big.ComponentIndex(), 2}));
+    auto& server = party.Host().Service<NetworkServer>();
+    server.Send(*server.Find(1), Compose(CallHeader{big.NetId(), big.ComponentIndex(), 0}));
+    party.Settle();
+    EXPECT_TRUE(logged(party.Host(), "RPC RpcChime called on server."));
+    EXPECT_TRUE(logged(party.Guest(), "Command CmdRing called on client."));
+    EXPECT_THAT(TakeNotes(party.Host()), ElementsAre());
+    EXPECT_THAT(TakeNotes(party.Guest()), ElementsAre());
 }
 
 TEST(Session, AJoinerSeesTheSameStateButNotWhatWasDestroyed) {

@@ -32,7 +32,7 @@ public:
     void ServerInteract(Interactor& interactor) override;
 
 private:
-    Broadcast<> RpcSoundEffect{this, &CameraDisabler::PlaySoundEffect};
+    Broadcast<> RpcSoundEffect{this, "RpcSoundEffect", &CameraDisabler::PlaySoundEffect};
 
     void OnStartServer() override;
     void OnStopServer() override;

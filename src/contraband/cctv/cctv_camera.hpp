@@ -44,8 +44,8 @@ public:
 
     SyncedRef<Interactor> target{this, &CctvCamera::DeltaTarget};
 
-    Broadcast<> RpcTakePicture{this, &CctvCamera::TakePictureWithEffects};
-    Targeted<> TargetCctvPictureAudio{this, &CctvCamera::PlayCctvPictureAudio};
+    Broadcast<> RpcTakePicture{this, "RpcTakePicture", &CctvCamera::TakePictureWithEffects};
+    Targeted<> TargetCctvPictureAudio{this, "TargetCctvPictureAudio", &CctvCamera::PlayCctvPictureAudio};
 
     bool IsAimedAtPlayer() const;
 

@@ -54,14 +54,15 @@ public:
     void ServerRevealEveryone();
 
 private:
-    Targeted<std::string> TargetSendMessage{this, &BrumleyRobotInteractable::Announce};
-    Broadcast<float> RpcRevealEveryone{this, &BrumleyRobotInteractable::RevealEveryone};
-    Broadcast<bool> RpcFlashIndicator{this, &BrumleyRobotInteractable::FlashIndicator};
-    Broadcast<float> RpcStartChomping{this, &BrumleyRobotInteractable::StartChomping};
-    Broadcast<> RpcVictoryChomp{this, &BrumleyRobotInteractable::VictoryChomp};
+    Targeted<std::string> TargetSendMessage{this, "TargetSendMessage", &BrumleyRobotInteractable::Announce};
+    Broadcast<float> RpcRevealEveryone{this, "RpcRevealEveryone", &BrumleyRobotInteractable::RevealEveryone};
+    Broadcast<bool> RpcFlashIndicator{this, "RpcFlashIndicator", &BrumleyRobotInteractable::FlashIndicator};
+    Broadcast<float> RpcStartChomping{this, "RpcStartChomping", &BrumleyRobotInteractable::StartChomping};
+    Broadcast<> RpcVictoryChomp{this, "RpcVictoryChomp", &BrumleyRobotInteractable::VictoryChomp};
     /// (full, delay)
-    Broadcast<bool, float> RpcPlayVoiceDelayed{this, &BrumleyRobotInteractable::PlayVoiceDelayed};
-    Broadcast<> RpcPlayErrorVoice{this, &BrumleyRobotInteractable::PlayErrorVoice};
+    Broadcast<bool, float> RpcPlayVoiceDelayed{this, "RpcPlayVoiceDelayed",
+                                               &BrumleyRobotInteractable::PlayVoiceDelayed};
+    Broadcast<> RpcPlayErrorVoice{this, "RpcPlayErrorVoice", &BrumleyRobotInteractable::PlayErrorVoice};
 
     void OnStartClient() override;
     void OnStopClient() override;

@@ -27,7 +27,7 @@ public:
     void ServerFlashGreen();
 
 private:
-    Broadcast<ScreenState> RpcFlash{this, &ContrabandScreen::Flash};
+    Broadcast<ScreenState> RpcFlash{this, "RpcFlash", &ContrabandScreen::Flash};
 
     void OnCreate() override;
     void Flash(ScreenState state);

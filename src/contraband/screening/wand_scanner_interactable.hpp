@@ -28,9 +28,10 @@ public:
     Synced<LightState> lightState{this, LightState::Off, &WandScannerInteractable::DeltaLightState};
 
     /// From the holder only.
-    Command<LightState> CmdSetLightState{this, &WandScannerInteractable::ServerSetLightState, From::Anyone};
-    Command<NetRef<HeldItemInteractable>> CmdScannedContraband{this, &WandScannerInteractable::ServerScan,
-                                                               From::Anyone};
+    Command<LightState> CmdSetLightState{this, "CmdSetLightState", &WandScannerInteractable::ServerSetLightState,
+                                         From::Anyone};
+    Command<NetRef<HeldItemInteractable>> CmdScannedContraband{this, "CmdScannedContraband",
+                                                               &WandScannerInteractable::ServerScan, From::Anyone};
 
     void ClientBeginScan();
     void ClientCancelScan();

@@ -26,11 +26,11 @@ public:
     /// The shuffle is over, and a pick is taken.
     Synced<bool> canGuess{this};
 
-    Broadcast<int, uint64_t> RpcStartShuffle{this, &CupManager::StartShuffle};
-    Broadcast<> RpcPlayWinSfx{this, &CupManager::PlayWinSfx};
-    Broadcast<> RpcPlayLoseSfx{this, &CupManager::PlayLoseSfx};
+    Broadcast<int, uint64_t> RpcStartShuffle{this, "RpcStartShuffle", &CupManager::StartShuffle};
+    Broadcast<> RpcPlayWinSfx{this, "RpcPlayWinSfx", &CupManager::PlayWinSfx};
+    Broadcast<> RpcPlayLoseSfx{this, "RpcPlayLoseSfx", &CupManager::PlayLoseSfx};
     /// Every cup to where it stood at first, so that all peers shuffle from the same places.
-    Broadcast<> RpcPutCupsBack{this, &CupManager::PutCupsBack};
+    Broadcast<> RpcPutCupsBack{this, "RpcPutCupsBack", &CupManager::PutCupsBack};
 
     void ServerStartGame(int level);
     void ServerHandleGuess(SoloCup& cup);

@@ -32,7 +32,7 @@ public:
     /// Found on the object when unset.
     Ref<AudioSource> audioSource;
 
-    Broadcast<> PlaySfx{this, &GamblingButton::PlayClick};
+    Broadcast<> PlaySfx{this, "PlaySfx", &GamblingButton::PlayClick};
 
     bool CanInteract(Interactor& interactor) override;
     void ServerInteract(Interactor& interactor) override;

@@ -32,9 +32,10 @@ public:
 
     Synced<bool> isFlipping{this, false, &GamblingCoinFxNet::DeltaIsFlipping};
 
-    Broadcast<> RpcPlayLaunchSfxes{this, &GamblingCoinFxNet::PlayLaunchSfxes};
-    Broadcast<float> RpcPlayClinkSfx{this, &GamblingCoinFxNet::PlayClinkSfx};
-    Broadcast<int> RpcPlaySfxForOrientation{this, &GamblingCoinFxNet::PlaySfxForOrientation};
+    Broadcast<> RpcPlayLaunchSfxes{this, "RpcPlayLaunchSfxes", &GamblingCoinFxNet::PlayLaunchSfxes};
+    Broadcast<float> RpcPlayClinkSfx{this, "RpcPlayClinkSfx", &GamblingCoinFxNet::PlayClinkSfx};
+    Broadcast<int> RpcPlaySfxForOrientation{this, "RpcPlaySfxForOrientation",
+                                            &GamblingCoinFxNet::PlaySfxForOrientation};
 
     bool CanInteract(Interactor& interactor) override;
     void ServerInteract(Interactor&) override { ServerFlip(); }

@@ -21,7 +21,7 @@ public:
     Ref<CupManager> cupManager;
 
     /// Lifts the cup over look `index`.
-    Broadcast<int> RpcReveal{this, &SoloCup::Reveal};
+    Broadcast<int> RpcReveal{this, "RpcReveal", &SoloCup::Reveal};
 
     bool CanInteract(Interactor& interactor) override;
     void ServerInteract(Interactor& interactor) override;

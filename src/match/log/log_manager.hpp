@@ -30,32 +30,37 @@ public:
     Color cupcakeNameColor{1, 0, 1};
     Color civillianNameColor = Colors::Green;
 
-    Broadcast<String> RpcAppendSimple{this, &LogManager::AppendSimple};
+    Broadcast<String> RpcAppendSimple{this, "RpcAppendSimple", &LogManager::AppendSimple};
     /// (playerName, isAgent, message)
-    Broadcast<String, bool, String> RpcAppendPlayerMessage{this, &LogManager::AppendPlayerMessage};
+    Broadcast<String, bool, String> RpcAppendPlayerMessage{this, "RpcAppendPlayerMessage",
+                                                           &LogManager::AppendPlayerMessage};
     /// (playerName, isAgent, message, playerNameTwo, isAgentTwo)
-    Broadcast<String, bool, String, String, bool> RpcAppendPlayerMessagePlayer{this,
+    Broadcast<String, bool, String, String, bool> RpcAppendPlayerMessagePlayer{this, "RpcAppendPlayerMessagePlayer",
                                                                                &LogManager::AppendPlayerMessagePlayer};
-    Broadcast<String, bool> RpcAppendPlayerJoined{this, &LogManager::AppendPlayerJoined};
-    Broadcast<String, bool> RpcAppendPlayerLeft{this, &LogManager::AppendPlayerLeft};
-    Broadcast<String, bool> RpcAppendSwitchTeams{this, &LogManager::AppendSwitchTeams};
-    Broadcast<String, bool> RpcAppendLockdownBegin{this, &LogManager::AppendLockdownBegin};
-    Broadcast<String, uint64_t> RpcAppendEscape{this, &LogManager::AppendEscape};
+    Broadcast<String, bool> RpcAppendPlayerJoined{this, "RpcAppendPlayerJoined", &LogManager::AppendPlayerJoined};
+    Broadcast<String, bool> RpcAppendPlayerLeft{this, "RpcAppendPlayerLeft", &LogManager::AppendPlayerLeft};
+    Broadcast<String, bool> RpcAppendSwitchTeams{this, "RpcAppendSwitchTeams", &LogManager::AppendSwitchTeams};
+    Broadcast<String, bool> RpcAppendLockdownBegin{this, "RpcAppendLockdownBegin", &LogManager::AppendLockdownBegin};
+    Broadcast<String, uint64_t> RpcAppendEscape{this, "RpcAppendEscape", &LogManager::AppendEscape};
     /// (playerName, itemAssetId, stars, seed)
-    Broadcast<String, uint32_t, int, uint64_t> RpcAppendItemEscape{this, &LogManager::AppendItemEscape};
-    Broadcast<String, uint32_t, int, uint64_t> RpcAppendBoofEscape{this, &LogManager::AppendBoofEscape};
+    Broadcast<String, uint32_t, int, uint64_t> RpcAppendItemEscape{this, "RpcAppendItemEscape",
+                                                                   &LogManager::AppendItemEscape};
+    Broadcast<String, uint32_t, int, uint64_t> RpcAppendBoofEscape{this, "RpcAppendBoofEscape",
+                                                                   &LogManager::AppendBoofEscape};
     /// (playerName, bagAssetId, itemAssetIds, stars, seed)
-    Broadcast<String, uint32_t, std::vector<uint32_t>, int, uint64_t> RpcAppendBagEscape{this,
+    Broadcast<String, uint32_t, std::vector<uint32_t>, int, uint64_t> RpcAppendBagEscape{this, "RpcAppendBagEscape",
                                                                                          &LogManager::AppendBagEscape};
     /// (playerName, isAgent, message, verb, seed)
-    Broadcast<String, bool, String, String, uint64_t> RpcAppendCivilianAttacked{this,
+    Broadcast<String, bool, String, String, uint64_t> RpcAppendCivilianAttacked{this, "RpcAppendCivilianAttacked",
                                                                                 &LogManager::AppendCivilianAttacked};
     /// (victim or none for a traveller, groin, seed)
-    Broadcast<NetRef<PlayerName>, bool, uint64_t> RpcAppendCupcake{this, &LogManager::AppendCupcake};
-    Broadcast<> RpcAppendAgentsWin{this, &LogManager::AppendAgentsWin};
-    Broadcast<> RpcAppendSmugglersWin{this, &LogManager::AppendSmugglersWin};
-    Broadcast<> RpcDeveloperSpectating{this, &LogManager::AppendDeveloperSpectating};
-    Broadcast<> RpcDeveloperStopSpectating{this, &LogManager::AppendDeveloperStopSpectating};
+    Broadcast<NetRef<PlayerName>, bool, uint64_t> RpcAppendCupcake{this, "RpcAppendCupcake",
+                                                                   &LogManager::AppendCupcake};
+    Broadcast<> RpcAppendAgentsWin{this, "RpcAppendAgentsWin", &LogManager::AppendAgentsWin};
+    Broadcast<> RpcAppendSmugglersWin{this, "RpcAppendSmugglersWin", &LogManager::AppendSmugglersWin};
+    Broadcast<> RpcDeveloperSpectating{this, "RpcDeveloperSpectating", &LogManager::AppendDeveloperSpectating};
+    Broadcast<> RpcDeveloperStopSpectating{this, "RpcDeveloperStopSpectating",
+                                           &LogManager::AppendDeveloperStopSpectating};
 
     /// Posts the name of that player object, in its role's colour, and the message. It needs no log to exist.
     static void ServerPostPlayerMessage(const SceneObject& player, const std::string& message);

@@ -38,7 +38,7 @@ public:
     /// The worn item of each category.
     SyncedList<int> syncedIndexes{this};
     /// (categoryIndex, value)
-    Command<int, int> CmdSetIndex{this, &CopSkinHandler::ServerSetIndex};
+    Command<int, int> CmdSetIndex{this, "CmdSetIndex", &CopSkinHandler::ServerSetIndex};
 
     CopSkinHandler() { debugLogs = true; }
 

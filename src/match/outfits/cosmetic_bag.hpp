@@ -13,7 +13,7 @@ public:
     Synced<std::string> cosmeticName{this, "Bald", &CosmeticBag::UpdateTexts};
     Synced<std::string> cosmeticCategory{this};
     Synced<bool> wasConsumed{this};
-    Command<> CmdConsume{this, &CosmeticBag::ServerConsume, From::Anyone};
+    Command<> CmdConsume{this, "CmdConsume", &CosmeticBag::ServerConsume, From::Anyone};
 
 private:
     void OnStartServer() override { PickRandomLockedSkin(); }

@@ -7,7 +7,7 @@ namespace Roviraz {
 /// Takes the whole session to the other level when a developer holds M and Y down together.
 class NetworkedDevMapSwitch final : public NetComponent {
 public:
-    Command<> CmdSwitchMaps{this, &NetworkedDevMapSwitch::ServerSwitchMaps, From::Anyone};
+    Command<> CmdSwitchMaps{this, "CmdSwitchMaps", &NetworkedDevMapSwitch::ServerSwitchMaps, From::Anyone};
 
 private:
     void OnUpdate() override;

@@ -47,9 +47,9 @@ public:
     /// The bag that it sniffs now; the brain turns the dog to it.
     Ref<BagInteractable> ServerSniffTarget;
 
-    Broadcast<> RpcPlayAlertBeginGrowl{this, &AlertPoliceDogMode::PlayAlertBeginGrowl};
-    Broadcast<int, float> RpcPlaySniffAudio{this, &AlertPoliceDogMode::PlaySniffAudio};
-    Broadcast<> RpcStopSniffAudio{this, &AlertPoliceDogMode::StopSniffAudio};
+    Broadcast<> RpcPlayAlertBeginGrowl{this, "RpcPlayAlertBeginGrowl", &AlertPoliceDogMode::PlayAlertBeginGrowl};
+    Broadcast<int, float> RpcPlaySniffAudio{this, "RpcPlaySniffAudio", &AlertPoliceDogMode::PlaySniffAudio};
+    Broadcast<> RpcStopSniffAudio{this, "RpcStopSniffAudio", &AlertPoliceDogMode::StopSniffAudio};
 
     const std::vector<TrackedItem>& ServerTrackedItems() const { return serverTrackedItems; }
     /// Whether it has made up its mind about that item.

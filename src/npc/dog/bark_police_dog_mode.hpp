@@ -17,8 +17,8 @@ public:
 
     Synced<bool> isBarking{this, false, &BarkPoliceDogMode::DeltaIsBarking};
 
-    Broadcast<> RpcBarkOnce{this, &BarkPoliceDogMode::BarkOnce};
-    Broadcast<> RpcBite{this, &BarkPoliceDogMode::PlayBite};
+    Broadcast<> RpcBarkOnce{this, "RpcBarkOnce", &BarkPoliceDogMode::BarkOnce};
+    Broadcast<> RpcBite{this, "RpcBite", &BarkPoliceDogMode::PlayBite};
 
     void ServerBarkOnce();
     void ServerBite();

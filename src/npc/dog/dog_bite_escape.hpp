@@ -21,9 +21,9 @@ public:
     Synced<int> pressesRequired{this, 0, &DogBiteEscape::OnPressesRequiredChanged};
     Synced<int> pressesProgress{this, 0, &DogBiteEscape::OnPressesProgressChanged};
 
-    Command<uint32_t> CmdRegisterEscapePress{this, &DogBiteEscape::ServerRegisterEscapePress};
+    Command<uint32_t> CmdRegisterEscapePress{this, "CmdRegisterEscapePress", &DogBiteEscape::ServerRegisterEscapePress};
     /// Sent ahead of every teleport.
-    Command<> CmdForceReleaseBite{this, &DogBiteEscape::ServerForceReleaseBite};
+    Command<> CmdForceReleaseBite{this, "CmdForceReleaseBite", &DogBiteEscape::ServerForceReleaseBite};
 
     /// Any other biter is made to let go.
     void ServerRegisterBite(IBiter& biter);

@@ -15,7 +15,7 @@ public:
     /// Metres from the dog's paws to the tips of its ears, which a ceiling stops, such as its kennel's roof.
     static constexpr float EarHeight = 1.05f;
 
-    Broadcast<> RpcJump{this, &JumpPoliceDogMode::StartJump};
+    Broadcast<> RpcJump{this, "RpcJump", &JumpPoliceDogMode::StartJump};
 
     /// Each peer's own: the host's is what its brain reads.
     bool IsJumping() const { return isJumping; }

@@ -31,10 +31,10 @@ public:
     Ref<DogCageManager> ServerDogCage;
 
     /// A shot from a weapon that knocks people down.
-    Command<> CmdAnimalAbuse{this, &PoliceDog::ServerOnShot, From::Anyone};
+    Command<> CmdAnimalAbuse{this, "CmdAnimalAbuse", &PoliceDog::ServerOnShot, From::Anyone};
     /// (where its mouth is)
-    Broadcast<Vec3> RpcAnimalAbuse{this, &PoliceDog::PlayHurt};
-    Broadcast<> RpcShowIndicator{this, &PoliceDog::ShowIndicator};
+    Broadcast<Vec3> RpcAnimalAbuse{this, "RpcAnimalAbuse", &PoliceDog::PlayHurt};
+    Broadcast<> RpcShowIndicator{this, "RpcShowIndicator", &PoliceDog::ShowIndicator};
 
     /// `t` is the speaker's distance, which changes nothing.
     void ServerOnVoiceCommand(PlayerVoiceControlManager& player, VoskCommandType commandType, float t);

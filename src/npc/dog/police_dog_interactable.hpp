@@ -21,8 +21,9 @@ public:
 
     SyncedRef<PlayerInteractor> handler{this, &PoliceDogInteractable::DeltaHandler};
 
-    Targeted<NetRef<PlayerInteractor>> TargetStartTaming{this, &PoliceDogInteractable::StartTaming};
-    Command<NetRef<PlayerInteractor>> CmdTame{this, &PoliceDogInteractable::ServerTame, From::Anyone};
+    Targeted<NetRef<PlayerInteractor>> TargetStartTaming{this, "TargetStartTaming",
+                                                         &PoliceDogInteractable::StartTaming};
+    Command<NetRef<PlayerInteractor>> CmdTame{this, "CmdTame", &PoliceDogInteractable::ServerTame, From::Anyone};
 
     bool LocalIsHolding() const { return isHolding; }
     bool CanInteract(Interactor& interactor) override;

@@ -12,8 +12,8 @@ class WeaponAnimator final : public NetComponent {
 public:
     Ref<Animator> weaponAnim;
 
-    Command<std::string> CmdAttackAnim{this, &WeaponAnimator::ServerAttackAnim};
-    Broadcast<std::string> RpcAttackAnim{this, &WeaponAnimator::Play, To::AllButOwner};
+    Command<std::string> CmdAttackAnim{this, "CmdAttackAnim", &WeaponAnimator::ServerAttackAnim};
+    Broadcast<std::string> RpcAttackAnim{this, "RpcAttackAnim", &WeaponAnimator::Play, To::AllButOwner};
 
     /// On the owner's peer.
     void AttackAnim();

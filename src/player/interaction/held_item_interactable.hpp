@@ -77,8 +77,9 @@ public:
     SyncedRef<Interactor> holder{this, &HeldItemInteractable::DeltaHolder};
     /// Nobody can hover or take it.
     Synced<bool> isInteractionDisabled{this};
-    Command<std::string> CmdAnimSetTrigger{this, &HeldItemInteractable::ServerAnimSetTrigger, From::Anyone};
-    Broadcast<std::string> RpcAnimSetTrigger{this, &HeldItemInteractable::PlayOthersAnimation};
+    Command<std::string> CmdAnimSetTrigger{this, "CmdAnimSetTrigger", &HeldItemInteractable::ServerAnimSetTrigger,
+                                           From::Anyone};
+    Broadcast<std::string> RpcAnimSetTrigger{this, "RpcAnimSetTrigger", &HeldItemInteractable::PlayOthersAnimation};
 
     Interactor* Holder() const;
     /// Null when a traveller holds it.

@@ -23,9 +23,9 @@ public:
     Ref<Outline> outline;
     bool canBePutInBags = true;
 
-    Command<NetRef<Interactor>> CmdInteract{this, &Interactable::AdmitInteract, From::Anyone};
+    Command<NetRef<Interactor>> CmdInteract{this, "CmdInteract", &Interactable::AdmitInteract, From::Anyone};
     /// Sent whenever the key is let go or the hover ends, whether or not anything was started.
-    Command<NetRef<Interactor>> CmdCancelInteract{this, &Interactable::AdmitCancel, From::Anyone};
+    Command<NetRef<Interactor>> CmdCancelInteract{this, "CmdCancelInteract", &Interactable::AdmitCancel, From::Anyone};
 
     /// Asked on every frame of a hover and again on the server, so it changes no game state.
     virtual bool CanInteract(Interactor& interactor) = 0;

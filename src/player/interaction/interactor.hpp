@@ -22,7 +22,7 @@ public:
 
     SyncedRef<HeldItemInteractable> currentHeldItem{this, &Interactor::OnCurrentHeldItemChanged};
     /// (forward, inheritedVelocity, clientPosition, clientRotation): throws the item from where the thrower sees it.
-    Command<Vec3, Vec3, Vec3, Quat> CmdDropHeldItem{this, &Interactor::ServerThrow};
+    Command<Vec3, Vec3, Vec3, Quat> CmdDropHeldItem{this, "CmdDropHeldItem", &Interactor::ServerThrow};
 
     /// All that have started on this client.
     static const RefList<Interactor>& InteractorInstances();

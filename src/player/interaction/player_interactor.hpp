@@ -48,7 +48,7 @@ public:
     Event<> OnStopServerEvent;
 
     SyncedRef<HeldItemInteractable> currentHipItem{this, &PlayerInteractor::OnCurrentHipItemChanged};
-    Command<> CmdSwapHipAndHand{this, &PlayerInteractor::ServerSwapHipAndHand};
+    Command<> CmdSwapHipAndHand{this, "CmdSwapHipAndHand", &PlayerInteractor::ServerSwapHipAndHand};
 
     bool IsOfficer() const;
     PlayerModeManager* Role() const { return pmm; }

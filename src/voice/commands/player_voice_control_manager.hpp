@@ -37,19 +37,20 @@ public:
 
     /// (position, command, its phrase in each language, reach)
     Command<Vec3, VoskCommandType, std::vector<std::string>, float> CmdVoiceCommand{
-        this, &PlayerVoiceControlManager::ServerVoiceCommand};
+        this, "CmdVoiceCommand", &PlayerVoiceControlManager::ServerVoiceCommand};
     Command<Vec3, VoskCommandType, std::vector<std::string>, float> CmdDogVoiceCommand{
-        this, &PlayerVoiceControlManager::ServerDogVoiceCommand};
-    Command<Vec3, float> CmdSummonCupcake{this, &PlayerVoiceControlManager::ServerSummonCupcake};
+        this, "CmdDogVoiceCommand", &PlayerVoiceControlManager::ServerDogVoiceCommand};
+    Command<Vec3, float> CmdSummonCupcake{this, "CmdSummonCupcake", &PlayerVoiceControlManager::ServerSummonCupcake};
 
-    Broadcast<NetRef<NpcAiController>> RpcNpcShowIndicator{this, &PlayerVoiceControlManager::NpcShowIndicator};
+    Broadcast<NetRef<NpcAiController>> RpcNpcShowIndicator{this, "RpcNpcShowIndicator",
+                                                           &PlayerVoiceControlManager::NpcShowIndicator};
     Broadcast<NetRef<NpcAiController>> RpcNpcShowIndicatorQuestion{
-        this, &PlayerVoiceControlManager::NpcShowIndicatorQuestion};
+        this, "RpcNpcShowIndicatorQuestion", &PlayerVoiceControlManager::NpcShowIndicatorQuestion};
     /// (the smuggler addressed, the command, its phrase in each language, reach)
     Broadcast<NetRef<PlayerVoiceControlManager>, VoskCommandType, std::vector<std::string>, float>
-        RpcPlayerShowIndicator{this, &PlayerVoiceControlManager::PlayerShowIndicator};
+        RpcPlayerShowIndicator{this, "RpcPlayerShowIndicator", &PlayerVoiceControlManager::PlayerShowIndicator};
     Broadcast<NetRef<PlayerVoiceControlManager>> RpcPlayerShowIndicatorQuestion{
-        this, &PlayerVoiceControlManager::PlayerShowIndicatorQuestion};
+        this, "RpcPlayerShowIndicatorQuestion", &PlayerVoiceControlManager::PlayerShowIndicatorQuestion};
 
     PlayerRagdollManager* RagdollManager() const { return ragdollManager; }
     PushToTalkVcInputFilter* Ptt() const { return ptt; }
