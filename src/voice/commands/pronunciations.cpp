@@ -399,6 +399,11 @@ constexpr Pronunciation Words[]{
     Pronunciation{"chien", "SH Y EH", "Français"},
     Pronunciation{"chien", "SH IY EH N", "Français"},
     Pronunciation{"reste", "R EH S", "Français"},
+    // As this model hears synthetic French voices: the r of "rapporte" in the throat as an L, where the word was heard
+    // as "halte", and "komm" with no m, as the German one is heard. Nine such voices heard 8 more of their 9 "rapporte"
+    // and 5 more "komm"; one took a "voraus" for "komm", and no more talk passed for a command.
+    Pronunciation{"rapporte", "AA P AO L T", "Français"},
+    Pronunciation{"komm", "K AO", "Français"},
     // German: an s before a vowel is a Z, a w a V, and a final r almost a vowel.
     Pronunciation{"so", "Z OW", "Deutsch"},
     Pronunciation{"such", "Z UW HH", "Deutsch"},

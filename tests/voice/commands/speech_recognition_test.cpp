@@ -600,22 +600,24 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsThatTheLoopFitsAsSounds) {
 }
 
 // Words as the languages' own synthetic voices say them, where the phrase's readings were not what this model hears:
-// Spanish "cupcake" as it is spelt and "komm" with its m lost, French "reste" with its r heard as an L and "wiener"
-// with the mute e, Russian "комм" as the German one is heard. Each to a new recogniser.
+// Spanish "cupcake" as it is spelt and "komm" with its m lost, French "reste" with its r heard as an L, "wiener"
+// with the mute e and "komm" with its m lost, Russian "комм" as the German one is heard. Each to a new recogniser.
 TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
         {general, 1, "espeak:es", "cupcake"},    {dog, 1, "espeak:es-419", "komm"},
         {dog, 2, "espeak:fr-fr", "reste"},       {dog, 2, "espeak:fr-be", "wiener"},
-        {general, 4, "espeak:pt-br", "cupcake"}, {dog, 5, "espeak:ru", "комм"}};
+        {general, 4, "espeak:pt-br", "cupcake"}, {dog, 5, "espeak:ru", "комм"},
+        {dog, 2, "espeak:fr-fr", "komm"},        {dog, 2, "espeak:fr-ch+m3 -p 35", "komm"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 7) << heard << " of " << std::size(commands);
 }
 
 // Sounds that this model hears as others in synthetic voices: a rolled, tapped or throaty r as an L, a D or a T or
-// not at all ("voraus" was heard as talk and "aus"), the v of French "viens" as an N, the nasal vowel of "avancez" as
-// the plain one (it was "assis"), the f of Portuguese "fala" as TH, and the last sound of German "such" lost.
+// not at all ("voraus" was heard as talk and "aus", French "rapporte" as "halte"), the v of French "viens" as an N,
+// the nasal vowel of "avancez" as the plain one (it was "assis"), the f of Portuguese "fala" as TH, and the last
+// sound of German "such" lost.
 TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -623,6 +625,8 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
         {general, 1, "espeak:es-419", "espera"},
         {dog, 2, "espeak:fr-fr", "viens"},
         {dog, 2, "espeak:fr-ch+m3 -p 35", "voraus"},
+        {dog, 2, "espeak:fr-fr", "rapporte"},
+        {dog, 2, "espeak:fr-be", "rapporte"},
         {general, 2, "espeak:fr-fr", "avancez"},
         {dog, 3, "espeak:de", "voraus"},
         {dog, 3, "espeak:de+m4 -s 175", "such"},
@@ -632,7 +636,7 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
         {dog, 4, "espeak:pt-br+f1 -s 165", "fala"},
         {dog, 5, "espeak:ru+m5 -s 130 -p 40", "брось"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 10) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 12) << heard << " of " << std::size(commands);
 }
 
 // Spanish and Portuguese commands whose sounds synthetic voices' own fit loosely, which the loop of talk took while it
