@@ -33,7 +33,7 @@ OnAudioFilterReadVcOutput::~OnAudioFilterReadVcOutput() {
 }
 
 bool OnAudioFilterReadVcOutput::IsRunning() const {
-    return stage->IsRunning();
+    return isStageRunning;
 }
 
 void OnAudioFilterReadVcOutput::OnEnable() {
@@ -56,12 +56,13 @@ void OnAudioFilterReadVcOutput::StartOutput(const VcConfig& speakerConfig) {
     audioSource->processor = stage;
     audioSource->Play();
     const OnAudioFilterReadVcConfig& settings = *onAudioFilterReadConfig;
-    stage->Start(*config, settings, {AudioSampleRate, settings.resamplerQuality, settings.ResamplerBufferMs(), 0});
+    isStageRunning =
+        stage->Start(*config, settings, {AudioSampleRate, settings.resamplerQuality, settings.ResamplerBufferMs(), 0});
 }
 
 void OnAudioFilterReadVcOutput::ReceiveFrame(int32_t index, VcFrame samples, float) {
     if (!samples.empty()) PushToTalkVcInputFilter::ApplyGain(samples, Gain);
-    if (!config || !stage->IsRunning()) return;
+    if (!config || !isStageRunning) return;
     if (!samples.empty() && samples.size() != size_t(config->samplesPerFrame)) {
         if (onAudioFilterReadConfig->warningsEnabled)
             Log::Warning("Received frame with unexpected length {0}, expected {1}. Frame will be ignored.",
@@ -75,7 +76,7 @@ bool OnAudioFilterReadVcOutput::MightBeHeard() const {
     // The mixer, which every speaker's output shares, is asked first: with nothing mixed, none of this speaker's stage
     // or source need be read.
     const AudioMixer& mixer = GetWorld().Service<AudioMixer>();
-    return config && mixer.IsMixing() && stage->IsRunning() && audioSource && mixer.MightHear(*audioSource);
+    return config && mixer.IsMixing() && isStageRunning && audioSource && mixer.MightHear(*audioSource);
 }
 
 void OnAudioFilterReadVcOutput::OnUpdate() {
@@ -83,7 +84,7 @@ void OnAudioFilterReadVcOutput::OnUpdate() {
     const VoiceOutputStage::Output output{AudioSampleRate, onAudioFilterReadConfig->resamplerQuality,
                                           onAudioFilterReadConfig->ResamplerBufferMs(), 0};
     if (settledOutput != output) settledOutput = stage->Refresh(output) ? std::optional(output) : std::nullopt;
-    if (stage->IsRunning() && audioSource && !audioSource->IsPlaying()) audioSource->Play();
+    if (isStageRunning && audioSource && !audioSource->IsPlaying()) audioSource->Play();
 }
 
 void OnAudioFilterReadVcOutput::Free() {
@@ -96,6 +97,7 @@ void OnAudioFilterReadVcOutput::Free() {
     audioSource = nullptr;
     dummySpatializationClip = nullptr;
     stage->Stop();
+    isStageRunning = false;
     settledOutput.reset();
 }
 

@@ -54,6 +54,9 @@ private:
     /// A steady 1.0 that the source plays, and the voice is multiplied into.
     AudioClipPtr dummySpatializationClip;
     std::shared_ptr<VoiceOutputStage> stage;
+    /// Whether the stage has a state published, kept here so that a frame and an update read it without the stage's
+    /// own lines: only this output starts and stops it.
+    bool isStageRunning = false;
     /// What the stage was last refreshed with once it had nothing left to free; it need not be refreshed again.
     std::optional<VoiceOutputStage::Output> settledOutput;
 };
