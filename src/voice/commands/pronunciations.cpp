@@ -404,6 +404,9 @@ constexpr Pronunciation Words[]{
     // and 5 more "komm"; one took a "voraus" for "komm", and no more talk passed for a command.
     Pronunciation{"rapporte", "AA P AO L T", "Français"},
     Pronunciation{"komm", "K AO", "Français"},
+    // Their "such" with its vowel nearer O, which fitted "saute" better than the readings above: the travellers jumped
+    // for it four times of four, and now never, and the dog hears 5 more of nine voices' "such".
+    Pronunciation{"such", "S OW CH", "Français"},
     // German: an s before a vowel is a Z, a w a V, and a final r almost a vowel.
     Pronunciation{"so", "Z OW", "Deutsch"},
     Pronunciation{"such", "Z UW HH", "Deutsch"},
