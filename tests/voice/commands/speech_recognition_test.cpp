@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -859,6 +860,22 @@ TEST_F(SpeechRecognition, AWorkerHearsAudioQueuedAsItIsSpokenWithoutBeingWoken) 
     EXPECT_EQ(RecognitionResult(result.json).Phrases.at(0).Text, "dance");
 }
 
+/// Talk of 15 to 20 s, as one player reads out to the others: sentences with pauses between them, each of which the
+/// recogniser hears as an utterance of its own. Said after the usual talk, where no other talk is given.
+constexpr auto Announcements = std::to_array<const char*>(
+    {"Attention please. Flight R Z four one two to Lisbon is now boarding at gate twelve. Passengers with small "
+     "children and those needing assistance may board first. Please have your boarding pass and passport ready, and "
+     "keep your bags with you at all times. Passengers in rows twenty to thirty may now board.",
+     "Ladies and gentlemen, this is a gate change. The nine fifteen flight to Oslo will now leave from gate three, not "
+     "gate eight. Please follow the yellow signs past the shops and the cafe. The flight is delayed by forty minutes. "
+     "We apologise for the delay and thank you for your patience.",
+     "This is the final call for passenger Maria Lopez, travelling to Rome. Please go to gate twenty at once, where "
+     "the doors will close in five minutes. If you are at the shops or the cafe, please make your way to the gate "
+     "now. Your bags will be taken off the plane if you do not board. Thank you.",
+     "Good morning and welcome to the terminal. For your safety, do not leave your luggage alone. Unattended bags will "
+     "be taken away by security. Smoking is not allowed anywhere inside the building. Liquids must be in clear bags at "
+     "the checkpoint. Have a pleasant journey."});
+
 // Not a test but the figures of how well the recogniser hears: run with --gtest_also_run_disabled_tests. The voices
 // and talk given in ROVIRAZ_MEASURE_VOICES and ROVIRAZ_MEASURE_TALK (separated by "|") replace the usual ones, for a
 // set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140", or be one of
@@ -925,6 +942,9 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
                                         "let's meet at the cafe",
                                         "I need to charge my phone",
                                         "have a nice trip"});
+    std::vector<std::string> spokenTalk = talk;
+    if (!std::getenv("ROVIRAZ_MEASURE_TALK"))
+        spokenTalk.insert(spokenTalk.end(), Announcements.begin(), Announcements.end());
     const int language =
         std::getenv("ROVIRAZ_MEASURE_LANGUAGE") ? std::atoi(std::getenv("ROVIRAZ_MEASURE_LANGUAGE")) : 0;
     const char* noise = std::getenv("ROVIRAZ_MEASURE_NOISE");
@@ -980,7 +1000,7 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
                 if (texts != std::vector<std::string>{phrase})
                     std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
             }
-            for (const std::string& sentence : talk) {
+            for (const std::string& sentence : spokenTalk) {
                 renew();
                 ++talked;
                 for (const std::string& text : heard(*recognizer, sentence, voice))
