@@ -712,14 +712,17 @@ private:
         bool unmistakable = true;
         if (rivalSearches.contains(search) || RegisterRivals(search, same)) {
             int32 rivalScore = 0;
-            const std::string rival = Decode(search.c_str(), &rivalScore);
+            std::string rival = Decode(search.c_str(), &rivalScore);
+            // Where the rivals' search found no way through, it follows them as widely as the phrases alone are, and
+            // talk found only so is weighed against the phrase wherever it lies.
+            const bool widened = weighsTalk && rival.empty() && HearRivalsWidely(search, same, rival, rivalScore);
             const double frames = double(utterance.size()) / 160;
             // What the talk loop spells as a phrase left out is talk; an overheard phrase is a rival as a phrase is.
             const bool rivalPhrase = phrases.contains(rival) || std::ranges::find(overheard, rival) != overheard.end();
             const double margin = double(score - rivalScore) / frames;
             // A search that found no way through at all says nothing against the phrase.
             const bool talkFitsNearly = weighsTalk && !rivalPhrase && !rival.empty() &&
-                                        leftToSilence >= SpeechLeftBesideTalk && margin < TalkMargin;
+                                        (leftToSilence >= SpeechLeftBesideTalk || widened) && margin < TalkMargin;
             const double needed = weighsTalk && talk.replies.contains(rival) ? ReplyMargin : RivalMargin;
             unmistakable = same.contains(rival) || (rivalPhrase ? margin >= needed : !talkFitsNearly);
         }
@@ -757,15 +760,27 @@ private:
         return same;
     }
 
-    /// Without the loop, the rivals are the other phrases alone, followed as widely as the phrases alone are.
-    bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut, bool withLoop = true) {
+    /// Without the loop, the rivals are the other phrases alone, followed as widely as the phrases alone are; with it
+    /// and `wide`, followed as widely too.
+    bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut, bool withLoop = true,
+                        bool wide = false) {
         const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard, odds, withLoop,
                                   withLoop ? spellings : Spellings{});
-        if (!(withLoop ? ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) >= 0
-                       : SetSearchWithWideBeams(decoder.get(), search.c_str(), rivals.Get())))
+        if (!(withLoop && !wide ? ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) >= 0
+                                : SetSearchWithWideBeams(decoder.get(), search.c_str(), rivals.Get())))
             return false;
         rivalSearches.insert(search);
         return true;
+    }
+
+    /// The rivals of the phrases `same` with the loop, followed as widely as the phrases alone are: whether a way
+    /// through was found, and what it heard.
+    bool HearRivalsWidely(const std::string& search, const std::set<std::string>& same, std::string& rival,
+                          int32& rivalScore) {
+        const std::string wide = search + " widely";
+        if (!rivalSearches.contains(wide) && !RegisterRivals(wide, same, true, true)) return false;
+        rival = Decode(wide.c_str(), &rivalScore);
+        return !rival.empty();
     }
 
     /// What the search heard in the whole utterance, and how well it fits.

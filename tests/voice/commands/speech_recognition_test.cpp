@@ -749,6 +749,14 @@ TEST_F(SpeechRecognition, HearsWordsWhoseQuietEndWasLeftToSilenceAsThemselves) {
     ExpectHeardAsTalk(talk);
 }
 
+// Two words of talk that the grammar heard as a command of two words, where the search of the other commands and talk
+// found no way through at all: followed as widely as the phrases alone are, talk fits them better, and they stay talk.
+TEST_F(SpeechRecognition, HearsTalkThatOnlyAWiderSearchFitsAsTalk) {
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {&DogVoiceCommands(), 0, "kal16", "good luck"}};
+    ExpectHeardAsTalk(talk);
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again. One that the dog obeys alike may be heard for it.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
