@@ -426,6 +426,11 @@ constexpr Pronunciation Words[]{
     Pronunciation{"so", "D OW", "Deutsch"},
     Pronunciation{"stehen", "SH D IY AH N", "Deutsch"},
     Pronunciation{"stehen", "SH D IY N", "Deutsch"},
+    // "hopp" with its short O run on into the lips' close as an L, where it fitted "halt" better than itself: the dog
+    // hears it from 2 more of nine voices, and the travellers no longer stop for two of them. The greeting "hallo"
+    // may end in that O, or it passes for "hopp" in turn.
+    Pronunciation{"hopp", "HH AO L P", "Deutsch"},
+    Pronunciation{"hallo", "HH AA L AO", "Deutsch"},
     // Its r heard as an L, or as the L and the vowel of the talk word "flug", where "voraus" was heard as "flug", a
     // vowel and "aus"; and "such" with its last sound lost, or its s heard as a G.
     Pronunciation{"voraus", "F OW L AW S", "Deutsch"},

@@ -504,8 +504,8 @@ TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
 }
 
 // In every language each listener hears the other's words too: the French "attends" told the dog to attack,
-// "attaque" the travellers to wait, and the dog's "such" them to jump. Each to a new recogniser, in that language's
-// voices, the game's way from the microphone.
+// "attaque" the travellers to wait, the dog's "such" them to jump and its German "hopp" them to stop. Each to a new
+// recogniser, in that language's voices, the game's way from the microphone.
 TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalkInTheirOwnLanguage) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -518,6 +518,8 @@ TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalkInTheirOwnLanguage) {
         {general, 2, "espeak:fr-fr", "such"},
         {general, 2, "espeak:fr-be", "such"},
         {dog, 3, "espeak:de", "warte"},
+        {general, 3, "espeak:de+f3 -s 150", "hopp"},
+        {general, 3, "espeak:de+f2 -s 185", "hopp"},
         {general, 4, "espeak:pt", "fica"},
         {general, 4, "espeak:pt-br+f3 -s 150", "fica"}};
     for (const auto& [table, language, voice, word] : others) {
@@ -604,8 +606,8 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsThatTheLoopFitsAsSounds) {
 
 // Words as the languages' own synthetic voices say them, where the phrase's readings were not what this model hears:
 // Spanish "cupcake" as it is spelt and "komm" with its m lost, French "reste" with its r heard as an L, "wiener"
-// with the mute e, "komm" with its m lost and "such" with its vowel nearer O, Russian "комм" as the German one is
-// heard. Each to a new recogniser.
+// with the mute e, "komm" with its m lost and "such" with its vowel nearer O, German "hopp" with its O run on as an
+// L, Russian "комм" as the German one is heard. Each to a new recogniser.
 TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -614,9 +616,10 @@ TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
         {dog, 2, "espeak:fr-fr", "reste"},       {dog, 2, "espeak:fr-be", "wiener"},
         {general, 4, "espeak:pt-br", "cupcake"}, {dog, 5, "espeak:ru", "комм"},
         {dog, 2, "espeak:fr-fr", "komm"},        {dog, 2, "espeak:fr-ch+m3 -p 35", "komm"},
-        {dog, 2, "espeak:fr-fr", "such"},        {dog, 2, "espeak:fr-be", "such"}};
+        {dog, 2, "espeak:fr-fr", "such"},        {dog, 2, "espeak:fr-be", "such"},
+        {dog, 3, "espeak:de+f3 -s 150", "hopp"}, {dog, 3, "espeak:de+m5 -s 130 -p 40", "hopp"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 9) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 11) << heard << " of " << std::size(commands);
 }
 
 // Sounds that this model hears as others in synthetic voices: a rolled, tapped or throaty r as an L, a D or a T or
