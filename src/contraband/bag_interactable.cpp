@@ -16,6 +16,8 @@ namespace {
 
 struct StartedBags {
     RefList<BagInteractable> bags;
+    /// The next bag's place in the list's order, which is the order in which they were added.
+    uint64_t nextPlace = 1;
 };
 
 /// The variable that holds the object's random look, or a cone's soilings, if it has one.
@@ -125,12 +127,13 @@ Vec3 BagInteractable::CentrePosition() const {
 
 void BagInteractable::OnStartClient() {
     HeldItemInteractable::OnStartClient();
-    PerWorld<StartedBags>().bags.Add(this);
+    auto& started = PerWorld<StartedBags>();
+    if (started.bags.Add(this)) placeAmongStarted = started.nextPlace++;
 }
 
 void BagInteractable::OnStopClient() {
     HeldItemInteractable::OnStopClient();
-    PerWorld<StartedBags>().bags.Remove(this);
+    if (PerWorld<StartedBags>().bags.Remove(this)) placeAmongStarted = 0;
 }
 
 void BagInteractable::OnUpdate() {

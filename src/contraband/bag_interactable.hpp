@@ -57,8 +57,8 @@ public:
     Command<bool> CmdSetBlockState{this, "CmdSetBlockState", &BagInteractable::ServerSetBlockState, From::Anyone};
 
     /// Where the centre lies in the world, to the bit as the centre would give it, worked out from the bag alone. The
-    /// dog's nose asks it of every bag in each physics step: a centre that nobody resolves costs a carrier who moves
-    /// the bag no marking.
+    /// dog's nose asks it of the bags near it in each physics step: a centre that nobody resolves costs a carrier who
+    /// moves the bag no marking. It lies within the bag's box.
     Vec3 CentrePosition() const;
     int GetBagHeldContrabandStars() const { return SumOfStars(storedItems); }
     std::vector<uint32_t> GetContainedItemAssetIds() const;
@@ -69,6 +69,8 @@ public:
 
     /// Those of `HeldItemInteractable::Instances` that are bags, in its order.
     static const RefList<BagInteractable>& BagInstances();
+    /// Where it stands in `BagInstances`: later bags have larger places. 0 while it is not listed there.
+    uint64_t PlaceAmongBags() const { return placeAmongStarted; }
 
     std::string TutorialLeftClickText() const override;
     std::string TutorialRightClickText() const override { return isBlockingAllowed ? tutorialRightClickText : ""; }
@@ -106,6 +108,7 @@ private:
 
     /// The centre's local position, taken at its first reading.
     mutable std::optional<Vec3> centreOnBag;
+    uint64_t placeAmongStarted = 0;
     ItemFlights serverLerpingItems;
     Task chargeRoutine;
     Ref<PlayerRevealingActions> serverRevealingActions;

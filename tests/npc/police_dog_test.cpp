@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/navigation/navigation.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh.hpp"
@@ -17,6 +18,7 @@
 #include "engine/widgets/picture.hpp"
 #include "facilities/segway_interactable.hpp"
 #include "gadgets/world_explosion_manager.hpp"
+#include "helpers/layers.hpp"
 #include "match/game_manager.hpp"
 #include "match/player_name.hpp"
 #include "match/player_revealing_actions.hpp"
@@ -436,6 +438,57 @@ TEST_F(PoliceDogTest, ASearchSniffsEachUnscannedBagAndAlertsAtTheLoadedOneUntilT
     party.Settle();
     EXPECT_FALSE(smuggler.Copy(*Brain().barkMode)->isBarking);
     EXPECT_FALSE(smuggler.Copy(*Brain().barkMode)->barkSfx->IsPlaying());
+}
+
+TEST_F(PoliceDogTest, TheNoseNoticesEveryBagWithinReachHeldOrLyingInTheOrderThatTheyCameIntoPlay) {
+    WalkDogOut();
+    AlertPoliceDogMode& nose = *Brain().alertMode;
+    nose.falsePostiveChance = nose.suchFalsePostiveChance = 0;
+    const Vec3 here = Dog().Object().Position();
+    PlaceAt(party, smuggler, here + Vec3(0, 0, -3));
+    auto& held = dynamic_cast<BagInteractable&>(GiveItem(party, smuggler, BackpackTemplate()));
+
+    // Set down in one frame, in the opposite order to that in which they came, so that the nose comes to them all in
+    // one step.
+    struct Laid {
+        Vec3 offset;
+        const Template& kind;
+        bool isWithinReach;
+    };
+    const Laid layout[] = {
+        {{3.5f, 0, 2}, SuitcaseTemplate(), true},   {{6, 0, 0}, HandbagTemplate(), false},
+        {{-1, 0, 3}, DuffleTemplate(), true},       {{0.5f, 0, 1.2f}, HandbagTemplate(), true},
+        {{-3, 0, -2.5f}, BackpackTemplate(), true}, {{2, 0, -7}, SuitcaseTemplate(), false},
+    };
+    std::vector<BagInteractable*> bags;
+    for (const Laid& laid : layout) bags.push_back(&SpawnBag(party, laid.kind, here + Vec3(-12, 0.3f, 0)));
+    std::vector<const BagInteractable*> expected{&held};
+    for (size_t i = 0; i < bags.size(); ++i)
+        if (layout[i].isWithinReach) expected.push_back(bags[i]);
+    party.Host().GetWorld();
+    for (size_t i = bags.size(); i-- > 0;) bags[i]->Object().SetPosition(here + layout[i].offset + Vec3(0, 0.3f, 0));
+    party.Settle();
+
+    std::vector<const BagInteractable*> tracked;
+    for (const AlertPoliceDogMode::TrackedItem& entry : nose.ServerTrackedItems()) tracked.push_back(entry.item.Get());
+    EXPECT_EQ(tracked, expected);
+}
+
+TEST_F(PoliceDogTest, EveryKindOfBagHasItsCentreInsideItsBoxOnAnItemsLayerHeldOrLying) {
+    // The nose finds the bags near it by their boxes.
+    for (const Template* kind : {&SuitcaseTemplate(), &BackpackTemplate(), &HandbagTemplate(), &DuffleTemplate()}) {
+        for (const bool isHeld : {false, true}) {
+            SCOPED_TRACE(kind->name + (isHeld ? ", held" : ", lying"));
+            BagInteractable& bag = isHeld ? dynamic_cast<BagInteractable&>(GiveItem(party, smuggler, *kind))
+                                          : SpawnBag(party, *kind, OutsideKennel(6) + Vec3(0, 0.3f, 0));
+            const Collider& box = *bag.Object().Get<Collider>();
+            EXPECT_TRUE(box.IsEnabled());
+            EXPECT_EQ(box.Layer(), isHeld ? Layers::HeldItem : Layers::FreeItem);
+            EXPECT_TRUE(box.WorldBounds().Contains(bag.CentrePosition()));
+            bag.Object().Destroy();
+            party.Settle();
+        }
+    }
 }
 
 TEST_F(PoliceDogTest, ABagScannedOnTheWayIsPassedOverAndTheDogComesBackWhenNoneIsLeft) {

@@ -5,11 +5,22 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "helpers/layers.hpp"
 #include "npc/dog/alert_police_dog_state.hpp"
 #include "npc/dog/police_dog_ai.hpp"
 #include "npc/dog/such_police_dog_state.hpp"
 
 namespace Roviraz {
+namespace {
+
+/// Where a bag's box can stand, held or free.
+constexpr LayerMask BagLayers = LayerMask::Of(Layers::FreeItem, Layers::HeldItem);
+/// Metres beyond the alert radius that the search reaches, against rounding.
+constexpr float SearchSlack = 0.01f;
+
+} // namespace
 
 bool AlertPoliceDogMode::ServerWasChecked(const HeldItemInteractable* item) const {
     if (!RequireServer()) return false;
@@ -70,9 +81,20 @@ void AlertPoliceDogMode::Forget() {
 }
 
 void AlertPoliceDogMode::Track() {
-    // Only bags can be sniffed, so the other items need not be read at all; nor, most of the time, need the scans of
-    // the bags, which are nearly all out of reach.
-    for (BagInteractable* bag : BagInteractable::BagInstances()) {
+    // Only bags can be sniffed, and nearly all are out of reach, so the index of colliders is asked which lie near:
+    // a bag's centre lies within its own box, so that box reaches any area round the dog that holds the centre. They
+    // are taken in the order of `BagInstances`, which decides between two bags equally near.
+    const Vec3 here = Object().Position();
+    const Vec3 reach(alertRadius + SearchSlack);
+    Physics::Current().FindNear({here - reach, here + reach}, nearbyColliders, BagLayers, Triggers::Include);
+    nearbyBags.clear();
+    for (const Collider* collider : nearbyColliders)
+        if (auto* bag = collider->Object().Get<BagInteractable>(); bag && bag->PlaceAmongBags() > 0)
+            nearbyBags.push_back(bag);
+    std::ranges::sort(nearbyBags, {}, &BagInteractable::PlaceAmongBags);
+    nearbyBags.erase(std::ranges::unique(nearbyBags).begin(), nearbyBags.end());
+
+    for (BagInteractable* bag : nearbyBags) {
         if (DistanceTo(*bag) > alertRadius) continue;
         const Contraband* contraband = bag->GetContraband();
         if (!contraband || contraband->Scanned()) continue;

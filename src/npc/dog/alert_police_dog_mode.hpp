@@ -7,6 +7,7 @@ namespace Roviraz {
 class AudioClip;
 class AudioSource;
 class BagInteractable;
+class Collider;
 class HeldItemInteractable;
 class PoliceDogAi;
 
@@ -77,6 +78,9 @@ private:
 
     std::vector<TrackedItem> serverTrackedItems;
     Ref<PoliceDogAi> ai;
+    /// Kept to save allocating in each step.
+    std::vector<Collider*> nearbyColliders;
+    std::vector<BagInteractable*> nearbyBags;
 };
 
 } // namespace Roviraz
