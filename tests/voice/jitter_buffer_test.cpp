@@ -191,6 +191,19 @@ TEST_F(JitterBuffer, FramesThatComeLaterThanItsDelayRaiseIt) {
     EXPECT_TRUE(after.whole) << "no frame came late once the delay had risen";
 }
 
+TEST_F(JitterBuffer, ASpeakerWhoPausesIsHeardAgainAtTheDelayThatTheArrivalsNeed) {
+    // The speaker's frames stop for 340 ms, as while another microphone takes over, and go on from the next index: to
+    // the listener each frame after the pause is as late as the pause was long, and none was lost on the way.
+    bool hasPaused = false;
+    Arrivals arrivals{handle, [&](int64_t index) { return hasPaused && index >= 250 ? 34 : 0; }};
+    const Arrivals::Heard before = arrivals.Run(5);
+    hasPaused = true;
+    arrivals.Run(2);
+    const Arrivals::Heard after = arrivals.Run(2);
+    EXPECT_LE(after.least, before.least + 10) << "no delay is kept to cover the pause, nor played off afterwards";
+    EXPECT_TRUE(after.whole);
+}
+
 TEST_F(JitterBuffer, ItHoldsNoMoreThanItsCapacityAndKeepsTheNewest) {
     for (int64_t index = 0; index < 80; ++index) Insert(index);
     EXPECT_EQ(Jitter::CurrentBufferSizeMs(handle), 50u * 20);

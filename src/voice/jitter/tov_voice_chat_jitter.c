@@ -366,8 +366,16 @@ int32_t get_audio(void* handle, float* samples, int32_t samples_length) {
         if (repeat) --buffer->head;
     }
     drop_played(buffer);
-    /* Nothing left to play: wait for enough to come in again rather than conceal forever. */
-    if (earliest_start(buffer) == INT64_MAX && buffer->conceal_gain == 0) buffer->playing = 0;
+    /* Nothing left to play: wait for enough to come in again rather than conceal forever. The network's delay is
+       measured anew from what comes next: a speaker who paused (another microphone taking over) goes on from the
+       frame after the last one, so every frame after the pause comes as late as the pause was long, which is no
+       spread of the network's that a delay need cover. Frames held up on the way and let through together differ among
+       themselves by the hold-up, and so still raise it. */
+    if (earliest_start(buffer) == INT64_MAX && buffer->conceal_gain == 0) {
+        buffer->playing = 0;
+        buffer->transit_count = 0;
+        buffer->transit_next = 0;
+    }
     return samples_length;
 }
 
