@@ -57,10 +57,9 @@ private:
     void ReadChanges(NetReader& reader);
     void ForgetChanges();
 
+    // Every message that arrives for the object reads its components, whether it is leaving and, for a command, its
+    // owner; a glide reads the owner too. They lie together on the line after the component's own.
     std::vector<Ref<NetComponent>> components;
-    /// The indices of the components with variables to send, each once; and the room that the next frame's list takes.
-    std::vector<uint8_t> dirtyComponents;
-    std::vector<uint8_t> spareDirtyComponents;
     Ref<Connection> owner;
     uint32_t netId = 0;
     uint32_t sceneId = 0;
@@ -75,6 +74,9 @@ private:
     bool activeOnceSpawned = true;
     bool clientStarted = false;
     bool authorityReported = false;
+    /// The indices of the components with variables to send, each once; and the room that the next frame's list takes.
+    std::vector<uint8_t> dirtyComponents;
+    std::vector<uint8_t> spareDirtyComponents;
 };
 
 } // namespace Roviraz
