@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view InitKey = "IsLanguageManagerInit";
 
 struct ChosenLanguage {
-    std::string name = "English";
+    std::string currentLanguage = "English";
 };
 
 void ShowInSettings(const std::string& language) {
@@ -22,12 +22,12 @@ void ShowInSettings(const std::string& language) {
 } // namespace
 
 const std::string& LanguageManager::CurrentLanguage() {
-    return PerWorld<ChosenLanguage>().name;
+    return PerWorld<ChosenLanguage>().currentLanguage;
 }
 
 void LanguageManager::SetCurrentLanguage(const std::string& language) {
     if (language == CurrentLanguage()) return;
-    PerWorld<ChosenLanguage>().name = language;
+    PerWorld<ChosenLanguage>().currentLanguage = language;
     if (Instance()) Instance()->SetLocale(CurrentLanguage());
 }
 
