@@ -8,6 +8,12 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libsphinxbase.so\n";
 }
+
+/// Leaves the graphics driver's heap-allocated thread-locals out of the leak check, which can misread their bounds
+/// and crash (the tests' own program says how).
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 int main(int argc, char** argv) {
