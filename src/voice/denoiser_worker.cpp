@@ -5,6 +5,7 @@
 
 #include "engine/audio/capture_buffer.hpp"
 
+#include "voice/encoder_worker.hpp"
 #include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/rnnoise_denoiser.hpp"
 
@@ -140,6 +141,19 @@ void DenoiserWorker::WaitFor(uint64_t end) {
     doneMore.wait(held, [&] { return isBroken || done >= end || fed - done < Block; });
 }
 
+void DenoiserWorker::OfferFrames(std::shared_ptr<EncoderInbox> inbox, size_t samplesPerFrame) {
+    std::lock_guard held(lock);
+    offerInbox = std::move(inbox);
+    offered.resize(offerInbox ? samplesPerFrame : 0);
+}
+
+void DenoiserWorker::OfferDoneFrame() {
+    // The stream begins where the game's frames do.
+    if (!offerInbox || offered.empty() || done - start < offered.size() || (done - start) % offered.size() != 0) return;
+    CopyOut(out, done - offered.size(), offered);
+    offerInbox->Offer(offered);
+}
+
 void DenoiserWorker::Run() {
     // The suppressor's state belongs to this thread, which made its instance of the suppressor.
     RnnoiseDenoiser denoiser;
@@ -182,6 +196,7 @@ void DenoiserWorker::Run() {
         isBusy = false;
         done = at + Block;
         doneMore.notify_all();
+        OfferDoneFrame();
     }
 }
 

@@ -11,6 +11,7 @@
 namespace Roviraz {
 
 class CaptureBuffer;
+class EncoderInbox;
 
 /// Takes noise out of a stream of microphone samples on a thread of its own, as fast as they are handed over or, while
 /// it follows a recording, as they are recorded, so that the game's frame finds a frame's samples already done once its
@@ -47,11 +48,16 @@ public:
     bool TryTake(uint64_t position, std::span<float> out);
     /// Waits until every sample fed before `end` is done, unless the worker has no suppressor.
     void WaitFor(uint64_t end);
+    /// From now on offers `inbox` each frame of `samplesPerFrame` from the stream's start as its last block is done,
+    /// to be encoded ahead of its hand-over. Null stops it.
+    void OfferFrames(std::shared_ptr<EncoderInbox> inbox, size_t samplesPerFrame);
 
 private:
     void Run();
     /// Under the lock: what the recording followed has of the stream's next samples.
     void TakeRecorded();
+    /// Under the lock: offers the frame that ends at `done`, if a frame ends there.
+    void OfferDoneFrame();
 
     mutable std::mutex lock;
     std::condition_variable fedMore;
@@ -69,6 +75,9 @@ private:
     /// Under the lock: the recording followed, and how far it may be taken.
     std::shared_ptr<const CaptureBuffer> source;
     uint64_t sourceUntil = 0;
+    /// Under the lock: where each frame is offered as it is done, and the frame's samples on their way.
+    std::shared_ptr<EncoderInbox> offerInbox;
+    std::vector<float> offered;
     /// Each indexed by position modulo `Capacity`: the game writes only what the worker is not reading, and the other
     /// way round.
     std::vector<float> in;

@@ -29,6 +29,7 @@ void RnnoiseVcInputFilter::OnEnable() {
 void RnnoiseVcInputFilter::OnDisable() {
     GetWorld().Phase(FramePhase::Input).Unsubscribe(this);
     denoiser.reset();
+    offeringTo = nullptr;
     isFollowing = false;
     fedClip = nullptr;
     wasHeard = false;
@@ -82,10 +83,21 @@ void RnnoiseVcInputFilter::FeedRecorded() {
     // What is recorded from now on the suppressor takes as it comes in, where the next frame would hand it over.
     denoiser->Follow(clip, until, Gain());
     isFollowing = true;
+    // A frame done ahead of the gate's opening may well not be sent: encoding it ahead would be for nothing.
+    OfferFramesAhead(wasHeard);
 }
 
 void RnnoiseVcInputFilter::StopFollowing() {
+    OfferFramesAhead(false);
     if (denoiser && std::exchange(isFollowing, false)) denoiser->Follow(nullptr, 0, 1);
+}
+
+void RnnoiseVcInputFilter::OfferFramesAhead(bool shouldOffer) {
+    if (!denoiser) return;
+    const EncoderInbox* inbox = shouldOffer && tovVc ? tovVc->EncodeAheadInbox().get() : nullptr;
+    if (inbox == offeringTo) return;
+    offeringTo = inbox;
+    denoiser->OfferFrames(inbox ? tovVc->EncodeAheadInbox() : nullptr, buffer.size());
 }
 
 void RnnoiseVcInputFilter::Filter(int32_t, VcFrame& samples) {

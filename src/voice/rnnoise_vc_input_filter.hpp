@@ -9,6 +9,7 @@ namespace Roviraz {
 
 class CaptureBuffer;
 class DenoiserWorker;
+class EncoderInbox;
 class PushToTalkVcInputFilter;
 class TovVc;
 class VcMic;
@@ -46,6 +47,8 @@ private:
     /// Whether what is recorded next is likely to be sent: under voice activation, or once a frame came through.
     bool MayBeHeard() const;
     void StopFollowing();
+    /// While the frames are sent, each is offered to the encoder as the suppressor finishes it.
+    void OfferFramesAhead(bool shouldOffer);
 
     std::unique_ptr<DenoiserWorker> denoiser;
     Ref<PushToTalkVcInputFilter> gate;
@@ -59,6 +62,8 @@ private:
     bool wasHeard = false;
     /// Whether the suppressor takes what the microphone records by itself.
     bool isFollowing = false;
+    /// The encoder's inbox that the suppressor offers its frames to, if any.
+    const EncoderInbox* offeringTo = nullptr;
     /// Where the frame that waits for the suppressor begins and ends.
     uint64_t handedOffFrom = 0;
     uint64_t handedOffUntil = 0;

@@ -74,6 +74,11 @@ void TovVc::StopClient() {
     netProvider = nullptr;
 }
 
+const std::shared_ptr<EncoderInbox>& TovVc::EncodeAheadInbox() const {
+    static const std::shared_ptr<EncoderInbox> none;
+    return encoder ? encoder->Inbox() : none;
+}
+
 bool TovVc::CannotSpeak() const {
     return (netProvider && netProvider->IsLocalPlayerDeafened()) || isOutputMuted;
 }

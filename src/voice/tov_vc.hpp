@@ -13,6 +13,7 @@
 
 namespace Roviraz {
 
+class EncoderInbox;
 class EncoderWorker;
 class FrameStopwatch;
 class INetProvider;
@@ -68,6 +69,9 @@ public:
     bool ShouldLocalEcho() const { return isLocalPlayer && isEchoEnabled; }
     bool IsLocalPlayer() const { return isLocalPlayer; }
     bool IsStarted() const { return decoder != nullptr; }
+    /// Where the local player's suppressor offers each frame that it has done, to be encoded ahead of its hand-over;
+    /// null on any other player.
+    const std::shared_ptr<EncoderInbox>& EncodeAheadInbox() const;
 
 private:
     /// A frame with the encoder, and what was decided for it as it left the input chain.

@@ -1,5 +1,8 @@
 #include "voice/vc_encoder.hpp"
 
+#include <cstring>
+#include <utility>
+
 #include <opus.h>
 
 #include "engine/core/log.hpp"
@@ -14,7 +17,13 @@ constexpr int OpusSetForceModeRequest = 11002;
 
 struct VcEncoder::State {
     OpusEncoder* codec = nullptr;
-    ~State() { opus_encoder_destroy(codec); }
+    /// A copy of `codec` that a frame is encoded ahead on: the codec's state is position independent, so a copy of its
+    /// bytes goes on exactly as the codec would.
+    OpusEncoder* ahead = nullptr;
+    ~State() {
+        opus_encoder_destroy(codec);
+        opus_encoder_destroy(ahead);
+    }
 };
 
 struct VcDecoder::State {
@@ -24,9 +33,11 @@ struct VcDecoder::State {
 
 VcEncoder::VcEncoder(const VcConfig& config, int32_t maxDataBytesPerPacket)
     : opusEncoder(std::make_unique<State>()), buffer(size_t(std::clamp(maxDataBytesPerPacket, 1, MaxPacketBytes))),
-      frameSize(config.samplesPerFrame) {
+      aheadBuffer(buffer.size()), frameSize(config.samplesPerFrame) {
     int error = OPUS_OK;
     opusEncoder->codec = opus_encoder_create(VcConfig::SamplesPerSecond, 1, config.application, &error);
+    if (error == OPUS_OK)
+        opusEncoder->ahead = opus_encoder_create(VcConfig::SamplesPerSecond, 1, config.application, &error);
     if (error != OPUS_OK) {
         Log::Error("Opus could not make an encoder: {}", opus_strerror(error));
         opusEncoder.reset();
@@ -50,6 +61,22 @@ ByteView VcEncoder::EncodeFrame(std::span<const float> samples) {
         opus_encode_float(opusEncoder->codec, samples.data(), frameSize, buffer.data(), opus_int32(buffer.size()));
     if (size < 0 || size_t(size) > buffer.size()) return {};
     return ByteView(buffer).first(size_t(size));
+}
+
+ByteView VcEncoder::EncodeAhead(std::span<const float> samples) {
+    if (!opusEncoder || samples.size() != size_t(frameSize)) return {};
+    std::memcpy(opusEncoder->ahead, opusEncoder->codec, size_t(opus_encoder_get_size(1)));
+    const opus_int32 size = opus_encode_float(opusEncoder->ahead, samples.data(), frameSize, aheadBuffer.data(),
+                                              opus_int32(aheadBuffer.size()));
+    if (size < 0 || size_t(size) > aheadBuffer.size()) return {};
+    return ByteView(aheadBuffer).first(size_t(size));
+}
+
+void VcEncoder::KeepAhead() {
+    hasEncodedYet = true;
+    if (!opusEncoder) return;
+    std::swap(opusEncoder->codec, opusEncoder->ahead);
+    buffer.swap(aheadBuffer);
 }
 
 void VcEncoder::ResetState() {

@@ -23,6 +23,11 @@ public:
     bool HasEncodedYet() const { return hasEncodedYet; }
     /// Exactly `samplesPerFrame` samples; the packet is valid until the next call, and empty when the codec failed.
     ByteView EncodeFrame(std::span<const float> samples);
+    /// Encodes `samples` as `EncodeFrame` would, on a copy of the codec's state, which stays as it was until
+    /// `KeepAhead`. The packet is valid until the next call of either, or the one after `KeepAhead`.
+    ByteView EncodeAhead(std::span<const float> samples);
+    /// The state after the frame last encoded ahead becomes the codec's own, as if `EncodeFrame` had encoded it.
+    void KeepAhead();
     void ResetState();
     static std::string Version();
     void Dispose();
@@ -32,6 +37,9 @@ private:
 
     std::unique_ptr<State> opusEncoder;
     std::vector<uint8_t> buffer;
+    /// Where a frame encoded ahead goes: a packet kept swaps with `buffer`, so that neither is written while the other
+    /// is read.
+    std::vector<uint8_t> aheadBuffer;
     int32_t frameSize;
     bool hasEncodedYet = false;
 };
