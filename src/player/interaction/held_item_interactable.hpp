@@ -177,7 +177,8 @@ private:
     Ref<NetworkTransform> networkTransform;
     Ref<Contraband> contraband;
     std::optional<bool> lastPrimaryHeldState;
-    mutable Placing placing;
+    // Carriers read the two together in every frame, and they fill one line.
+    alignas(64) mutable Placing placing;
     /// 0 while the placing is to be worked out.
     mutable uint64_t placingSerial = 0;
     /// The holder as a player, kept for as long as the holder stays the same.

@@ -87,15 +87,16 @@ private:
     /// `GetHoldPoint`, asked again only when the item or its placing is another.
     const SceneObject& KeptHoldPoint(const HeldItemInteractable& item) const;
 
-    Easing handEasing;
+    // The late update of a holder reads these three in every frame: they fill one line of their own.
+    alignas(64) Easing handEasing;
+    /// The arm's offset is ours alone to set: once straight, it stays so until an item asks for another.
+    bool isIkTargetOffsetStraight = false;
     struct KeptPoint {
         const HeldItemInteractable* item = nullptr;
         uint64_t placingSerial = 0;
         const SceneObject* point = nullptr;
     };
     mutable KeptPoint keptHoldPoint;
-    /// The arm's offset is ours alone to set: once straight, it stays so until an item asks for another.
-    bool isIkTargetOffsetStraight = false;
 };
 
 } // namespace Roviraz
