@@ -99,6 +99,10 @@ void PlayerRagdollManager::OnUpdate() {
     }
 }
 
+SceneObject* PlayerRagdollManager::GetStandingTransform() const {
+    return controller ? controller->polarTransform.Get() : nullptr;
+}
+
 bool PlayerRagdollManager::IsAgent() const {
     return playerModeManager && playerModeManager->isAgent;
 }

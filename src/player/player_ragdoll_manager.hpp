@@ -42,6 +42,9 @@ public:
     /// A report of an arrest hold counts for this many seconds.
     static constexpr float isHoldingStickyness = 0.2f;
     static constexpr float giveUpSeconds = 0.5f;
+    /// Metres. Stretched in a dive or a flip as in a seat: the waist is a metre above where the player turns and a
+    /// tall body about two, and a fifth of that again is left spare.
+    static constexpr float StandingHipsReach = 2.5f;
 
     /// Factors on the time spent down.
     float drunkMultiplier = 0.5f;
@@ -87,6 +90,9 @@ public:
     SceneObject* GetCurrentHipsTransform() const { return CurrentRig().hips; }
     SceneObject* GetCurrentChestTransform() const { return CurrentRig().chest; }
     SceneObject* GetCurrentRagdollCameraTransform() const { return CurrentRig().cameraAnchor; }
+    /// What the body turns under, where the player stands, or stood up from a fall until the root follows: the hips
+    /// lie within `StandingHipsReach` of it while the player is up.
+    SceneObject* GetStandingTransform() const;
     /// Where the player is: its hips while down, since the object itself stays where it fell.
     SceneObject& GetTargetTransform() const;
     PlayerModeManager* GetPlayerModeManager() const { return playerModeManager; }

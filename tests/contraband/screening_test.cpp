@@ -26,6 +26,8 @@
 #include "match/game_manager.hpp"
 #include "match/player_mode_manager.hpp"
 #include "player/interaction/player_interactor.hpp"
+#include "player/player_ragdoll_manager.hpp"
+#include "support/bot.hpp"
 #include "support/smuggling.hpp"
 
 namespace Roviraz {
@@ -273,6 +275,79 @@ TEST_F(Cctv, ACameraWhoseMonitorIsGoneWatchesOnWithNothingToShow) {
     PlaceAt(party, smuggler, inView);
     party.Step(2);
     EXPECT_FALSE(camera.wantedText);
+}
+
+/// Whether each of the host's cameras judges every player by their own point as a look at that point would: the hips
+/// while up, which must lie as near to where the player turns as the cameras count on, and the chest while down.
+/// Counts what was seen, what was not, and how often a player was down.
+struct CctvJudgement {
+    int seen = 0, unseen = 0, down = 0;
+
+    void Judge(Peer& host) {
+        host.GetWorld();
+        for (const CctvCamera* camera : host.FindAll<CctvCamera>())
+            for (const PlayerInteractor* player : host.FindAll<PlayerInteractor>()) {
+                const PlayerRagdollManager& body = *player->PlayerRagdoll();
+                const bool isDown = body.IsRagdollActive();
+                const SceneObject& point = isDown ? *body.GetCurrentChestTransform() : *body.GetCurrentHipsTransform();
+                if (!isDown) {
+                    EXPECT_LE(Distance(point.Position(), body.GetStandingTransform()->Position()),
+                              PlayerRagdollManager::StandingHipsReach);
+                }
+                const bool sees = camera->CanSee(point);
+                EXPECT_EQ(camera->CanSeePlayer(*player), sees) << fmt::format("{}", point.Position());
+                ++(sees ? seen : unseen);
+                down += isDown;
+            }
+    }
+};
+
+TEST(CctvJudging, EveryCameraJudgesEachPlayerByTheirOwnPointWhileBotsPlayTheMatch) {
+    Party party({.guests = 5});
+    MakeOfficer(party, party.Host());
+    MakeOfficer(party, party.Guest(0));
+    StartMatch(party);
+    std::list<Bot> bots;
+    for (Peer& peer : party.Everyone())
+        bots.emplace_back(peer, bots.size() + 7).favoured = {Bot::Errand::Tase, Bot::Errand::Dive, Bot::Errand::Arrest,
+                                                             Bot::Errand::Fetch};
+    CctvJudgement judgement;
+    std::ignore = party.StepUntil(
+        [&] {
+            judgement.Judge(party.Host());
+            for (Bot& bot : bots) bot.Think();
+            return false;
+        },
+        40);
+    EXPECT_GT(judgement.seen, 0);
+    EXPECT_GT(judgement.unseen, 0);
+    EXPECT_GT(judgement.down, 0);
+}
+
+TEST(CctvJudging, ACameraJudgesASmugglerAsByTheirHipsAcrossTheEdgesOfItsView) {
+    Party party({.guests = 1});
+    MakeOfficer(party, party.Host());
+    StartMatch(party);
+    Peer& host = party.Host();
+    const CctvCamera& camera = *host.FindAll<CctvCamera>().at(2);
+    const Vec3 pivot = Flat(camera.pivotTransform->Position());
+    const auto along = [&](float yawDegrees, float distance) {
+        return pivot +
+               camera.forwardReferenceTransform->Rotation() * Euler(0, yawDegrees, 0) * Axis::Forward * distance;
+    };
+    // Out past the end of its range straight ahead, and across the side of its view at its widest yaw.
+    std::vector<Vec3> feet;
+    for (float distance = camera.range - 1.5f; distance < camera.range + 1; distance += 0.1f)
+        feet.push_back(along(0, distance));
+    for (float yaw = camera.yDegreesRange.max - 6; yaw < camera.yDegreesRange.max + 6; yaw += 0.5f)
+        feet.push_back(along(yaw, 16));
+    CctvJudgement judgement;
+    for (const Vec3& place : feet) {
+        PlaceAt(party, party.Guest(), place);
+        judgement.Judge(host);
+    }
+    EXPECT_GT(judgement.seen, 0);
+    EXPECT_GT(judgement.unseen, 0);
 }
 
 /// Runs `check` on each level a few seconds into a match with the host an officer, once the stash is stocked.

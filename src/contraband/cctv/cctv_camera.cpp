@@ -24,6 +24,9 @@ const PlayerInteractor* AsPlayer(const Interactor* interactor) {
     return interactor ? interactor->Object().Get<PlayerInteractor>() : nullptr;
 }
 
+/// What the rounding of a look at the hips themselves may move them by.
+constexpr float RoundingSlack = 0.05f;
+
 SceneObject& GetPlayerTransform(const PlayerInteractor& interactor) {
     const PlayerRagdollManager* player = interactor.PlayerRagdoll();
     SceneObject* bone = !player                     ? nullptr
@@ -112,9 +115,37 @@ Interactor* CctvCamera::ServerPick(bool amongPlayers) {
 
 void CctvCamera::Consider(Interactor& candidate, const PlayerInteractor* player) {
     if (player && player->IsOfficer()) return;
-    if (!CanSee(player ? GetPlayerTransform(*player) : GetInteractorTransform(candidate))) return;
+    if (!(player ? CanSeePlayer(*player) : CanSee(GetInteractorTransform(candidate)))) return;
     if (!Instances().FindIf([&](CctvCamera& other) { return &other != this && other.target.Get() == &candidate; }))
         interactorCache.push_back(&candidate);
+}
+
+bool CctvCamera::CanSeePlayer(const PlayerInteractor& player) const {
+    // Most players stand well inside or well outside the view, and then where they turn answers for their hips, whose
+    // chain need not be worked out, nor kept so that the player's next move has it to mark.
+    const PlayerRagdollManager* body = player.PlayerRagdoll();
+    const bool isUp = body && !body->IsRagdollActive() && body->GetCurrentHipsTransform();
+    if (const SceneObject* turn = isUp ? body->GetStandingTransform() : nullptr)
+        if (const auto seen = CanSeeAllWithin(turn->Position(), PlayerRagdollManager::StandingHipsReach)) return *seen;
+    return CanSee(GetPlayerTransform(player));
+}
+
+std::optional<bool> CctvCamera::CanSeeAllWithin(Vec3 centre, float reach) const {
+    // Only the limits of the yaw and the range can cut the sphere; a pitch between the poles always passes, and a
+    // convex wedge of yaw is what the sides' distances describe.
+    const float most = yDegreesRange.max, least = yDegreesRange.min;
+    if (!(xDegreesRange.min <= -90 && xDegreesRange.max >= 90 && least >= -180 && most <= 180 && least <= most &&
+          most - least <= 180))
+        return std::nullopt;
+    const float margin = reach + RoundingSlack;
+    const Vec3 offset = forwardReferenceTransform->InverseTransformDirection(centre - pivotTransform->Position());
+    const float distance = Length(offset);
+    // How far inside each side of the wedge the centre lies, across the camera's level: negative outside it.
+    const float intoLeast = std::cos(least * DegToRad) * offset.x - std::sin(least * DegToRad) * offset.z;
+    const float intoMost = std::sin(most * DegToRad) * offset.z - std::cos(most * DegToRad) * offset.x;
+    if (distance > range + margin || intoLeast < -margin || intoMost < -margin) return false;
+    if (distance < range - margin && intoLeast > margin && intoMost > margin) return true;
+    return std::nullopt;
 }
 
 bool CctvCamera::CanSee(const SceneObject& point) const {

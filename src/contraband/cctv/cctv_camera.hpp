@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/singleton.hpp"
 #include "helpers/tov_instant.hpp"
 #include "helpers/tov_range.hpp"
@@ -48,6 +50,10 @@ public:
     Targeted<> TargetCctvPictureAudio{this, "TargetCctvPictureAudio", &CctvCamera::PlayCctvPictureAudio};
 
     bool IsAimedAtPlayer() const;
+    /// Whether the host would weigh watching the point: within range and the limits, seen through walls.
+    bool CanSee(const SceneObject& point) const;
+    /// The same for a player's own point, the hips while up and the chest while down.
+    bool CanSeePlayer(const PlayerInteractor& player) const;
 
 private:
     /// More than any interval, so that the first picture comes as soon as the head settles.
@@ -72,7 +78,9 @@ private:
     /// Takes a candidate that it may watch, and that no other camera does.
     /// `player` is the candidate's own, if it is a player's.
     void Consider(Interactor& candidate, const PlayerInteractor* player);
-    bool CanSee(const SceneObject& point) const;
+    /// True where all of the sphere lies within range and the limits, false where none of it does, and empty where
+    /// that cannot be told without a closer look.
+    std::optional<bool> CanSeeAllWithin(Vec3 centre, float reach) const;
     bool IsTransformWithinAngularLimits(const SceneObject& point) const;
     bool HasStayedLongEnough() const { return targetChangedInstant.IsOutsideCooldown(stayOnTargetSeconds); }
     void DeltaTarget();
