@@ -887,6 +887,54 @@ constexpr auto Announcements = std::to_array<const char*>(
      "be taken away by security. Smoking is not allowed anywhere inside the building. Liquids must be in clear bags at "
      "the checkpoint. Have a pleasant journey."});
 
+/// One utterance of the measurement: a phrase of a command, or talk.
+struct Said {
+    std::string text;
+    std::optional<VoskCommandType> command;
+};
+
+/// Every phrase, then all the talk.
+std::vector<Said> InTurn(std::span<const std::pair<std::string, VoskCommandType>> phrases,
+                         std::span<const std::string> talk) {
+    std::vector<Said> order;
+    for (const auto& [phrase, type] : phrases) order.push_back({phrase, type});
+    for (const std::string& words : talk) order.push_back({words, std::nullopt});
+    return order;
+}
+
+/// Over a match the long talk comes among the short, not after it all: each announcement after an even share of the
+/// rest.
+std::vector<std::string> LongTalkSpreadOut(std::span<const std::string> talk) {
+    const auto isLong = [](const std::string& words) { return words.size() > 100; };
+    std::vector<std::string> shortTalk, longTalk, spread;
+    for (const std::string& words : talk) (isLong(words) ? longTalk : shortTalk).push_back(words);
+    size_t said = 0;
+    for (size_t each = 0; each < longTalk.size(); ++each) {
+        for (const size_t until = shortTalk.size() * (each + 1) / longTalk.size(); said < until; ++said)
+            spread.push_back(shortTalk[said]);
+        spread.push_back(longTalk[each]);
+    }
+    spread.insert(spread.end(), shortTalk.begin() + long(said), shortTalk.end());
+    return spread;
+}
+
+/// As a player speaks over a match: a few commands one straight after another, then some talk, now and then a long
+/// announcement among it, then commands again, to the end.
+std::vector<Said> InSessionOrder(std::span<const std::pair<std::string, VoskCommandType>> phrases,
+                                 std::span<const std::string> talk) {
+    constexpr size_t CommandsInARow = 4;
+    const size_t runs = (phrases.size() + CommandsInARow - 1) / CommandsInARow;
+    std::vector<Said> order;
+    size_t talked = 0;
+    for (size_t run = 0; run < runs; ++run) {
+        for (size_t at = run * CommandsInARow; at < std::min(phrases.size(), (run + 1) * CommandsInARow); ++at)
+            order.push_back({phrases[at].first, phrases[at].second});
+        for (const size_t until = talk.size() * (run + 1) / runs; talked < until; ++talked)
+            order.push_back({talk[talked], std::nullopt});
+    }
+    return order;
+}
+
 // Not a test but the figures of how well the recogniser hears: run with --gtest_also_run_disabled_tests. The voices
 // and talk given in ROVIRAZ_MEASURE_VOICES and ROVIRAZ_MEASURE_TALK (separated by "|") replace the usual ones, for a
 // set that nothing was tuned against; a voice may carry espeak-ng's options, as "espeak:en-us+f3 -s 140", or be one of
@@ -898,7 +946,10 @@ constexpr auto Announcements = std::to_array<const char*>(
 // suppressor if asked, and in the voice chat's frames through the listening link's own conversion to 16 kHz.
 // ROVIRAZ_MEASURE_SHUFFLE, a seed, says each voice's phrases in a shuffled order, not in the alphabet's. Each voice has
 // a recogniser of its own, as each player's device hears only that player; with ROVIRAZ_MEASURE_FRESH set to N, a new
-// one every N utterances, as a player just spawned has. ROVIRAZ_MEASURE_GAIN, in decibels, makes the speech louder or
+// one every N utterances, as a player just spawned has. With ROVIRAZ_MEASURE_SESSION set, each voice says its phrases
+// to its one recogniser as a player does over a match, four at a time one straight after another with talk between the
+// runs and the long announcements among the talk, where otherwise it says all its phrases and then all its talk.
+// ROVIRAZ_MEASURE_GAIN, in decibels, makes the speech louder or
 // quieter. A phrase heard as another phrase of the same command counts as the command heard; and one heard as a
 // command that the dog obeys alike, as obeyed as said.
 TEST_F(SpeechRecognition, DISABLED_Measure) {
@@ -953,9 +1004,12 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
                                         "let's meet at the cafe",
                                         "I need to charge my phone",
                                         "have a nice trip"});
+    const bool session = std::getenv("ROVIRAZ_MEASURE_SESSION");
     std::vector<std::string> spokenTalk = talk;
     if (!std::getenv("ROVIRAZ_MEASURE_TALK"))
         spokenTalk.insert(spokenTalk.end(), Announcements.begin(), Announcements.end());
+    if (session) spokenTalk = LongTalkSpreadOut(spokenTalk);
+
     const int language =
         std::getenv("ROVIRAZ_MEASURE_LANGUAGE") ? std::atoi(std::getenv("ROVIRAZ_MEASURE_LANGUAGE")) : 0;
     const char* noise = std::getenv("ROVIRAZ_MEASURE_NOISE");
@@ -998,28 +1052,30 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
                 tap.Reset();
             };
             if (shuffle) std::ranges::shuffle(order, shuffling);
-            for (const auto& [phrase, type] : order) {
+            for (const Said& utterance : session ? InSessionOrder(order, spokenTalk) : InTurn(order, spokenTalk)) {
                 renew();
-                const std::vector<std::string> texts = heard(*recognizer, phrase, voice);
+                const std::vector<std::string> texts = heard(*recognizer, utterance.text, voice);
+                if (!utterance.command) {
+                    ++talked;
+                    for (const std::string& text : texts)
+                        if (text != "[unk]") {
+                            ++passed;
+                            std::cout << voice << " talked \"" << utterance.text << "\", heard \"" << text << "\"\n";
+                            break;
+                        }
+                    continue;
+                }
+                const VoskCommandType type = *utterance.command;
                 ++said;
-                phrasesHeard += texts == std::vector<std::string>{phrase};
+                phrasesHeard += texts == std::vector<std::string>{utterance.text};
                 const bool heardCommand =
                     texts.size() == 1 && commands.contains(texts[0]) && commands.at(texts[0]) == type;
                 commandsHeard += heardCommand;
                 obeyedAlike += heardCommand || (texts.size() == 1 && commands.contains(texts[0]) && SitsTheDog(type) &&
                                                 SitsTheDog(commands.at(texts[0])));
-                if (texts != std::vector<std::string>{phrase})
-                    std::cout << voice << " said \"" << phrase << "\", heard " << testing::PrintToString(texts) << "\n";
-            }
-            for (const std::string& sentence : spokenTalk) {
-                renew();
-                ++talked;
-                for (const std::string& text : heard(*recognizer, sentence, voice))
-                    if (text != "[unk]") {
-                        ++passed;
-                        std::cout << voice << " talked \"" << sentence << "\", heard \"" << text << "\"\n";
-                        break;
-                    }
+                if (texts != std::vector<std::string>{utterance.text})
+                    std::cout << voice << " said \"" << utterance.text << "\", heard " << testing::PrintToString(texts)
+                              << "\n";
             }
         }
         std::cout << (table == &DogVoiceCommands() ? "dog" : "general") << ": " << commandsHeard << " of " << said
