@@ -323,8 +323,8 @@ private:
 /// mean alone, and missed many that a recogniser which had heard the speaker before hears.
 constexpr std::array<mfcc_t, 13> SettledCepstralMean{56.06f,  4.39f, -3.07f, 24.97f, -10.78f, 0.70f, -0.60f,
                                                      -15.11f, 1.42f, -8.22f, 9.15f,  -6.34f,  -2.08f};
-/// As many frames as the settled mean counts for at the start: a second and a half of speech, so that the first
-/// utterance moves it part of the way to the speaker's own, and a few more all the way.
+/// As many frames as the settled mean counts for at the start of each utterance: a second and a half of speech, so
+/// that the utterance moves it part of the way to its own.
 constexpr int32 SettledFrames = 150;
 /// The level that each utterance is brought to before it is heard on the grammar, that of the settled mean, so that
 /// how loud a player's microphone is does not move the loudness term away from it.
@@ -532,10 +532,7 @@ public:
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
           hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk), spellings(std::move(spellingsIn)) {
-        ps_set_search(decoder.get(), ListeningSearch);
-        ps_start_utt(decoder.get());
-        SeedCepstralMean(decoder.get());
-        listeningFrom.emplace(decoder.get());
+        StartListening();
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
 
@@ -568,11 +565,7 @@ private:
         ps_end_utt(decoder.get());
         std::string text;
         bool isPhrase = false;
-        if (IsTooQuietForSpeech(utterance)) {
-            // Nothing that the speaker said: the running mean forgets it, as it would have had the detection not
-            // been fooled.
-            listeningFrom->Restore();
-        } else if (utterance.size() < LongestUtterance) {
+        if (!IsTooQuietForSpeech(utterance) && utterance.size() < LongestUtterance) {
             const double scale = BringToHeardLevel(utterance);
             Rumble(utterance, rumbleThroughout);
             // The live pass moved the running mean with the speech as loud as the microphone made it: moved as
@@ -589,8 +582,17 @@ private:
         utterance.clear();
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
         result = nlohmann::json{{"alternatives", nlohmann::json::array({alternative})}}.dump();
+        StartListening();
+    }
+
+    /// Listens for the next utterance with the running mean of the cepstra where it settles, as a new recogniser
+    /// does. Carried on from the utterances before, the mean came to be that of the last few commands, each counted
+    /// twice, and a word said again and again was normalised by its own sounds: synthetic voices' "down", "stay" and
+    /// "sit", said eight times each to one listener, were heard the first time and then hardly ever.
+    void StartListening() {
         ps_set_search(decoder.get(), ListeningSearch);
         ps_start_utt(decoder.get());
+        SeedCepstralMean(decoder.get());
         listeningFrom.emplace(decoder.get());
     }
 

@@ -288,9 +288,30 @@ TEST_F(SpeechRecognition, ANewRecognizerHearsItsFirstWords) {
             EXPECT_EQ(text, "[unk]") << "a new recogniser heard \"" << talk << "\"";
 }
 
+// A handler says a command again and again, and is heard the fifth time as the first: the running mean of the cepstra,
+// carried on from one utterance to the next, had come to be the word's own, and these were heard once or twice and
+// then not at all.
+TEST_F(SpeechRecognition, ACommandSaidAgainAndAgainIsHeardEachTime) {
+    std::map<std::string, VoskCommandType> types;
+    for (const CommandPhrase& row : PhrasesForLanguage(DogVoiceCommands(), 0)) types.emplace(row.phrase, row.type);
+    for (const auto& [voice, phrase] : {std::pair{"espeak:en-us+f2 -s 160", "down"},
+                                        {"espeak:en-us+f2 -s 160", "stay"},
+                                        {"espeak:en-us+f2 -s 160", "sit"}}) {
+        const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+        const std::vector<int16_t> audio = WithSilence(Spoken(phrase, voice));
+        std::vector<std::string> heard;
+        for (int said = 0; said < 5; ++said)
+            for (const std::string& text : Hear(*recognizer, audio)) heard.push_back(text);
+        const auto obeyed = std::ranges::count_if(
+            heard, [&](const std::string& text) { return types.contains(text) && types.at(text) == types.at(phrase); });
+        EXPECT_GE(obeyed, 4) << voice << " said \"" << phrase << "\" five times, heard "
+                             << testing::PrintToString(heard);
+    }
+}
+
 // A player with a quiet microphone, though well above the gate, is heard as well as one with a loud one: the running
-// mean of the cepstra follows the speaker, not how loud their microphone is. Each voice says the dog's words one after
-// another to one recogniser, as a handler does over a match.
+// mean of the cepstra is that of the speaker's speech at a speaking level, not of how loud their microphone is. Each
+// voice says the dog's words one after another to one recogniser, as a handler does over a match.
 TEST_F(SpeechRecognition, AQuietMicrophoneHearsAsMuchOverAMatch) {
     std::map<std::string, VoskCommandType> types;
     for (const CommandPhrase& row : PhrasesForLanguage(DogVoiceCommands(), 0)) types.emplace(row.phrase, row.type);
