@@ -553,6 +553,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"voraus", "V OW L AW S", "Português"},
     Pronunciation{"pare", "P AA D IH", "Português"},
     Pronunciation{"pare", "P AA D IY", "Português"},
+    // And "pare" and "parado" with the vowel gliding into the tap, as this model hears them ("pare" with its closing
+    // vowel lost), where "pare" was heard as "komm".
+    Pronunciation{"pare", "P AY", "Português"},
+    Pronunciation{"parado", "P AY D UW", "Português"},
     Pronunciation{"parado", "P AH D AA D UH", "Português"},
     Pronunciation{"parado", "P AH T AA D UH", "Português"},
     Pronunciation{"circulando", "S IY G UW L AH N D UW", "Português"},

@@ -646,7 +646,7 @@ TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
 // Sounds that this model hears as others in synthetic voices: a rolled, tapped or throaty r as an L, a D or a T or
 // not at all ("voraus" was heard as talk and "aus", French "rapporte" as "halte"), the v of French "viens" as an N,
 // the nasal vowel of "avancez" as the plain one (it was "assis"), the f of Portuguese "fala" as TH, and the last
-// sound of German "such" lost.
+// sound of German "such" lost, and Portuguese "pare" with its vowel gliding into the tap (the dog was called for it).
 TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -661,11 +661,16 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
         {dog, 3, "espeak:de+m4 -s 175", "such"},
         {general, 4, "espeak:pt", "parado"},
         {general, 4, "espeak:pt-br", "pare"},
+        {general, 4, "espeak:pt", "pare"},
+        {general, 4, "espeak:pt+m3 -p 35", "pare"},
         {dog, 4, "espeak:pt", "voraus"},
         {dog, 4, "espeak:pt-br+f1 -s 165", "fala"},
         {dog, 5, "espeak:ru+m5 -s 130 -p 40", "брось"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 12) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 14) << heard << " of " << std::size(commands);
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {dog, 4, "espeak:pt", "pare"}, {dog, 4, "espeak:pt+m3 -p 35", "pare"}};
+    ExpectHeardAsTalk(talk);
 }
 
 // Spanish and Portuguese commands whose sounds synthetic voices' own fit loosely, which the loop of talk took while it
