@@ -58,23 +58,26 @@ int32_t InCount(const ThreadedState& state) {
 
 } // namespace
 
-struct VoiceOutputStage::Impl {
-    // Main thread.
-    std::mutex audioLock;
-    std::vector<std::unique_ptr<ThreadedState>> states;
-    JitterBufferInterop::Handle handle = nullptr;
+/// What queuing a frame reads of it lies on its first line, up to where the slots begin and end: a speaker's next
+/// frame comes 20 ms later, by when the host, which queues every speaker's, has let all of it leave the caches.
+struct alignas(64) VoiceOutputStage::Impl {
+    // Both.
+    std::atomic<const ThreadedState*> threadedState = nullptr;
+    /// Filled by the main thread; drained by the audio thread while a state is published, and by `Stop`.
+    LatestRing<PendingPacket> pendingPackets;
+    /// The main thread's.
     int32_t samplesPerFrame = 0;
+    std::vector<Slot> slots;
+    std::atomic<int32_t> audioThreadCallbackDepth = 0;
+
+    // Main thread.
     int32_t framePeriodMs = 0;
     int32_t maxPendingPackets = 0;
     /// Frames that may wait for the audio thread before the older ones are dropped: the longest delay's worth.
     int32_t maxBacklog = 0;
-
-    // Both.
-    std::atomic<const ThreadedState*> threadedState = nullptr;
-    std::atomic<int32_t> audioThreadCallbackDepth = 0;
-    /// Filled by the main thread; drained by the audio thread while a state is published, and by `Stop`.
-    LatestRing<PendingPacket> pendingPackets;
-    std::vector<Slot> slots;
+    std::mutex audioLock;
+    std::vector<std::unique_ptr<ThreadedState>> states;
+    JitterBufferInterop::Handle handle = nullptr;
 
     // Audio thread, while a state is published.
     SampleRing buffered;
@@ -222,7 +225,7 @@ void VoiceOutputStage::Queue(int32_t index, std::span<const float> samples) {
     const auto frame = uint32_t(std::max(index, 0));
     PendingPacket packet{.timestamp = frame * uint32_t(stage.samplesPerFrame),
                          .sequenceNumber = uint16_t(frame % 65536)};
-    if (samples.size() == size_t(stage.samplesPerFrame)) {
+    if (!samples.empty() && samples.size() == size_t(stage.samplesPerFrame)) {
         packet.slot = stage.FreeSlot();
         if (packet.slot >= 0) {
             Slot& slot = stage.slots[size_t(packet.slot)];
