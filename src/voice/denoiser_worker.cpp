@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/audio/capture_buffer.hpp"
 
@@ -35,6 +36,19 @@ void CopyOut(const std::vector<float>& ring, uint64_t position, std::span<float>
 
 } // namespace
 
+bool DenoiserWorker::SilenceWatch::ForgetsBefore(std::span<const float> block, bool restarted) {
+    const bool silent = std::ranges::all_of(block, [](float sample) { return sample == 0; });
+    if (restarted && silentBlocks > 0) {
+        // The stream before ended in digital silence, which kept the state as its last sound left it.
+        silentBlocks = silent ? PauseBlocks : 0;
+        return true;
+    }
+    // A stream that starts in digital silence starts in a pause.
+    if (restarted) silentBlocks = PauseBlocks - 1;
+    silentBlocks = silent ? silentBlocks + 1 : 0;
+    return silentBlocks == PauseBlocks;
+}
+
 DenoiserWorker::DenoiserWorker() : in(Capacity), out(Capacity), thread([this] { Run(); }) {}
 
 DenoiserWorker::~DenoiserWorker() {
@@ -57,6 +71,7 @@ void DenoiserWorker::Restart(uint64_t position) {
     // The block in hand reads and writes where the new stream will.
     doneMore.wait(held, [&] { return !isBusy; });
     start = done = fed = position;
+    startsAfresh = true;
     // The new stream may come from another recording: it is followed again once the game says so.
     if (source) source->Wake();
     source = nullptr;
@@ -183,9 +198,12 @@ void DenoiserWorker::Run() {
         }
         const uint64_t at = done;
         const float volume = gain;
+        const bool restarted = std::exchange(startsAfresh, false);
         isBusy = true;
         held.unlock();
         CopyOut(in, at, block);
+        // Judged as recorded: above the default volume, digital silence comes out of the gain as a small constant.
+        if (silence.ForgetsBefore(block, restarted)) denoiser.Reset();
         PushToTalkVcInputFilter::ApplyGain(block, volume);
         for (float& sample : block) sample *= SampleScale;
         denoiser.ProcessFrame(block);

@@ -18,6 +18,13 @@ class EncoderInbox;
 /// last block is in. Samples are numbered from the stream's start on, as in the recording; the suppressor works on
 /// blocks of 480 from there. Nothing is allocated once it runs; the lock is held to hand samples and positions over,
 /// never while a block is worked on.
+///
+/// Digital silence teaches the suppressor nothing: through a pause of it, or while nothing is fed, its state stays what
+/// the last sound left, the close of a word, and that let the next word's first sounds through several decibels fainter
+/// than a new suppressor does (a soft F gone, "fuss" was heard as "platz"). So it forgets what it heard once a pause of
+/// digital silence is `SilenceWatch::PauseBlocks` long, and where a stream starts in digital silence or after one that
+/// ended in it: each word after such a pause is cleaned as though said alone. A pause in a room's noise keeps what it
+/// learnt of the room, which a new suppressor would let through until it had heard speech.
 class DenoiserWorker {
 public:
     /// Samples held on the way in and on the way out: more than any frame's backlog that is waited for.
@@ -53,6 +60,20 @@ public:
     void OfferFrames(std::shared_ptr<EncoderInbox> inbox, size_t samplesPerFrame);
 
 private:
+    /// On the worker's thread: how long the digital silence has lasted, to say when the suppressor forgets.
+    class SilenceWatch {
+    public:
+        /// Longer than the pause that ends an utterance for the listeners (250 ms), so that no utterance is cleaned by
+        /// two states.
+        static constexpr size_t PauseBlocks = 30;
+
+        /// Whether the state is to be forgotten before `block`, the next of the stream as recorded.
+        bool ForgetsBefore(std::span<const float> block, bool restarted);
+
+    private:
+        size_t silentBlocks = 0;
+    };
+
     void Run();
     /// Under the lock: what the recording followed has of the stream's next samples.
     void TakeRecorded();
@@ -70,6 +91,8 @@ private:
     /// Under the lock: the gain for the blocks still to be done, whether a block is in hand, and the worker's fate.
     float gain = 1;
     bool isBusy = false;
+    /// Under the lock: the stream has been started again since the last block was taken.
+    bool startsAfresh = false;
     bool isStopping = false;
     bool isBroken = false;
     /// Under the lock: the recording followed, and how far it may be taken.
@@ -82,6 +105,7 @@ private:
     /// way round.
     std::vector<float> in;
     std::vector<float> out;
+    SilenceWatch silence;
     std::thread thread;
 };
 

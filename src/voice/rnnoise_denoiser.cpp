@@ -22,6 +22,14 @@ RnnoiseDenoiser::~RnnoiseDenoiser() {
     if (state != 0) rnnoise_host_destroy_state(ThreadHost(), state);
 }
 
+void RnnoiseDenoiser::Reset() {
+    RnnoiseHost* host = ThreadHost();
+    if (!host) return;
+    // Made in the suppressor's own memory, where the old state's place has been given back first.
+    if (state != 0) rnnoise_host_destroy_state(host, state);
+    state = rnnoise_host_create_state(host);
+}
+
 void RnnoiseDenoiser::ProcessFrame(std::span<float> block) {
     if (state == 0 || block.size() != FrameSize) return;
     rnnoise_host_process(ThreadHost(), state, block.data());

@@ -20,6 +20,8 @@ public:
     bool IsReady() const { return state != 0; }
     /// One block of `FrameSize` samples in 16-bit units, in place.
     void ProcessFrame(std::span<float> block);
+    /// Forgets all that it has heard, as a new state.
+    void Reset();
 
 private:
     uint32_t state = 0;

@@ -1,6 +1,7 @@
 #include "voice/denoiser_worker.hpp"
 #include "voice/rnnoise_denoiser.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -147,6 +148,60 @@ TEST(NoiseSuppression, AWorkerStartedAfreshForgetsTheStreamBeforeAndAppliesTheVo
     worker.WaitFor(100000 + loud.size());
     ASSERT_TRUE(worker.TryTake(100000 + loud.size() - FrameSize, frame));
     EXPECT_LT(Rms(frame), 1e-6f);
+}
+
+/// Fed to the worker from `from` on, a frame at a time, as the game's frames come: what it made of them.
+std::vector<float> CleanedBy(DenoiserWorker& worker, uint64_t from, std::span<const float> samples) {
+    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
+    std::vector<float> cleaned(samples.size() / FrameSize * FrameSize);
+    for (size_t at = 0; at < cleaned.size(); at += FrameSize) {
+        worker.Feed(from + at, samples.subspan(at, FrameSize), 1);
+        worker.WaitFor(from + at + FrameSize);
+        EXPECT_TRUE(worker.TryTake(from + at, std::span(cleaned).subspan(at, FrameSize)));
+    }
+    return cleaned;
+}
+
+std::vector<float> Joined(std::initializer_list<std::vector<float>> parts) {
+    std::vector<float> joined;
+    for (const std::vector<float>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+// A word after a pause of digital silence, as a synthesiser or a microphone's own gate leaves between words, is
+// cleaned as a new suppressor cleans it, whether the pause is in one stream or between two holds of the push-to-talk
+// key; the suppressor had kept what the close of the word before left in it, and let the next word's first sounds
+// through fainter. A stop inside a word, and a hold after one that ended in a room's noise, keep what it has learnt.
+TEST(NoiseSuppression, AWordAfterAPauseOfDigitalSilenceIsCleanedAsThoughSaidAlone) {
+    constexpr size_t FrameSize = 2 * RnnoiseDenoiser::FrameSize;
+    const std::vector<float> before = Hum(0, FrameSize * 15), word = Hum(7, FrameSize * 4);
+    const auto silence = [](double seconds) { return std::vector<float>(size_t(seconds * 48000), 0.f); };
+    struct Case {
+        const char* what;
+        /// Digital silence at the end of the stream before and, after the key went down again if it did, before
+        /// the word.
+        double endedIn, pause;
+        bool isHeldAgain, isAlone;
+    };
+    for (const Case& heard :
+         {Case{"a pause between words", 0, 0.4, false, true}, Case{"a stop inside a word", 0, 0.1, false, false},
+          Case{"a hold that starts before the word", 0, 0.1, true, true},
+          Case{"a hold after one that ended in silence", 0.1, 0, true, true},
+          Case{"a hold after one that ended in sound", 0, 0, true, false}}) {
+        DenoiserWorker worker;
+        const std::vector<float> first = Joined({before, silence(heard.endedIn)});
+        CleanedBy(worker, 0, first);
+        const uint64_t from = heard.isHeldAgain ? 100000 : first.size();
+        if (heard.isHeldAgain) worker.Restart(from);
+        const std::vector<float> then = Joined({silence(heard.pause), word});
+        const std::vector<float> cleaned = CleanedBy(worker, from, then);
+        DenoiserWorker alone;
+        const std::vector<float> expected = CleanedBy(alone, 0, then);
+        // What comes out during the pause still has the close of the sound before it.
+        const auto said = long(then.size() - word.size());
+        EXPECT_EQ(std::equal(cleaned.begin() + said, cleaned.end(), expected.begin() + said), heard.isAlone)
+            << heard.what;
+    }
 }
 
 TEST(NoiseSuppression, AWorkerFollowingARecordingTakesWhatComesInByItselfNoFurtherThanAllowedUntilItIsStopped) {

@@ -15,6 +15,7 @@
 #include "voice/commands/sphinx_speech_model.hpp"
 #include "voice/commands/vosk_vc_input_filter.hpp"
 #include "voice/commands/vosk_worker_thread.hpp"
+#include "voice/denoiser_worker.hpp"
 #include "voice/fixed_length_array_pool.hpp"
 #include "voice/one_way_resampler.hpp"
 #include "voice/rnnoise_denoiser.hpp"
@@ -307,6 +308,65 @@ TEST_F(SpeechRecognition, ACommandSaidAgainAndAgainIsHeardEachTime) {
         EXPECT_GE(obeyed, 4) << voice << " said \"" << phrase << "\" five times, heard "
                              << testing::PrintToString(heard);
     }
+}
+
+/// Samples at the microphone's rate, in [-1, 1], as one hold of the push-to-talk key, through the game's suppressor
+/// kept for the player: the hold's samples begin at `recorded` in the recording, a frame at a time, as the gate lets
+/// them through.
+std::vector<float> HeldThrough(DenoiserWorker& suppressor, std::span<const float> hold, uint64_t recorded) {
+    constexpr size_t FrameSize = 960;
+    std::vector<float> cleaned(hold.size() / FrameSize * FrameSize);
+    suppressor.Restart(recorded);
+    for (size_t at = 0; at < cleaned.size(); at += FrameSize) {
+        suppressor.Feed(recorded + at, hold.subspan(at, FrameSize), 1);
+        suppressor.WaitFor(recorded + at + FrameSize);
+        if (!suppressor.TryTake(recorded + at, std::span(cleaned).subspan(at, FrameSize)))
+            ADD_FAILURE() << "a frame of the hold was not cleaned";
+    }
+    return cleaned;
+}
+
+/// While the key is up, the gate is closed for 57 frames of 20 ms, as between a handler's commands 3.65 s apart.
+constexpr size_t FramesWithTheKeyUp = 57;
+
+/// What a listener kept over a match hears of holds of the push-to-talk key, each cleaned by the game's suppressor: a
+/// hold's samples begin where the recording had come to when the key went down, well past where the last hold ended,
+/// and while the key is up the listener is fed the closed gate's silence, a frame's count of samples at a time.
+std::vector<std::string> HearHolds(SpeechRecognizer& recognizer, std::span<const std::vector<float>> holds) {
+    DenoiserWorker suppressor;
+    RecognizerTap tap;
+    std::vector<std::string> texts;
+    const std::vector<int16_t> closed(960, 0);
+    uint64_t recorded = 0;
+    for (const std::vector<float>& hold : holds) {
+        for (const std::string& text : HearTapped(recognizer, HeldThrough(suppressor, hold, recorded), tap))
+            texts.push_back(text);
+        for (size_t frame = 0; frame < FramesWithTheKeyUp; ++frame)
+            if (recognizer.AcceptWaveform(closed))
+                for (const RecognizedPhrase& phrase : RecognitionResult(recognizer.Result()).Phrases)
+                    texts.push_back(phrase.Text);
+        recorded += hold.size() + FramesWithTheKeyUp * closed.size();
+    }
+    return texts;
+}
+
+// A handler holds the key for each of the dog's words, over a match, and the words after the first are heard as the
+// first is: the suppressor went on from where it had stopped after the word before, the close of that word, and let
+// the F of "fuss" through so faint that it was "platz" or talk.
+TEST_F(SpeechRecognition, EachHoldOfTheKeyReachesAKeptListenerAsThoughSaidAlone) {
+    // The English "sit" is the German word's.
+    const std::vector<std::string> said{"sit", "fuss", "platz", "fuss", "fuss", "sit", "fuss"},
+        heard{"sitz", "fuss", "platz", "fuss", "fuss", "sitz", "fuss"};
+    std::vector<std::vector<float>> holds;
+    for (const std::string& word : said) {
+        // The key goes down 0.6 s before the word, and comes up 2.5 s after it went down.
+        std::vector<float> hold(28800, 0.f);
+        const std::vector<float> spoken = AtMicrophone(Spoken(word, "espeak:en-us"), false);
+        hold.insert(hold.end(), spoken.begin(), spoken.end());
+        hold.resize(120000, 0.f);
+        holds.push_back(std::move(hold));
+    }
+    EXPECT_EQ(HearHolds(*Recognizer(DogVoiceCommands()), holds), heard);
 }
 
 // A player with a quiet microphone, though well above the gate, is heard as well as one with a loud one: the running
