@@ -81,12 +81,11 @@ std::vector<int16_t> Suppressed(const std::vector<int16_t>& audio) {
     return out;
 }
 
-/// As the microphone's chain has it: at the microphone's rate, as a sound server would make it, through the
-/// suppressor if asked, in [-1, 1] and in whole frames of the voice chat.
-std::vector<float> AtMicrophone(const std::vector<int16_t>& audio, bool suppressed) {
+/// As the microphone's chain has it: at the microphone's rate, as a sound server would make it, in [-1, 1] and in
+/// whole frames of the voice chat.
+std::vector<float> AtMicrophone(const std::vector<int16_t>& audio) {
     std::vector<float> samples(audio.begin(), audio.end());
     samples = Resampled(samples, 16000, 48000, 10);
-    if (suppressed) Denoise(samples);
     samples.resize(samples.size() / 960 * 960);
     for (float& sample : samples) sample /= 32768;
     return samples;
@@ -361,7 +360,7 @@ TEST_F(SpeechRecognition, EachHoldOfTheKeyReachesAKeptListenerAsThoughSaidAlone)
     for (const std::string& word : said) {
         // The key goes down 0.6 s before the word, and comes up 2.5 s after it went down.
         std::vector<float> hold(28800, 0.f);
-        const std::vector<float> spoken = AtMicrophone(Spoken(word, "espeak:en-us"), false);
+        const std::vector<float> spoken = AtMicrophone(Spoken(word, "espeak:en-us"));
         hold.insert(hold.end(), spoken.begin(), spoken.end());
         hold.resize(120000, 0.f);
         holds.push_back(std::move(hold));
@@ -606,7 +605,7 @@ TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalkInTheirOwnLanguage) {
     for (const auto& [table, language, voice, word] : others) {
         RecognizerTap tap;
         for (const std::string& heard :
-             HearTapped(*Recognizer(*table, language), AtMicrophone(WithSilence(Spoken(word, voice)), false), tap))
+             HearTapped(*Recognizer(*table, language), AtMicrophone(WithSilence(Spoken(word, voice))), tap))
             EXPECT_EQ(heard, "[unk]") << voice << " said \"" << word << "\" to the "
                                       << (table == dog ? "dog" : "travellers");
     }
@@ -1029,7 +1028,8 @@ std::vector<Said> InSessionOrder(std::span<const std::pair<std::string, VoskComm
 // white noise added, in decibels below full scale; with ROVIRAZ_MEASURE_SUPPRESSED set, the speech goes through the
 // noise suppressor at the microphone's rate first, as the voice chat's chain has it by default. With
 // ROVIRAZ_MEASURE_CHAIN set, the speech takes the game's way instead: made 48 kHz as a sound server would, through the
-// suppressor if asked, and in the voice chat's frames through the listening link's own conversion to 16 kHz.
+// suppressor if asked (the voice's own, kept as a player's is, each utterance a hold of the push-to-talk key), and in
+// the voice chat's frames through the listening link's own conversion to 16 kHz.
 // ROVIRAZ_MEASURE_SHUFFLE, a seed, says each voice's phrases in a shuffled order, not in the alphabet's. Each voice has
 // a recogniser of its own, as each player's device hears only that player; with ROVIRAZ_MEASURE_FRESH set to N, a new
 // one every N utterances, as a player just spawned has. With ROVIRAZ_MEASURE_SESSION set, each voice says its phrases
@@ -1104,6 +1104,9 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
         std::getenv("ROVIRAZ_MEASURE_FRESH") ? std::max(1, std::atoi(std::getenv("ROVIRAZ_MEASURE_FRESH"))) : 0;
     std::minstd_rand random(1);
     RecognizerTap tap;
+    // Each voice's own, as each player's is.
+    std::unique_ptr<DenoiserWorker> suppressor;
+    uint64_t recorded = 0;
     const auto heard = [&](SpeechRecognizer& recognizer, const std::string& text, const std::string& voice) {
         std::vector<int16_t> audio = WithSilence(Spoken(text, voice));
         if (gain)
@@ -1113,8 +1116,14 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
             std::normal_distribution<double> sample(0, 32768 * std::pow(10, -std::atof(noise) / 20));
             for (int16_t& at : audio) at = int16_t(std::clamp(at + sample(random), -32768.0, 32767.0));
         }
-        if (std::getenv("ROVIRAZ_MEASURE_CHAIN"))
-            return HearTapped(recognizer, AtMicrophone(audio, std::getenv("ROVIRAZ_MEASURE_SUPPRESSED")), tap);
+        if (std::getenv("ROVIRAZ_MEASURE_CHAIN")) {
+            std::vector<float> samples = AtMicrophone(audio);
+            if (std::getenv("ROVIRAZ_MEASURE_SUPPRESSED")) {
+                samples = HeldThrough(*suppressor, samples, recorded);
+                recorded += samples.size() + FramesWithTheKeyUp * 960;
+            }
+            return HearTapped(recognizer, samples, tap);
+        }
         if (std::getenv("ROVIRAZ_MEASURE_SUPPRESSED")) audio = Suppressed(audio);
         return Hear(recognizer, audio);
     };
@@ -1130,6 +1139,7 @@ TEST_F(SpeechRecognition, DISABLED_Measure) {
             std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(*table, language);
             ASSERT_TRUE(recognizer);
             tap.Reset();
+            suppressor = std::make_unique<DenoiserWorker>();
             int sinceNew = 0;
             const auto renew = [&] {
                 if (!fresh || sinceNew++ < fresh) return;
