@@ -154,6 +154,13 @@ constexpr auto Replies = std::to_array<std::string_view>(
     {"yes",    "yeah", "okay", "ok",   "no",   "thanks", "sure",  "hey",  "bye", "hi",  "hello", "right", "sorry",
      "please", "good", "well", "look", "cool", "nice",   "great", "fine", "oh",  "wow", "oops",  "huh"});
 
+/// Wishes and urgings of two words that a player says alone as often as a reply, each as likely as a phrase said alone
+/// and weighed against a phrase as a reply is. The loop spells them as two words of talk, each far less likely than a
+/// phrase, and the phrase of two words that fits them a little less closely won: over a match, ten synthetic voices'
+/// "good luck" and "come on" passed for "gib laut" 3 times of their 40 and with these no time, and nothing else that
+/// they or fourteen other voices said was heard otherwise.
+constexpr auto EnglishSayings = std::to_array<std::string_view>({"good luck", "come on"});
+
 /// The odds of the grammar's paths. Talk is as likely as nine phrases together, goes on for a few sounds or words, and
 /// a sound is ten times as likely as a word, so that speech sounding much like a phrase is heard as that phrase. That
 /// is half of the travellers' nine English phrases and a quarter of the dog's 28: at half of the dog's, its short
@@ -882,6 +889,11 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         if (std::ranges::find(phrases, reply) == phrases.end() &&
             std::ranges::find(overheard, reply) == overheard.end())
             overheard.emplace_back(reply);
+    if (own.words.empty())
+        for (const std::string_view saying : EnglishSayings) {
+            overheard.emplace_back(saying);
+            talk.replies.emplace(saying);
+        }
     std::multimap<std::string, std::string> entries = DictionaryEntries(modelFolder / "cmudict-en-us.dict", words);
     for (const auto& [word, phones] : OwnPronunciations(language))
         if (words.contains(std::string(word))) entries.emplace(word, phones);

@@ -845,6 +845,19 @@ TEST_F(SpeechRecognition, HearsTalkThatOnlyAWiderSearchFitsAsTalk) {
     ExpectHeardAsTalk(talk);
 }
 
+// A handler's wishes and urgings, said over a match straight after a few commands: where the speech detection cuts
+// them after those, the loop's two words of talk had fitted them worse than "gib laut".
+TEST_F(SpeechRecognition, HearsWishesAndUrgingsSaidAfterCommandsAsTalk) {
+    for (const char* voice : {"slt", "kal16"}) {
+        const std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+        for (const char* said : {"gib laut", "good boy", "heel", "come on", "excuse me", "see you", "good luck"}) {
+            const std::vector<std::string> heard = Hear(*recognizer, WithSilence(Spoken(said, voice)));
+            if (std::string_view(said) != "come on" && std::string_view(said) != "good luck") continue;
+            for (const std::string& text : heard) EXPECT_EQ(text, "[unk]") << voice << " said \"" << said << "\"";
+        }
+    }
+}
+
 // Where a voice fits two commands about as well, nothing is heard: a dog told to attack for "heel" is worse than a dog
 // that waits to be told again. One that the dog obeys alike may be heard for it.
 TEST_F(SpeechRecognition, HearsNoOtherCommandForOneThatSoundsLikeIt) {
