@@ -628,6 +628,36 @@ TEST_F(IslandDog, TheSecondTerminalsDogComesOutOfItsKennelAndGoesBackInToo) {
     EXPECT_TRUE(party.StepUntil([&] { return DogDistanceTo(Kennel().dogTransform->Position()) < 0.4f; }, 10));
 }
 
+/// Both terminals' kennels, with the host an officer as well as the guest.
+class KennelDoor : public PoliceDogTest, public testing::WithParamInterface<const char*> {
+protected:
+    KennelDoor() : PoliceDogTest(GetParam()) {}
+    void SetUp() override {
+        MakeOfficer(party, party.Host());
+        PoliceDogTest::SetUp();
+    }
+};
+
+TEST_P(KennelDoor, TheHostAndAGuestOfficerAreEachOfferedTheShutDoorAndOpenItByLookingAtIt) {
+    DogCageInteractable& door = *Kennel().dogCageInteractable;
+    for (Peer* opener : {&party.Host(), &officer}) {
+        // As a player walks up: a little over a metre from the bars, looking down at the door's plate.
+        PlaceAt(party, *opener, OutsideKennel(2.2f));
+        LookAt(party, *opener, OutsideKennel(0.9f) + Vec3(0, 0.9f, 0));
+        party.StepFrames(2);
+        EXPECT_EQ(opener->Local<PlayerInteractor>().GetInteractTutorialText(), "Release The Hound");
+        HoldFor(party, *opener, Actions::Interact);
+        party.Step(1.2);
+        for (Peer& peer : party.Everyone())
+            EXPECT_TRUE(peer.Copy(door)->isOpen) << (opener == &officer ? "by the guest" : "by the host");
+        door.isOpen = false;
+        party.Step(1.5);
+        PlaceAt(party, *opener, QuietSpot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLevels, KennelDoor, testing::Values("Level 1", "Level 2"));
+
 /// Bags left about both terminals, landside and airside, for a dog sent to search from its kennel.
 class SearchingDog : public PoliceDogTest, public testing::WithParamInterface<const char*> {
 protected:
