@@ -675,6 +675,7 @@ constexpr Pronunciation Words[]{
     Pronunciation{"je", "ZH AH", "Français"},
     Pronunciation{"tu", "T Y UW", "Français"},
     Pronunciation{"vous", "V UW", "Français"},
+    Pronunciation{"plaît", "P L EH", "Français"},
     Pronunciation{"nous", "N UW", "Français"},
     Pronunciation{"le", "L AH", "Français"},
     Pronunciation{"la", "L AA", "Français"},
@@ -852,9 +853,12 @@ constexpr std::array TalkOfLanguages{
          "sí gracias hola adiós vale perdón bueno qué tal nada el la los un una y es está yo tú mi por favor para con "
          "en que muy hora vuelo maleta café dónde buenos días",
          "sí gracias hola adiós vale perdón bueno nada"},
+    // "plaît" is a word of talk: "s'il vous plaît", said as often as anything, fitted "circulez" better than the loop's
+    // sounds did. With it, nine synthetic voices heard as many of their commands as without it, and their talk passed
+    // for a command 18 times of 520 where 19.
     Talk{"Français",
          "oui merci bonjour salut pardon d'accord voilà alors très je tu vous nous le la les un une et est c'est ça va "
-         "moi toi qui quoi où il elle mon avec dans pour heure vol valise billet café",
+         "moi toi qui quoi où il elle mon avec dans pour heure vol valise billet café plaît",
          "oui merci bonjour salut pardon d'accord voilà"},
     // "hallo" is a word of talk, not a reply as likely as a phrase: synthetic voices' "halt", the travellers' wait,
     // fitted it better than its own sounds, six voices of nine. Without it, nine such voices heard 90 of their 104

@@ -817,6 +817,15 @@ TEST_F(SpeechRecognition, HearsTalkWithMostOfItLeftToSilenceAsTalk) {
     ExpectHeardAsTalk(talk);
 }
 
+// "s'il vous plaît" sounds to the model much like "circulez", and is the commonest of French requests: the travellers
+// hear it as talk.
+TEST_F(SpeechRecognition, HearsFrenchPleaseAsTalk) {
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {&GeneralVoiceCommands(), 2, "espeak:fr+f5 -p 60", "s'il vous plaît"},
+        {&GeneralVoiceCommands(), 2, "espeak:fr-fr", "s'il vous plaît"}};
+    ExpectHeardAsTalk(talk);
+}
+
 // Words whose loud first syllable the loop fitted as a short word, with their quiet end left to silence, are heard
 // again without the loop and are themselves; talk that the loop fitted as loosely is heard again too, but fits some
 // other command's phrase nearly as well, and stays talk. Each to a new recogniser.
