@@ -368,6 +368,112 @@ TEST_F(SpeechRecognition, EachHoldOfTheKeyReachesAKeptListenerAsThoughSaidAlone)
     EXPECT_EQ(HearHolds(*Recognizer(DogVoiceCommands()), holds), heard);
 }
 
+/// A room's noise at the microphone, in [-1, 1], `count` samples from `at` on: "white", "pink" or "hum" (mains hum
+/// with its harmonics over a fan's hiss), its power `level` decibels below full scale.
+std::vector<float> RoomNoise(const std::string& kind, double level, uint64_t at, size_t count,
+                             std::minstd_rand& random) {
+    std::normal_distribution<float> white(0, 1);
+    std::vector<float> noise(count);
+    std::array<float, 7> rows{};
+    for (size_t n = 0; n < count; ++n) {
+        const float w = white(random);
+        if (kind == "pink") {
+            // White noise filtered to fall 3 dB an octave, by poles spread over the band.
+            rows[0] = 0.99886f * rows[0] + w * 0.0555179f;
+            rows[1] = 0.99332f * rows[1] + w * 0.0750759f;
+            rows[2] = 0.96900f * rows[2] + w * 0.1538520f;
+            rows[3] = 0.86650f * rows[3] + w * 0.3104856f;
+            rows[4] = 0.55000f * rows[4] + w * 0.5329522f;
+            rows[5] = -0.7616f * rows[5] - w * 0.0168980f;
+            noise[n] = (rows[0] + rows[1] + rows[2] + rows[3] + rows[4] + rows[5] + rows[6] + w * 0.5362f) / 3.f;
+            rows[6] = w * 0.115926f;
+        } else if (kind == "hum") {
+            const double t = double(at + n) / 48000;
+            // A fan's hiss, low-passed, 6 dB under the hum.
+            rows[0] = 0.7f * rows[0] + 0.3f * w;
+            noise[n] = float(std::sin(2 * M_PI * 50 * t) + 0.5 * std::sin(2 * M_PI * 100 * t + 1) +
+                             0.3 * std::sin(2 * M_PI * 150 * t + 2)) /
+                           1.2f +
+                       rows[0] * 0.5f / 0.42f;
+        } else {
+            noise[n] = w;
+        }
+    }
+    double power = 0;
+    for (const float sample : noise) power += double(sample) * sample;
+    const double scale = std::pow(10, -level / 20) / std::sqrt(std::max(power / double(count), 1e-30));
+    for (float& sample : noise) sample = float(sample * scale);
+    return noise;
+}
+
+/// Decibels below full scale of samples in [-1, 1].
+double LevelOf(std::span<const float> samples) {
+    double power = 0;
+    for (const float sample : samples) power += double(sample) * sample;
+    return 10 * std::log10(std::max(power / double(std::max<size_t>(samples.size(), 1)), 1e-20));
+}
+
+// Not a test but a measurement: the holds of the test above, said into a room's noise (ROVIRAZ_MEASURE_ROOM: white,
+// pink or hum; ROVIRAZ_MEASURE_ROOM_LEVEL in decibels below full scale, 300 or more for none), with
+// ROVIRAZ_MEASURE_HOLDS "kept" (the game's suppressor), "new" (a new one for each hold) or "off", and with
+// ROVIRAZ_MEASURE_NEW_LISTENER set a new listener for each hold. Printed for each hold: what was heard, what the first
+// 0.6 s of the room came out at, and the word's first 20 ms and next 20 ms as cleaned and as said.
+TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
+    const char* kindVariable = std::getenv("ROVIRAZ_MEASURE_ROOM");
+    const std::string kind = kindVariable ? kindVariable : "white";
+    const double level =
+        std::getenv("ROVIRAZ_MEASURE_ROOM_LEVEL") ? std::atof(std::getenv("ROVIRAZ_MEASURE_ROOM_LEVEL")) : 65;
+    const char* modeVariable = std::getenv("ROVIRAZ_MEASURE_HOLDS");
+    const std::string mode = modeVariable ? modeVariable : "kept";
+    const std::vector<std::string> said{"sit",  "fuss", "platz", "fuss", "fuss",  "sit",  "fuss", "fuss", "platz",
+                                        "fuss", "sit",  "fuss",  "fuss", "platz", "fuss", "fuss", "fuss"};
+    std::minstd_rand random(7);
+    std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+    std::unique_ptr<DenoiserWorker> suppressor = std::make_unique<DenoiserWorker>();
+    RecognizerTap tap;
+    const std::vector<int16_t> closed(960, 0);
+    uint64_t recorded = 0;
+    int heardRight = 0, fusses = 0;
+    for (const std::string& word : said) {
+        std::vector<float> hold(28800, 0.f);
+        const std::vector<float> spoken = AtMicrophone(Spoken(word, "espeak:en-us"));
+        const size_t wordAt = hold.size();
+        hold.insert(hold.end(), spoken.begin(), spoken.end());
+        hold.resize(120000, 0.f);
+        const std::vector<float> room = RoomNoise(kind, level, recorded, hold.size(), random);
+        if (level < 300)
+            for (size_t n = 0; n < hold.size(); ++n) hold[n] += room[n];
+        if (mode == "new") suppressor = std::make_unique<DenoiserWorker>();
+        if (std::getenv("ROVIRAZ_MEASURE_NEW_LISTENER")) {
+            recognizer = Recognizer(DogVoiceCommands());
+            tap.Reset();
+        }
+        const std::vector<float> cleaned = mode == "off" ? hold : HeldThrough(*suppressor, hold, recorded);
+        std::vector<std::string> texts = HearTapped(*recognizer, cleaned, tap);
+        for (size_t frame = 0; frame < FramesWithTheKeyUp; ++frame)
+            if (recognizer->AcceptWaveform(closed))
+                for (const RecognizedPhrase& phrase : RecognitionResult(recognizer->Result()).Phrases)
+                    texts.push_back(phrase.Text);
+        recorded += hold.size() + FramesWithTheKeyUp * closed.size();
+        // Where the word's sound begins at the microphone.
+        size_t onset = wordAt;
+        while (onset < wordAt + spoken.size() && std::abs(spoken[onset - wordAt]) < 1e-3f) ++onset;
+        const std::span<const float> out(cleaned);
+        const bool right = texts == std::vector<std::string>{word == "sit" ? "sitz" : word};
+        if (word == "fuss") {
+            ++fusses;
+            heardRight += right;
+        }
+        std::printf("%-6s heard %-22s noise 0-0.3 s %6.1f, 0.3-0.6 s %6.1f; first 20 ms %6.1f (%6.1f in), next %6.1f "
+                    "(%6.1f in)\n",
+                    word.c_str(), testing::PrintToString(texts).c_str(), LevelOf(out.subspan(0, 14400)),
+                    LevelOf(out.subspan(14400, 14400)), LevelOf(out.subspan(onset, 960)),
+                    LevelOf(std::span<const float>(hold).subspan(onset, 960)), LevelOf(out.subspan(onset + 960, 960)),
+                    LevelOf(std::span<const float>(hold).subspan(onset + 960, 960)));
+    }
+    std::printf("%s %s at -%g dB: \"fuss\" heard %d of %d\n", mode.c_str(), kind.c_str(), level, heardRight, fusses);
+}
+
 // A player with a quiet microphone, though well above the gate, is heard as well as one with a loud one: the running
 // mean of the cepstra is that of the speaker's speech at a speaking level, not of how loud their microphone is. Each
 // voice says the dog's words one after another to one recogniser, as a handler does over a match.
