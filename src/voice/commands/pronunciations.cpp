@@ -839,27 +839,34 @@ constexpr Pronunciation Words[]{
     Pronunciation{"прости", "P R AH S T IY", "Русский"},
     Pronunciation{"прости", "P R AA S T Y IY", "Русский"},
     Pronunciation{"смотри", "S M AH T R IY", "Русский"},
+    // Words of the sayings below that the dictionary lacks or says otherwise.
+    Pronunciation{"pena", "P EY N AA", "Español"},
+    Pronunciation{"là", "L AA", "Français"},
 };
 
-/// Each language's small talk, and which of it is said alone as often as any sound. Russian's holds more of its
-/// commonest short words ("нет", "всё", "ну", "а"): without them, talk of two or three words whose sounds its loop
-/// fitted poorly passed for a command ("всё в порядке" as "сидеть", "отлично" as "принеси"), 12 times of 200 on five
-/// synthetic voices where 7 with them.
+/// Each language's small talk, which of it is said alone as often as any sound, and its sayings of a few words said
+/// alone as often, each as likely as a phrase: the loop spells them as words and sounds each far less likely than a
+/// phrase, and a phrase that fitted them a little less closely won ("qué pena" as "cupcake", "como vai" as "komm" or
+/// "bleib", "oh là là" as "attends"). With them, four synthetic voices in each language had their talk pass for a
+/// command 27 times of 1,600 where 30, and five others 16 times of 1,000 where 18, for no command fewer. Russian's
+/// holds more of its commonest short words ("нет", "всё", "ну", "а"): without them, talk of two or three words whose
+/// sounds its loop fitted poorly passed for a command ("всё в порядке" as "сидеть", "отлично" as "принеси"), 12 times
+/// of 200 on five synthetic voices where 7 with them.
 struct Talk {
-    std::string_view language, words, replies;
+    std::string_view language, words, replies, sayings = {};
 };
 constexpr std::array TalkOfLanguages{
     Talk{"Español",
          "sí gracias hola adiós vale perdón bueno qué tal nada el la los un una y es está yo tú mi por favor para con "
          "en que muy hora vuelo maleta café dónde buenos días",
-         "sí gracias hola adiós vale perdón bueno nada"},
+         "sí gracias hola adiós vale perdón bueno nada", "qué pena"},
     // "plaît" is a word of talk: "s'il vous plaît", said as often as anything, fitted "circulez" better than the loop's
     // sounds did. With it, nine synthetic voices heard as many of their commands as without it, and their talk passed
     // for a command 18 times of 520 where 19.
     Talk{"Français",
          "oui merci bonjour salut pardon d'accord voilà alors très je tu vous nous le la les un une et est c'est ça va "
          "moi toi qui quoi où il elle mon avec dans pour heure vol valise billet café plaît",
-         "oui merci bonjour salut pardon d'accord voilà"},
+         "oui merci bonjour salut pardon d'accord voilà", "oh là là"},
     // "hallo" is a word of talk, not a reply as likely as a phrase: synthetic voices' "halt", the travellers' wait,
     // fitted it better than its own sounds, six voices of nine. Without it, nine such voices heard 90 of their 104
     // commands where 89 and five others 114 of 130 where 112, and no more of their talk passed for a command.
@@ -870,7 +877,7 @@ constexpr std::array TalkOfLanguages{
     Talk{"Português",
          "sim obrigado obrigada olá tchau tudo bem desculpa dia como vai eu você o a um uma e é está meu por favor "
          "para com que muito hora voo mala café onde nada",
-         "sim obrigado obrigada olá tchau desculpa tudo"},
+         "sim obrigado obrigada olá tchau desculpa tudo", "como vai"},
     // "да" is a word of talk as any other, not a reply as likely as a phrase: this model hears "блайб", "ждать",
     // "дальше" and "рядом" from synthetic voices as little more than their first vowel, and "да" with the rest left to
     // silence fitted them better than their own sounds. Nine such voices heard 112 of their 152 commands where 108,
@@ -882,10 +889,10 @@ constexpr std::array TalkOfLanguages{
          "спасибо пожалуйста привет пока хорошо ладно прости"},
 };
 
-std::vector<std::string_view> Split(std::string_view words) {
+std::vector<std::string_view> Split(std::string_view words, char between = ' ') {
     std::vector<std::string_view> split;
     for (size_t start = 0; start < words.size();) {
-        const size_t end = std::min(words.find(' ', start), words.size());
+        const size_t end = std::min(words.find(between, start), words.size());
         if (end > start) split.push_back(words.substr(start, end - start));
         start = end + 1;
     }
@@ -903,7 +910,7 @@ std::vector<std::pair<std::string_view, std::string_view>> OwnPronunciations(std
 
 OwnTalk OwnTalkOf(std::string_view language) {
     for (const Talk& talk : TalkOfLanguages)
-        if (talk.language == language) return {Split(talk.words), Split(talk.replies)};
+        if (talk.language == language) return {Split(talk.words), Split(talk.replies), Split(talk.sayings, ',')};
     return {};
 }
 

@@ -11,10 +11,11 @@ namespace Roviraz {
 /// interface's languages) alone, as the dog's German words read by a Spanish speaker. A word may have several lines.
 std::vector<std::pair<std::string_view, std::string_view>> OwnPronunciations(std::string_view language);
 
-/// The commonest words of a language's small talk, for a listener's loop of talk, and the replies among them that are
-/// said alone as often as any sound. Nothing for English, whose talk the listener holds itself.
+/// The commonest words of a language's small talk, for a listener's loop of talk, the replies among them that are
+/// said alone as often as any sound, and the sayings of a few words said alone as often. Nothing for English, whose
+/// talk the listener holds itself.
 struct OwnTalk {
-    std::vector<std::string_view> words, replies;
+    std::vector<std::string_view> words, replies, sayings;
 };
 OwnTalk OwnTalkOf(std::string_view language);
 

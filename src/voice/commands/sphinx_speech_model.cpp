@@ -889,11 +889,15 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         if (std::ranges::find(phrases, reply) == phrases.end() &&
             std::ranges::find(overheard, reply) == overheard.end())
             overheard.emplace_back(reply);
-    if (own.words.empty())
-        for (const std::string_view saying : EnglishSayings) {
-            overheard.emplace_back(saying);
-            talk.replies.emplace(saying);
-        }
+    // And its commonest sayings, as likely as a reply; the loop holds their words.
+    const std::span<const std::string_view> sayings = own.words.empty()
+                                                          ? std::span<const std::string_view>(EnglishSayings)
+                                                          : std::span<const std::string_view>(own.sayings);
+    for (const std::string_view saying : sayings) {
+        overheard.emplace_back(saying);
+        talk.replies.emplace(saying);
+        for (std::string& word : WordsOf(std::string(saying))) words.insert(std::move(word));
+    }
     std::multimap<std::string, std::string> entries = DictionaryEntries(modelFolder / "cmudict-en-us.dict", words);
     for (const auto& [word, phones] : OwnPronunciations(language))
         if (words.contains(std::string(word))) entries.emplace(word, phones);

@@ -932,6 +932,20 @@ TEST_F(SpeechRecognition, HearsFrenchPleaseAsTalk) {
     ExpectHeardAsTalk(talk);
 }
 
+// A language's commonest sayings, said alone as often as a reply, are talk, where a phrase that fitted them a little
+// less closely than the loop's words and sounds won.
+TEST_F(SpeechRecognition, HearsEachLanguagesCommonSayingsAsTalk) {
+    const auto* general = &GeneralVoiceCommands();
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
+        {general, 1, "espeak:es+f3 -s 150", "qué pena"},
+        {general, 1, "espeak:es-419+f5 -p 60", "qué pena"},
+        {general, 2, "espeak:fr+m5 -s 130 -p 40", "oh là là"},
+        {dog, 4, "espeak:pt-br", "como vai"},
+        {dog, 4, "espeak:pt+m3 -p 35", "como vai"}};
+    ExpectHeardAsTalk(talk);
+}
+
 // Words whose loud first syllable the loop fitted as a short word, with their quiet end left to silence, are heard
 // again without the loop and are themselves; talk that the loop fitted as loosely is heard again too, but fits some
 // other command's phrase nearly as well, and stays talk. Each to a new recogniser.
