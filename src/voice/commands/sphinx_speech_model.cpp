@@ -194,9 +194,12 @@ using Spellings = std::map<std::string, std::vector<std::vector<std::string>>>;
 /// fourteen others 1 more of their 14, and nothing else heard changed; with "search" and "fass" spelt so as well, one
 /// voice's "fass" was taken for "search", and "running" spelt so changed nothing that was heard. "good boy" too, whose
 /// "good" the loop heard as "cool" or "look" and its "boy" as sounds: spelt so, those fourteen heard 4 more of their
-/// 14, the ten as many as before, and no more talk passed for a command.
-constexpr std::array<std::string_view, 8> SpeltEnglishWords{"aus",   "down",  "heel", "move",
-                                                            "along", "fetch", "good", "boy"};
+/// 14, the ten as many as before, and no more talk passed for a command. "attack" and "let go" too, which the loop
+/// heard as a word and sounds or two words ("that hundred", "got" and sounds, "late cool"): spelt so, the ten heard
+/// 1 more of their 280 dog's words and the fourteen 1 more of their 392, each word to a new listener and over a match
+/// alike, and no more talk passed for a command.
+constexpr std::array<std::string_view, 11> SpeltEnglishWords{"aus",  "down", "heel",   "move", "along", "fetch",
+                                                             "good", "boy",  "attack", "let",  "go"};
 
 /// The same for the other languages' listeners: the words whose phrases their loop of talk took from synthetic voices,
 /// as single sounds or short words of talk that fit the same sounds better than the phrase's word ("замри" as a vowel

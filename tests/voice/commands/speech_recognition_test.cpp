@@ -647,11 +647,13 @@ TEST_F(SpeechRecognition, HearsAPhraseWhoseSoundsAloneFitBetterThanItsWord) {
                                                     {"espeak:en-us+f2 -s 160", "aus"},
                                                     {"espeak:en", "heel"},
                                                     {"espeak:en+robert -p 30", "good boy"},
-                                                    {"espeak:en-gb-x-gbclan -s 160", "good boy"}};
+                                                    {"espeak:en-gb-x-gbclan -s 160", "good boy"},
+                                                    {"espeak:en-gb-scotland", "attack"},
+                                                    {"espeak:en-us+aunty", "let go"}};
     const std::pair<const char*, const char*> general[]{
         {"espeak:en", "move along"}, {"espeak:en-us", "move along"}, {"espeak:en-gb-scotland", "move along"}};
     const int heard = HeardAsSaid(DogVoiceCommands(), 0, dog) + HeardAsSaid(GeneralVoiceCommands(), 0, general);
-    EXPECT_GE(heard, 8) << heard << " of " << std::size(dog) + std::size(general);
+    EXPECT_GE(heard, 10) << heard << " of " << std::size(dog) + std::size(general);
 }
 
 // Short dog's words that the loop of talk fits about as well as their own sounds ("down" as "now" and a sound, "heel"
