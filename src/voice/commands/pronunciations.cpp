@@ -557,6 +557,19 @@ constexpr Pronunciation Words[]{
     // vowel lost), where "pare" was heard as "komm".
     Pronunciation{"pare", "P AY", "Português"},
     Pronunciation{"parado", "P AY D UW", "Português"},
+    // Women's voices' "u" as this model hears it, an O gliding into an L: Brazil's "such" and "busca" were heard as
+    // "solta", and the dog dropped what it held (its "fuss", with those two alone, as "busca" or "such"), and the
+    // Spanish "such" as talk. Four synthetic voices in each of the two languages heard 3 more of their 320 commands,
+    // and five others 5 more of their 400, 6 fewer of them taken for another command; their talk passed for a command
+    // no more often.
+    Pronunciation{"such", "S AH L SH", "Português"},
+    Pronunciation{"such", "S OW L SH", "Português"},
+    Pronunciation{"busca", "B OW L S K AH", "Português"},
+    Pronunciation{"busca", "B AH L S K AH", "Português"},
+    Pronunciation{"fuss", "F OW L S", "Português"},
+    Pronunciation{"fuss", "F AH L S", "Português"},
+    Pronunciation{"such", "S OW L CH", "Español"},
+    Pronunciation{"such", "S AH L CH", "Español"},
     Pronunciation{"parado", "P AH D AA D UH", "Português"},
     Pronunciation{"parado", "P AH T AA D UH", "Português"},
     Pronunciation{"circulando", "S IY G UW L AH N D UW", "Português"},

@@ -840,6 +840,19 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     ExpectHeardAsTalk(talk);
 }
 
+// Women's voices' "u" sounds to the model like an O gliding into an L: Brazilian "such" and "busca" fitted "solta"
+// better than the words' own sounds, and the dog was told to drop what it held; Spanish "such" was talk.
+TEST_F(SpeechRecognition, HearsTheDogsSearchAsWomensVoicesSayIt) {
+    const auto* dog = &DogVoiceCommands();
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> commands[]{
+        {dog, 1, "espeak:es+f3 -s 150", "such"},     {dog, 1, "espeak:es-419+f1 -s 165", "such"},
+        {dog, 1, "espeak:es-419+f5 -p 60", "such"},  {dog, 4, "espeak:pt-br+f3 -s 150", "such"},
+        {dog, 4, "espeak:pt-br+f3 -s 150", "busca"}, {dog, 4, "espeak:pt-br+f1 -s 165", "such"},
+        {dog, 4, "espeak:pt-br+f5 -p 60", "such"},   {dog, 4, "espeak:pt-br+f5 -p 60", "busca"}};
+    const int heard = HeardAsSaid(commands);
+    EXPECT_GE(heard, 7) << heard << " of " << std::size(commands);
+}
+
 // Spanish and Portuguese commands whose sounds synthetic voices' own fit loosely, which the loop of talk took while it
 // was as likely as nine phrases, and talk that passed for "quieto" and "hopp" while it was as likely as three.
 TEST_F(SpeechRecognition, HearsSpanishAndPortugueseCommandsThatTheLoopTook) {
