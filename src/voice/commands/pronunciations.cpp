@@ -753,6 +753,7 @@ constexpr Pronunciation Words[]{
     Pronunciation{"flug", "F L UW K", "Deutsch"},
     Pronunciation{"koffer", "K AO F ER", "Deutsch"},
     Pronunciation{"kaffee", "K AA F EY", "Deutsch"},
+    Pronunciation{"super", "Z UW P AH", "Deutsch"},
     Pronunciation{"sim", "S IY NG", "Português"},
     Pronunciation{"sim", "S IY N", "Português"},
     Pronunciation{"obrigado", "OW B R IY G AA D UW", "Português"},
@@ -882,11 +883,12 @@ constexpr std::array TalkOfLanguages{
          "oui merci bonjour salut pardon d'accord voilà", "oh là là"},
     // "hallo" is a word of talk, not a reply as likely as a phrase: synthetic voices' "halt", the travellers' wait,
     // fitted it better than its own sounds, six voices of nine. Without it, nine such voices heard 90 of their 104
-    // commands where 89 and five others 114 of 130 where 112, and no more of their talk passed for a command.
+    // commands where 89 and five others 114 of 130 where 112, and no more of their talk passed for a command. "super"
+    // is a reply: said alone, it fitted "such" better than the loop's sounds did.
     Talk{"Deutsch",
          "ja danke bitte hallo tschüss okay gut guten morgen tag entschuldigung ich du sie wir er es das der die und "
-         "ein eine mein wo wie was mit auf noch schon mal flug koffer kaffee",
-         "ja danke bitte tschüss okay gut"},
+         "ein eine mein wo wie was mit auf noch schon mal flug koffer kaffee super",
+         "ja danke bitte tschüss okay gut super"},
     Talk{"Português",
          "sim obrigado obrigada olá tchau tudo bem desculpa dia como vai eu você o a um uma e é está meu por favor "
          "para com que muito hora voo mala café onde nada",

@@ -947,8 +947,8 @@ TEST_F(SpeechRecognition, HearsFrenchPleaseAsTalk) {
     ExpectHeardAsTalk(talk);
 }
 
-// A language's commonest sayings, said alone as often as a reply, are talk, where a phrase that fitted them a little
-// less closely than the loop's words and sounds won.
+// A language's commonest sayings, said alone as often as a reply, and German "super", a reply, are talk, where a
+// phrase that fitted them a little less closely than the loop's words and sounds won.
 TEST_F(SpeechRecognition, HearsEachLanguagesCommonSayingsAsTalk) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -957,7 +957,8 @@ TEST_F(SpeechRecognition, HearsEachLanguagesCommonSayingsAsTalk) {
         {general, 1, "espeak:es-419+f5 -p 60", "qué pena"},
         {general, 2, "espeak:fr+m5 -s 130 -p 40", "oh là là"},
         {dog, 4, "espeak:pt-br", "como vai"},
-        {dog, 4, "espeak:pt+m3 -p 35", "como vai"}};
+        {dog, 4, "espeak:pt+m3 -p 35", "como vai"},
+        {dog, 3, "espeak:de", "super"}};
     ExpectHeardAsTalk(talk);
 }
 
