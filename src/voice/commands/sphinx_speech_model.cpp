@@ -486,6 +486,52 @@ double BringToHeardLevel(std::vector<int16_t>& utterance) {
     return scale;
 }
 
+/// How much louder than the room's noise a 10 ms frame must be to count towards the running mean of the cepstra, and
+/// how far below the utterance's loudest 10 ms a frame still counts however loud the room is: the F of "fuss" comes
+/// 25 dB below its vowel. The room is what the last frames of the utterance hold, which the speech detection took for
+/// silence (the utterance goes on for 25 frames after its last sound), where it is as loud as in the frames before
+/// them: a sound that fades there is the close of the word as the suppressor lets it go, which the listeners' figures
+/// were tuned with, and no room.
+constexpr double AboveTheRoom = 10, BelowTheLoudest = -35, SteadyRoom = 3;
+constexpr size_t RoomFrames = 15;
+
+/// The median of the powers.
+double MedianOf(std::vector<double> powers) {
+    std::ranges::nth_element(powers, powers.begin() + long(powers.size() / 2));
+    return powers[powers.size() / 2];
+}
+
+/// The mean square of each whole 10 ms frame.
+std::vector<double> FramePowers(const std::vector<int16_t>& utterance) {
+    constexpr size_t Frame = 160;
+    std::vector<double> powers(utterance.size() / Frame);
+    for (size_t frame = 0; frame < powers.size(); ++frame) {
+        for (size_t i = frame * Frame; i < (frame + 1) * Frame; ++i)
+            powers[frame] += double(utterance[i]) * utterance[i];
+        powers[frame] /= Frame;
+    }
+    return powers;
+}
+
+/// The utterance with the frames that hold no more than the room's noise made digital silence; nothing where the room
+/// is digital silence already, or the utterance too short to tell.
+std::optional<std::vector<int16_t>> WithoutTheRoom(const std::vector<int16_t>& utterance) {
+    constexpr size_t Frame = 160;
+    const std::vector<double> powers = FramePowers(utterance);
+    if (powers.size() < 2 * RoomFrames) return std::nullopt;
+    const auto end = powers.end();
+    const double room = MedianOf({end - long(RoomFrames), end}),
+                 before = MedianOf({end - long(2 * RoomFrames), end - long(RoomFrames)});
+    if (room <= 0 || before > room * std::pow(10, SteadyRoom / 10)) return std::nullopt;
+    const double quietest =
+        std::min(room * std::pow(10, AboveTheRoom / 10), std::ranges::max(powers) * std::pow(10, BelowTheLoudest / 10));
+    std::vector<int16_t> speech(utterance.begin(), utterance.begin() + long(powers.size() * Frame));
+    for (size_t frame = 0; frame < powers.size(); ++frame)
+        if (powers[frame] < quietest)
+            std::fill(speech.begin() + long(frame * Frame), speech.begin() + long((frame + 1) * Frame), int16_t(0));
+    return speech;
+}
+
 /// How far below the heard level lies the faint rumble that the recogniser hears under an utterance, and the pole of
 /// the filter that makes white noise a rumble: one of the first order, at about 270 Hz. A microphone always hears a
 /// room, but what reaches the recogniser is often digital silence: the frames that push-to-talk or the gate left
@@ -576,6 +622,7 @@ private:
         std::string text;
         bool isPhrase = false;
         if (!IsTooQuietForSpeech(utterance) && utterance.size() < LongestUtterance) {
+            CountSpeechAloneInTheMean();
             const double scale = BringToHeardLevel(utterance);
             Rumble(utterance, rumbleThroughout);
             // The live pass moved the running mean with the speech as loud as the microphone made it: moved as
@@ -593,6 +640,20 @@ private:
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
         result = nlohmann::json{{"alternatives", nlohmann::json::array({alternative})}}.dump();
         StartListening();
+    }
+
+    /// Counts the utterance in the running mean again, from where it stood as the live pass began, with the room's
+    /// noise around the speech made digital silence. The front end leaves frames with no energy out of its mean, so
+    /// that after digital silence the mean has moved with the speech alone; the frames of a room's noise before and
+    /// after it, however faint, were counted as well, and moved it towards the noise.
+    void CountSpeechAloneInTheMean() {
+        const std::optional<std::vector<int16_t>> speech = WithoutTheRoom(utterance);
+        if (!speech) return;
+        listeningFrom->Restore();
+        ps_set_search(decoder.get(), ListeningSearch);
+        ps_start_utt(decoder.get());
+        ps_process_raw(decoder.get(), speech->data(), speech->size(), FALSE, TRUE);
+        ps_end_utt(decoder.get());
     }
 
     /// Listens for the next utterance with the running mean of the cepstra where it settles, as a new recogniser

@@ -474,6 +474,21 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
     std::printf("%s %s at -%g dB: \"fuss\" heard %d of %d\n", mode.c_str(), kind.c_str(), level, heardRight, fusses);
 }
 
+// A word said into a room's faint noise, as every microphone hears one, from a flicker of a step or two to a noisy
+// room, is heard as it is in digital silence. The noise before and after the word had moved the running mean of the
+// cepstra with it, where the frames of digital silence count for nothing, and "fuss" was "platz" in every room.
+TEST_F(SpeechRecognition, HearsAWordInARoomsFaintNoiseAsInDigitalSilence) {
+    const std::vector<int16_t> said = WithSilence(Spoken("fuss", "espeak:en-us"));
+    for (const double decibels : {-90.0, -75.0, -60.0}) {
+        std::vector<int16_t> audio = said;
+        std::mt19937 random(7);
+        std::normal_distribution<double> room(0, std::pow(10, decibels / 20) * 32768);
+        for (int16_t& sample : audio)
+            sample = int16_t(std::clamp(std::round(sample + room(random)), -32768.0, 32767.0));
+        EXPECT_EQ(Hear(*Recognizer(DogVoiceCommands()), audio), std::vector<std::string>{"fuss"}) << decibels << " dB";
+    }
+}
+
 // A player with a quiet microphone, though well above the gate, is heard as well as one with a loud one: the running
 // mean of the cepstra is that of the speaker's speech at a speaking level, not of how loud their microphone is. Each
 // voice says the dog's words one after another to one recogniser, as a handler does over a match.
