@@ -57,7 +57,7 @@ void AddVoiceChat(const PlayerParts& player) {
     noiseSuppressor.tovVc = vc;
     auto& gate = root.Add<PushToTalkVcInputFilter>();
     // The gate decides first, so that noise is taken only out of what is sent. Whatever listens to the speaker's words
-    // links in after it, and so hears only what is sent, and an empty frame for silence.
+    // links in straight after it, and so hears only what the gate lets out, and an empty frame for silence.
     LinkInputChain(input, {&gate, &noiseSuppressor});
     vc.audioInput = input;
     vc.audioOutput = AddOutput(mouth, vc);

@@ -26,10 +26,12 @@ void AddVoiceCommands(const PlayerParts& player) {
     SceneObject& root = player.root;
     VoskVcInputFilter& general = AddListener(root, "SpokenCommands", GeneralVoiceCommands(), DogVoiceCommands());
     VoskVcInputFilter& dog = AddListener(root, "DogCommands", DogVoiceCommands(), GeneralVoiceCommands());
-    // Both hear what the gate lets out, as it would be sent, and silence while it is shut.
-    VcInputFilter* last = root.Get<PushToTalkVcInputFilter>();
-    while (last->optionalNextInputFilter) last = last->optionalNextInputFilter.Get();
-    last->optionalNextInputFilter = general;
+    // Both hear what the gate lets out, and silence while it is shut, before the suppressor takes the room out of what
+    // is sent: the recognisers hear a word in a room's faint noise as they hear it in digital silence, but the word
+    // after the suppressor fainter than it was said, its F taken down with the room.
+    auto& gate = *root.Get<PushToTalkVcInputFilter>();
+    dog.optionalNextInputFilter = gate.optionalNextInputFilter;
+    gate.optionalNextInputFilter = general;
     general.optionalNextInputFilter = dog;
 
     auto& commands = *root.Get<PlayerVoiceControlManager>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 #include "content/levels/terminal_plan.hpp"
@@ -288,6 +289,43 @@ TEST_F(SpokenCommands, ATamedDogHeelsAndStaysWhenItsHandlerSaysFussAndSteh) {
     EXPECT_TRUE(Say("fuss", 1, in(std::type_identity<FussPoliceDogState>()), nullptr, "rms"));
     // Standing still is sitting down for the dog, as it is for "bleib".
     EXPECT_TRUE(Say("steh", 1, in(std::type_identity<SitzPoliceDogState>()), nullptr, "rms"));
+}
+
+// A real microphone hears a room, never digital silence. The listeners hear the word as it was said, before the
+// suppressor takes the room out of what is sent, and its F with it: through the suppressor, "fuss" said into a faint
+// room was heard as "platz", and the dog lay down.
+TEST_F(SpokenCommands, ATamedDogHeelsWhenItsHandlerSaysFussIntoARoomWithTheNoiseSuppressed) {
+    guest.Find<SettingsUi>().voiceChatNoiseSuppressionSetting->SetValue("Active");
+    host.GetWorld();
+    PoliceDog& dog = *host.Find<DogCageManager>().ServerSpawnedDog();
+    dog.interactable->handler = &host.View<PlayerInteractor>(guest);
+    PlaceAt(party, guest, PlanOf(host.GetWorld()).post.dogCage.position + Vec3(0, 0, 4));
+    party.Step(0.5);
+    const auto heels = [&] {
+        host.GetWorld();
+        return dog.ai->CurrentStateAs<FussPoliceDogState>() != nullptr;
+    };
+    // White noise 65 dB below full scale, under the word and around it.
+    auto room = std::make_shared<std::minstd_rand>(7);
+    const auto inTheRoom = [&](std::function<float(double)> voice) {
+        return [voice, room](double seconds) {
+            const float noise = (float((*room)()) / float(std::minstd_rand::max()) - 0.5f) * 2 * 0.00097f;
+            return (voice ? voice(seconds) : 0.f) + noise;
+        };
+    };
+    microphones[1].voice = inTheRoom(nullptr);
+    party.Step(1);
+    const double start = Time::UnscaledNow() + 0.6;
+    microphones[1].voice = inTheRoom(Saying("fuss", start, 1, "espeak:en-us"));
+    guest.Press(Actions::PushToTalk);
+    bool heeled = false;
+    for (int frame = 0; frame < 8 * 30 && !heeled; ++frame) {
+        StepHeard(guest);
+        heeled = heels();
+    }
+    guest.Release(Actions::PushToTalk);
+    EXPECT_TRUE(heeled || party.StepUntil(heels, 1));
+    EXPECT_FALSE(guest.Logged("Platz"));
 }
 
 } // namespace
