@@ -415,7 +415,8 @@ double LevelOf(std::span<const float> samples) {
 
 // Not a test but a measurement: the holds of the test above, said into a room's noise (ROVIRAZ_MEASURE_ROOM: white,
 // pink or hum; ROVIRAZ_MEASURE_ROOM_LEVEL in decibels below full scale, 300 or more for none), with
-// ROVIRAZ_MEASURE_HOLDS "kept" (the game's suppressor), "new" (a new one for each hold) or "off", and with
+// ROVIRAZ_MEASURE_HOLDS "kept" (a player's suppressor), "new" (a new one for each hold) or "off" (what the game's
+// listeners hear, ahead of the suppressor), and with
 // ROVIRAZ_MEASURE_NEW_LISTENER set a new listener for each hold. Printed for each hold: what was heard, what the first
 // 0.6 s of the room came out at, and the word's first 20 ms and next 20 ms as cleaned and as said.
 TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
@@ -1199,10 +1200,10 @@ std::vector<Said> InSessionOrder(std::span<const std::pair<std::string, VoskComm
 // Festival's, as "festival:ked_diphone 1.2" (Festival and its voices are installed only where this is run).
 // ROVIRAZ_MEASURE_LANGUAGE is the index of the language whose phrases are said, ROVIRAZ_MEASURE_NOISE the level of
 // white noise added, in decibels below full scale; with ROVIRAZ_MEASURE_SUPPRESSED set, the speech goes through the
-// noise suppressor at the microphone's rate first, as the voice chat's chain has it by default. With
-// ROVIRAZ_MEASURE_CHAIN set, the speech takes the game's way instead: made 48 kHz as a sound server would, through the
-// suppressor if asked (the voice's own, kept as a player's is, each utterance a hold of the push-to-talk key), and in
-// the voice chat's frames through the listening link's own conversion to 16 kHz.
+// noise suppressor at the microphone's rate first (the game's listeners hear the gate's frames before the suppressor
+// cleans them for sending). With ROVIRAZ_MEASURE_CHAIN set, the speech takes the game's way instead: made 48 kHz as a
+// sound server would, through the suppressor if asked (the voice's own, kept as a player's is, each utterance a hold
+// of the push-to-talk key), and in the voice chat's frames through the listening link's own conversion to 16 kHz.
 // ROVIRAZ_MEASURE_SHUFFLE, a seed, says each voice's phrases in a shuffled order, not in the alphabet's. Each voice has
 // a recogniser of its own, as each player's device hears only that player; with ROVIRAZ_MEASURE_FRESH set to N, a new
 // one every N utterances, as a player just spawned has. With ROVIRAZ_MEASURE_SESSION set, each voice says its phrases
