@@ -75,13 +75,9 @@ void PlayerVoiceControlManager::OnStopLocalPlayer() {
     if (dogVosk) dogVosk->OnVoskCommandDetected.Unsubscribe(this);
 }
 
-float PlayerVoiceControlManager::VoiceLevel() const {
-    return ptt ? ptt->AccurateDecibelLevel() : PushToTalkVcInputFilter::MinDecibelLevel;
-}
-
-float PlayerVoiceControlManager::GetRadius(float min, float max) const {
+float PlayerVoiceControlManager::GetRadius(float min, float max, float decibelLevel) {
     const float t =
-        std::clamp((VoiceLevel() - MinDecibelLevelToIssueCommand) / -MinDecibelLevelToIssueCommand, 0.f, 1.f);
+        std::clamp((decibelLevel - MinDecibelLevelToIssueCommand) / -MinDecibelLevelToIssueCommand, 0.f, 1.f);
     return std::clamp(t * t * max, min, max);
 }
 
@@ -94,25 +90,26 @@ bool PlayerVoiceControlManager::IsOfficer() const {
 }
 
 void PlayerVoiceControlManager::OnGeneralCommand(TranslatedVoskCommand command) {
-    const float level = VoiceLevel();
+    const float level = command.decibelLevel;
     if (level < MinDecibelLevelToIssueCommand) {
         Log::Info("Voice command too quiet: {}", level);
         return;
     }
     if (command.commandType == VoskCommandType::SummonCupcake) {
         // Anyone may shout it, and it reaches only a dog within the shout's reach, so say how far that was.
-        const float radius = GetRadius(minCupcakeRadius, maxCupcakeRadius);
+        const float radius = GetRadius(minCupcakeRadius, maxCupcakeRadius, level);
         Log::Info("Summoning the dog within {} m: {}", radius, level);
         CmdSummonCupcake(SpeakerPosition(), radius);
         return;
     }
     if (!IsOfficer()) return;
     Log::Info("Issuing voice command: {} {}", VoskCommandName(command.commandType), level);
-    CmdVoiceCommand(SpeakerPosition(), command.commandType, command.translations, GetRadius(minRadius, maxRadius));
+    CmdVoiceCommand(SpeakerPosition(), command.commandType, command.translations,
+                    GetRadius(minRadius, maxRadius, level));
 }
 
 void PlayerVoiceControlManager::OnDogCommand(TranslatedVoskCommand command) {
-    const float level = VoiceLevel();
+    const float level = command.decibelLevel;
     if (level < MinDecibelLevelToIssueCommand) {
         Log::Info("Dog command too quiet: {}", level);
         return;
@@ -120,7 +117,7 @@ void PlayerVoiceControlManager::OnDogCommand(TranslatedVoskCommand command) {
     if (!IsOfficer()) return;
     Log::Info("Issuing dog command: {} {}", VoskCommandName(command.commandType), level);
     CmdDogVoiceCommand(SpeakerPosition(), command.commandType, command.translations,
-                       GetRadius(minDogRadius, maxDogRadius));
+                       GetRadius(minDogRadius, maxDogRadius, level));
 }
 
 bool PlayerVoiceControlManager::IsKnownPhraseArray(VoskCommandType type,

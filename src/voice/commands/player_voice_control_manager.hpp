@@ -14,8 +14,9 @@ class VoiceControlledIndicator;
 class VoskVcInputFilter;
 
 /// Turns the local player's spoken commands into commands to the host, which finds the travellers, smugglers and
-/// police dogs within earshot. A louder voice carries further; one under -25 dB commands nothing. Those who take a
-/// command show the obeyed marker on every peer, and a smuggler also reads it on their screen.
+/// police dogs within earshot. A louder voice carries further; one under -25 dB commands nothing. How loud a command
+/// was is how loud the utterance that it was heard in was, not the voice's level when the recogniser gives it. Those
+/// who take a command show the obeyed marker on every peer, and a smuggler also reads it on their screen.
 class PlayerVoiceControlManager final : public NetComponent {
 public:
     /// In decibels.
@@ -54,8 +55,8 @@ public:
 
     PlayerRagdollManager* RagdollManager() const { return ragdollManager; }
     PushToTalkVcInputFilter* Ptt() const { return ptt; }
-    /// The reach of a command at the speaker's present loudness: from `min` at -25 dB to `max` at 0 dB.
-    float GetRadius(float min, float max) const;
+    /// The reach of a command said at `decibelLevel`: from `min` at -25 dB to `max` at 0 dB.
+    static float GetRadius(float min, float max, float decibelLevel);
 
     /// The host's side of the three commands, for a caller that needs the effect at once.
     void ServerVoiceCommand(Connection& sender, const Vec3& position, const VoskCommandType& type,
@@ -71,7 +72,6 @@ private:
 
     void OnGeneralCommand(TranslatedVoskCommand command);
     void OnDogCommand(TranslatedVoskCommand command);
-    float VoiceLevel() const;
     Vec3 SpeakerPosition() const;
     bool IsOfficer() const;
     bool IsKnownPhraseArray(VoskCommandType type, const std::vector<std::string>& translations) const;

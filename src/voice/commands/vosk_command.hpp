@@ -34,10 +34,15 @@ struct VoskCommand {
     std::vector<VoskCommandAlternative> translations;
 };
 
+/// The level of silence in dB, as the push-to-talk gate measures it.
+inline constexpr float SilenceDecibelLevel = -80;
+
 /// A command that was heard, with its phrase in every language of the tap that heard it (index = language index).
 struct TranslatedVoskCommand {
     VoskCommandType commandType = VoskCommandType::Wait;
     std::vector<std::string> translations;
+    /// How loud the speaker was in the utterance that it was heard in, in dB, however long ago that was.
+    float decibelLevel = SilenceDecibelLevel;
 };
 
 /// A phrase of the active language and the command that it says.

@@ -95,8 +95,8 @@ void VoskInstance::Feed(std::vector<int16_t> pcm, int pcmLength) {
     if (!pcm.empty()) Feed({.samples = std::move(pcm), .length = pcmLength});
 }
 
-void VoskInstance::FeedSpeech(std::vector<float> frame) {
-    if (!frame.empty()) Feed({.speech = std::move(frame)});
+void VoskInstance::FeedSpeech(std::vector<float> frame, float decibelLevel) {
+    if (!frame.empty()) Feed({.speech = std::move(frame), .decibelLevel = decibelLevel});
 }
 
 void VoskInstance::Feed(VoskInputPacket packet) {

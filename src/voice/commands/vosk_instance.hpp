@@ -29,8 +29,9 @@ public:
 
     /// Main thread. Takes a pooled buffer of 16 kHz samples; audio before the model is ready is dropped.
     void Feed(std::vector<int16_t> pcm, int pcmLength);
-    /// Main thread. Takes a pooled buffer of a voice chat frame, which the recogniser's thread converts.
-    void FeedSpeech(std::vector<float> frame);
+    /// Main thread. Takes a pooled buffer of a voice chat frame, which the recogniser's thread converts, and how loud
+    /// the speaker was in it, in dB, which the result of the utterance that it is part of carries.
+    void FeedSpeech(std::vector<float> frame, float decibelLevel);
     bool TryDequeueOutputPacket(VoskOutputPacket& packet);
     /// Whether everything fed so far has been heard, so that any result of it is waiting.
     bool IsCaughtUp();

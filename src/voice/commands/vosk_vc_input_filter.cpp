@@ -9,6 +9,7 @@
 #include "voice/commands/vosk_instance.hpp"
 #include "voice/fixed_length_array_pool.hpp"
 #include "voice/player_push_to_talk.hpp"
+#include "voice/push_to_talk_vc_input_filter.hpp"
 #include "voice/tov_vc.hpp"
 
 namespace Roviraz {
@@ -50,6 +51,7 @@ VoskVcInputFilter::~VoskVcInputFilter() = default;
 void VoskVcInputFilter::OnCreate() {
     VcInputFilter::OnCreate();
     playerPushToTalk = Object().GetInParent<PlayerPushToTalk>();
+    gate = Object().GetInParent<PushToTalkVcInputFilter>();
 }
 
 void VoskVcInputFilter::OnEnable() {
@@ -158,7 +160,8 @@ void VoskVcInputFilter::FeedSpeech(VcFrame samples) {
     // Made 16 kHz on the recogniser's own thread.
     std::vector<float> frame = FixedLengthArrayPool<float>::Rent(samples.size());
     std::ranges::copy(samples, frame.begin());
-    voskInstance->FeedSpeech(std::move(frame));
+    const float level = gate ? gate->CurrentDecibelLevel().value_or(SilenceDecibelLevel) : SilenceDecibelLevel;
+    voskInstance->FeedSpeech(std::move(frame), level);
 }
 
 void VoskVcInputFilter::FeedSilence() {
@@ -174,13 +177,14 @@ void VoskVcInputFilter::DrainResults() {
     if (!voskInstance) return;
     for (VoskOutputPacket packet; voskInstance && voskInstance->TryDequeueOutputPacket(packet);) {
         const MatchedResult matched = MatchResult(RecognitionResult(packet.json), phrasesForLanguage);
-        for (const CommandPhrase& command : matched.commands) CommandDetected(command.type, command.phrase);
+        for (const CommandPhrase& command : matched.commands)
+            CommandDetected(command.type, command.phrase, packet.decibelLevel);
         if (!matched.commands.empty())
             Log::Info("[VoskVcInputFilter] Finished processing recognized phrase: {}", matched.text);
     }
 }
 
-void VoskVcInputFilter::CommandDetected(VoskCommandType type, const std::string& phrase) {
+void VoskVcInputFilter::CommandDetected(VoskCommandType type, const std::string& phrase, float decibelLevel) {
     Log::Info("[VoskVcInputFilter] Command detected: {} {}", VoskCommandName(type), phrase);
     const VoskCommand* command = FindVoskCommand(voskCommands, type, phrase, languageIndex);
     if (!command) {
@@ -188,7 +192,7 @@ void VoskVcInputFilter::CommandDetected(VoskCommandType type, const std::string&
                      VoskCommandName(type));
         return;
     }
-    OnVoskCommandDetected(TranslatedVoskCommand{type, TranslationsOf(*command, voskConfigs.size())});
+    OnVoskCommandDetected(TranslatedVoskCommand{type, TranslationsOf(*command, voskConfigs.size()), decibelLevel});
 }
 
 } // namespace Roviraz

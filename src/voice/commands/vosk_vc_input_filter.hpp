@@ -8,6 +8,7 @@
 namespace Roviraz {
 
 class PlayerPushToTalk;
+class PushToTalkVcInputFilter;
 class TovVc;
 class VoskInstance;
 
@@ -33,7 +34,8 @@ private:
 /// A link of the local player's voice chain that listens for spoken commands. It leaves the frame as it is: a copy
 /// goes to the recogniser of the chosen command language, which makes it 16 kHz and 16-bit on its own thread, and once
 /// a frame the recogniser's results are matched against that language's phrases. It must sit after the push-to-talk
-/// gate, so that a closed frame reaches it as none.
+/// gate, so that a closed frame reaches it as none, and so that each frame goes with the level that the gate measured
+/// in it: a command is as loud as the utterance that it was heard in, however late the recogniser gives it.
 class VoskVcInputFilter final : public VcInputFilter {
 public:
     /// Forces one language on this link whenever recognition is on.
@@ -68,8 +70,8 @@ public:
 
     void Create();
     void FreeVosk();
-    /// Raises the command with its phrase in every language.
-    void CommandDetected(VoskCommandType type, const std::string& phrase);
+    /// Raises the command with its phrase in every language, and how loud it was said, in dB.
+    void CommandDetected(VoskCommandType type, const std::string& phrase, float decibelLevel = SilenceDecibelLevel);
 
     void Filter(int32_t index, VcFrame& samples) override;
 
@@ -101,6 +103,8 @@ private:
     bool isVoskActive = false;
     std::vector<CommandPhrase> phrasesForLanguage;
     Ref<PlayerPushToTalk> playerPushToTalk;
+    /// The gate ahead of this link, whose level of each frame goes with it.
+    Ref<PushToTalkVcInputFilter> gate;
 };
 
 } // namespace Roviraz

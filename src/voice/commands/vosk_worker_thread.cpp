@@ -72,6 +72,8 @@ struct VoskWorkerThread::State {
     HandoffRing<VoskOutputPacket> outputQueue{MostQueuedResults};
     /// The thread's own.
     RecognizerTap tap;
+    /// The loudest packet heard since the last result: the loudness of the utterance that the next result is of.
+    float loudest = SilenceDecibelLevel;
     std::thread thread;
 
     void Run();
@@ -105,8 +107,9 @@ void VoskWorkerThread::State::Loop(SpeechRecognizer& recognizer) {
             const std::span<const int16_t> pcm =
                 packet.speech.empty() ? std::span<const int16_t>(packet.samples).first(size_t(packet.length))
                                       : tap.Convert(packet.speech);
+            if (running) loudest = std::max(loudest, packet.decibelLevel);
             if (running && recognizer.AcceptWaveform(pcm)) {
-                VoskOutputPacket result{recognizer.Result()};
+                VoskOutputPacket result{recognizer.Result(), std::exchange(loudest, SilenceDecibelLevel)};
                 if (!outputQueue.TryPush(result)) Log::Warning("[VoskWorkerThread] Results are not being read");
             }
             GiveBack(packet);

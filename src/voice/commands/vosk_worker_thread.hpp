@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "voice/commands/speech_recognizer.hpp"
+#include "voice/commands/vosk_command.hpp"
 
 namespace Roviraz {
 
@@ -16,11 +17,15 @@ struct VoskInputPacket {
     int length = 0;
     /// A frame of the voice chat's own, which the recogniser's thread makes 16 kHz and 16-bit as one stream.
     std::vector<float> speech;
+    /// How loud the speaker was in it, in dB, as the push-to-talk gate measured it.
+    float decibelLevel = SilenceDecibelLevel;
 };
 
 /// One final result, as the recogniser wrote it.
 struct VoskOutputPacket {
     std::string json;
+    /// The loudest that the speaker was in the audio that it was heard in, since the result before, in dB.
+    float decibelLevel = SilenceDecibelLevel;
 };
 
 /// Runs one recogniser on a thread of its own: audio goes in through one queue and results come out through another,

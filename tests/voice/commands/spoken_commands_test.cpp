@@ -29,6 +29,7 @@
 #include "voice/commands/smuggler_voice_command_text.hpp"
 #include "voice/commands/voice_controlled_indicator.hpp"
 #include "voice/commands/vosk_vc_input_filter.hpp"
+#include "voice/push_to_talk_vc_input_filter.hpp"
 
 namespace Roviraz {
 namespace {
@@ -81,7 +82,7 @@ protected:
 
     /// One frame, and then the wait for the speaker's recognisers to have heard all that it gave them, as they would
     /// on a machine fast enough to keep up: what is said is heard in the frames that follow it however slow the
-    /// recogniser's thread is, where a late answer would find the speaker's level fallen and their reach shortened.
+    /// recogniser's thread is.
     void StepHeard(Peer& speaker) {
         party.StepFrames(1);
         const PlayerVoiceControlManager& voice = speaker.View<PlayerVoiceControlManager>(speaker);
@@ -148,6 +149,43 @@ TEST_F(SpokenCommands, QuietSpeechAndOrdinaryTalkCommandNothing) {
     EXPECT_FALSE(Say("wait", 0.05f, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
     EXPECT_TRUE(guest.Logged("Voice command too quiet"));
     EXPECT_FALSE(Say("where is the gate for my plane", 1, [&] { return MarkerOf(guest, near).IsIndicatorVisible(); }));
+}
+
+// A loaded machine gives the command seconds after it was said, when the voice has long fallen quiet: it carries as
+// far as it was said loud all the same. The listener rests meanwhile, so that what it heard waits for it.
+TEST_F(SpokenCommands, ALoudCommandHeardLateCarriesAsFarAsItWasSaid) {
+    PlaceAt(party, host, QuietSpot + Vec3(0, 0, 12));
+    party.Step(0.5);
+    PlayerVoiceControlManager& voice = guest.View<PlayerVoiceControlManager>(guest);
+    microphones[1].voice = Saying("wait", Time::UnscaledNow() + 0.1);
+    guest.Press(Actions::PushToTalk);
+    voice.vosk->SetResting(true);
+    for (int frame = 0; frame < 2 * 30; ++frame) StepHeard(guest);
+    guest.Release(Actions::PushToTalk);
+    for (int frame = 0; frame < 5 * 30; ++frame) StepHeard(guest);
+    ASSERT_LT(voice.Ptt()->AccurateDecibelLevel(), PlayerVoiceControlManager::MinDecibelLevelToIssueCommand);
+    ASSERT_FALSE(guest.Logged("Issuing voice command"));
+
+    voice.vosk->SetResting(false);
+    EXPECT_TRUE(party.StepUntil([&] { return guest.View<VoiceControlledIndicator>(host).IsIndicatorVisible(); }, 1))
+        << "a smuggler 12 m away, beyond a quiet voice's reach";
+    EXPECT_FALSE(guest.Logged("Voice command too quiet"));
+}
+
+// The voice's level holds its peak for 2 s: read when the result came, a quiet word said after a loud one borrowed
+// its loudness.
+TEST_F(SpokenCommands, AQuietCommandSaidASecondAfterALoudOneIsTooQuiet) {
+    const double start = Time::UnscaledNow() + 0.1;
+    const auto loud = Saying("dance", start);
+    const auto quiet = Saying("wait", start + double(WithSilence(Spoken("dance"), 0.2).size()) / 16000 + 0.6, 0.05f);
+    microphones[1].voice = [loud, quiet](double seconds) { return loud(seconds) + quiet(seconds); };
+    guest.Press(Actions::PushToTalk);
+    const auto heardBoth = [&] { return guest.Logged("Issuing voice command: Dance") && guest.Logged("too quiet"); };
+    for (int frame = 0; frame < 6 * 30 && !heardBoth(); ++frame) StepHeard(guest);
+    guest.Release(Actions::PushToTalk);
+    EXPECT_TRUE(guest.Logged("Issuing voice command: Dance"));
+    EXPECT_TRUE(guest.Logged("Voice command too quiet"));
+    EXPECT_FALSE(guest.Logged("Issuing voice command: Wait"));
 }
 
 TEST_F(SpokenCommands, TheHostChecksWhoSpokeWhereTheyStandHowFarAndWhatTheySaid) {
