@@ -432,10 +432,12 @@ constexpr Pronunciation Words[]{
     Pronunciation{"hopp", "HH AO L P", "Deutsch"},
     Pronunciation{"hallo", "HH AA L AO", "Deutsch"},
     // Its r heard as an L, or as the L and the vowel of the talk word "flug", where "voraus" was heard as "flug", a
-    // vowel and "aus"; and "such" with its last sound lost, or its s heard as a G.
+    // vowel and "aus", and its throaty r closing as the K of "flug" does, where said into a room's faint noise it was
+    // heard so still; and "such" with its last sound lost, or its s heard as a G.
     Pronunciation{"voraus", "F OW L AW S", "Deutsch"},
     Pronunciation{"voraus", "F AO L AW S", "Deutsch"},
     Pronunciation{"voraus", "F L UW AA AW S", "Deutsch"},
+    Pronunciation{"voraus", "F L UW K AA AW S", "Deutsch"},
     Pronunciation{"such", "D UW", "Deutsch"},
     Pronunciation{"such", "Z UW", "Deutsch"},
     Pronunciation{"such", "G UW K", "Deutsch"},

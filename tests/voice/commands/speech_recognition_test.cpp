@@ -856,6 +856,26 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     ExpectHeardAsTalk(talk);
 }
 
+// German "voraus" said into a room's faint noise, as the game's chain hears it: the throaty r closes like a K, and the
+// noise after the word tipped the loop of talk's "flug", a vowel and "aus" ahead of the word's own sounds.
+TEST_F(SpeechRecognition, HearsGermanVorausSaidIntoARoom) {
+    const char* voices[]{"espeak:de", "espeak:de+f1 -s 165", "espeak:de+m4 -s 175", "espeak:de+m7 -s 140"};
+    int heard = 0;
+    for (const char* voice : voices) {
+        std::vector<int16_t> audio = WithSilence(Spoken("voraus", voice));
+        std::mt19937 random(1);
+        std::normal_distribution<double> room(0, std::pow(10, -65.0 / 20) * 32768);
+        for (int16_t& sample : audio)
+            sample = int16_t(std::clamp(std::round(sample + room(random)), -32768.0, 32767.0));
+        RecognizerTap tap;
+        const std::vector<std::string> texts = HearTapped(*Recognizer(DogVoiceCommands(), 3), AtMicrophone(audio), tap);
+        heard += texts == std::vector<std::string>{"voraus"};
+        if (texts != std::vector<std::string>{"voraus"})
+            std::cout << voice << " said \"voraus\", heard " << testing::PrintToString(texts) << "\n";
+    }
+    EXPECT_GE(heard, 3) << heard << " of " << std::size(voices);
+}
+
 // Women's voices' "u" sounds to the model like an O gliding into an L: Brazilian "such" and "busca" fitted "solta"
 // better than the words' own sounds, and the dog was told to drop what it held; Spanish "such" was talk.
 TEST_F(SpeechRecognition, HearsTheDogsSearchAsWomensVoicesSayIt) {
