@@ -74,6 +74,11 @@ constexpr Pronunciation Words[]{
     // is the same sounds; the dog sits for either.
     Pronunciation{"stay", "S T EH IY", "English"},
     Pronunciation{"hey", "HH EH IY", "English"},
+    // Their "ow" glides on into the model's "oo" before the N, and the dictionary's "down" fitted eight of fourteen
+    // such voices' "down" less closely than talk did ("early", "bad" and an "oo"). Twenty-four voices heard 5 more of
+    // their 24, each to a new listener and over a match alike, with no more of their talk taken for a command. Read
+    // "D OW N" or "D AA N", nearer other voices' vowel, it took the travellers' "jump" for the handler's word.
+    Pronunciation{"down", "D AW UW N", "English"},
     // Synthetic English voices' short "i" and "u" come out nearer the model's "ee" and "oo" or "oh", and their closing
     // "ing" nearer "ee": "sitz" was heard as "see" and the sounds T and S, "such" and "search" as "so" and a CH, and
     // "running" as "early" or as silence. Twenty-four voices heard 21 more of their 96 "sit", "sitz", "such" and

@@ -687,6 +687,26 @@ TEST_F(SpeechRecognition, HearsShortDogWordsThatTalkFitsAsWell) {
     EXPECT_GE(heard, 7) << heard << " of " << std::size(said);
 }
 
+// Synthetic voices' "down" glides from its vowel into the model's "oo" before the N, and was heard as talk ("early",
+// "bad" and an "oo"); a reading of it nearer their vowel took their "jump" for it instead. Each to a new recogniser,
+// the travellers' hearing the same "down" as talk.
+TEST_F(SpeechRecognition, HearsDownWhoseVowelGlidesIntoOo) {
+    const std::pair<const char*, const char*> said[]{{"awb", "down"},
+                                                     {"espeak:en-gb-scotland", "down"},
+                                                     {"espeak:en+robert -p 30", "down"},
+                                                     {"espeak:en-gb-x-gbclan -s 160", "down"},
+                                                     {"espeak:en-gb-x-gbcwmd -p 35", "down"}};
+    const int heard = HeardAsSaid(DogVoiceCommands(), 0, said);
+    EXPECT_GE(heard, 4) << heard << " of " << std::size(said);
+    const std::pair<const char*, const char*> jumps[]{{"espeak:en+robert -p 30", "jump"},
+                                                      {"espeak:en-gb-x-gbcwmd -p 35", "jump"},
+                                                      {"espeak:en-us+m1 -s 140", "jump"}};
+    EXPECT_EQ(HeardAsSaid(GeneralVoiceCommands(), 0, jumps), int(std::size(jumps)));
+    for (const auto& [voice, word] : said)
+        for (const std::string& text : Hear(*Recognizer(GeneralVoiceCommands()), WithSilence(Spoken(word, voice))))
+            EXPECT_EQ(text, "[unk]") << voice << " said \"down\" to the travellers";
+}
+
 // A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
 // to a new recogniser, which hears least surely.
 TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
