@@ -79,6 +79,11 @@ constexpr Pronunciation Words[]{
     // their 24, each to a new listener and over a match alike, with no more of their talk taken for a command. Read
     // "D OW N" or "D AA N", nearer other voices' vowel, it took the travellers' "jump" for the handler's word.
     Pronunciation{"down", "D AW UW N", "English"},
+    // A short "a" raised and gliding into a schwa, as New York speech has it, is nearer the model's "ih" and "uh": one
+    // such voice's "fass" fitted "freeze" far better than "fass", and the travellers stopped for the handler's word.
+    // Read so, twenty-four voices took no word of the dog's for one of the travellers', and heard 1 more of their 24
+    // "fass" to a new listener and 3 more over a match, one of them heard as "platz" before.
+    Pronunciation{"fass", "F IH AH S", "English"},
     // Synthetic English voices' short "i" and "u" come out nearer the model's "ee" and "oo" or "oh", and their closing
     // "ing" nearer "ee": "sitz" was heard as "see" and the sounds T and S, "such" and "search" as "so" and a CH, and
     // "running" as "early" or as silence. Twenty-four voices heard 21 more of their 96 "sit", "sitz", "such" and

@@ -707,6 +707,15 @@ TEST_F(SpeechRecognition, HearsDownWhoseVowelGlidesIntoOo) {
             EXPECT_EQ(text, "[unk]") << voice << " said \"down\" to the travellers";
 }
 
+// A short "a" raised and gliding into a schwa fits "freeze" better than the dictionary's "fass": the travellers
+// stopped for a handler's word, and the dog lay down for another voice's. Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsFassWithItsVowelRaised) {
+    for (const std::string& text :
+         Hear(*Recognizer(GeneralVoiceCommands()), WithSilence(Spoken("fass", "espeak:en-us-nyc"))))
+        EXPECT_EQ(text, "[unk]") << "the travellers heard \"fass\"";
+    EXPECT_TRUE(IsHeardAsSaid(DogVoiceCommands(), 0, "espeak:en-029", "fass"));
+}
+
 // A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
 // to a new recogniser, which hears least surely.
 TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
