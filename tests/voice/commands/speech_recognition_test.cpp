@@ -417,8 +417,11 @@ double LevelOf(std::span<const float> samples) {
 // pink or hum; ROVIRAZ_MEASURE_ROOM_LEVEL in decibels below full scale, 300 or more for none), with
 // ROVIRAZ_MEASURE_HOLDS "kept" (a player's suppressor), "new" (a new one for each hold) or "off" (what the game's
 // listeners hear, ahead of the suppressor), and with
-// ROVIRAZ_MEASURE_NEW_LISTENER set a new listener for each hold. Printed for each hold: what was heard, what the first
-// 0.6 s of the room came out at, and the word's first 20 ms and next 20 ms as cleaned and as said.
+// ROVIRAZ_MEASURE_NEW_LISTENER set a new listener for each hold. ROVIRAZ_MEASURE_SAID (words separated by "|") and
+// ROVIRAZ_MEASURE_VOICE replace the session's words and its voice; with ROVIRAZ_MEASURE_SHIFT set to N, each hold's
+// word comes N ms later than the hold's before, round the 20 ms of a frame, as a word said into a real microphone
+// falls anywhere in the frames. Printed for each hold: what was heard, what the first 0.6 s of the room came out at,
+// and the word's first 20 ms and next 20 ms as cleaned and as said.
 TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
     const char* kindVariable = std::getenv("ROVIRAZ_MEASURE_ROOM");
     const std::string kind = kindVariable ? kindVariable : "white";
@@ -426,18 +429,29 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
         std::getenv("ROVIRAZ_MEASURE_ROOM_LEVEL") ? std::atof(std::getenv("ROVIRAZ_MEASURE_ROOM_LEVEL")) : 65;
     const char* modeVariable = std::getenv("ROVIRAZ_MEASURE_HOLDS");
     const std::string mode = modeVariable ? modeVariable : "kept";
-    const std::vector<std::string> said{"sit",  "fuss", "platz", "fuss", "fuss",  "sit",  "fuss", "fuss", "platz",
-                                        "fuss", "sit",  "fuss",  "fuss", "platz", "fuss", "fuss", "fuss"};
+    std::vector<std::string> said{"sit",  "fuss", "platz", "fuss", "fuss",  "sit",  "fuss", "fuss", "platz",
+                                  "fuss", "sit",  "fuss",  "fuss", "platz", "fuss", "fuss", "fuss"};
+    if (const char* words = std::getenv("ROVIRAZ_MEASURE_SAID")) {
+        said.clear();
+        std::istringstream stream(words);
+        for (std::string word; std::getline(stream, word, '|');) said.push_back(word);
+    }
+    const char* voiceVariable = std::getenv("ROVIRAZ_MEASURE_VOICE");
+    const std::string voice = voiceVariable ? voiceVariable : "espeak:en-us";
+    const size_t shiftStep =
+        std::getenv("ROVIRAZ_MEASURE_SHIFT") ? size_t(std::atoi(std::getenv("ROVIRAZ_MEASURE_SHIFT")) * 48) : 0;
+    size_t shift = 0;
     std::minstd_rand random(7);
     std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
     std::unique_ptr<DenoiserWorker> suppressor = std::make_unique<DenoiserWorker>();
     RecognizerTap tap;
     const std::vector<int16_t> closed(960, 0);
     uint64_t recorded = 0;
-    int heardRight = 0, fusses = 0;
+    int heardRight = 0, fusses = 0, saidRight = 0;
     for (const std::string& word : said) {
-        std::vector<float> hold(28800, 0.f);
-        const std::vector<float> spoken = AtMicrophone(Spoken(word, "espeak:en-us"));
+        std::vector<float> hold(28800 + shift, 0.f);
+        shift = (shift + shiftStep) % 960;
+        const std::vector<float> spoken = AtMicrophone(Spoken(word, voice));
         const size_t wordAt = hold.size();
         hold.insert(hold.end(), spoken.begin(), spoken.end());
         hold.resize(120000, 0.f);
@@ -461,6 +475,7 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
         while (onset < wordAt + spoken.size() && std::abs(spoken[onset - wordAt]) < 1e-3f) ++onset;
         const std::span<const float> out(cleaned);
         const bool right = texts == std::vector<std::string>{word == "sit" ? "sitz" : word};
+        saidRight += right;
         if (word == "fuss") {
             ++fusses;
             heardRight += right;
@@ -472,7 +487,8 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
                     LevelOf(std::span<const float>(hold).subspan(onset, 960)), LevelOf(out.subspan(onset + 960, 960)),
                     LevelOf(std::span<const float>(hold).subspan(onset + 960, 960)));
     }
-    std::printf("%s %s at -%g dB: \"fuss\" heard %d of %d\n", mode.c_str(), kind.c_str(), level, heardRight, fusses);
+    std::printf("%s %s at -%g dB: \"fuss\" heard %d of %d, every word as said %d of %zu\n", mode.c_str(), kind.c_str(),
+                level, heardRight, fusses, saidRight, said.size());
 }
 
 // A word said into a room's faint noise, as every microphone hears one, from a flicker of a step or two to a noisy
