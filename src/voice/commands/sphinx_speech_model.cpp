@@ -215,6 +215,28 @@ std::string SpeltWord(const std::string& word, const std::string& phone) {
     return word + "@" + phone;
 }
 
+/// The words of a phrase before which its speaker may pause, each with a pause of silence before it as likely as this:
+/// a longer word after the phrase's first. The grammar lets silence take any stretch of an utterance at the decoder's
+/// own odds (0.005), and two breathy synthetic voices' "stop running", whose second word the model's silence fitted
+/// nearly as well as the word, were heard as the talk word "stop" with the rest left to silence. At 0.1 before
+/// "running" and "along" alone, twenty-four synthetic voices heard 3 more of their 48 "stop running" and "no running",
+/// each to a new listener and over a match alike, six others 2 more of their 54 general commands to a new listener and
+/// 1 more over a match, and no more of their talk passed for a command. Before every word after a phrase's first, a
+/// pause took the silence after "platz" for "let" and a squeezed "go", and the search found no way through one voice's
+/// "so ist brav".
+constexpr double PauseOdds = 0.1;
+constexpr size_t PausedWordSyllables = 2;
+
+/// The syllables of a word's reading: its vowels.
+size_t SyllablesOf(const std::string& phones) {
+    static const std::set<std::string> vowels{"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
+                                              "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
+    std::istringstream stream(phones);
+    size_t syllables = 0;
+    for (std::string phone; stream >> phone;) syllables += vowels.contains(phone);
+    return syllables;
+}
+
 /// What the loop of talk holds beside its sounds: words, and the replies among them, each as likely as a sound.
 struct TalkLoop {
     std::vector<std::string> words;
@@ -240,10 +262,11 @@ public:
     /// Without talk words, the phrases alone and no loop. With phrases left out, the others are as likely as with
     /// them and the loop. Each overheard phrase is as likely as a phrase, and heard as talk. Without the loop itself,
     /// the phrases keep the odds that they have beside it. A word with spellings may be heard as the word or as any of
-    /// them.
+    /// them, and one of `pausedBefore` after a pause.
     GrammarGraph(ps_decoder_t* decoder, const std::vector<std::string>& phrases, const TalkLoop* talk,
                  const std::set<std::string>& leftOut = {}, const std::vector<std::string>& overheard = {},
-                 const std::map<std::string, double>& odds = {}, bool withLoop = true, const Spellings& spellings = {})
+                 const std::map<std::string, double>& odds = {}, bool withLoop = true, const Spellings& spellings = {},
+                 const std::set<std::string>& pausedBefore = {})
         : logMath(ps_get_logmath(decoder)), weight(float(cmd_ln_float_r(ps_get_config(decoder), "-lw"))) {
         int states = FirstPhraseState;
         const auto count = [&](const std::string& phrase) {
@@ -265,10 +288,10 @@ public:
                 const auto likelier = odds.find(phrase);
                 AddPhrase(WordsOf(phrase),
                           (likelier == odds.end() ? 1 : likelier->second) * (1 - talkShare) / double(phrases.size()),
-                          spellings);
+                          spellings, pausedBefore);
             }
         for (const std::string& phrase : overheard)
-            AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()), spellings);
+            AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()), spellings, pausedBefore);
         if (talk && withLoop) AddTalk(*talk, talkShare);
     }
 
@@ -289,12 +312,15 @@ private:
         fsg_model_trans_add(graph, from, to, Log(probability), fsg_model_word_add(graph, word.c_str()));
     }
 
-    void AddPhrase(const std::vector<std::string>& words, double probability, const Spellings& spellings) {
+    void AddPhrase(const std::vector<std::string>& words, double probability, const Spellings& spellings,
+                   const std::set<std::string>& pausedBefore) {
         int from = Start;
         for (size_t i = 0; i < words.size(); ++i) {
             const int to = i + 1 == words.size() ? End : nextState++;
             const double odds = i == 0 ? probability : 1;
             Add(from, to, odds, words[i]);
+            // Beside the decoder's own silence, far less likely, which it adds to every state.
+            if (i + 1 < words.size() && pausedBefore.contains(words[i + 1])) Add(to, to, PauseOdds, "<sil>");
             if (const auto spelt = spellings.find(words[i]); spelt != spellings.end())
                 for (const std::vector<std::string>& reading : spelt->second) {
                     int at = from;
@@ -583,11 +609,12 @@ public:
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
-                     bool sittingAlike, bool weighsTalk, Spellings spellingsIn)
+                     bool sittingAlike, bool weighsTalk, Spellings spellingsIn, std::set<std::string> pausedBeforeIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
-          hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk), spellings(std::move(spellingsIn)) {
+          hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk), spellings(std::move(spellingsIn)),
+          pausedBefore(std::move(pausedBeforeIn)) {
         StartListening();
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
@@ -838,7 +865,7 @@ private:
     bool RegisterRivals(const std::string& search, const std::set<std::string>& leftOut, bool withLoop = true,
                         bool wide = false) {
         const GrammarGraph rivals(decoder.get(), phraseList, &talk, leftOut, overheard, odds, withLoop,
-                                  withLoop ? spellings : Spellings{});
+                                  withLoop ? spellings : Spellings{}, pausedBefore);
         if (!(withLoop && !wide ? ps_set_fsg(decoder.get(), search.c_str(), rivals.Get()) >= 0
                                 : SetSearchWithWideBeams(decoder.get(), search.c_str(), rivals.Get())))
             return false;
@@ -892,6 +919,7 @@ private:
     size_t mostLeftToSilence;
     bool rumbleThroughout, hearAgain, sittingAlike, weighsTalk;
     Spellings spellings;
+    std::set<std::string> pausedBefore;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -1005,7 +1033,17 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     std::map<std::string, double> odds;
     if (own.words.empty())
         for (const auto& [phrase, likelier] : LikelierEnglishPhrases) odds.emplace(phrase, likelier);
-    const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds, true, spellings);
+    // An English speaker may pause before a phrase's longer word after its first.
+    std::set<std::string> pausedBefore;
+    if (own.words.empty())
+        for (const std::vector<std::string>* list : {&phrases, &overheard})
+            for (const std::string& phrase : *list) {
+                const std::vector<std::string> phraseWords = WordsOf(phrase);
+                for (size_t i = 1; i < phraseWords.size(); ++i)
+                    for (auto [at, end] = entries.equal_range(phraseWords[i]); at != end; ++at)
+                        if (SyllablesOf(at->second) >= PausedWordSyllables) pausedBefore.insert(phraseWords[i]);
+            }
+    const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds, true, spellings, pausedBefore);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
     if (ps_set_fsg(decoder.get(), GrammarSearch, graph.Get()) < 0) return nullptr;
@@ -1017,10 +1055,10 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         const GrammarGraph alone(decoder.get(), phrases, &talk, {}, overheard, odds, false);
         if (!SetSearchWithWideBeams(decoder.get(), PhrasesAloneSearch, alone.Get())) return nullptr;
     }
-    return std::make_unique<SphinxRecognizer>(std::move(decoder), std::move(phrases), std::move(talk),
-                                              std::move(overheard), std::move(odds), commands,
-                                              english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english,
-                                              !english, english, english, std::move(spellings));
+    return std::make_unique<SphinxRecognizer>(
+        std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
+        english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english, english, english,
+        std::move(spellings), std::move(pausedBefore));
 }
 
 } // namespace Roviraz

@@ -732,6 +732,21 @@ TEST_F(SpeechRecognition, HearsFassWithItsVowelRaised) {
     EXPECT_TRUE(IsHeardAsSaid(DogVoiceCommands(), 0, "espeak:en-029", "fass"));
 }
 
+// Breathy synthetic voices' "stop running", whose second word the model's silence fitted nearly as well as the word,
+// was heard as the talk word "stop" with the rest left to silence. A pause before a short second word as well took the
+// silence after a "platz" for "let" and a squeezed "go", and lost a "so ist brav". Each to a new recogniser.
+TEST_F(SpeechRecognition, HearsALongerSecondWordAfterAPause) {
+    const std::pair<const char*, const char*> said[]{{"espeak:en+linda", "stop running"},
+                                                     {"espeak:en-gb-x-rp+belinda -s 190", "stop running"},
+                                                     {"espeak:en-us+aunty", "stop running"}};
+    const int heard = HeardAsSaid(GeneralVoiceCommands(), 0, said);
+    EXPECT_GE(heard, 2) << heard << " of " << std::size(said);
+    EXPECT_TRUE(IsHeardAsSaid(DogVoiceCommands(), 0, "espeak:en-us-nyc", "so ist brav"));
+    for (const std::string& text :
+         Hear(*Recognizer(DogVoiceCommands()), WithSilence(Spoken("platz", "espeak:en-us-nyc"))))
+        EXPECT_NE(text, "let go");
+}
+
 // A handler's words to the dog reach the travellers' listener too, and an officer's to the travellers the dog's; each
 // to a new recogniser, which hears least surely.
 TEST_F(SpeechRecognition, HearsTheOtherTablesWordsAsTalk) {
