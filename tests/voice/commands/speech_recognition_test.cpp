@@ -418,7 +418,8 @@ double LevelOf(std::span<const float> samples) {
 // ROVIRAZ_MEASURE_HOLDS "kept" (a player's suppressor), "new" (a new one for each hold) or "off" (what the game's
 // listeners hear, ahead of the suppressor), and with
 // ROVIRAZ_MEASURE_NEW_LISTENER set a new listener for each hold. ROVIRAZ_MEASURE_SAID (words separated by "|") and
-// ROVIRAZ_MEASURE_VOICE replace the session's words and its voice; with ROVIRAZ_MEASURE_SHIFT set to N, each hold's
+// ROVIRAZ_MEASURE_VOICE replace the session's words and its voice (ROVIRAZ_MEASURE_TABLE=general says them to the
+// travellers' listener, not the dog's); with ROVIRAZ_MEASURE_SHIFT set to N, each hold's
 // word comes N ms later than the hold's before, round the 20 ms of a frame, as a word said into a real microphone
 // falls anywhere in the frames. Printed for each hold: what was heard, what the first 0.6 s of the room came out at,
 // and the word's first 20 ms and next 20 ms as cleaned and as said.
@@ -442,7 +443,10 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
         std::getenv("ROVIRAZ_MEASURE_SHIFT") ? size_t(std::atoi(std::getenv("ROVIRAZ_MEASURE_SHIFT")) * 48) : 0;
     size_t shift = 0;
     std::minstd_rand random(7);
-    std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(DogVoiceCommands());
+    const char* tableVariable = std::getenv("ROVIRAZ_MEASURE_TABLE");
+    const auto& table =
+        tableVariable && std::string(tableVariable) == "general" ? GeneralVoiceCommands() : DogVoiceCommands();
+    std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(table);
     std::unique_ptr<DenoiserWorker> suppressor = std::make_unique<DenoiserWorker>();
     RecognizerTap tap;
     const std::vector<int16_t> closed(960, 0);
@@ -460,7 +464,7 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
             for (size_t n = 0; n < hold.size(); ++n) hold[n] += room[n];
         if (mode == "new") suppressor = std::make_unique<DenoiserWorker>();
         if (std::getenv("ROVIRAZ_MEASURE_NEW_LISTENER")) {
-            recognizer = Recognizer(DogVoiceCommands());
+            recognizer = Recognizer(table);
             tap.Reset();
         }
         const std::vector<float> cleaned = mode == "off" ? hold : HeldThrough(*suppressor, hold, recorded);
