@@ -79,6 +79,12 @@ constexpr Pronunciation Words[]{
     // their 24, each to a new listener and over a match alike, with no more of their talk taken for a command. Read
     // "D OW N" or "D AA N", nearer other voices' vowel, it took the travellers' "jump" for the handler's word.
     Pronunciation{"down", "D AW UW N", "English"},
+    // Most Americans say "along" with the vowel of "father", as they say "long", where the dictionary has only that of
+    // "law": an American voice's "move along", its words run together, fitted talk ("food" and a vowel) better than the
+    // phrase at half the places in the frame where it may begin. Read so too, it was heard at 20 places of 20 where
+    // 10, and a British voice's at 6 where 5, with nothing else that six voices said to either listener heard
+    // otherwise.
+    Pronunciation{"along", "AH L AA NG", "English"},
     // A short "a" raised and gliding into a schwa, as New York speech has it, is nearer the model's "ih" and "uh": one
     // such voice's "fass" fitted "freeze" far better than "fass", and the travellers stopped for the handler's word.
     // Read so, twenty-four voices took no word of the dog's for one of the travellers', and heard 1 more of their 24

@@ -495,6 +495,27 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
                 level, heardRight, fusses, saidRight, said.size());
 }
 
+// A word begins wherever its speaker begins it in the voice chat's 20 ms frames, and is heard alike wherever that is:
+// where the front end's frames fell on an American voice's "move along", talk ("food" and a vowel) fitted it better
+// than the phrase at half the places. Each at ten places 2 ms apart, ahead of the suppressor, to a new listener.
+TEST_F(SpeechRecognition, HearsAWordWhereverItFallsInTheFrame) {
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> said[]{
+        {&GeneralVoiceCommands(), "espeak:en-us", "move along"}};
+    for (const auto& [table, voice, word] : said) {
+        const std::vector<float> spoken = AtMicrophone(Spoken(word, voice));
+        int heard = 0;
+        for (size_t late = 0; late < 960; late += 96) {
+            // The key goes down 0.6 s before the word, and comes up 2.5 s after it went down.
+            std::vector<float> hold(28800 + late, 0.f);
+            hold.insert(hold.end(), spoken.begin(), spoken.end());
+            hold.resize(120000, 0.f);
+            RecognizerTap tap;
+            heard += HearTapped(*Recognizer(*table), hold, tap) == std::vector<std::string>{word};
+        }
+        EXPECT_GE(heard, 9) << voice << " said \"" << word << "\": heard at " << heard << " places of 10";
+    }
+}
+
 // A word said into a room's faint noise, as every microphone hears one, from a flicker of a step or two to a noisy
 // room, is heard as it is in digital silence. The noise before and after the word had moved the running mean of the
 // cepstra with it, where the frames of digital silence count for nothing, and "fuss" was "platz" in every room.
