@@ -419,10 +419,12 @@ double LevelOf(std::span<const float> samples) {
 // listeners hear, ahead of the suppressor), and with
 // ROVIRAZ_MEASURE_NEW_LISTENER set a new listener for each hold. ROVIRAZ_MEASURE_SAID (words separated by "|") and
 // ROVIRAZ_MEASURE_VOICE replace the session's words and its voice (ROVIRAZ_MEASURE_TABLE=general says them to the
-// travellers' listener, not the dog's); with ROVIRAZ_MEASURE_SHIFT set to N, each hold's
+// travellers' listener, not the dog's), and ROVIRAZ_MEASURE_LANGUAGE the index of the listener's language (English
+// by default); with ROVIRAZ_MEASURE_SHIFT set to N, each hold's
 // word comes N ms later than the hold's before, round the 20 ms of a frame, as a word said into a real microphone
 // falls anywhere in the frames. Printed for each hold: what was heard, what the first 0.6 s of the room came out at,
-// and the word's first 20 ms and next 20 ms as cleaned and as said.
+// and the word's first 20 ms and next 20 ms as cleaned and as said; and at the end, how many times each word was
+// heard as said.
 TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
     const char* kindVariable = std::getenv("ROVIRAZ_MEASURE_ROOM");
     const std::string kind = kindVariable ? kindVariable : "white";
@@ -446,13 +448,17 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
     const char* tableVariable = std::getenv("ROVIRAZ_MEASURE_TABLE");
     const auto& table =
         tableVariable && std::string(tableVariable) == "general" ? GeneralVoiceCommands() : DogVoiceCommands();
-    std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(table);
+    const int language =
+        std::getenv("ROVIRAZ_MEASURE_LANGUAGE") ? std::atoi(std::getenv("ROVIRAZ_MEASURE_LANGUAGE")) : 0;
+    std::unique_ptr<SpeechRecognizer> recognizer = Recognizer(table, language);
     std::unique_ptr<DenoiserWorker> suppressor = std::make_unique<DenoiserWorker>();
     RecognizerTap tap;
     const std::vector<int16_t> closed(960, 0);
     uint64_t recorded = 0;
     int heardRight = 0, fusses = 0, saidRight = 0;
+    std::map<std::string, std::pair<int, int>> eachWord;
     for (const std::string& word : said) {
+        const size_t shiftedBy = shift;
         std::vector<float> hold(28800 + shift, 0.f);
         shift = (shift + shiftStep) % 960;
         const std::vector<float> spoken = AtMicrophone(Spoken(word, voice));
@@ -464,7 +470,7 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
             for (size_t n = 0; n < hold.size(); ++n) hold[n] += room[n];
         if (mode == "new") suppressor = std::make_unique<DenoiserWorker>();
         if (std::getenv("ROVIRAZ_MEASURE_NEW_LISTENER")) {
-            recognizer = Recognizer(table);
+            recognizer = Recognizer(table, language);
             tap.Reset();
         }
         const std::vector<float> cleaned = mode == "off" ? hold : HeldThrough(*suppressor, hold, recorded);
@@ -478,19 +484,24 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
         size_t onset = wordAt;
         while (onset < wordAt + spoken.size() && std::abs(spoken[onset - wordAt]) < 1e-3f) ++onset;
         const std::span<const float> out(cleaned);
-        const bool right = texts == std::vector<std::string>{word == "sit" ? "sitz" : word};
+        // The English "sit" is the German word's.
+        const bool right = texts == std::vector<std::string>{word == "sit" && language == 0 ? "sitz" : word};
         saidRight += right;
+        eachWord[word].first += right;
+        ++eachWord[word].second;
         if (word == "fuss") {
             ++fusses;
             heardRight += right;
         }
-        std::printf("%-6s heard %-22s noise 0-0.3 s %6.1f, 0.3-0.6 s %6.1f; first 20 ms %6.1f (%6.1f in), next %6.1f "
-                    "(%6.1f in)\n",
-                    word.c_str(), testing::PrintToString(texts).c_str(), LevelOf(out.subspan(0, 14400)),
+        std::printf("%-6s at %2zu ms heard %-22s noise 0-0.3 s %6.1f, 0.3-0.6 s %6.1f; first 20 ms %6.1f (%6.1f in), "
+                    "next %6.1f (%6.1f in)\n",
+                    word.c_str(), shiftedBy / 48, testing::PrintToString(texts).c_str(), LevelOf(out.subspan(0, 14400)),
                     LevelOf(out.subspan(14400, 14400)), LevelOf(out.subspan(onset, 960)),
                     LevelOf(std::span<const float>(hold).subspan(onset, 960)), LevelOf(out.subspan(onset + 960, 960)),
                     LevelOf(std::span<const float>(hold).subspan(onset + 960, 960)));
     }
+    for (const auto& [word, count] : eachWord)
+        std::printf("\"%s\" heard %d of %d\n", word.c_str(), count.first, count.second);
     std::printf("%s %s at -%g dB: \"fuss\" heard %d of %d, every word as said %d of %zu\n", mode.c_str(), kind.c_str(),
                 level, heardRight, fusses, saidRight, said.size());
 }
