@@ -330,6 +330,11 @@ constexpr Pronunciation Words[]{
     // into the vowel.
     Pronunciation{"espera", "IH S T EH R AA", "Español"},
     Pronunciation{"espera", "IH S P EH IY AA", "Español"},
+    // A closing pure o, as this model hears it from those voices, is its "aw" rather than the gliding "oh": said into
+    // a room's faint noise, their "sentado" fitted "sitz" and two sounds of talk better than either reading above, at
+    // most places in the frame. Read so, espeak-ng's "es" and "es-419" were heard 18 to 20 times of 20 there, where 3
+    // to 12.
+    Pronunciation{"sentado", "S EH N T AA DH AO", "Español"},
     // French: an h is silent, its r far back in the throat, and its u said with the lips of "oo" and the tongue of
     // "ee".
     Pronunciation{"sitz", "S IY T S", "Français"},

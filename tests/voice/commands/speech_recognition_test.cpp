@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -525,6 +526,44 @@ TEST_F(SpeechRecognition, HearsAWordWhereverItFallsInTheFrame) {
         }
         EXPECT_GE(heard, 9) << voice << " said \"" << word << "\": heard at " << heard << " places of 10";
     }
+}
+
+/// How many times of ten a new listener of the language, ahead of the suppressor, hears the word as said where it falls
+/// at ten places 2 ms apart in the voice chat's 20 ms frames, each a hold of the key in a room's faint white noise.
+int HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer>()>& listener, const std::string& word,
+                            const std::string& voice) {
+    const std::vector<float> spoken = AtMicrophone(Spoken(word, voice));
+    std::minstd_rand random(7);
+    int heard = 0;
+    for (size_t place = 0; place < 960; place += 96) {
+        std::vector<float> hold(28800 + place, 0.f);
+        hold.insert(hold.end(), spoken.begin(), spoken.end());
+        hold.resize(120000, 0.f);
+        const std::vector<float> room = RoomNoise("white", 65, 0, hold.size(), random);
+        for (size_t n = 0; n < hold.size(); ++n) hold[n] += room[n];
+        const std::unique_ptr<SpeechRecognizer> recognizer = listener();
+        RecognizerTap tap;
+        std::vector<std::string> texts = HearTapped(*recognizer, hold, tap);
+        const std::vector<int16_t> closed(960, 0);
+        for (size_t frame = 0; frame < FramesWithTheKeyUp; ++frame)
+            if (recognizer->AcceptWaveform(closed))
+                for (const RecognizedPhrase& phrase : RecognitionResult(recognizer->Result()).Phrases)
+                    texts.push_back(phrase.Text);
+        heard += texts == std::vector<std::string>{word};
+        if (texts != std::vector<std::string>{word})
+            std::cout << voice << " said \"" << word << "\" " << place / 48 << " ms into the frame, heard "
+                      << testing::PrintToString(texts) << "\n";
+    }
+    return heard;
+}
+
+// Spanish speakers say the closing o of "sentado" pure, which this model hears as its "aw": Spanish voices' word, the
+// dog's sit, said into a room's faint noise, was heard as "sitz" and two sounds of talk at most places in the frame,
+// and between two players' games never.
+TEST_F(SpeechRecognition, HearsSpanishSentadoWhereverItFallsInTheFrame) {
+    for (const char* voice : {"espeak:es", "espeak:es-419"})
+        EXPECT_GE(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 1); }, "sentado", voice), 9)
+            << voice;
 }
 
 // A word said into a room's faint noise, as every microphone hears one, from a flicker of a step or two to a noisy
