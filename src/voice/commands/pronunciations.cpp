@@ -638,6 +638,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"замри", "Z AH M R IY", "Русский"},
     Pronunciation{"ищи", "IY SH IY", "Русский"},
     Pronunciation{"ищи", "IH SH CH IY", "Русский"},
+    // "принеси" with its stressed closing "и" as the model's "ee": read with a short "i" there alone, synthetic
+    // voices' word fitted a sound and "ищи" better, and the dog searched where it was told to fetch.
+    Pronunciation{"принеси", "P R IY N IY S IY", "Русский"},
     Pronunciation{"штэй", "SH T EY", "Русский"},
     Pronunciation{"аус", "AW S", "Русский"},
     Pronunciation{"комм", "K OW M", "Русский"},

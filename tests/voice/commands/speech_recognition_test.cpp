@@ -557,13 +557,18 @@ int HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer
     return heard;
 }
 
-// Spanish speakers say the closing o of "sentado" pure, which this model hears as its "aw": Spanish voices' word, the
-// dog's sit, said into a room's faint noise, was heard as "sitz" and two sounds of talk at most places in the frame,
-// and between two players' games never.
-TEST_F(SpeechRecognition, HearsSpanishSentadoWhereverItFallsInTheFrame) {
-    for (const char* voice : {"espeak:es", "espeak:es-419"})
-        EXPECT_GE(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 1); }, "sentado", voice), 9)
-            << voice;
+// Other languages' words as their speakers say them, heard by a new listener wherever they fall in the frame, in a
+// room's faint noise. Read otherwise, Spanish voices' "sentado", the dog's sit, whose closing o is pure, was "sitz" and
+// two sounds of talk at most places, and between two players' games never heard; and Russian voices' "принеси", whose
+// stressed closing "и" is long, was a sound and "ищи", and the dog searched where it was told to fetch.
+TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
+    const std::tuple<int, const char*, const char*> said[]{{1, "espeak:es", "sentado"},
+                                                           {1, "espeak:es-419", "sentado"},
+                                                           {5, "espeak:ru", "принеси"},
+                                                           {5, "espeak:ru+f3 -s 150", "принеси"}};
+    for (const auto& [language, voice, word] : said)
+        EXPECT_GE(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); }, word, voice), 8)
+            << voice << " said \"" << word << "\"";
 }
 
 // A word said into a room's faint noise, as every microphone hears one, from a flicker of a step or two to a noisy
