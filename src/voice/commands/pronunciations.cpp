@@ -419,6 +419,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"chien", "SH Y AE N", "Français"},
     Pronunciation{"chien", "SH Y EH", "Français"},
     Pronunciation{"chien", "SH IY EH N", "Français"},
+    // Its nasal vowel as Paris says it, low, near the "a" of "danse", and alone: synthetic voices' "bon chien" was
+    // heard as "aus" and two sounds of talk, and in a room's faint noise at no place in the frame.
+    Pronunciation{"chien", "SH Y AA", "Français"},
     Pronunciation{"reste", "R EH S", "Français"},
     // As this model hears synthetic French voices: the r of "rapporte" in the throat as an L, where the word was heard
     // as "halte", and "komm" with no m, as the German one is heard. Nine such voices heard 8 more of their 9 "rapporte"

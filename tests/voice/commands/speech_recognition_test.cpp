@@ -563,12 +563,13 @@ int HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer
 // Other languages' words as their speakers say them, heard by a new listener wherever they fall in the frame, in a
 // room's faint noise. Read otherwise, Spanish voices' "sentado", the dog's sit, whose closing o is pure, was "sitz" and
 // two sounds of talk at most places, and between two players' games never heard; and Russian voices' "принеси", whose
-// stressed closing "и" is long, was a sound and "ищи", and the dog searched where it was told to fetch.
+// stressed closing "и" is long, was a sound and "ищи", and the dog searched where it was told to fetch; and French
+// voices' "bon chien", with its nasal vowel low, was "aus" and two sounds at nearly every place.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
-    const std::tuple<int, const char*, const char*> said[]{{1, "espeak:es", "sentado"},
-                                                           {1, "espeak:es-419", "sentado"},
-                                                           {5, "espeak:ru", "принеси"},
-                                                           {5, "espeak:ru+f3 -s 150", "принеси"}};
+    const std::tuple<int, const char*, const char*> said[]{
+        {1, "espeak:es", "sentado"},      {1, "espeak:es-419", "sentado"},
+        {5, "espeak:ru", "принеси"},      {5, "espeak:ru+f3 -s 150", "принеси"},
+        {2, "espeak:fr-fr", "bon chien"}, {2, "espeak:fr+m4 -s 175", "bon chien"}};
     for (const auto& [language, voice, word] : said)
         EXPECT_GE(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); }, word, voice), 8)
             << voice << " said \"" << word << "\"";
