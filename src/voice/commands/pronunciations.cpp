@@ -347,6 +347,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"such", "S Y UW SH", "Français"},
     Pronunciation{"hopp", "AO P", "Français"},
     Pronunciation{"gib", "ZH IY B", "Français"},
+    // Or with its g hard, as the dog's German has it: synthetic voices' "gib laut" fitted "de" and a sound better than
+    // the soft g, at half the places in the frame.
+    Pronunciation{"gib", "G IY B", "Français"},
     Pronunciation{"laut", "L OW T", "Français"},
     Pronunciation{"laut", "L OW", "Français"},
     Pronunciation{"zwinger", "Z W IH N ZH EY", "Français"},
