@@ -354,6 +354,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"laut", "L OW", "Français"},
     Pronunciation{"zwinger", "Z W IH N ZH EY", "Français"},
     Pronunciation{"zwinger", "Z W AE N ZH EY", "Français"},
+    // Its nasal vowel low and alone, as in "chien" below: synthetic voices' "zwinger" was heard as talk at half the
+    // places in the frame, and once as "couché".
+    Pronunciation{"zwinger", "Z W AA ZH EY", "Français"},
     Pronunciation{"ist", "IY S T", "Français"},
     Pronunciation{"brav", "B R AA V", "Français"},
     Pronunciation{"bleib", "B L EH B", "Français"},

@@ -567,13 +567,13 @@ int HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer
 // is pure, was "sitz" and two sounds of talk at most places, and between two players' games never heard; and Russian
 // voices' "принеси", whose stressed closing "и" is long, was a sound and "ищи", and the dog searched where it was told
 // to fetch; and French voices' "bon chien", with its nasal vowel low, was "aus" and two sounds at nearly every place,
-// and their "gib laut", whose g is hard, "de" and a sound at half of them.
+// and their "gib laut", whose g is hard, "de" and a sound at half of them, as their "zwinger" was talk.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
         {5, "espeak:ru", "принеси", 65},      {5, "espeak:ru+f3 -s 150", "принеси", 65},
         {2, "espeak:fr-fr", "bon chien", 65}, {2, "espeak:fr+m4 -s 175", "bon chien", 65},
-        {2, "espeak:fr-fr", "gib laut", 300}};
+        {2, "espeak:fr-fr", "gib laut", 300}, {2, "espeak:fr-fr", "zwinger", 300}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); }, word, voice, level),
                   7)
