@@ -176,11 +176,12 @@ constexpr double TalkAsPhrases = 9, TalkGoesOn = 0.7, TalkWordOdds = 0.1;
 /// sound): fourteen other voices heard 3 more of their dog's words (a "komm" among them, heard as "come"), and no more
 /// of their talk passed for a command. And "fuss", whose vowel as synthetic voices say it fits "platz" read with its L
 /// about as well as any reading of "fuss" fits it, a little better or worse as the front end's frames fall on the word:
-/// at four times, two voices' "fuss" was heard at 17 places of 20 in the frame where 9 and 3, and another's "fass"
-/// taken for "platz" at 9 where 18, with nothing else that six voices said to it heard otherwise and no more talk
-/// passing for a command; at three, the second voice's at 11; at six, a "fass" was taken for "fuss".
+/// at three times, two voices' "fuss" was heard at 17 and 11 places of 20 in the frame where 9 and 3, and another's
+/// "fass" taken for "platz" at 12 where 18, with nothing else that six voices said to it heard otherwise and no more
+/// talk passing for a command; at four, two more voices held out from all tuning had their "fass" or "sit" taken for
+/// "fuss".
 constexpr std::array<std::pair<std::string_view, double>, 7> LikelierEnglishPhrases{
-    {{"aus", 3}, {"down", 3}, {"heel", 3}, {"come", 3}, {"let go", 3}, {"kennel", 3}, {"fuss", 4}}};
+    {{"aus", 3}, {"down", 3}, {"heel", 3}, {"come", 3}, {"let go", 3}, {"kennel", 3}, {"fuss", 3}}};
 
 /// Some English words' readings, each also spelt sound by sound as words of the phrase, as the loop of talk spells
 /// what it hears. The model has sounds of their own for a word's first and last sound and for a sound said alone, and

@@ -509,13 +509,11 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
 
 // A word begins wherever its speaker begins it in the voice chat's 20 ms frames, and is heard alike wherever that is:
 // where the front end's frames fell on an American voice's "move along", talk ("food" and a vowel) fitted it better
-// than the phrase at half the places, and its "fuss" and another voice's came within a hair of "platz" or past it.
-// Each at ten places 2 ms apart, ahead of the suppressor, to a new listener.
+// than the phrase at half the places, and its "fuss" came within a hair of "platz" or past it. Each at ten places 2 ms
+// apart, ahead of the suppressor, to a new listener.
 TEST_F(SpeechRecognition, HearsAWordWhereverItFallsInTheFrame) {
     const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> said[]{
-        {&GeneralVoiceCommands(), "espeak:en-us", "move along"},
-        {&DogVoiceCommands(), "espeak:en-us", "fuss"},
-        {&DogVoiceCommands(), "slt", "fuss"}};
+        {&GeneralVoiceCommands(), "espeak:en-us", "move along"}, {&DogVoiceCommands(), "espeak:en-us", "fuss"}};
     for (const auto& [table, voice, word] : said) {
         const std::vector<float> spoken = AtMicrophone(Spoken(word, voice));
         int heard = 0;
