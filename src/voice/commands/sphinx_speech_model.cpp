@@ -215,6 +215,13 @@ constexpr auto SpeltOtherWords =
     std::to_array<std::string_view>({"aus", "cupcake", "alto", "continúa", "salta", "spring", "ataca", "não", "corra",
                                      "замри", "капкейк", "зо", "ист", "браф"});
 
+/// Those that a language's listener hears whole alone. Spelt, Spanish "ataca" fitted a Spanish voice's "habla", said
+/// into a room's faint noise, with silence between its sounds over the word's quiet end, and the dog attacked where it
+/// was told to speak, at 12 places of 20 in the frame; whole, "habla" was heard at 13 and taken for no other command,
+/// nine synthetic voices heard every Spanish "ataca" that they heard before, and one voice's "otra vez" no longer
+/// passed for it. Portuguese voices' "ataca" needs its sounds spelt.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> WholeWordsOfLanguages{{{"Español", "ataca"}}};
+
 /// A sound of a word spelt sound by sound, spelt as no word is.
 std::string SpeltWord(const std::string& word, const std::string& phone) {
     return word + "@" + phone;
@@ -1025,7 +1032,10 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         own.words.empty() ? std::span<const std::string_view>(SpeltEnglishWords) : SpeltOtherWords;
     for (const std::string_view spelling : spelt) {
         const std::string word(spelling);
-        if (!words.contains(word)) continue;
+        if (!words.contains(word) ||
+            std::ranges::find(WholeWordsOfLanguages, std::pair<std::string_view, std::string_view>(language, word)) !=
+                WholeWordsOfLanguages.end())
+            continue;
         for (auto [at, end] = entries.equal_range(word); at != end; ++at) {
             std::vector<std::string> reading = WordsOf(at->second);
             std::vector<std::vector<std::string>>& readings = spellings[word];

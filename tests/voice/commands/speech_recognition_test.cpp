@@ -529,14 +529,15 @@ TEST_F(SpeechRecognition, HearsAWordWhereverItFallsInTheFrame) {
     }
 }
 
-/// How many times of ten a new listener of the language, ahead of the suppressor, hears the word as said where it falls
-/// at ten places 2 ms apart in the voice chat's 20 ms frames, each a hold of the key in a room's white noise `level`
-/// decibels below full scale (none at 300 or more).
-int HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer>()>& listener, const std::string& word,
-                            const std::string& voice, double level) {
+/// What a new listener, ahead of the suppressor, hears of the word where it falls at ten places 2 ms apart in the voice
+/// chat's 20 ms frames, each a hold of the key in a room's white noise `level` decibels below full scale (none at 300
+/// or more); a place where it was not heard as said is printed.
+std::vector<std::vector<std::string>>
+HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer>()>& listener, const std::string& word,
+                        const std::string& voice, double level) {
     const std::vector<float> spoken = AtMicrophone(Spoken(word, voice));
     std::minstd_rand random(7);
-    int heard = 0;
+    std::vector<std::vector<std::string>> heard;
     for (size_t place = 0; place < 960; place += 96) {
         std::vector<float> hold(28800 + place, 0.f);
         hold.insert(hold.end(), spoken.begin(), spoken.end());
@@ -552,10 +553,10 @@ int HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer
             if (recognizer->AcceptWaveform(closed))
                 for (const RecognizedPhrase& phrase : RecognitionResult(recognizer->Result()).Phrases)
                     texts.push_back(phrase.Text);
-        heard += texts == std::vector<std::string>{word};
         if (texts != std::vector<std::string>{word})
             std::cout << voice << " said \"" << word << "\" " << place / 48 << " ms into the frame, heard "
                       << testing::PrintToString(texts) << "\n";
+        heard.push_back(std::move(texts));
     }
     return heard;
 }
@@ -573,9 +574,20 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {2, "espeak:fr-fr", "bon chien", 65}, {2, "espeak:fr+m4 -s 175", "bon chien", 65},
         {2, "espeak:fr-fr", "gib laut", 300}, {2, "espeak:fr-fr", "zwinger", 300}};
     for (const auto& [language, voice, word, level] : said)
-        EXPECT_GE(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); }, word, voice, level),
+        EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
+                                                             word, voice, level),
+                                     std::vector<std::string>{word}),
                   7)
             << voice << " said \"" << word << "\"";
+}
+
+// Spanish voices' "habla", the dog's speak, said into a room's faint noise, is never its attack: "ataca", spelt sound
+// by sound, fitted it with silence between those sounds over the word's quiet end, at most places in the frame.
+TEST_F(SpeechRecognition, HearsNoAttackForSpanishSpeakInARoom) {
+    for (const char* voice : {"espeak:es", "espeak:es-419"})
+        for (const std::vector<std::string>& texts :
+             HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 1); }, "habla", voice, 65))
+            EXPECT_EQ(std::ranges::count(texts, "ataca"), 0) << voice;
 }
 
 // A word said into a room's faint noise, as every microphone hears one, from a flicker of a step or two to a noisy
