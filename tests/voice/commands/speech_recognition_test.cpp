@@ -566,13 +566,15 @@ HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer>()>
 // is pure, was "sitz" and two sounds of talk at most places, and between two players' games never heard; and Russian
 // voices' "принеси", whose stressed closing "и" is long, was a sound and "ищи", and the dog searched where it was told
 // to fetch; and French voices' "bon chien", with its nasal vowel low, was "aus" and two sounds at nearly every place,
-// and their "gib laut", whose g is hard, "de" and a sound at half of them, as their "zwinger" was talk.
+// and their "gib laut", whose g is hard, "de" and a sound at half of them, as their "zwinger" was talk; and Russian
+// voices' "ко мне", with its o open and its soft n gliding into the e, was sounds of talk at every place.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
         {5, "espeak:ru", "принеси", 65},      {5, "espeak:ru+f3 -s 150", "принеси", 65},
         {2, "espeak:fr-fr", "bon chien", 65}, {2, "espeak:fr+m4 -s 175", "bon chien", 65},
-        {2, "espeak:fr-fr", "gib laut", 300}, {2, "espeak:fr-fr", "zwinger", 300}};
+        {2, "espeak:fr-fr", "gib laut", 300}, {2, "espeak:fr-fr", "zwinger", 300},
+        {5, "espeak:ru", "ко мне", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
@@ -988,7 +990,8 @@ TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
 // Sounds that this model hears as others in synthetic voices: a rolled, tapped or throaty r as an L, a D or a T or
 // not at all ("voraus" was heard as talk and "aus", French "rapporte" as "halte"), the v of French "viens" as an N,
 // the nasal vowel of "avancez" as the plain one (it was "assis"), the f of Portuguese "fala" as TH, and the last
-// sound of German "such" lost, and Portuguese "pare" with its vowel gliding into the tap (the dog was called for it).
+// sound of German "such" lost, Portuguese "pare" with its vowel gliding into the tap (the dog was called for it), and
+// Russian "фораус" with its soft f as TH and "рядом" with its tap begun with a short vowel (both were talk).
 TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -1007,9 +1010,12 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
         {general, 4, "espeak:pt+m3 -p 35", "pare"},
         {dog, 4, "espeak:pt", "voraus"},
         {dog, 4, "espeak:pt-br+f1 -s 165", "fala"},
-        {dog, 5, "espeak:ru+m5 -s 130 -p 40", "брось"}};
+        {dog, 5, "espeak:ru+m5 -s 130 -p 40", "брось"},
+        {dog, 5, "espeak:ru", "фораус"},
+        {dog, 5, "espeak:ru-lv", "фораус"},
+        {dog, 5, "espeak:ru+m4 -s 175", "рядом"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 14) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 17) << heard << " of " << std::size(commands);
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
         {dog, 4, "espeak:pt", "pare"}, {dog, 4, "espeak:pt+m3 -p 35", "pare"}};
     ExpectHeardAsTalk(talk);
