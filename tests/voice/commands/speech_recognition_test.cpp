@@ -425,7 +425,8 @@ double LevelOf(std::span<const float> samples) {
 // word comes N ms later than the hold's before, round the 20 ms of a frame, as a word said into a real microphone
 // falls anywhere in the frames. Printed for each hold: what was heard, what the first 0.6 s of the room came out at,
 // and the word's first 20 ms and next 20 ms as cleaned and as said; and at the end, how many times each word was
-// heard as said.
+// heard as said, and as which other phrase how many times (talk said here passes for a command wherever it is heard
+// as a phrase).
 TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
     const char* kindVariable = std::getenv("ROVIRAZ_MEASURE_ROOM");
     const std::string kind = kindVariable ? kindVariable : "white";
@@ -458,6 +459,8 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
     uint64_t recorded = 0;
     int heardRight = 0, fusses = 0, saidRight = 0;
     std::map<std::string, std::pair<int, int>> eachWord;
+    // What each word was heard as where it was heard as a phrase but not as said: for talk, the commands it passed for.
+    std::map<std::string, std::map<std::string, int>> heardOtherwise;
     for (const std::string& word : said) {
         const size_t shiftedBy = shift;
         std::vector<float> hold(28800 + shift, 0.f);
@@ -465,7 +468,8 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
         const std::vector<float> spoken = AtMicrophone(Spoken(word, voice));
         const size_t wordAt = hold.size();
         hold.insert(hold.end(), spoken.begin(), spoken.end());
-        hold.resize(120000, 0.f);
+        // A sentence of talk longer than the hold is held to its end, and half a second more.
+        hold.resize(hold.size() > 120000 ? hold.size() + 24000 : 120000, 0.f);
         const std::vector<float> room = RoomNoise(kind, level, recorded, hold.size(), random);
         if (level < 300)
             for (size_t n = 0; n < hold.size(); ++n) hold[n] += room[n];
@@ -489,6 +493,12 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
         const bool right = texts == std::vector<std::string>{word == "sit" && language == 0 ? "sitz" : word};
         saidRight += right;
         eachWord[word].first += right;
+        if (!right)
+            for (const std::string& text : texts)
+                if (text != "[unk]") {
+                    ++heardOtherwise[word][text];
+                    break;
+                }
         ++eachWord[word].second;
         if (word == "fuss") {
             ++fusses;
@@ -501,8 +511,11 @@ TEST_F(SpeechRecognition, DISABLED_MeasureHoldsInARoom) {
                     LevelOf(std::span<const float>(hold).subspan(onset, 960)), LevelOf(out.subspan(onset + 960, 960)),
                     LevelOf(std::span<const float>(hold).subspan(onset + 960, 960)));
     }
-    for (const auto& [word, count] : eachWord)
-        std::printf("\"%s\" heard %d of %d\n", word.c_str(), count.first, count.second);
+    for (const auto& [word, count] : eachWord) {
+        std::printf("\"%s\" heard %d of %d", word.c_str(), count.first, count.second);
+        for (const auto& [text, times] : heardOtherwise[word]) std::printf(", as \"%s\" %d", text.c_str(), times);
+        std::printf("\n");
+    }
     std::printf("%s %s at -%g dB: \"fuss\" heard %d of %d, every word as said %d of %zu\n", mode.c_str(), kind.c_str(),
                 level, heardRight, fusses, saidRight, said.size());
 }
