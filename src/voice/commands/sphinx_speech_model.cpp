@@ -155,10 +155,10 @@ constexpr auto Replies = std::to_array<std::string_view>(
      "please", "good", "well", "look", "cool", "nice",   "great", "fine", "oh",  "wow", "oops",  "huh"});
 
 /// Wishes and urgings of two words that a player says alone as often as a reply, each as likely as a phrase said alone
-/// and weighed against a phrase as a reply is. The loop spells them as two words of talk, each far less likely than a
-/// phrase, and the phrase of two words that fits them a little less closely won: over a match, ten synthetic voices'
-/// "good luck" and "come on" passed for "gib laut" 3 times of their 40 and with these no time, and nothing else that
-/// they or fourteen other voices said was heard otherwise.
+/// and weighed against a phrase nearly as a reply is. The loop spells them as two words of talk, each far less likely
+/// than a phrase, and the phrase of two words that fits them a little less closely won: over a match, ten synthetic
+/// voices' "good luck" and "come on" passed for "gib laut" 3 times of their 40 and with these no time, and nothing else
+/// that they or fourteen other voices said was heard otherwise.
 constexpr auto EnglishSayings = std::to_array<std::string_view>({"good luck", "come on"});
 
 /// The odds of the grammar's paths. Talk is as likely as nine phrases together, goes on for a few sounds or words, and
@@ -252,7 +252,7 @@ size_t SyllablesOf(const std::string& phones) {
 /// What the loop of talk holds beside its sounds: words, and the replies among them, each as likely as a sound.
 struct TalkLoop {
     std::vector<std::string> words;
-    std::set<std::string> replies;
+    std::set<std::string> replies, sayings;
     double asPhrases = TalkAsPhrases;
 };
 
@@ -442,8 +442,17 @@ constexpr double TalkMargin = 1.5;
 /// alone as often as any command. Synthetic voices' "please" and "hey" fitted "freeze" and "fetch", read with the
 /// model's TH for their F, 0.56 and 0.67 a frame better than themselves, and were taken for them at half a point; at
 /// 0.75 neither was, and of the 742 commands that twenty-four voices said and the grammar heard right, one was refused
-/// ("let go", 0.53 ahead of "no").
-constexpr double ReplyMargin = 0.75;
+/// ("let go", 0.53 ahead of "no"). Wherever the words fell in the 10 ms frames, though, replies came closer: said at
+/// ten places 2 ms apart by twenty-four voices, "please" passed for "freeze" 0.85 to 0.93 a frame ahead of itself,
+/// "hey" for "stay" 0.81 and 0.96 ahead, "sure" for "jump" and "hello" for "kennel" 0.93 and 0.86, 10 of the 129
+/// places where talk passed. Of the six usual voices' commands said at twenty places and twenty-four voices' said at
+/// the usual one, none that was heard fitted less than 1 a frame better than a reply; at 1.1, three did ("let go"
+/// 1.05 ahead of "oh").
+constexpr double ReplyMargin = 1;
+
+/// The same for a saying, which holds a command's own word ("come on"): a voice's "come" came 0.88 a frame ahead of
+/// it, and commands fit their sayings closer than they fit the replies.
+constexpr double SayingMargin = 0.75;
 
 /// The dog's commands that it obeys alike, by sitting. To the English listener they are one command in the check
 /// against the others: English voices say "steh" as they say "stay", and one of them fitting nearly as well as the
@@ -835,7 +844,9 @@ private:
             // A search that found no way through at all says nothing against the phrase.
             const bool talkFitsNearly = weighsTalk && !rivalPhrase && !rival.empty() &&
                                         (leftToSilence >= SpeechLeftBesideTalk || widened) && margin < TalkMargin;
-            const double needed = weighsTalk && talk.replies.contains(rival) ? ReplyMargin : RivalMargin;
+            const double needed = !weighsTalk || !talk.replies.contains(rival) ? RivalMargin
+                                  : talk.sayings.contains(rival)               ? SayingMargin
+                                                                               : ReplyMargin;
             unmistakable = same.contains(rival) || (rivalPhrase ? margin >= needed : !talkFitsNearly);
         }
         after.Restore();
@@ -1000,6 +1011,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     for (const std::string_view saying : sayings) {
         overheard.emplace_back(saying);
         talk.replies.emplace(saying);
+        talk.sayings.emplace(saying);
         for (std::string& word : WordsOf(std::string(saying))) words.insert(std::move(word));
     }
     std::multimap<std::string, std::string> entries = DictionaryEntries(modelFolder / "cmudict-en-us.dict", words);

@@ -574,6 +574,17 @@ HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer>()>
     return heard;
 }
 
+// Talk is heard as no command wherever it falls in the frame: where the front end's frames fell on an American voice's
+// "sure" at one place of ten, it fitted the travellers' "jump" 0.93 a frame better than itself, and passed for it.
+TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
+    const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> said[]{
+        {&GeneralVoiceCommands(), "espeak:en-us+klatt", "sure"}};
+    for (const auto& [table, voice, talk] : said)
+        for (const std::vector<std::string>& texts :
+             HeardAtPlacesInTheFrame([&] { return Recognizer(*table); }, talk, voice, 300))
+            for (const std::string& text : texts) EXPECT_EQ(text, "[unk]") << voice << " said \"" << talk << "\"";
+}
+
 // Other languages' words as their speakers say them, heard by a new listener wherever they fall in the frame, in a
 // room's faint noise or in digital silence. Read otherwise, Spanish voices' "sentado", the dog's sit, whose closing o
 // is pure, was "sitz" and two sounds of talk at most places, and between two players' games never heard; and Russian
