@@ -608,6 +608,10 @@ constexpr Pronunciation Words[]{
     // "fala" with its f heard as TH, where it was talk or the dog's "senta" or "platz".
     Pronunciation{"fala", "TH AA L AH", "Português"},
     Pronunciation{"fala", "TH AA L AA", "Português"},
+    // "senta" with its nasal vowel as the diphthong that it is said as, or as the vowel alone, and its closing a open,
+    // as "siga" has it, which it was heard as.
+    Pronunciation{"senta", "S EY IY T AA", "Português"},
+    Pronunciation{"senta", "S EY T AA", "Português"},
     // Russian: an unstressed o is said as a, and a soft consonant is followed by a short Y.
     Pronunciation{"подожди", "P AH D AH ZH D IY", "Русский"},
     Pronunciation{"подожди", "P AA D AA SH D IY", "Русский"},

@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include <err.h>
@@ -264,6 +265,14 @@ struct TalkLoop {
 /// voices heard fewer commands.
 constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLanguages{
     {{"Español", 5}, {"Português", 5}}};
+
+/// Another language's phrases that are likelier than the others, for that language's listeners. The Portuguese dog's
+/// "senta" is as likely as three phrases: this model hears synthetic Portuguese voices' "senta" as the travellers'
+/// "siga" with its closing vowel open, "S IY G AA", and its own readings fitted it a little worse, so that the dog's
+/// listener heard the travellers' word, as talk, at every place in the frame. The travellers' listener, for which it
+/// is a word of the other table, keeps it as likely as a phrase.
+constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 1> LikelierPhrasesOfLanguages{
+    {{"Português", "senta", 3}}};
 
 constexpr const char *GrammarSearch = "grammar", *PhrasesAloneSearch = "phrases alone", *ListeningSearch = "listening",
                      *RivalSearch = "rival", *RivalAloneSearch = "rival alone";
@@ -1060,6 +1069,8 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     std::map<std::string, double> odds;
     if (own.words.empty())
         for (const auto& [phrase, likelier] : LikelierEnglishPhrases) odds.emplace(phrase, likelier);
+    for (const auto& [name, phrase, likelier] : LikelierPhrasesOfLanguages)
+        if (name == language) odds.emplace(phrase, likelier);
     // An English speaker may pause before a phrase's longer word after its first.
     std::set<std::string> pausedBefore;
     if (own.words.empty())

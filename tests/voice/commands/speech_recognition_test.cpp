@@ -591,7 +591,9 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // voices' "принеси", whose stressed closing "и" is long, was a sound and "ищи", and the dog searched where it was told
 // to fetch; and French voices' "bon chien", with its nasal vowel low, was "aus" and two sounds at nearly every place,
 // and their "gib laut", whose g is hard, "de" and a sound at half of them, as their "zwinger" was talk; and Russian
-// voices' "ко мне", with its o open and its soft n gliding into the e, was sounds of talk at every place.
+// voices' "ко мне", with its o open and its soft n gliding into the e, was sounds of talk at every place. The
+// Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
+// other table at every place, and the dog never sat; it is heard at some places now, not yet at most.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -605,6 +607,12 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                      std::vector<std::string>{word}),
                   7)
             << voice << " said \"" << word << "\"";
+    for (const double level : {65.0, 300.0})
+        EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 4); }, "senta",
+                                                             "espeak:pt", level),
+                                     std::vector<std::string>{"senta"}),
+                  2)
+            << "espeak:pt said \"senta\" at -" << level << " dB";
 }
 
 // Spanish voices' "habla", the dog's speak, said into a room's faint noise, is never its attack: "ataca", spelt sound
