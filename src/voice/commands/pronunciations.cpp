@@ -326,6 +326,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"komm", "K AO UW", "Español"},
     Pronunciation{"komm", "K AO", "Español"},
     Pronunciation{"trae", "T R AY", "Español"},
+    // And with its closing e raised towards i, as much of the Spanish-speaking world says two vowels side by side: said
+    // into a room's faint noise, "trae" fitted "bleib" about as well as "T R AY", and the dog stayed where it was told
+    // to fetch at 9 places of 20 in the frame; read so too, at none, and heard at all 20.
+    Pronunciation{"trae", "T R AY IY", "Español"},
     // As this model hears "espera" from the same voices: its "es" as the word "ist", its p as a T or its tapped r run
     // into the vowel.
     Pronunciation{"espera", "IH S T EH R AA", "Español"},

@@ -591,7 +591,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // voices' "принеси", whose stressed closing "и" is long, was a sound and "ищи", and the dog searched where it was told
 // to fetch; and French voices' "bon chien", with its nasal vowel low, was "aus" and two sounds at nearly every place,
 // and their "gib laut", whose g is hard, "de" and a sound at half of them, as their "zwinger" was talk; and Russian
-// voices' "ко мне", with its o open and its soft n gliding into the e, was sounds of talk at every place. The
+// voices' "ко мне", with its o open and its soft n gliding into the e, was sounds of talk at every place; and a Spanish
+// voice's "trae", its closing e raised, was "bleib" at half of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at some places now, not yet at most.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
@@ -600,7 +601,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {5, "espeak:ru", "принеси", 65},      {5, "espeak:ru+f3 -s 150", "принеси", 65},
         {2, "espeak:fr-fr", "bon chien", 65}, {2, "espeak:fr+m4 -s 175", "bon chien", 65},
         {2, "espeak:fr-fr", "gib laut", 300}, {2, "espeak:fr-fr", "zwinger", 300},
-        {5, "espeak:ru", "ко мне", 65}};
+        {5, "espeak:ru", "ко мне", 65},       {1, "espeak:es", "trae", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
