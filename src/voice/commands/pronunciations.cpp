@@ -674,12 +674,14 @@ constexpr Pronunciation Words[]{
     Pronunciation{"брось", "B L OW S", "Русский"},
     Pronunciation{"винер", "DH IY N EH R", "Русский"},
     Pronunciation{"винер", "V IY N EH", "Русский"},
-    // As synthetic Russian voices say these and this model hears them: "ау" with a short u and its unstressed o as a,
-    // and its soft f as TH, as the Portuguese "fala" is; the tap of "рядом" begun with a short vowel; the o of "ко"
-    // open and the soft n of "мне" gliding into its e; and the closing "ы" of "дальше" as the model's "ee". Read only
-    // as before, they fitted the loop's sounds and short words ("да", "ист", "хоп", "зух") better.
+    // As synthetic Russian voices say these and this model hears them: "фораус" with its unstressed o as a, "ау" with
+    // a short u, and its soft f as TH, as the Portuguese "fala" is; the tap of "рядом" and "проходите" begun with a
+    // short vowel; the o of "ко" open and the soft n of "мне" gliding into its e; and the closing "ы" of "дальше" as
+    // the model's "ee". Read only as before, they fitted the loop's sounds and short words ("да", "ист", "хоп", "зух")
+    // better.
     Pronunciation{"фораус", "TH AA R AA UH S", "Русский"},
     Pronunciation{"рядом", "AH R Y AA D AH M", "Русский"},
+    Pronunciation{"проходите", "P AH R AA HH OW D IY T IY", "Русский"},
     Pronunciation{"ко", "K AO", "Русский"},
     Pronunciation{"мне", "M N IH EH", "Русский"},
     Pronunciation{"дальше", "D AA L SH IY", "Русский"},

@@ -1024,7 +1024,8 @@ TEST_F(SpeechRecognition, HearsWordsAsTheLanguagesOwnVoicesSayThem) {
 // not at all ("voraus" was heard as talk and "aus", French "rapporte" as "halte"), the v of French "viens" as an N,
 // the nasal vowel of "avancez" as the plain one (it was "assis"), the f of Portuguese "fala" as TH, and the last
 // sound of German "such" lost, Portuguese "pare" with its vowel gliding into the tap (the dog was called for it), and
-// Russian "фораус" with its soft f as TH and "рядом" with its tap begun with a short vowel (both were talk).
+// Russian "фораус" with its soft f as TH, and "рядом" and "проходите" with their tap begun with a short vowel (all
+// three were talk).
 TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
     const auto* general = &GeneralVoiceCommands();
     const auto* dog = &DogVoiceCommands();
@@ -1046,9 +1047,10 @@ TEST_F(SpeechRecognition, HearsWordsWhoseSoundsThisModelHearsAsOthers) {
         {dog, 5, "espeak:ru+m5 -s 130 -p 40", "брось"},
         {dog, 5, "espeak:ru", "фораус"},
         {dog, 5, "espeak:ru-lv", "фораус"},
-        {dog, 5, "espeak:ru+m4 -s 175", "рядом"}};
+        {dog, 5, "espeak:ru+m4 -s 175", "рядом"},
+        {general, 5, "espeak:ru+m3 -p 35", "проходите"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 17) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 19) << heard << " of " << std::size(commands);
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*> talk[]{
         {dog, 4, "espeak:pt", "pare"}, {dog, 4, "espeak:pt+m3 -p 35", "pare"}};
     ExpectHeardAsTalk(talk);
