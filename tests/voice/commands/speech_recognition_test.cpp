@@ -592,7 +592,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // to fetch; and French voices' "bon chien", with its nasal vowel low, was "aus" and two sounds at nearly every place,
 // and their "gib laut", whose g is hard, "de" and a sound at half of them, as their "zwinger" was talk; and Russian
 // voices' "ко мне", with its o open and its soft n gliding into the e, was sounds of talk at every place; and a Spanish
-// voice's "trae", its closing e raised, was "bleib" at half of them. The
+// voice's "trae", its closing e raised, was "bleib" at half of them; and Russian voices' "зо ист браф" and "винер" in
+// digital silence, and "фораус" in a room, were short words and sounds of talk at about half of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at some places now, not yet at most.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
@@ -601,7 +602,9 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {5, "espeak:ru", "принеси", 65},      {5, "espeak:ru+f3 -s 150", "принеси", 65},
         {2, "espeak:fr-fr", "bon chien", 65}, {2, "espeak:fr+m4 -s 175", "bon chien", 65},
         {2, "espeak:fr-fr", "gib laut", 300}, {2, "espeak:fr-fr", "zwinger", 300},
-        {5, "espeak:ru", "ко мне", 65},       {1, "espeak:es", "trae", 65}};
+        {5, "espeak:ru", "ко мне", 65},       {1, "espeak:es", "trae", 65},
+        {5, "espeak:ru", "зо ист браф", 300}, {5, "espeak:ru", "винер", 300},
+        {5, "espeak:ru", "фораус", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
