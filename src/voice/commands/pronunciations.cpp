@@ -616,6 +616,10 @@ constexpr Pronunciation Words[]{
     // as "siga" has it, which it was heard as.
     Pronunciation{"senta", "S EY IY T AA", "Português"},
     Pronunciation{"senta", "S EY T AA", "Português"},
+    // And with that diphthong opening on an open e, as this model hears synthetic voices' nasal e: read only as above,
+    // their "senta" fitted "siga" better at most places in the frame, and the dog heard it at 8 of 20 in digital
+    // silence and 6 in a room's faint noise; read so as well, at 17 and 11.
+    Pronunciation{"senta", "S EH IY T AA", "Português"},
     // Russian: an unstressed o is said as a, and a soft consonant is followed by a short Y.
     Pronunciation{"подожди", "P AH D AH ZH D IY", "Русский"},
     Pronunciation{"подожди", "P AA D AA SH D IY", "Русский"},

@@ -595,7 +595,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // voice's "trae", its closing e raised, was "bleib" at half of them; and Russian voices' "зо ист браф" and "винер" in
 // digital silence, and "фораус" in a room, were short words and sounds of talk at about half of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
-// other table at every place, and the dog never sat; it is heard at some places now, not yet at most.
+// other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
+// them in a room's faint noise.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -615,7 +616,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 4); }, "senta",
                                                              "espeak:pt", level),
                                      std::vector<std::string>{"senta"}),
-                  2)
+                  level < 300 ? 4 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
 }
 
