@@ -596,7 +596,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // digital silence, and "фораус" in a room, were short words and sounds of talk at about half of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
-// them in a room's faint noise.
+// them in a room's faint noise. And the travellers hear that voice's "pare", whose tapped r it runs into the vowel, at
+// most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -618,6 +619,14 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                      std::vector<std::string>{"senta"}),
                   level < 300 ? 4 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
+    const std::tuple<int, const char*, const char*, double> toTravellers[]{{4, "espeak:pt", "pare", 300}};
+    for (const auto& [language, voice, word, level] : toTravellers)
+        EXPECT_GE(
+            std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
+                                                       word, voice, level),
+                               std::vector<std::string>{word}),
+            7)
+            << voice << " said \"" << word << "\" to the travellers";
 }
 
 // Spanish voices' "habla", the dog's speak, said into a room's faint noise, is never its attack: "ataca", spelt sound
