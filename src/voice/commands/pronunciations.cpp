@@ -339,6 +339,10 @@ constexpr Pronunciation Words[]{
     // most places in the frame. Read so, espeak-ng's "es" and "es-419" were heard 18 to 20 times of 20 there, where 3
     // to 12.
     Pronunciation{"sentado", "S EH N T AA DH AO", "Español"},
+    // And "echado" so: said into a room's faint noise, it fitted its reading without the d and then a sound or two of
+    // talk over its close and the noise after it, the model's "aw" or an L first, and was heard at 2 places of 20 in
+    // the frame; read so, at all 20.
+    Pronunciation{"echado", "EH CH AA DH AO", "Español"},
     // French: an h is silent, its r far back in the throat, and its u said with the lips of "oo" and the tongue of
     // "ee".
     Pronunciation{"sitz", "S IY T S", "Français"},

@@ -597,7 +597,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
 // them in a room's faint noise. And the travellers hear that voice's "pare", whose tapped r it runs into the vowel, at
-// most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk.
+// most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk. And a Spanish voice's
+// "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as "sentado" was.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -606,7 +607,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {2, "espeak:fr-fr", "gib laut", 300}, {2, "espeak:fr-fr", "zwinger", 300},
         {5, "espeak:ru", "ко мне", 65},       {1, "espeak:es", "trae", 65},
         {5, "espeak:ru", "зо ист браф", 300}, {5, "espeak:ru", "винер", 300},
-        {5, "espeak:ru", "фораус", 65}};
+        {5, "espeak:ru", "фораус", 65},       {1, "espeak:es", "echado", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
