@@ -273,16 +273,19 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// is a word of the other table, keeps it as likely as a phrase. The Portuguese travellers' "pare" too, whose tapped r
 /// synthetic voices run into its vowel, so that the dog's "komm", overheard, came within half a point of it at 4
 /// places of 20 in the frame and it was talk; and "pare de correr" with it, whose first word fits the same, so that the
-/// phrase is no less likely than "pare" heard alone in it. The Russian dog's "блайб", "место", "ко мне",
+/// phrase is no less likely than "pare" heard alone in it. And the Spanish travellers' "continúa", whose four
+/// syllables synthetic voices' Spanish fits as loosely as it fits "baila": the two came within half a point of each
+/// other at half the places in the frame, and it was talk or the dance. The Russian dog's "блайб", "место", "ко мне",
 /// "фораус", "винер" and "зо ист браф" are as likely as four phrases: synthetic Russian voices' words fitted the loop's
 /// single sounds and short words ("я", "ист" and a vowel, "хоп") a little better than their own readings, or another
 /// command's within the margin, at many places in the frame. At four, nine such voices heard 7 more of their 243 dog
 /// words and four others 1 more of their 108, and their talk passed for a command no more often; at five, one voice's
 /// "бринг" was lost; and "рядом" as likely as three let "ладно" pass for it.
-constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 9> LikelierPhrasesOfLanguages{
+constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 10> LikelierPhrasesOfLanguages{
     {{"Português", "senta", 3},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
+     {"Español", "continúa", 3},
      {"Русский", "блайб", 4},
      {"Русский", "место", 4},
      {"Русский", "ко мне", 4},

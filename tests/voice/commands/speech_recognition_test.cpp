@@ -598,7 +598,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
 // them in a room's faint noise. And the travellers hear that voice's "pare", whose tapped r it runs into the vowel, at
 // most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk. And a Spanish voice's
-// "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as "sentado" was.
+// "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as "sentado" was; and
+// its "continúa" fitted "baila" nearly as well at four of ten, and was talk.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -620,7 +621,8 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                      std::vector<std::string>{"senta"}),
                   level < 300 ? 4 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
-    const std::tuple<int, const char*, const char*, double> toTravellers[]{{4, "espeak:pt", "pare", 300}};
+    const std::tuple<int, const char*, const char*, double> toTravellers[]{{4, "espeak:pt", "pare", 300},
+                                                                           {1, "espeak:es", "continúa", 300}};
     for (const auto& [language, voice, word, level] : toTravellers)
         EXPECT_GE(
             std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
