@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -466,6 +467,21 @@ constexpr double RivalMargin = 0.5;
 constexpr size_t SpeechLeftBesideTalk = 8;
 constexpr double TalkMargin = 1.5;
 
+/// Below that, down to a little more than the first and last sounds' edges that any phrase said alone leaves, talk
+/// must fit nearly as well to count against the phrase, by a margin that shrinks with the speech left: so much of a
+/// frame's point for each frame left as 1.5 is for 8. A synthetic voice's "yes", heard as "wiener" with 7 frames
+/// left, came 0.4 a frame ahead of talk at most, and passed at every place in the frame where it was heard so; of the
+/// commands that twenty-four voices said at the usual place and six said at twenty, none that left 3 to 7 frames
+/// fitted less than 0.79 a frame better than talk, with 3 left. With 2 left, the same reckoning would refuse a command
+/// that fitted 0.33 better.
+constexpr size_t LeastSpeechLeftBesideTalk = 3;
+
+/// How much better a phrase that leaves `left` frames of speech to silence must fit than talk, per 10 ms frame.
+double TalkMarginBeside(size_t left) {
+    if (left < LeastSpeechLeftBesideTalk) return -std::numeric_limits<double>::infinity();
+    return TalkMargin * double(std::min(left, SpeechLeftBesideTalk)) / double(SpeechLeftBesideTalk);
+}
+
 /// How much better an English phrase must fit than a reply, where a reply is the best other phrase: a reply is said
 /// alone as often as any command. Synthetic voices' "please" and "hey" fitted "freeze" and "fetch", read with the
 /// model's TH for their F, 0.56 and 0.67 a frame better than themselves, and were taken for them at half a point; at
@@ -871,7 +887,7 @@ private:
             const double margin = double(score - rivalScore) / frames;
             // A search that found no way through at all says nothing against the phrase.
             const bool talkFitsNearly = weighsTalk && !rivalPhrase && !rival.empty() &&
-                                        (leftToSilence >= SpeechLeftBesideTalk || widened) && margin < TalkMargin;
+                                        margin < (widened ? TalkMargin : TalkMarginBeside(leftToSilence));
             const double needed = !weighsTalk || !talk.replies.contains(rival) ? RivalMargin
                                   : talk.sayings.contains(rival)               ? SayingMargin
                                                                                : ReplyMargin;

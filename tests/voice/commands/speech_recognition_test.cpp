@@ -575,10 +575,13 @@ HeardAtPlacesInTheFrame(const std::function<std::unique_ptr<SpeechRecognizer>()>
 }
 
 // Talk is heard as no command wherever it falls in the frame: where the front end's frames fell on an American voice's
-// "sure" at one place of ten, it fitted the travellers' "jump" 0.93 a frame better than itself, and passed for it.
+// "sure" at one place of ten, it fitted the travellers' "jump" 0.93 a frame better than itself, and passed for it;
+// and a fast voice's "yes" was the dog's "wiener" at four, a few frames of its speech left over and talk fitting
+// nearly as well.
 TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
     const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> said[]{
-        {&GeneralVoiceCommands(), "espeak:en-us+klatt", "sure"}};
+        {&GeneralVoiceCommands(), "espeak:en-us+klatt", "sure"},
+        {&DogVoiceCommands(), "espeak:en+travis -s 165", "yes"}};
     for (const auto& [table, voice, talk] : said)
         for (const std::vector<std::string>& texts :
              HeardAtPlacesInTheFrame([&] { return Recognizer(*table); }, talk, voice, 300))
