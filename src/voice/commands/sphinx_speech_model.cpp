@@ -281,8 +281,12 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// single sounds and short words ("я", "ист" and a vowel, "хоп") a little better than their own readings, or another
 /// command's within the margin, at many places in the frame. At four, nine such voices heard 7 more of their 243 dog
 /// words and four others 1 more of their 108, and their talk passed for a command no more often; at five, one voice's
-/// "бринг" was lost; and "рядом" as likely as three let "ладно" pass for it.
-constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 10> LikelierPhrasesOfLanguages{
+/// "бринг" was lost; and "рядом" as likely as three let "ладно" pass for it. The Russian travellers' "дальше" is as
+/// likely as eight phrases: the grammar heard synthetic voices' word as "да" with the rest left to silence, or the
+/// dog's "зух" fitted its second syllable about as well; at eight, nine such voices heard 2 more of their 99
+/// travellers' words and four others 1 more of their 44, their talk passing for a command no more often, and one
+/// voice's word was heard in a room's faint noise at 10 places of 20 in the frame where at 4.
+constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 11> LikelierPhrasesOfLanguages{
     {{"Português", "senta", 3},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
@@ -292,7 +296,8 @@ constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 10>
      {"Русский", "ко мне", 4},
      {"Русский", "фораус", 4},
      {"Русский", "винер", 4},
-     {"Русский", "зо ист браф", 4}}};
+     {"Русский", "зо ист браф", 4},
+     {"Русский", "дальше", 8}}};
 
 constexpr const char *GrammarSearch = "grammar", *PhrasesAloneSearch = "phrases alone", *ListeningSearch = "listening",
                      *RivalSearch = "rival", *RivalAloneSearch = "rival alone";

@@ -1161,9 +1161,11 @@ TEST_F(SpeechRecognition, HearsRussianWordsThatBeginAsDaAsThemselves) {
         {dog, 5, "espeak:ru-lv", "ждать"},
         {dog, 5, "espeak:ru+f3 -s 150", "ждать"},
         {general, 5, "espeak:ru+f3 -s 150", "дальше"},
-        {general, 5, "espeak:ru-lv+f1 -s 165", "дальше"}};
+        {general, 5, "espeak:ru-lv+f1 -s 165", "дальше"},
+        {general, 5, "espeak:ru+m2", "дальше"},
+        {general, 5, "espeak:ru-lv+f5 -p 60", "дальше"}};
     const int heard = HeardAsSaid(commands);
-    EXPECT_GE(heard, 5) << heard << " of " << std::size(commands);
+    EXPECT_GE(heard, 7) << heard << " of " << std::size(commands);
     const std::tuple<const std::vector<VoskCommand>*, const char*, const char*> talk[]{
         {general, "espeak:ru", "да"},
         {dog, "espeak:ru", "да"},
