@@ -482,6 +482,9 @@ constexpr Pronunciation Words[]{
     // "sitz" with its vowel long, as in "sie", which it was heard as, and its last sound lost.
     Pronunciation{"sitz", "Z IY T", "Deutsch"},
     Pronunciation{"sitz", "Z IY T S", "Deutsch"},
+    // "aus" with its diphthong closing low, towards an O, as much of Germany says it: synthetic German voices' "aus" in
+    // digital silence fitted "halt" within the margin, and the dog dropped nothing, at 18 places of 20 in the frame.
+    Pronunciation{"aus", "AA OW S", "Deutsch"},
     // "brav" with its B and R lost, as "so ist brav" was heard ("gut", a vowel and an F).
     Pronunciation{"brav", "AA F", "Deutsch"},
     Pronunciation{"brav", "B AA F", "Deutsch"},
@@ -920,6 +923,14 @@ constexpr Pronunciation Words[]{
     Pronunciation{"là", "L AA", "Français"},
 };
 
+/// The English dictionary's readings of words that a language's listener hears and its speakers never say so: the
+/// German "halt" with the vowel of "hall", which synthetic German voices' "hopp" fitted better than any reading of
+/// "hopp", and "mein" said as "mean", which their "wiener" fitted in a room's faint noise.
+constexpr Pronunciation NotSaid[]{
+    Pronunciation{"halt", "HH AO L T", "Deutsch"},
+    Pronunciation{"mein", "M IY N", "Deutsch"},
+};
+
 /// Each language's small talk, which of it is said alone as often as any sound, and its sayings of a few words said
 /// alone as often, each as likely as a phrase: the loop spells them as words and sounds each far less likely than a
 /// phrase, and a phrase that fitted them a little less closely won ("qué pena" as "cupcake", "como vai" as "komm" or
@@ -982,6 +993,13 @@ std::vector<std::pair<std::string_view, std::string_view>> OwnPronunciations(std
     std::vector<std::pair<std::string_view, std::string_view>> lines;
     for (const Pronunciation& line : Words)
         if (line.language.empty() || line.language == language) lines.emplace_back(line.word, line.phones);
+    return lines;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> DictionaryReadingsNotSaid(std::string_view language) {
+    std::vector<std::pair<std::string_view, std::string_view>> lines;
+    for (const Pronunciation& line : NotSaid)
+        if (line.language == language) lines.emplace_back(line.word, line.phones);
     return lines;
 }
 

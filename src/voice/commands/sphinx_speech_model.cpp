@@ -285,12 +285,15 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// likely as eight phrases: the grammar heard synthetic voices' word as "да" with the rest left to silence, or the
 /// dog's "зух" fitted its second syllable about as well; at eight, nine such voices heard 2 more of their 99
 /// travellers' words and four others 1 more of their 44, their talk passing for a command no more often, and one
-/// voice's word was heard in a room's faint noise at 10 places of 20 in the frame where at 4.
-constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 11> LikelierPhrasesOfLanguages{
+/// voice's word was heard in a room's faint noise at 10 places of 20 in the frame where at 4. The German travellers'
+/// "halt" is as likely as three: synthetic German voices' "halt" fitted the dog's "hopp" in digital silence, or its
+/// "platz" in a room's faint noise, within the margin, at up to half of the places in the frame.
+constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 12> LikelierPhrasesOfLanguages{
     {{"Português", "senta", 3},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
      {"Español", "continúa", 3},
+     {"Deutsch", "halt", 3},
      {"Русский", "блайб", 4},
      {"Русский", "место", 4},
      {"Русский", "ко мне", 4},
@@ -1064,6 +1067,8 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         for (std::string& word : WordsOf(std::string(saying))) words.insert(std::move(word));
     }
     std::multimap<std::string, std::string> entries = DictionaryEntries(modelFolder / "cmudict-en-us.dict", words);
+    for (const auto& [word, phones] : DictionaryReadingsNotSaid(language))
+        std::erase_if(entries, [&](const auto& entry) { return entry.first == word && entry.second == phones; });
     for (const auto& [word, phones] : OwnPronunciations(language))
         if (words.contains(std::string(word))) entries.emplace(word, phones);
     // A phrase with a word that nobody can pronounce cannot be listened for.
