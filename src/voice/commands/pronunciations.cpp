@@ -445,6 +445,12 @@ constexpr Pronunciation Words[]{
     // Their "such" with its vowel nearer O, which fitted "saute" better than the readings above: the travellers jumped
     // for it four times of four, and now never, and the dog hears 5 more of nine voices' "such".
     Pronunciation{"such", "S OW CH", "Français"},
+    // "komm" as the German and Spanish listeners hear it, its vowel run into a U: said into a room's faint noise,
+    // synthetic French voices' "komm" was the loop's sounds K or TH, AO and UW at most places in the frame.
+    Pronunciation{"komm", "K AO UW", "Français"},
+    // And "halte" with its L and T run into the vowel's close, as this model hears them: in digital silence the
+    // synthetic voices' "halte" was the loop's single A and silence over the rest at every place in the frame.
+    Pronunciation{"halte", "AA OW", "Français"},
     // German: an s before a vowel is a Z, a w a V, and a final r almost a vowel.
     Pronunciation{"so", "Z OW", "Deutsch"},
     Pronunciation{"such", "Z UW HH", "Deutsch"},

@@ -599,7 +599,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // digital silence, and "фораус" in a room, were short words and sounds of talk at about half of them; and German
 // voices' "aus", its diphthong closing low, fitted "halt" within the margin at nearly every place, their "hopp" fitted
 // "halt" as the English say it better than itself, and their "wiener" in a room was "mein" as the English say it and
-// two sounds, and the travellers' "halt" in digital silence was refused beside "hopp" at half of them. The
+// two sounds; and French voices' "komm" in a room was three sounds of talk, and the travellers' "halte" in digital
+// silence a single sound and silence at every place, with German voices' "halt" beside "hopp" at half of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
 // them in a room's faint noise. And the travellers hear that voice's "pare", whose tapped r it runs into the vowel, at
@@ -616,7 +617,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {5, "espeak:ru", "зо ист браф", 300}, {5, "espeak:ru", "винер", 300},
         {5, "espeak:ru", "фораус", 65},       {1, "espeak:es", "echado", 65},
         {3, "espeak:de", "aus", 300},         {3, "espeak:de", "hopp", 300},
-        {3, "espeak:de", "wiener", 65}};
+        {3, "espeak:de", "wiener", 65},       {2, "espeak:fr-fr", "komm", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
@@ -629,8 +630,10 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                      std::vector<std::string>{"senta"}),
                   level < 300 ? 4 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
-    const std::tuple<int, const char*, const char*, double> toTravellers[]{
-        {4, "espeak:pt", "pare", 300}, {1, "espeak:es", "continúa", 300}, {3, "espeak:de", "halt", 300}};
+    const std::tuple<int, const char*, const char*, double> toTravellers[]{{4, "espeak:pt", "pare", 300},
+                                                                           {1, "espeak:es", "continúa", 300},
+                                                                           {3, "espeak:de", "halt", 300},
+                                                                           {2, "espeak:fr-fr", "halte", 300}};
     for (const auto& [language, voice, word, level] : toTravellers)
         EXPECT_GE(
             std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
