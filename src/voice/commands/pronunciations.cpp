@@ -566,6 +566,11 @@ constexpr Pronunciation Words[]{
     Pronunciation{"bom", "B OW", "Português"},
     Pronunciation{"menino", "M IH N IY N UW", "Português"},
     Pronunciation{"menino", "M EY N IY N UW", "Português"},
+    // And with its first e reduced, as Portugal says it, and its second n, short between two vowels, run into the nasal
+    // i before it, as this model hears synthetic voices' (that n fitted at about -100 a frame in every reading): the
+    // dog heard their "bom menino" as sounds of talk at every place in the frame in digital silence, and at 7 of 20 in
+    // a room's faint noise; read so as well, at 14 and 20.
+    Pronunciation{"menino", "M IH N IY UW", "Português"},
     Pronunciation{"traz", "T R AA S", "Português"},
     Pronunciation{"traz", "T R AA Y S", "Português"},
     Pronunciation{"junto", "ZH UW N T UW", "Português"},
@@ -864,6 +869,7 @@ constexpr Pronunciation Words[]{
     Pronunciation{"onde", "OW N JH IY", "Português"},
     Pronunciation{"onde", "OW N D IH", "Português"},
     Pronunciation{"nada", "N AA D AH", "Português"},
+    Pronunciation{"valeu", "V AA L EY UW", "Português"},
     Pronunciation{"да", "D AA", "Русский"},
     Pronunciation{"спасибо", "S P AA S IY B AH", "Русский"},
     Pronunciation{"пожалуйста", "P AA ZH AA L S T AH", "Русский"},
@@ -968,10 +974,12 @@ constexpr std::array TalkOfLanguages{
          "ja danke bitte hallo tschüss okay gut guten morgen tag entschuldigung ich du sie wir er es das der die und "
          "ein eine mein wo wie was mit auf noch schon mal flug koffer kaffee super",
          "ja danke bitte tschüss okay gut super"},
+    // "valeu", Brazil's thanks, is a reply: said alone, synthetic voices' fitted "bom menino", read with its second n
+    // run into the i, better than the loop's sounds did, three times of 180.
     Talk{"Português",
          "sim obrigado obrigada olá tchau tudo bem desculpa dia como vai eu você o a um uma e é está meu por favor "
-         "para com que muito hora voo mala café onde nada",
-         "sim obrigado obrigada olá tchau desculpa tudo", "como vai"},
+         "para com que muito hora voo mala café onde nada valeu",
+         "sim obrigado obrigada olá tchau desculpa tudo valeu", "como vai"},
     // "да" is a word of talk as any other, not a reply as likely as a phrase: this model hears "блайб", "ждать",
     // "дальше" and "рядом" from synthetic voices as little more than their first vowel, and "да" with the rest left to
     // silence fitted them better than their own sounds. Nine such voices heard 112 of their 152 commands where 108,

@@ -605,8 +605,9 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
 // them in a room's faint noise. And the travellers hear that voice's "pare", whose tapped r it runs into the vowel, at
 // most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk. And a Spanish voice's
-// "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as "sentado" was; and
-// its "continúa" fitted "baila" nearly as well at four of ten, and was talk.
+// "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as "sentado" was, and its
+// "continúa" fitted "baila" nearly as well at four of ten, and was talk; and a Portuguese voice's "bom menino", whose
+// second n this model barely hears, was talk at most places in a room's faint noise.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -617,7 +618,8 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {5, "espeak:ru", "зо ист браф", 300}, {5, "espeak:ru", "винер", 300},
         {5, "espeak:ru", "фораус", 65},       {1, "espeak:es", "echado", 65},
         {3, "espeak:de", "aus", 300},         {3, "espeak:de", "hopp", 300},
-        {3, "espeak:de", "wiener", 65},       {2, "espeak:fr-fr", "komm", 65}};
+        {3, "espeak:de", "wiener", 65},       {2, "espeak:fr-fr", "komm", 65},
+        {4, "espeak:pt", "bom menino", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
