@@ -955,10 +955,15 @@ struct Talk {
     std::string_view language, words, replies, sayings = {};
 };
 constexpr std::array TalkOfLanguages{
+    // "qué tal", a greeting said alone as often as "hola", is a saying: spelt by the loop as two words of talk, a
+    // synthetic voice's was "quieto" to both listeners wherever it fell in the frame. As one, it was talk at 4 of the
+    // 31 places where three voices' "qué tal", said at ten to each listener, passed for a command, and nothing else
+    // that thirteen voices said to a new listener, nor that four said at twenty places in the frame, was heard
+    // otherwise.
     Talk{"Español",
          "sí gracias hola adiós vale perdón bueno qué tal nada el la los un una y es está yo tú mi por favor para con "
          "en que muy hora vuelo maleta café dónde buenos días",
-         "sí gracias hola adiós vale perdón bueno nada", "qué pena"},
+         "sí gracias hola adiós vale perdón bueno nada", "qué pena,qué tal"},
     // "plaît" is a word of talk: "s'il vous plaît", said as often as anything, fitted "circulez" better than the loop's
     // sounds did. With it, nine synthetic voices heard as many of their commands as without it, and their talk passed
     // for a command 18 times of 520 where 19.

@@ -586,6 +586,12 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
         for (const std::vector<std::string>& texts :
              HeardAtPlacesInTheFrame([&] { return Recognizer(*table); }, talk, voice, 300))
             for (const std::string& text : texts) EXPECT_EQ(text, "[unk]") << voice << " said \"" << talk << "\"";
+    // A Spanish voice's "qué tal", a greeting said alone, was the travellers' "quieto" at every place; it is talk at
+    // some now, not yet at most.
+    EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), 1); },
+                                                         "qué tal", "espeak:es-419+m3 -p 35", 300),
+                                 std::vector<std::string>{"[unk]"}),
+              2);
 }
 
 // Other languages' words as their speakers say them, heard by a new listener wherever they fall in the frame, in a
