@@ -281,22 +281,25 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// single sounds and short words ("я", "ист" and a vowel, "хоп") a little better than their own readings, or another
 /// command's within the margin, at many places in the frame. At four, nine such voices heard 7 more of their 243 dog
 /// words and four others 1 more of their 108, and their talk passed for a command no more often; at five, one voice's
-/// "бринг" was lost; and "рядом" as likely as three let "ладно" pass for it. The Russian travellers' "дальше" is as
-/// likely as eight phrases: the grammar heard synthetic voices' word as "да" with the rest left to silence, or the
-/// dog's "зух" fitted its second syllable about as well; at eight, nine such voices heard 2 more of their 99
-/// travellers' words and four others 1 more of their 44, their talk passing for a command no more often, and one
-/// voice's word was heard in a room's faint noise at 10 places of 20 in the frame where at 4. The German travellers'
-/// "halt" is as likely as three: synthetic German voices' "halt" fitted the dog's "hopp" in digital silence, or its
-/// "platz" in a room's faint noise, within the margin, at up to half of the places in the frame.
+/// "бринг" was lost; and "рядом" as likely as three let "ладно" pass for it. "блайб", "место" and "ко мне" are as
+/// likely as eight, whose own readings fitted worst: a voice's "блайб" in a room's faint noise was heard at 11 and 17
+/// places of 20 on two draws of the noise where at 9 and 13, and its "место" in digital silence at 16 where at 13, one
+/// more of the nine voices' "блайб" was heard, and nothing else that they said was heard otherwise. The Russian
+/// travellers' "дальше" is as likely as eight phrases: the grammar heard synthetic voices' word as "да" with the rest
+/// left to silence, or the dog's "зух" fitted its second syllable about as well; at eight, nine such voices heard 2
+/// more of their 99 travellers' words and four others 1 more of their 44, their talk passing for a command no more
+/// often, and one voice's word was heard in a room's faint noise at 10 places of 20 in the frame where at 4. The German
+/// travellers' "halt" is as likely as three: synthetic German voices' "halt" fitted the dog's "hopp" in digital
+/// silence, or its "platz" in a room's faint noise, within the margin, at up to half of the places in the frame.
 constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 12> LikelierPhrasesOfLanguages{
     {{"Português", "senta", 3},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
      {"Español", "continúa", 3},
      {"Deutsch", "halt", 3},
-     {"Русский", "блайб", 4},
-     {"Русский", "место", 4},
-     {"Русский", "ко мне", 4},
+     {"Русский", "блайб", 8},
+     {"Русский", "место", 8},
+     {"Русский", "ко мне", 8},
      {"Русский", "фораус", 4},
      {"Русский", "винер", 4},
      {"Русский", "зо ист браф", 4},

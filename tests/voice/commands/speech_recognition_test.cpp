@@ -601,12 +601,13 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // to fetch; and French voices' "bon chien", with its nasal vowel low, was "aus" and two sounds at nearly every place,
 // and their "gib laut", whose g is hard, "de" and a sound at half of them, as their "zwinger" was talk; and Russian
 // voices' "ко мне", with its o open and its soft n gliding into the e, was sounds of talk at every place; and a Spanish
-// voice's "trae", its closing e raised, was "bleib" at half of them; and Russian voices' "зо ист браф" and "винер" in
-// digital silence, and "фораус" in a room, were short words and sounds of talk at about half of them; and German
-// voices' "aus", its diphthong closing low, fitted "halt" within the margin at nearly every place, their "hopp" fitted
-// "halt" as the English say it better than itself, and their "wiener" in a room was "mein" as the English say it and
-// two sounds; and French voices' "komm" in a room was three sounds of talk, and the travellers' "halte" in digital
-// silence a single sound and silence at every place, with German voices' "halt" beside "hopp" at half of them. The
+// voice's "trae", its closing e raised, was "bleib" at half of them; and Russian voices' "зо ист браф", "винер" and
+// "место" in digital silence, and "фораус" and "блайб" in a room, were short words and sounds of talk at about half of
+// them; and German voices' "aus", its diphthong closing low, fitted "halt" within the margin at nearly every place,
+// their "hopp" fitted "halt" as the English say it better than itself, and their "wiener" in a room was "mein" as the
+// English say it and two sounds; and French voices' "komm" in a room was three sounds of talk, and the travellers'
+// "halte" in digital silence a single sound and silence at every place, with German voices' "halt" beside "hopp" at
+// half of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
 // them in a room's faint noise. And the travellers hear that voice's "pare", whose tapped r it runs into the vowel, at
@@ -625,7 +626,8 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {5, "espeak:ru", "фораус", 65},       {1, "espeak:es", "echado", 65},
         {3, "espeak:de", "aus", 300},         {3, "espeak:de", "hopp", 300},
         {3, "espeak:de", "wiener", 65},       {2, "espeak:fr-fr", "komm", 65},
-        {4, "espeak:pt", "bom menino", 65}};
+        {4, "espeak:pt", "bom menino", 65},   {5, "espeak:ru", "место", 300},
+        {5, "espeak:ru", "блайб", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
