@@ -305,6 +305,16 @@ constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 12>
      {"Русский", "зо ист браф", 4},
      {"Русский", "дальше", 8}}};
 
+/// A phrase whose sounds, as a language's synthetic voices say another table's word, are that word's first sounds,
+/// with the rest of it left to silence: the Portuguese dog's "steh", "SH T EH", is how this model hears the start of
+/// the travellers' "espere", whose p it hears as a T and whose tap and closing vowel as silence, so that the dog stood
+/// where an officer told travellers to wait, at every place in the frame in digital silence. Heard with this much
+/// speech left to silence or more, such a phrase is the other table's word, and talk to this listener; the dog's own
+/// "steh" leaves none.
+constexpr std::array<std::tuple<std::string_view, std::string_view, std::string_view>, 1> StartsOfOverheardWords{
+    {{"Português", "steh", "espere"}}};
+constexpr size_t LeastSpeechLeftOfOverheardWord = 3;
+
 constexpr const char *GrammarSearch = "grammar", *PhrasesAloneSearch = "phrases alone", *ListeningSearch = "listening",
                      *RivalSearch = "rival", *RivalAloneSearch = "rival alone";
 
@@ -685,12 +695,13 @@ public:
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
-                     bool sittingAlike, bool weighsTalk, Spellings spellingsIn, std::set<std::string> pausedBeforeIn)
+                     bool sittingAlike, bool weighsTalk, Spellings spellingsIn, std::set<std::string> pausedBeforeIn,
+                     std::set<std::string> startsOfOverheardIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
           hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk), spellings(std::move(spellingsIn)),
-          pausedBefore(std::move(pausedBeforeIn)) {
+          pausedBefore(std::move(pausedBeforeIn)), startsOfOverheard(std::move(startsOfOverheardIn)) {
         StartListening();
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
@@ -736,7 +747,8 @@ private:
             if (hearAgain && !phrases.contains(heard.text)) HearFlankedPhraseAgain(heard, before);
             if (hearAgain && heard.leftToSilence > mostLeftToSilence) HearCutShortAgain(heard, before);
             text = heard.text;
-            isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeftToSilence;
+            isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeftToSilence &&
+                       !(startsOfOverheard.contains(text) && heard.leftToSilence >= LeastSpeechLeftOfOverheardWord);
             if (isPhrase && !Unmistakable(text, heard.score, heard.leftToSilence, before)) isPhrase = false;
         }
         utterance.clear();
@@ -998,6 +1010,7 @@ private:
     bool rumbleThroughout, hearAgain, sittingAlike, weighsTalk;
     Spellings spellings;
     std::set<std::string> pausedBefore;
+    std::set<std::string> startsOfOverheard;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -1129,6 +1142,11 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
                     for (auto [at, end] = entries.equal_range(phraseWords[i]); at != end; ++at)
                         if (SyllablesOf(at->second) >= PausedWordSyllables) pausedBefore.insert(phraseWords[i]);
             }
+    std::set<std::string> startsOfOverheard;
+    for (const auto& [name, phrase, word] : StartsOfOverheardWords)
+        if (name == language && std::ranges::find(phrases, phrase) != phrases.end() &&
+            std::ranges::find(overheard, word) != overheard.end())
+            startsOfOverheard.emplace(phrase);
     const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds, true, spellings, pausedBefore);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
@@ -1144,7 +1162,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     return std::make_unique<SphinxRecognizer>(
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
         english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english, english, english,
-        std::move(spellings), std::move(pausedBefore));
+        std::move(spellings), std::move(pausedBefore), std::move(startsOfOverheard));
 }
 
 } // namespace Roviraz

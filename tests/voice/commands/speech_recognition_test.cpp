@@ -614,7 +614,9 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk. And a Spanish voice's
 // "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as "sentado" was, and its
 // "continúa" fitted "baila" nearly as well at four of ten, and was talk; and a Portuguese voice's "bom menino", whose
-// second n this model barely hears, was talk at most places in a room's faint noise.
+// second n this model barely hears, was talk at most places in a room's faint noise. And that voice's "espere", the
+// travellers' wait, whose p this model hears as a T, was the dog's "steh" at every place in digital silence, and the
+// dog stood.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -640,6 +642,10 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                      std::vector<std::string>{"senta"}),
                   level < 300 ? 4 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
+    for (const double level : {65.0, 300.0})
+        for (const std::vector<std::string>& texts :
+             HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 4); }, "espere", "espeak:pt", level))
+            EXPECT_EQ(std::ranges::count(texts, "steh"), 0) << "espeak:pt said \"espere\" at -" << level << " dB";
     const std::tuple<int, const char*, const char*, double> toTravellers[]{{4, "espeak:pt", "pare", 300},
                                                                            {1, "espeak:es", "continúa", 300},
                                                                            {3, "espeak:de", "halt", 300},
