@@ -933,6 +933,8 @@ constexpr Pronunciation Words[]{
     // Words of the sayings below that the dictionary lacks or says otherwise.
     Pronunciation{"pena", "P EY N AA", "Español"},
     Pronunciation{"là", "L AA", "Français"},
+    Pronunciation{"pena", "P EY N AH", "Português"},
+    Pronunciation{"pena", "P EH N AH", "Português"},
 };
 
 /// The English dictionary's readings of words that a language's listener hears and its speakers never say so: the
@@ -980,11 +982,13 @@ constexpr std::array TalkOfLanguages{
          "ein eine mein wo wie was mit auf noch schon mal flug koffer kaffee super",
          "ja danke bitte tschüss okay gut super"},
     // "valeu", Brazil's thanks, is a reply: said alone, synthetic voices' fitted "bom menino", read with its second n
-    // run into the i, better than the loop's sounds did, three times of 180.
+    // run into the i, better than the loop's sounds did, three times of 180. "que pena" is a saying, as in Spanish:
+    // spelt by the loop as "que" and sounds, two synthetic voices' was the dog's "deita" at 19 places of 20 in the
+    // frame; as one, at 5, and nothing else that four voices said was heard otherwise.
     Talk{"Português",
          "sim obrigado obrigada olá tchau tudo bem desculpa dia como vai eu você o a um uma e é está meu por favor "
          "para com que muito hora voo mala café onde nada valeu",
-         "sim obrigado obrigada olá tchau desculpa tudo valeu", "como vai"},
+         "sim obrigado obrigada olá tchau desculpa tudo valeu", "como vai,que pena"},
     // "да" is a word of talk as any other, not a reply as likely as a phrase: this model hears "блайб", "ждать",
     // "дальше" and "рядом" from synthetic voices as little more than their first vowel, and "да" with the rest left to
     // silence fitted them better than their own sounds. Nine such voices heard 112 of their 152 commands where 108,

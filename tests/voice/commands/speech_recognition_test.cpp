@@ -587,11 +587,16 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
              HeardAtPlacesInTheFrame([&] { return Recognizer(*table); }, talk, voice, 300))
             for (const std::string& text : texts) EXPECT_EQ(text, "[unk]") << voice << " said \"" << talk << "\"";
     // A Spanish voice's "qué tal", a greeting said alone, was the travellers' "quieto" at every place; it is talk at
-    // some now, not yet at most.
-    EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), 1); },
-                                                         "qué tal", "espeak:es-419+m3 -p 35", 300),
-                                 std::vector<std::string>{"[unk]"}),
-              2);
+    // some now, not yet at most. A Portuguese voice's "que pena" was the dog's "deita" at nine places of ten.
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*, long> saidInLanguages[]{
+        {&GeneralVoiceCommands(), 1, "espeak:es-419+m3 -p 35", "qué tal", 2},
+        {&DogVoiceCommands(), 4, "espeak:pt", "que pena", 10}};
+    for (const auto& [table, language, voice, talk, least] : saidInLanguages)
+        EXPECT_GE(
+            std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(*table, language); }, talk, voice, 300),
+                               std::vector<std::string>{"[unk]"}),
+            least)
+            << voice << " said \"" << talk << "\"";
 }
 
 // Other languages' words as their speakers say them, heard by a new listener wherever they fall in the frame, in a
