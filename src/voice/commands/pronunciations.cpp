@@ -935,14 +935,20 @@ constexpr Pronunciation Words[]{
     Pronunciation{"là", "L AA", "Français"},
     Pronunciation{"pena", "P EY N AH", "Português"},
     Pronunciation{"pena", "P EH N AH", "Português"},
+    // And the French "oh", a word of talk, whose o this model hears from synthetic French voices as its "aw": read only
+    // as the English say it, the saying "oh là là" fitted the travellers' "attends" better than itself at most places
+    // in the frame.
+    Pronunciation{"oh", "AO", "Français"},
 };
 
 /// The English dictionary's readings of words that a language's listener hears and its speakers never say so: the
 /// German "halt" with the vowel of "hall", which synthetic German voices' "hopp" fitted better than any reading of
-/// "hopp", and "mein" said as "mean", which their "wiener" fitted in a room's faint noise.
+/// "hopp", and "mein" said as "mean", which their "wiener" fitted in a room's faint noise; and the French "oh" with the
+/// English glide, the French dog's "aus" as its speakers say it.
 constexpr Pronunciation NotSaid[]{
     Pronunciation{"halt", "HH AO L T", "Deutsch"},
     Pronunciation{"mein", "M IY N", "Deutsch"},
+    Pronunciation{"oh", "OW", "Français"},
 };
 
 /// Each language's small talk, which of it is said alone as often as any sound, and its sayings of a few words said
@@ -971,7 +977,7 @@ constexpr std::array TalkOfLanguages{
     // for a command 18 times of 520 where 19.
     Talk{"Français",
          "oui merci bonjour salut pardon d'accord voilà alors très je tu vous nous le la les un une et est c'est ça va "
-         "moi toi qui quoi où il elle mon avec dans pour heure vol valise billet café plaît",
+         "moi toi qui quoi où il elle mon avec dans pour heure vol valise billet café plaît oh",
          "oui merci bonjour salut pardon d'accord voilà", "oh là là"},
     // "hallo" is a word of talk, not a reply as likely as a phrase: synthetic voices' "halt", the travellers' wait,
     // fitted it better than its own sounds, six voices of nine. Without it, nine such voices heard 90 of their 104
