@@ -268,9 +268,11 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
     {{"Español", 5}, {"Português", 5}}};
 
 /// Another language's phrases that are likelier than the others, for that language's listeners. The Portuguese dog's
-/// "senta" is as likely as three phrases: this model hears synthetic Portuguese voices' "senta" as the travellers'
+/// "senta" is as likely as five phrases: this model hears synthetic Portuguese voices' "senta" as the travellers'
 /// "siga" with its closing vowel open, "S IY G AA", and its own readings fitted it a little worse, so that the dog's
-/// listener heard the travellers' word, as talk, at every place in the frame. The travellers' listener, for which it
+/// listener heard the travellers' word, as talk, at every place in the frame; at three, a voice's "senta" said into a
+/// room's faint noise was heard at 11 places of 20, at five at 14, and two voices more of thirteen had theirs heard,
+/// with no more talk or travellers' words taken for a command. The travellers' listener, for which it
 /// is a word of the other table, keeps it as likely as a phrase. The Portuguese travellers' "pare" too, whose tapped r
 /// synthetic voices run into its vowel, so that the dog's "komm", overheard, came within half a point of it at 4
 /// places of 20 in the frame and it was talk; and "pare de correr" with it, whose first word fits the same, so that the
@@ -292,7 +294,7 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// travellers' "halt" is as likely as three: synthetic German voices' "halt" fitted the dog's "hopp" in digital
 /// silence, or its "platz" in a room's faint noise, within the margin, at up to half of the places in the frame.
 constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 12> LikelierPhrasesOfLanguages{
-    {{"Português", "senta", 3},
+    {{"Português", "senta", 5},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
      {"Español", "continúa", 3},

@@ -617,14 +617,14 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // "halte" in digital silence a single sound and silence at every place, with German voices' "halt" beside "hopp" at
 // half of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
-// other table at every place, and the dog never sat; it is heard at most places in digital silence now, and at half of
-// them in a room's faint noise. And the travellers hear that voice's "pare", whose tapped r it runs into the vowel, at
-// most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk. And a Spanish voice's
-// "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as "sentado" was, and its
-// "continúa" fitted "baila" nearly as well at four of ten, and was talk; and a Portuguese voice's "bom menino", whose
-// second n this model barely hears, was talk at most places in a room's faint noise. And that voice's "espere", the
-// travellers' wait, whose p this model hears as a T, was the dog's "steh" at every place in digital silence, and the
-// dog stood.
+// other table at every place, and the dog never sat; it is heard at most places in digital silence now, and in a room's
+// faint noise, where it was still talk at half of them. And the travellers hear that voice's "pare", whose tapped r it
+// runs into the vowel, at most places: the dog's "komm" fitted it nearly as well at four of ten, and it was talk. And a
+// Spanish voice's "echado", whose closing o is pure, was talk at nearly every place in a room's faint noise, as
+// "sentado" was, and its "continúa" fitted "baila" nearly as well at four of ten, and was talk; and a Portuguese
+// voice's "bom menino", whose second n this model barely hears, was talk at most places in a room's faint noise. And
+// that voice's "espere", the travellers' wait, whose p this model hears as a T, was the dog's "steh" at every place in
+// digital silence, and the dog stood.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -648,7 +648,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 4); }, "senta",
                                                              "espeak:pt", level),
                                      std::vector<std::string>{"senta"}),
-                  level < 300 ? 4 : 7)
+                  level < 300 ? 6 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
     for (const double level : {65.0, 300.0})
         for (const std::vector<std::string>& texts :
