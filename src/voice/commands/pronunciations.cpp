@@ -707,6 +707,14 @@ constexpr Pronunciation Words[]{
     Pronunciation{"ко", "K AO", "Русский"},
     Pronunciation{"мне", "M N IH EH", "Русский"},
     Pronunciation{"дальше", "D AA L SH IY", "Русский"},
+    // And "продолжай" and "дальше" as this model hears synthetic Russian voices say them: the dark l run into the vowel
+    // before it, the hushing "ж" and "ш" as the model's CH, and the stressed "ай" as a long a whose glide it leaves to
+    // silence. Read only as before, the two fitted "пока" and "да" with the rest left to silence far better than their
+    // own sounds, and a voice's word in digital silence was heard at none of 20 places in the frame; read so as well,
+    // at every one, and in a room's faint noise at 17 and 19 where at none and 10.
+    Pronunciation{"продолжай", "P AH R AA D AA ZH AA", "Русский"},
+    Pronunciation{"продолжай", "P AH R AA D AA CH AA", "Русский"},
+    Pronunciation{"дальше", "D AA CH IY", "Русский"},
     // The commonest words of each language's small talk, which its listener's loop of talk holds in place of the
     // English ones.
     Pronunciation{"sí", "S IY", "Español"},
