@@ -627,6 +627,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"parado", "P AH D AA D UH", "Português"},
     Pronunciation{"parado", "P AH T AA D UH", "Português"},
     Pronunciation{"circulando", "S IY G UW L AH N D UW", "Português"},
+    // And with its tap as the D that this model hears a tap as, and the vowel after it kept: read only so far, a
+    // synthetic voice's "circulando" was "siga" with the rest of it left to silence at every place in the frame in
+    // digital silence, and heard at 3 of 20 in a room's faint noise; read so as well, at 7 and 20.
+    Pronunciation{"circulando", "S IY D AH K UW L AH NG D UH", "Português"},
     // "fala" with its f heard as TH, where it was talk or the dog's "senta" or "platz".
     Pronunciation{"fala", "TH AA L AH", "Português"},
     Pronunciation{"fala", "TH AA L AA", "Português"},

@@ -626,6 +626,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // that voice's "espere", the travellers' wait, whose p this model hears as a T, was the dog's "steh" at every place in
 // digital silence, and the dog stood. And Russian voices' "продолжай" and "дальше", whose hushing "ж" and "ш" this
 // model hears as a CH, were the reply "пока" and "да" with the rest left to silence at every place in digital silence.
+// And the Portuguese voice's "circulando", whose tap this model hears as a D, was the travellers' "siga" with the rest
+// of it left to silence at nearly every place, in digital silence and in a room.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -656,8 +658,9 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
              HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 4); }, "espere", "espeak:pt", level))
             EXPECT_EQ(std::ranges::count(texts, "steh"), 0) << "espeak:pt said \"espere\" at -" << level << " dB";
     const std::tuple<int, const char*, const char*, double> toTravellers[]{
-        {4, "espeak:pt", "pare", 300},     {1, "espeak:es", "continúa", 300},  {3, "espeak:de", "halt", 300},
-        {2, "espeak:fr-fr", "halte", 300}, {5, "espeak:ru", "продолжай", 300}, {5, "espeak:ru", "дальше", 300}};
+        {4, "espeak:pt", "pare", 300},  {4, "espeak:pt", "circulando", 65}, {1, "espeak:es", "continúa", 300},
+        {3, "espeak:de", "halt", 300},  {2, "espeak:fr-fr", "halte", 300},  {5, "espeak:ru", "продолжай", 300},
+        {5, "espeak:ru", "дальше", 300}};
     for (const auto& [language, voice, word, level] : toTravellers)
         EXPECT_GE(
             std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
