@@ -951,6 +951,13 @@ constexpr Pronunciation Words[]{
     // as the English say it, the saying "oh là là" fitted the travellers' "attends" better than itself at most places
     // in the frame.
     Pronunciation{"oh", "AO", "Français"},
+    // And "là" with its L heard as the tongue's closure alone, an N, as this model hears it in "oh là là" from
+    // synthetic French voices, and "à demain" with its nasal vowel heard as an open A and no N after it: without these,
+    // the T and the N of the travellers' "attends" fitted both sayings better, and a voice's "oh là là" and "à demain"
+    // were "attends" at every place in the frame.
+    Pronunciation{"là", "N AA", "Français"},
+    Pronunciation{"à", "AA", "Français"},
+    Pronunciation{"demain", "D AH M AA", "Français"},
 };
 
 /// The English dictionary's readings of words that a language's listener hears and its speakers never say so: the
@@ -986,11 +993,15 @@ constexpr std::array TalkOfLanguages{
          "sí gracias hola adiós vale perdón bueno nada", "qué pena,qué tal"},
     // "plaît" is a word of talk: "s'il vous plaît", said as often as anything, fitted "circulez" better than the loop's
     // sounds did. With it, nine synthetic voices heard as many of their commands as without it, and their talk passed
-    // for a command 18 times of 520 where 19.
+    // for a command 18 times of 520 where 19. "à demain", a farewell said alone as often as "salut", is a saying as
+    // "oh là là" is: spelt by the loop, four synthetic voices' was the travellers' "attends" wherever it fell in the
+    // frame. As one, and with "là" read as these voices' L is heard, their talk said at ten places in the frame passed
+    // for a travellers' command 20 times of 800 where 82, and for the dog's 9 times where 11, for no command that
+    // thirteen voices said lost.
     Talk{"Français",
          "oui merci bonjour salut pardon d'accord voilà alors très je tu vous nous le la les un une et est c'est ça va "
          "moi toi qui quoi où il elle mon avec dans pour heure vol valise billet café plaît oh",
-         "oui merci bonjour salut pardon d'accord voilà", "oh là là"},
+         "oui merci bonjour salut pardon d'accord voilà", "oh là là,à demain"},
     // "hallo" is a word of talk, not a reply as likely as a phrase: synthetic voices' "halt", the travellers' wait,
     // fitted it better than its own sounds, six voices of nine. Without it, nine such voices heard 90 of their 104
     // commands where 89 and five others 114 of 130 where 112, and no more of their talk passed for a command. "super"
