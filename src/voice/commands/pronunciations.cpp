@@ -719,6 +719,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"продолжай", "P AH R AA D AA ZH AA", "Русский"},
     Pronunciation{"продолжай", "P AH R AA D AA CH AA", "Русский"},
     Pronunciation{"дальше", "D AA CH IY", "Русский"},
+    // And "рядом" with its d as the model's T: read only as before, a synthetic voice's word in digital silence fitted
+    // "ждать" or "да" with the rest left to silence better at half of 20 places in the frame; read so as well, at none.
+    Pronunciation{"рядом", "AH R Y AA T AH M", "Русский"},
     // The commonest words of each language's small talk, which its listener's loop of talk holds in place of the
     // English ones.
     Pronunciation{"sí", "S IY", "Español"},

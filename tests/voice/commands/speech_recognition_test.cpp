@@ -627,9 +627,10 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // voice's "bom menino", whose second n this model barely hears, was talk at most places in a room's faint noise. And
 // that voice's "espere", the travellers' wait, whose p this model hears as a T, was the dog's "steh" at every place in
 // digital silence, and the dog stood. And Russian voices' "продолжай" and "дальше", whose hushing "ж" and "ш" this
-// model hears as a CH, were the reply "пока" and "да" with the rest left to silence at every place in digital silence.
-// And the Portuguese voice's "circulando", whose tap this model hears as a D, was the travellers' "siga" with the rest
-// of it left to silence at nearly every place, in digital silence and in a room.
+// model hears as a CH, were the reply "пока" and "да" with the rest left to silence at every place in digital silence,
+// and their "рядом" was "ждать" or "да" at half of them. And the Portuguese voice's "circulando", whose tap this model
+// hears as a D, was the travellers' "siga" with the rest of it left to silence at nearly every place, in digital
+// silence and in a room.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -642,7 +643,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {3, "espeak:de", "aus", 300},         {3, "espeak:de", "hopp", 300},
         {3, "espeak:de", "wiener", 65},       {2, "espeak:fr-fr", "komm", 65},
         {4, "espeak:pt", "bom menino", 65},   {5, "espeak:ru", "место", 300},
-        {5, "espeak:ru", "блайб", 65}};
+        {5, "espeak:ru", "блайб", 65},        {5, "espeak:ru", "рядом", 300}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
