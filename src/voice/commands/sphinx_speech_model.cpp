@@ -312,10 +312,15 @@ constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 12>
 /// the travellers' "espere", whose p it hears as a T and whose tap and closing vowel as silence, so that the dog stood
 /// where an officer told travellers to wait, at every place in the frame in digital silence. Heard with this much
 /// speech left to silence or more, such a phrase is the other table's word, and talk to this listener; the dog's own
-/// "steh" leaves none.
+/// "steh" leaves none. To the listener of that other table, which overhears the phrase, it is its own word: the
+/// travellers heard their "espere" as the dog's "steh", overheard and so talk, at every place in digital silence, and
+/// never waited.
 constexpr std::array<std::tuple<std::string_view, std::string_view, std::string_view>, 1> StartsOfOverheardWords{
     {{"Português", "steh", "espere"}}};
 constexpr size_t LeastSpeechLeftOfOverheardWord = 3;
+/// And heard by the other listener with this much left or more, its own word: synthetic voices' "espere" left 4 to 8
+/// frames, their "steh" 3 at most, and 3 at one place of 20 in a room's faint noise.
+constexpr size_t LeastSpeechLeftOfWordBegunOverheard = 4;
 
 constexpr const char *GrammarSearch = "grammar", *PhrasesAloneSearch = "phrases alone", *ListeningSearch = "listening",
                      *RivalSearch = "rival", *RivalAloneSearch = "rival alone";
@@ -355,7 +360,8 @@ public:
                           spellings, pausedBefore);
             }
         for (const std::string& phrase : overheard)
-            AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()), spellings, pausedBefore);
+            if (!leftOut.contains(phrase))
+                AddPhrase(WordsOf(phrase), (1 - talkShare) / double(phrases.size()), spellings, pausedBefore);
         if (talk && withLoop) AddTalk(*talk, talkShare);
     }
 
@@ -698,12 +704,13 @@ public:
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
                      bool sittingAlike, bool weighsTalk, Spellings spellingsIn, std::set<std::string> pausedBeforeIn,
-                     std::set<std::string> startsOfOverheardIn)
+                     std::set<std::string> startsOfOverheardIn, std::map<std::string, std::string> begunByOverheardIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
           hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk), spellings(std::move(spellingsIn)),
-          pausedBefore(std::move(pausedBeforeIn)), startsOfOverheard(std::move(startsOfOverheardIn)) {
+          pausedBefore(std::move(pausedBeforeIn)), startsOfOverheard(std::move(startsOfOverheardIn)),
+          begunByOverheard(std::move(begunByOverheardIn)) {
         StartListening();
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
@@ -749,9 +756,14 @@ private:
             if (hearAgain && !phrases.contains(heard.text)) HearFlankedPhraseAgain(heard, before);
             if (hearAgain && heard.leftToSilence > mostLeftToSilence) HearCutShortAgain(heard, before);
             text = heard.text;
+            // The overheard start of a phrase, with the rest of it left to silence, is that phrase, and no rival.
+            std::string start;
+            if (const auto begun = begunByOverheard.find(text);
+                begun != begunByOverheard.end() && heard.leftToSilence >= LeastSpeechLeftOfWordBegunOverheard)
+                start = std::exchange(text, begun->second);
             isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeftToSilence &&
                        !(startsOfOverheard.contains(text) && heard.leftToSilence >= LeastSpeechLeftOfOverheardWord);
-            if (isPhrase && !Unmistakable(text, heard.score, heard.leftToSilence, before)) isPhrase = false;
+            if (isPhrase && !Unmistakable(text, heard.score, heard.leftToSilence, before, start)) isPhrase = false;
         }
         utterance.clear();
         nlohmann::json alternative{{"confidence", isPhrase ? 1.f : 0.f}, {"text", isPhrase ? text : "[unk]"}};
@@ -887,9 +899,11 @@ private:
 
     /// Whether the phrase heard fits the utterance clearly better than any phrase of another command, heard again on
     /// those phrases alone, from the same running mean; and, where it leaves some speech to silence and talk is weighed
-    /// against it, better than talk too.
-    bool Unmistakable(const std::string& heard, int32 score, size_t leftToSilence, const CepstralMeanState& before) {
+    /// against it, better than talk too. The overheard phrase `start`, where the phrase was heard as it, is no rival.
+    bool Unmistakable(const std::string& heard, int32 score, size_t leftToSilence, const CepstralMeanState& before,
+                      const std::string& start = {}) {
         std::set<std::string> same = PhrasesOfSameCommand(heard);
+        if (!start.empty()) same.insert(start);
         if (sittingAlike && commands.contains(heard) && SitsTheDog(commands.at(heard)))
             for (const std::string& phrase : phraseList)
                 if (commands.contains(phrase) && SitsTheDog(commands.at(phrase))) same.insert(phrase);
@@ -898,7 +912,7 @@ private:
         before.Restore();
         // Each command's rivals make a search of their own, made when the command is first heard, as making one takes
         // longer than hearing a phrase with it.
-        const std::string search = std::string(RivalSearch) + " " + *same.begin();
+        const std::string search = std::string(RivalSearch) + " " + *same.begin() + (start.empty() ? "" : " " + start);
         bool unmistakable = true;
         if (rivalSearches.contains(search) || RegisterRivals(search, same)) {
             int32 rivalScore = 0;
@@ -1013,6 +1027,7 @@ private:
     Spellings spellings;
     std::set<std::string> pausedBefore;
     std::set<std::string> startsOfOverheard;
+    std::map<std::string, std::string> begunByOverheard;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -1145,10 +1160,16 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
                         if (SyllablesOf(at->second) >= PausedWordSyllables) pausedBefore.insert(phraseWords[i]);
             }
     std::set<std::string> startsOfOverheard;
-    for (const auto& [name, phrase, word] : StartsOfOverheardWords)
-        if (name == language && std::ranges::find(phrases, phrase) != phrases.end() &&
-            std::ranges::find(overheard, word) != overheard.end())
-            startsOfOverheard.emplace(phrase);
+    std::map<std::string, std::string> begunByOverheard;
+    for (const auto& [name, phrase, word] : StartsOfOverheardWords) {
+        if (name != language) continue;
+        const bool own = std::ranges::find(phrases, phrase) != phrases.end(),
+                   overheardWord = std::ranges::find(overheard, word) != overheard.end();
+        if (own && overheardWord) startsOfOverheard.emplace(phrase);
+        if (!own && !overheardWord && std::ranges::find(overheard, phrase) != overheard.end() &&
+            std::ranges::find(phrases, word) != phrases.end())
+            begunByOverheard.emplace(phrase, word);
+    }
     const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds, true, spellings, pausedBefore);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
@@ -1164,7 +1185,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     return std::make_unique<SphinxRecognizer>(
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
         english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english, english, english,
-        std::move(spellings), std::move(pausedBefore), std::move(startsOfOverheard));
+        std::move(spellings), std::move(pausedBefore), std::move(startsOfOverheard), std::move(begunByOverheard));
 }
 
 } // namespace Roviraz

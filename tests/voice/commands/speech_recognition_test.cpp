@@ -626,11 +626,11 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // "sentado" was, and its "continúa" fitted "baila" nearly as well at four of ten, and was talk; and a Portuguese
 // voice's "bom menino", whose second n this model barely hears, was talk at most places in a room's faint noise. And
 // that voice's "espere", the travellers' wait, whose p this model hears as a T, was the dog's "steh" at every place in
-// digital silence, and the dog stood. And Russian voices' "продолжай" and "дальше", whose hushing "ж" and "ш" this
-// model hears as a CH, were the reply "пока" and "да" with the rest left to silence at every place in digital silence,
-// and their "рядом" was "ждать" or "да" at half of them. And the Portuguese voice's "circulando", whose tap this model
-// hears as a D, was the travellers' "siga" with the rest of it left to silence at nearly every place, in digital
-// silence and in a room.
+// digital silence, and the dog stood, and which the travellers took for that word, overheard, and never waited. And
+// Russian voices' "продолжай" and "дальше", whose hushing "ж" and "ш" this model hears as a CH, were the reply "пока"
+// and "да" with the rest left to silence at every place in digital silence, and their "рядом" was "ждать" or "да" at
+// half of them. And the Portuguese voice's "circulando", whose tap this model hears as a D, was the travellers' "siga"
+// with the rest of it left to silence at nearly every place, in digital silence and in a room.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -656,14 +656,19 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                      std::vector<std::string>{"senta"}),
                   level < 300 ? 6 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
-    for (const double level : {65.0, 300.0})
+    // The travellers' "espere" is never the dog's "steh", nor the dog's "steh" theirs.
+    for (const double level : {65.0, 300.0}) {
         for (const std::vector<std::string>& texts :
              HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 4); }, "espere", "espeak:pt", level))
             EXPECT_EQ(std::ranges::count(texts, "steh"), 0) << "espeak:pt said \"espere\" at -" << level << " dB";
+        for (const std::vector<std::string>& texts :
+             HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), 4); }, "steh", "espeak:pt", level))
+            EXPECT_EQ(std::ranges::count(texts, "espere"), 0) << "espeak:pt said \"steh\" at -" << level << " dB";
+    }
     const std::tuple<int, const char*, const char*, double> toTravellers[]{
-        {4, "espeak:pt", "pare", 300},  {4, "espeak:pt", "circulando", 65}, {1, "espeak:es", "continúa", 300},
-        {3, "espeak:de", "halt", 300},  {2, "espeak:fr-fr", "halte", 300},  {5, "espeak:ru", "продолжай", 300},
-        {5, "espeak:ru", "дальше", 300}};
+        {4, "espeak:pt", "pare", 300},      {4, "espeak:pt", "circulando", 65}, {4, "espeak:pt", "espere", 300},
+        {1, "espeak:es", "continúa", 300},  {3, "espeak:de", "halt", 300},      {2, "espeak:fr-fr", "halte", 300},
+        {5, "espeak:ru", "продолжай", 300}, {5, "espeak:ru", "дальше", 300}};
     for (const auto& [language, voice, word, level] : toTravellers)
         EXPECT_GE(
             std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
