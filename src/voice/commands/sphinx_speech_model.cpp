@@ -292,13 +292,18 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// more of their 99 travellers' words and four others 1 more of their 44, their talk passing for a command no more
 /// often, and one voice's word was heard in a room's faint noise at 10 places of 20 in the frame where at 4. The German
 /// travellers' "halt" is as likely as three: synthetic German voices' "halt" fitted the dog's "hopp" in digital
-/// silence, or its "platz" in a room's faint noise, within the margin, at up to half of the places in the frame.
-constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 12> LikelierPhrasesOfLanguages{
+/// silence, or its "platz" in a room's faint noise, within the margin, at up to half of the places in the frame. The
+/// German dog's "so ist brav" is as likely as five phrases: the loop heard synthetic German voices' "so ist" as the
+/// talk word "gut" and their "brav" as a vowel and an F, fitting it a little better than the phrase, at half of the
+/// places in the frame in digital silence and in a room's faint noise; at five, a voice's phrase was heard at 17 and
+/// 18 places of 20 where 10 and 8, four voices' more of sixteen, and their talk passed for a command no more often.
+constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 13> LikelierPhrasesOfLanguages{
     {{"Português", "senta", 5},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
      {"Español", "continúa", 3},
      {"Deutsch", "halt", 3},
+     {"Deutsch", "so ist brav", 5},
      {"Русский", "блайб", 8},
      {"Русский", "место", 8},
      {"Русский", "ко мне", 8},
