@@ -343,6 +343,10 @@ constexpr Pronunciation Words[]{
     // talk over its close and the noise after it, the model's "aw" or an L first, and was heard at 2 places of 20 in
     // the frame; read so, at all 20.
     Pronunciation{"echado", "EH CH AA DH AO", "Español"},
+    // "alto" with its L dark before the T, heard as a second back vowel, and its o as that "aw": in digital silence
+    // synthetic Spanish voices' "alto" was the loop's single A with the rest left to silence at every place in the
+    // frame, every reading with an L fitting it worse than that A alone.
+    Pronunciation{"alto", "AA AO T AO", "Español"},
     // French: an h is silent, its r far back in the throat, and its u said with the lips of "oo" and the tongue of
     // "ee".
     Pronunciation{"sitz", "S IY T S", "Français"},

@@ -617,7 +617,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // their "hopp" fitted "halt" as the English say it better than itself, and their "wiener" in a room was "mein" as the
 // English say it and two sounds; and French voices' "komm" in a room was three sounds of talk, and the travellers'
 // "halte" in digital silence a single sound and silence at every place, with German voices' "halt" beside "hopp" at
-// half of them; and German voices' "so ist brav" was the talk word "gut", a vowel and an F at half of them. The
+// half of them; and German voices' "so ist brav" was the talk word "gut", a vowel and an F at half of them, and the
+// travellers' Spanish "alto" in digital silence a single sound and silence at every place. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and in a room's
 // faint noise, where it was still talk at half of them. And the travellers hear that voice's "pare", whose tapped r it
@@ -669,7 +670,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> toTravellers[]{
         {4, "espeak:pt", "pare", 300},      {4, "espeak:pt", "circulando", 65}, {4, "espeak:pt", "espere", 300},
         {1, "espeak:es", "continúa", 300},  {3, "espeak:de", "halt", 300},      {2, "espeak:fr-fr", "halte", 300},
-        {5, "espeak:ru", "продолжай", 300}, {5, "espeak:ru", "дальше", 300}};
+        {5, "espeak:ru", "продолжай", 300}, {5, "espeak:ru", "дальше", 300},    {1, "espeak:es", "alto", 300}};
     for (const auto& [language, voice, word, level] : toTravellers)
         EXPECT_GE(
             std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
