@@ -678,6 +678,12 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                std::vector<std::string>{word}),
             7)
             << voice << " said \"" << word << "\" to the travellers";
+    // A man's voice's "pare de correr", whose closing vowels this model hears as silence, was "pare" with the rest left
+    // to silence at two places of ten in digital silence.
+    EXPECT_EQ(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), 4); },
+                                                         "pare de correr", "espeak:pt+m3 -p 35", 300),
+                                 std::vector<std::string>{"pare de correr"}),
+              10);
 }
 
 // Spanish voices' "habla", the dog's speak, said into a room's faint noise, is never its attack: "ataca", spelt sound
