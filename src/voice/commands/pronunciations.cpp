@@ -719,10 +719,12 @@ constexpr Pronunciation Words[]{
     // before it, the hushing "ж" and "ш" as the model's CH, and the stressed "ай" as a long a whose glide it leaves to
     // silence. Read only as before, the two fitted "пока" and "да" with the rest left to silence far better than their
     // own sounds, and a voice's word in digital silence was heard at none of 20 places in the frame; read so as well,
-    // at every one, and in a room's faint noise at 17 and 19 where at none and 10.
+    // at every one, and in a room's faint noise at 17 and 19 where at none and 10. "дальше" closes on the "ы" as an
+    // English u, as its first reading does: closing on the model's "ee", it fitted a voice's "замри" within the margin
+    // at 2 places of 20 in that noise, and that word was talk there.
     Pronunciation{"продолжай", "P AH R AA D AA ZH AA", "Русский"},
     Pronunciation{"продолжай", "P AH R AA D AA CH AA", "Русский"},
-    Pronunciation{"дальше", "D AA CH IY", "Русский"},
+    Pronunciation{"дальше", "D AA CH UW", "Русский"},
     // And "рядом" with its d as the model's T: read only as before, a synthetic voice's word in digital silence fitted
     // "ждать" or "да" with the rest left to silence better at half of 20 places in the frame; read so as well, at none.
     Pronunciation{"рядом", "AH R Y AA T AH M", "Русский"},
