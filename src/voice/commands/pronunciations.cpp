@@ -551,6 +551,9 @@ constexpr Pronunciation Words[]{
     Pronunciation{"em", "EY N", "Português"},
     Pronunciation{"em", "EY", "Português"},
     Pronunciation{"de", "JH IY", "Português"},
+    // And with its e reduced, as Portugal says it and as this model hears synthetic voices' (read only so far, their
+    // "pare de correr" was heard at 5 places of 20 in the frame in digital silence; read so as well, at 10).
+    Pronunciation{"de", "D UH", "Português"},
     Pronunciation{"pare", "P AA R IY", "Português"},
     Pronunciation{"parado", "P AA R AA D UW", "Português"},
     Pronunciation{"continue", "K OW N CH IY N UW IY", "Português"},

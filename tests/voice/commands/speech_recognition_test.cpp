@@ -678,12 +678,14 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                std::vector<std::string>{word}),
             7)
             << voice << " said \"" << word << "\" to the travellers";
-    // A man's voice's "pare de correr", whose closing vowels this model hears as silence, was "pare" with the rest left
-    // to silence at two places of ten in digital silence.
-    EXPECT_EQ(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), 4); },
-                                                         "pare de correr", "espeak:pt+m3 -p 35", 300),
-                                 std::vector<std::string>{"pare de correr"}),
-              10);
+    // Portuguese voices' "pare de correr", whose closing vowels this model hears as silence, was "pare" with the rest
+    // left to silence at most places in digital silence, and a man's voice's at two of ten.
+    for (const auto& [voice, least] : {std::pair{"espeak:pt", 4}, std::pair{"espeak:pt+m3 -p 35", 10}})
+        EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), 4); },
+                                                             "pare de correr", voice, 300),
+                                     std::vector<std::string>{"pare de correr"}),
+                  least)
+            << voice << " said \"pare de correr\"";
 }
 
 // Spanish voices' "habla", the dog's speak, said into a room's faint noise, is never its attack: "ataca", spelt sound
