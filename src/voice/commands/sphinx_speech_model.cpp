@@ -242,9 +242,9 @@ constexpr double PauseOdds = 0.1;
 constexpr size_t PausedWordSyllables = 2;
 /// And a few words of other languages' phrases, before which synthetic voices leave what the model hears as silence:
 /// the closing vowel of the Portuguese "pare" and the vowel of the "de" after it, so that the grammar heard "pare de
-/// correr" as "pare" with the rest left to silence at 18 places of 20 in the frame in digital silence. With a pause
-/// before "de", it was heard at 5 and a man's voice's at every place, where at 17, and nothing else that nine synthetic
-/// voices said was heard otherwise.
+/// correr" as "pare" with the rest left to silence, or as sounds of talk, at 18 places of 20 in the frame in digital
+/// silence. With a pause before "de", it was heard at 5 and a man's voice's at every place, where at 17, and nothing
+/// else that thirteen synthetic voices said was heard otherwise.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 1> PausedBeforeOfLanguages{{{"Português", "de"}}};
 
 /// The syllables of a word's reading: its vowels.
