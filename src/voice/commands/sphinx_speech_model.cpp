@@ -538,6 +538,18 @@ constexpr double ReplyMargin = 1;
 /// it, and commands fit their sayings closer than they fit the replies.
 constexpr double SayingMargin = 0.75;
 
+/// How much better another language's phrase must fit than talk that holds the whole of what was said, per 10 ms frame,
+/// where it leaves as much speech to silence as makes an English phrase fit the whole 1.5 better than talk: a reply or
+/// a saying, or the loop's spelling of the phrase itself with a sound or a word of talk before or after it, which takes
+/// the speech left over. Those listeners weigh no other talk, as their commands leave more of their speech to silence
+/// than English ones with talk close behind; but a synthetic German voice's "super", a reply, was the dog's "such" with
+/// 7 to 10 frames left, the reply or "such" and a vowel as little as 0.07 a frame behind, and a Brazilian one's "como
+/// vai" was "komm" with 9 left, "komm" and a Y 0.75 and 0.84 behind. Of the commands that thirteen voices in each of
+/// five languages said at the usual place and one voice in each said at twenty, none that left 8 frames or more came
+/// less than 1.03 a frame ahead of such talk (a Russian voice's "продолжай", 1.04 ahead of the reply "пока"); with 7
+/// left, a Spanish voice's "wiener" came 0.68 ahead of "wiener" and a Y.
+constexpr double TalkAroundMargin = 1;
+
 /// The dog's commands that it obeys alike, by sitting. To the English listener they are one command in the check
 /// against the others: English voices say "steh" as they say "stay", and one of them fitting nearly as well as the
 /// other is no wrong command.
@@ -942,6 +954,10 @@ private:
                                   : talk.sayings.contains(rival)               ? SayingMargin
                                                                                : ReplyMargin;
             unmistakable = same.contains(rival) || (rivalPhrase ? margin >= needed : !talkFitsNearly);
+            // Another language's phrase that leaves much of the speech to silence was fitted to part of what was said.
+            const bool talkAround = !weighsTalk && leftToSilence >= SpeechLeftBesideTalk &&
+                                    (talk.replies.contains(rival) || FlankedPhrase(WordsOf(rival)) == heard);
+            if (talkAround && margin < TalkAroundMargin) unmistakable = false;
         }
         after.Restore();
         return unmistakable;
