@@ -854,6 +854,11 @@ constexpr Pronunciation Words[]{
     Pronunciation{"koffer", "K AO F ER", "Deutsch"},
     Pronunciation{"kaffee", "K AA F EY", "Deutsch"},
     Pronunciation{"super", "Z UW P AH", "Deutsch"},
+    // And with its p heard as a K, as this model hears it from synthetic German voices: read with a P alone, their
+    // "super" was the dog's "such" with the rest of it left to silence at 8 places of 40 in the frame, and with a K at
+    // 3, and nothing else that thirteen such voices said was heard otherwise but one more "super", talk where it was
+    // "such".
+    Pronunciation{"super", "Z UW K AH", "Deutsch"},
     Pronunciation{"sim", "S IY NG", "Português"},
     Pronunciation{"sim", "S IY N", "Português"},
     Pronunciation{"obrigado", "OW B R IY G AA D UW", "Português"},
