@@ -325,9 +325,13 @@ constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 13>
 /// speech left to silence or more, such a phrase is the other table's word, and talk to this listener; the dog's own
 /// "steh" leaves none. To the listener of that other table, which overhears the phrase, it is its own word: the
 /// travellers heard their "espere" as the dog's "steh", overheard and so talk, at every place in digital silence, and
-/// never waited.
-constexpr std::array<std::tuple<std::string_view, std::string_view, std::string_view>, 1> StartsOfOverheardWords{
-    {{"Português", "steh", "espere"}}};
+/// never waited. So too the German dog's "steh" and the travellers' "stehen bleiben", whose second word this model
+/// hears from some synthetic voices as silence: `de`'s was the dog's "steh" with 38 to 46 frames of speech left
+/// wherever it fell in the frame, in digital silence and in a room's faint noise, and no traveller ever stopped for
+/// it; taken so, at 18 and 17 places of 20, and another voice's at 11 where at none. The last is how much speech the
+/// start may leave where that is more than a phrase may: there, the whole of a second word.
+constexpr std::array<std::tuple<std::string_view, std::string_view, std::string_view, size_t>, 2>
+    StartsOfOverheardWords{{{"Português", "steh", "espere", 0}, {"Deutsch", "steh", "stehen bleiben", 50}}};
 constexpr size_t LeastSpeechLeftOfOverheardWord = 3;
 /// And heard by the other listener with this much left or more, its own word: synthetic voices' "espere" left 4 to 8
 /// frames, their "steh" 3 at most, and 3 at one place of 20 in a room's faint noise.
@@ -727,7 +731,8 @@ public:
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
                      bool sittingAlike, bool weighsTalk, Spellings spellingsIn, std::set<std::string> pausedBeforeIn,
-                     std::set<std::string> startsOfOverheardIn, std::map<std::string, std::string> begunByOverheardIn)
+                     std::set<std::string> startsOfOverheardIn,
+                     std::map<std::string, std::pair<std::string, size_t>> begunByOverheardIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
@@ -781,10 +786,13 @@ private:
             text = heard.text;
             // The overheard start of a phrase, with the rest of it left to silence, is that phrase, and no rival.
             std::string start;
+            size_t mostLeft = mostLeftToSilence;
             if (const auto begun = begunByOverheard.find(text);
-                begun != begunByOverheard.end() && heard.leftToSilence >= LeastSpeechLeftOfWordBegunOverheard)
-                start = std::exchange(text, begun->second);
-            isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeftToSilence &&
+                begun != begunByOverheard.end() && heard.leftToSilence >= LeastSpeechLeftOfWordBegunOverheard) {
+                start = std::exchange(text, begun->second.first);
+                mostLeft = std::max(mostLeft, begun->second.second);
+            }
+            isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeft &&
                        !(startsOfOverheard.contains(text) && heard.leftToSilence >= LeastSpeechLeftOfOverheardWord);
             if (isPhrase && !Unmistakable(text, heard.score, heard.leftToSilence, before, start)) isPhrase = false;
         }
@@ -1054,7 +1062,7 @@ private:
     Spellings spellings;
     std::set<std::string> pausedBefore;
     std::set<std::string> startsOfOverheard;
-    std::map<std::string, std::string> begunByOverheard;
+    std::map<std::string, std::pair<std::string, size_t>> begunByOverheard;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -1189,15 +1197,15 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     for (const auto& [name, word] : PausedBeforeOfLanguages)
         if (name == language) pausedBefore.emplace(word);
     std::set<std::string> startsOfOverheard;
-    std::map<std::string, std::string> begunByOverheard;
-    for (const auto& [name, phrase, word] : StartsOfOverheardWords) {
+    std::map<std::string, std::pair<std::string, size_t>> begunByOverheard;
+    for (const auto& [name, phrase, word, mostLeft] : StartsOfOverheardWords) {
         if (name != language) continue;
         const bool own = std::ranges::find(phrases, phrase) != phrases.end(),
                    overheardWord = std::ranges::find(overheard, word) != overheard.end();
         if (own && overheardWord) startsOfOverheard.emplace(phrase);
         if (!own && !overheardWord && std::ranges::find(overheard, phrase) != overheard.end() &&
             std::ranges::find(phrases, word) != phrases.end())
-            begunByOverheard.emplace(phrase, word);
+            begunByOverheard.emplace(phrase, std::pair(std::string(word), mostLeft));
     }
     const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds, true, spellings, pausedBefore);
     // What the live pass listens with does not matter, since only its speech detection is used.

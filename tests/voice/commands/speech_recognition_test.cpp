@@ -634,7 +634,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // Russian voices' "продолжай" and "дальше", whose hushing "ж" and "ш" this model hears as a CH, were the reply "пока"
 // and "да" with the rest left to silence at every place in digital silence, and their "рядом" was "ждать" or "да" at
 // half of them. And the Portuguese voice's "circulando", whose tap this model hears as a D, was the travellers' "siga"
-// with the rest of it left to silence at nearly every place, in digital silence and in a room.
+// with the rest of it left to silence at nearly every place, in digital silence and in a room. And a German voice's
+// "stehen bleiben", whose second word this model hears as silence, was the dog's "steh", overheard, at every place.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -671,9 +672,10 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
             EXPECT_EQ(std::ranges::count(texts, "espere"), 0) << "espeak:pt said \"steh\" at -" << level << " dB";
     }
     const std::tuple<int, const char*, const char*, double> toTravellers[]{
-        {4, "espeak:pt", "pare", 300},      {4, "espeak:pt", "circulando", 65}, {4, "espeak:pt", "espere", 300},
-        {1, "espeak:es", "continúa", 300},  {3, "espeak:de", "halt", 300},      {2, "espeak:fr-fr", "halte", 300},
-        {5, "espeak:ru", "продолжай", 300}, {5, "espeak:ru", "дальше", 300},    {1, "espeak:es", "alto", 300}};
+        {4, "espeak:pt", "pare", 300},          {4, "espeak:pt", "circulando", 65}, {4, "espeak:pt", "espere", 300},
+        {1, "espeak:es", "continúa", 300},      {3, "espeak:de", "halt", 300},      {2, "espeak:fr-fr", "halte", 300},
+        {5, "espeak:ru", "продолжай", 300},     {5, "espeak:ru", "дальше", 300},    {1, "espeak:es", "alto", 300},
+        {3, "espeak:de", "stehen bleiben", 300}};
     for (const auto& [language, voice, word, level] : toTravellers)
         EXPECT_GE(
             std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
