@@ -964,6 +964,7 @@ constexpr Pronunciation Words[]{
     Pronunciation{"là", "L AA", "Français"},
     Pronunciation{"pena", "P EY N AH", "Português"},
     Pronunciation{"pena", "P EH N AH", "Português"},
+    Pronunciation{"claro", "K L AA R UW", "Português"},
     // And the French "oh", a word of talk, whose o this model hears from synthetic French voices as its "aw": read only
     // as the English say it, the saying "oh là là" fitted the travellers' "attends" better than itself at most places
     // in the frame.
@@ -1030,11 +1031,12 @@ constexpr std::array TalkOfLanguages{
     // "valeu", Brazil's thanks, is a reply: said alone, synthetic voices' fitted "bom menino", read with its second n
     // run into the i, better than the loop's sounds did, three times of 180. "que pena" is a saying, as in Spanish:
     // spelt by the loop as "que" and sounds, two synthetic voices' was the dog's "deita" at 19 places of 20 in the
-    // frame; as one, at 5, and nothing else that four voices said was heard otherwise.
+    // frame; as one, at 5, and nothing else that four voices said was heard otherwise. "sim claro", an agreement said
+    // alone as often, is a saying too, so that the travellers know the "siga" that this model hears in it.
     Talk{"Português",
          "sim obrigado obrigada olá tchau tudo bem desculpa dia como vai eu você o a um uma e é está meu por favor "
          "para com que muito hora voo mala café onde nada valeu",
-         "sim obrigado obrigada olá tchau desculpa tudo valeu", "como vai,que pena"},
+         "sim obrigado obrigada olá tchau desculpa tudo valeu", "como vai,que pena,sim claro"},
     // "да" is a word of talk as any other, not a reply as likely as a phrase: this model hears "блайб", "ждать",
     // "дальше" and "рядом" from synthetic voices as little more than their first vowel, and "да" with the rest left to
     // silence fitted them better than their own sounds. Nine such voices heard 112 of their 152 commands where 108,

@@ -321,18 +321,23 @@ constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 13>
 /// A phrase whose sounds, as a language's synthetic voices say another table's word, are that word's first sounds,
 /// with the rest of it left to silence: the Portuguese dog's "steh", "SH T EH", is how this model hears the start of
 /// the travellers' "espere", whose p it hears as a T and whose tap and closing vowel as silence, so that the dog stood
-/// where an officer told travellers to wait, at every place in the frame in digital silence. Heard with this much
-/// speech left to silence or more, such a phrase is the other table's word, and talk to this listener; the dog's own
-/// "steh" leaves none. To the listener of that other table, which overhears the phrase, it is its own word: the
-/// travellers heard their "espere" as the dog's "steh", overheard and so talk, at every place in digital silence, and
-/// never waited. So too the German dog's "steh" and the travellers' "stehen bleiben", whose second word this model
-/// hears from some synthetic voices as silence: `de`'s was the dog's "steh" with 38 to 46 frames of speech left
-/// wherever it fell in the frame, in digital silence and in a room's faint noise, and no traveller ever stopped for
-/// it; taken so, at 18 and 17 places of 20, and another voice's at 11 where at none. The last is how much speech the
-/// start may leave where that is more than a phrase may: there, the whole of a second word.
-constexpr std::array<std::tuple<std::string_view, std::string_view, std::string_view, size_t>, 2>
-    StartsOfOverheardWords{{{"Português", "steh", "espere", 0}, {"Deutsch", "steh", "stehen bleiben", 50}}};
-constexpr size_t LeastSpeechLeftOfOverheardWord = 3;
+/// where an officer told travellers to wait, at every place in the frame in digital silence. Heard with as much speech
+/// left to silence as the fifth column gives or more, such a phrase is the other table's word, and talk to this
+/// listener; the dog's own "steh" leaves none. To the listener of that other table, which overhears the phrase, it is
+/// its own word: the travellers heard their "espere" as the dog's "steh", overheard and so talk, at every place in
+/// digital silence, and never waited. So too the German dog's "steh" and the travellers' "stehen bleiben", whose second
+/// word this model hears from some synthetic voices as silence: `de`'s was the dog's "steh" with 38 to 46 frames of
+/// speech left wherever it fell in the frame, in digital silence and in a room's faint noise, and no traveller ever
+/// stopped for it; taken so, at 18 and 17 places of 20, and another voice's at 11 where at none. The fourth column is
+/// how much speech the start may leave where that is more than a phrase may: there, the whole of a second word. The
+/// same for a saying of the language's talk: the Portuguese travellers' "siga", "S IY G AA", is how this model hears
+/// "sim claro", its L unheard and its tap and closing vowel left to silence, and the travellers followed the officer's
+/// "sim claro" at every place in the frame. Synthetic voices' "sim claro" left 5 to 9 frames, and their "siga" 3 at
+/// most.
+constexpr std::array<std::tuple<std::string_view, std::string_view, std::string_view, size_t, size_t>, 3>
+    StartsOfOverheardWords{{{"Português", "steh", "espere", 0, 3},
+                            {"Deutsch", "steh", "stehen bleiben", 50, 3},
+                            {"Português", "siga", "sim claro", 0, 4}}};
 /// And heard by the other listener with this much left or more, its own word: synthetic voices' "espere" left 4 to 8
 /// frames, their "steh" 3 at most, and 3 at one place of 20 in a room's faint noise.
 constexpr size_t LeastSpeechLeftOfWordBegunOverheard = 4;
@@ -731,7 +736,7 @@ public:
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
                      bool sittingAlike, bool weighsTalk, Spellings spellingsIn, std::set<std::string> pausedBeforeIn,
-                     std::set<std::string> startsOfOverheardIn,
+                     std::map<std::string, size_t> startsOfOverheardIn,
                      std::map<std::string, std::pair<std::string, size_t>> begunByOverheardIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
@@ -793,7 +798,7 @@ private:
                 mostLeft = std::max(mostLeft, begun->second.second);
             }
             isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeft &&
-                       !(startsOfOverheard.contains(text) && heard.leftToSilence >= LeastSpeechLeftOfOverheardWord);
+                       !(startsOfOverheard.contains(text) && heard.leftToSilence >= startsOfOverheard.at(text));
             if (isPhrase && !Unmistakable(text, heard.score, heard.leftToSilence, before, start)) isPhrase = false;
         }
         utterance.clear();
@@ -1061,7 +1066,7 @@ private:
     bool rumbleThroughout, hearAgain, sittingAlike, weighsTalk;
     Spellings spellings;
     std::set<std::string> pausedBefore;
-    std::set<std::string> startsOfOverheard;
+    std::map<std::string, size_t> startsOfOverheard;
     std::map<std::string, std::pair<std::string, size_t>> begunByOverheard;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
@@ -1196,13 +1201,13 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
             }
     for (const auto& [name, word] : PausedBeforeOfLanguages)
         if (name == language) pausedBefore.emplace(word);
-    std::set<std::string> startsOfOverheard;
+    std::map<std::string, size_t> startsOfOverheard;
     std::map<std::string, std::pair<std::string, size_t>> begunByOverheard;
-    for (const auto& [name, phrase, word, mostLeft] : StartsOfOverheardWords) {
+    for (const auto& [name, phrase, word, mostLeft, leastLeft] : StartsOfOverheardWords) {
         if (name != language) continue;
         const bool own = std::ranges::find(phrases, phrase) != phrases.end(),
                    overheardWord = std::ranges::find(overheard, word) != overheard.end();
-        if (own && overheardWord) startsOfOverheard.emplace(phrase);
+        if (own && overheardWord) startsOfOverheard.emplace(phrase, leastLeft);
         if (!own && !overheardWord && std::ranges::find(overheard, phrase) != overheard.end() &&
             std::ranges::find(phrases, word) != phrases.end())
             begunByOverheard.emplace(phrase, std::pair(std::string(word), mostLeft));
