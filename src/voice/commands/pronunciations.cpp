@@ -668,6 +668,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"хоп", "K OW P", "Русский"},
     Pronunciation{"место", "M Y EH S T AH", "Русский"},
     Pronunciation{"место", "M EH S T AH", "Русский"},
+    // And "место" closing on its unstressed o as the model's open a, as "пока" does: read only as before, a synthetic
+    // voice's word in a room's faint noise was sounds of talk and "ист" at 19 places of 20 in the frame; read so as
+    // well, at one.
+    Pronunciation{"место", "M Y EH S T AA", "Русский"},
     Pronunciation{"блайб", "B L AY B", "Русский"},
     Pronunciation{"дальше", "D AA L SH EH", "Русский"},
     Pronunciation{"дальше", "D AA L SH IH", "Русский"},

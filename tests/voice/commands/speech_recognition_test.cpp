@@ -639,6 +639,7 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // half of them. And the Portuguese voice's "circulando", whose tap this model hears as a D, was the travellers' "siga"
 // with the rest of it left to silence at nearly every place, in digital silence and in a room. And a German voice's
 // "stehen bleiben", whose second word this model hears as silence, was the dog's "steh", overheard, at every place.
+// And Russian voices' "место" in a room, its closing o open, was sounds of talk and "ист" at nearly every place.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -652,7 +653,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {3, "espeak:de", "wiener", 65},       {2, "espeak:fr-fr", "komm", 65},
         {4, "espeak:pt", "bom menino", 65},   {5, "espeak:ru", "место", 300},
         {5, "espeak:ru", "блайб", 65},        {5, "espeak:ru", "рядом", 300},
-        {3, "espeak:de", "so ist brav", 300}};
+        {3, "espeak:de", "so ist brav", 300}, {5, "espeak:ru", "место", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
