@@ -347,6 +347,9 @@ constexpr Pronunciation Words[]{
     // synthetic Spanish voices' "alto" was the loop's single A with the rest left to silence at every place in the
     // frame, every reading with an L fitting it worse than that A alone.
     Pronunciation{"alto", "AA AO T AO", "Español"},
+    // And "voraus" with its diphthong closing low, towards an O: synthetic Spanish voices' "voraus" in a room's faint
+    // noise fitted the dog's "aus" within the margin, or better, at a third of the places in the frame.
+    Pronunciation{"voraus", "B OW R AA OW S", "Español"},
     // French: an h is silent, its r far back in the throat, and its u said with the lips of "oo" and the tongue of
     // "ee".
     Pronunciation{"sitz", "S IY T S", "Français"},

@@ -284,7 +284,9 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// places of 20 in the frame and it was talk; and "pare de correr" with it, whose first word fits the same, so that the
 /// phrase is no less likely than "pare" heard alone in it. And the Spanish travellers' "continúa", whose four
 /// syllables synthetic voices' Spanish fits as loosely as it fits "baila": the two came within half a point of each
-/// other at half the places in the frame, and it was talk or the dance. The Russian dog's "блайб", "место", "ко мне",
+/// other at half the places in the frame, and it was talk or the dance. It is as likely as eight: at three, a voice's
+/// "continúa" in digital silence was heard at 16 places of 20, and at eight at 20, another's at 18 where 16, and
+/// nothing else that thirteen voices said was heard otherwise. The Russian dog's "блайб", "место", "ко мне",
 /// "фораус", "винер" and "зо ист браф" are as likely as four phrases: synthetic Russian voices' words fitted the loop's
 /// single sounds and short words ("я", "ист" and a vowel, "хоп") a little better than their own readings, or another
 /// command's within the margin, at many places in the frame. At four, nine such voices heard 7 more of their 243 dog
@@ -307,7 +309,7 @@ constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 13>
     {{"Português", "senta", 5},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
-     {"Español", "continúa", 3},
+     {"Español", "continúa", 8},
      {"Deutsch", "halt", 3},
      {"Deutsch", "so ist brav", 5},
      {"Русский", "блайб", 8},

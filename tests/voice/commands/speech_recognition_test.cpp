@@ -624,7 +624,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // English say it and two sounds; and French voices' "komm" in a room was three sounds of talk, and the travellers'
 // "halte" in digital silence a single sound and silence at every place, with German voices' "halt" beside "hopp" at
 // half of them; and German voices' "so ist brav" was the talk word "gut", a vowel and an F at half of them, and the
-// travellers' Spanish "alto" in digital silence a single sound and silence at every place. The
+// travellers' Spanish "alto" in digital silence a single sound and silence at every place, and Spanish voices'
+// "voraus" in a room, its diphthong closing low, fitted "aus" within the margin at a third of them. The
 // Portuguese voice's "senta", which this model hears with the sounds of the travellers' "siga", was that word of the
 // other table at every place, and the dog never sat; it is heard at most places in digital silence now, and in a room's
 // faint noise, where it was still talk at half of them. And the travellers hear that voice's "pare", whose tapped r it
@@ -653,7 +654,8 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {3, "espeak:de", "wiener", 65},       {2, "espeak:fr-fr", "komm", 65},
         {4, "espeak:pt", "bom menino", 65},   {5, "espeak:ru", "место", 300},
         {5, "espeak:ru", "блайб", 65},        {5, "espeak:ru", "рядом", 300},
-        {3, "espeak:de", "so ist brav", 300}, {5, "espeak:ru", "место", 65}};
+        {3, "espeak:de", "so ist brav", 300}, {5, "espeak:ru", "место", 65},
+        {1, "espeak:es", "voraus", 65}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
