@@ -578,6 +578,17 @@ bool SitsTheDog(int command) {
 /// twice more than at 2 on the tuning voices and the five others, for one more command.
 constexpr double RivalAloneMargin = 2;
 
+/// The languages whose listeners take no rival, in either check, for one where it is a phrase of fewer words than the
+/// phrase heard and leaves more speech to silence than a phrase heard may: it was fitted to the heard phrase's first
+/// words with the rest left to silence, and could not itself be heard as its command. Synthetic Russian voices' "ко
+/// мне" ends on a nasal murmur far below its vowel, which this model's silence fits about as well as its M and N, and
+/// the dog's "хоп", read `K OW P`, with the "мне" left to silence (26 or 27 frames of speech) came within the margin of
+/// the phrase or a little past it, and it was talk at 13 places of 20 in the frame in digital silence; taken so, at 8,
+/// every other word of both tables was heard alike at those places, nine synthetic voices heard their words alike and
+/// four held out 2 more of their 108 dog's words, and their talk passed for a command no more often, wherever it fell
+/// in the frame.
+constexpr std::array<std::string_view, 1> LanguagesWithoutRivalsCutShort{"Русский"};
+
 /// The grammar lets silence and noise take any stretch of an utterance, and a voice that sounds breathy to the model
 /// had whole sentences heard as a short command with the rest taken for noise. Speech is what comes within 20 dB of
 /// the utterance's loudest 10 ms; a phrase said alone leaves little of it to silence, its first and last sounds' edges
@@ -737,13 +748,14 @@ public:
     SphinxRecognizer(Decoder grammar, std::vector<std::string> phraseList, TalkLoop talkLoop,
                      std::vector<std::string> overheardList, std::map<std::string, double> oddsIn,
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
-                     bool sittingAlike, bool weighsTalk, Spellings spellingsIn, std::set<std::string> pausedBeforeIn,
-                     std::map<std::string, size_t> startsOfOverheardIn,
+                     bool sittingAlike, bool weighsTalk, bool rivalsCutShortAreNone, Spellings spellingsIn,
+                     std::set<std::string> pausedBeforeIn, std::map<std::string, size_t> startsOfOverheardIn,
                      std::map<std::string, std::pair<std::string, size_t>> begunByOverheardIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
-          hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk), spellings(std::move(spellingsIn)),
+          hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk),
+          rivalsCutShortAreNone(rivalsCutShortAreNone), spellings(std::move(spellingsIn)),
           pausedBefore(std::move(pausedBeforeIn)), startsOfOverheard(std::move(startsOfOverheardIn)),
           begunByOverheard(std::move(begunByOverheardIn)) {
         StartListening();
@@ -960,8 +972,12 @@ private:
             const bool widened = weighsTalk && rival.empty() && HearRivalsWidely(search, same, rival, rivalScore);
             const double frames = double(utterance.size()) / 160;
             // What the talk loop spells as a phrase left out is talk; an overheard phrase is a rival as a phrase is.
-            const bool rivalPhrase = phrases.contains(rival) || std::ranges::find(overheard, rival) != overheard.end();
+            bool rivalPhrase = phrases.contains(rival) || std::ranges::find(overheard, rival) != overheard.end();
             const double margin = double(score - rivalScore) / frames;
+            if (rivalPhrase && !same.contains(rival) && CutShort(rival, heard, mostLeftToSilence)) {
+                rival.clear();
+                rivalPhrase = false;
+            }
             // A search that found no way through at all says nothing against the phrase.
             const bool talkFitsNearly = weighsTalk && !rivalPhrase && !rival.empty() &&
                                         margin < (widened ? TalkMargin : TalkMarginBeside(leftToSilence));
@@ -991,10 +1007,18 @@ private:
             int32 rivalScore = 0;
             const std::string rival = Decode(search.c_str(), &rivalScore);
             const double frames = double(utterance.size()) / 160;
-            unmistakable = rival.empty() || double(score - rivalScore) >= RivalAloneMargin * frames;
+            unmistakable = rival.empty() || double(score - rivalScore) >= RivalAloneMargin * frames ||
+                           CutShort(rival, heard, MostLeftToSilenceHeardAgain);
         }
         after.Restore();
         return unmistakable;
+    }
+
+    /// Whether the rival just heard is a phrase of fewer words than the phrase heard that leaves more than `mostLeft`
+    /// of the speech to silence, where that is no rival.
+    bool CutShort(const std::string& rival, const std::string& heard, size_t mostLeft) {
+        return rivalsCutShortAreNone && WordsOf(rival).size() < WordsOf(heard).size() &&
+               SpeechLeftToSilence() > mostLeft;
     }
 
     /// The phrase and the other phrases of its command.
@@ -1065,7 +1089,7 @@ private:
     std::map<std::string, double> odds;
     PhraseCommands commands;
     size_t mostLeftToSilence;
-    bool rumbleThroughout, hearAgain, sittingAlike, weighsTalk;
+    bool rumbleThroughout, hearAgain, sittingAlike, weighsTalk, rivalsCutShortAreNone;
     Spellings spellings;
     std::set<std::string> pausedBefore;
     std::map<std::string, size_t> startsOfOverheard;
@@ -1229,6 +1253,7 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
     return std::make_unique<SphinxRecognizer>(
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
         english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english, english, english,
+        std::ranges::find(LanguagesWithoutRivalsCutShort, language) != LanguagesWithoutRivalsCutShort.end(),
         std::move(spellings), std::move(pausedBefore), std::move(startsOfOverheard), std::move(begunByOverheard));
 }
 

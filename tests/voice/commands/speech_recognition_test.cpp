@@ -668,6 +668,13 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
                                      std::vector<std::string>{"senta"}),
                   level < 300 ? 6 : 7)
             << "espeak:pt said \"senta\" at -" << level << " dB";
+    // Russian voices' "ко мне" in digital silence, whose "мне" this model's silence fits nearly as well as its M and N,
+    // was refused beside "хоп" with that word left to silence at most places.
+    EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), 5); }, "ко мне",
+                                                         "espeak:ru", 300),
+                                 std::vector<std::string>{"ко мне"}),
+              6)
+        << "espeak:ru said \"ко мне\" in digital silence";
     // The travellers' "espere" is never the dog's "steh", nor the dog's "steh" theirs.
     for (const double level : {65.0, 300.0}) {
         for (const std::vector<std::string>& texts :
