@@ -395,6 +395,10 @@ constexpr Pronunciation Words[]{
     Pronunciation{"attends", "AA T AA", "Français"},
     Pronunciation{"attends", "AH T AA N", "Français"},
     Pronunciation{"attends", "AA T AO N", "Français"},
+    // Its nasal vowel long and closing towards the "aw", as this model hears it from synthetic French voices in a
+    // room's faint noise: read only short, their "attends" fitted the dog's "rapporte", "hopp" or "attaque", overheard,
+    // better than itself at every place in the frame, and the travellers never waited.
+    Pronunciation{"attends", "AA T AA AA AO", "Français"},
     Pronunciation{"stop", "S T AO P", "Français"},
     Pronunciation{"stop", "S T OW P", "Français"},
     Pronunciation{"cours", "K UW", "Français"},

@@ -640,7 +640,9 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // half of them. And the Portuguese voice's "circulando", whose tap this model hears as a D, was the travellers' "siga"
 // with the rest of it left to silence at nearly every place, in digital silence and in a room. And a German voice's
 // "stehen bleiben", whose second word this model hears as silence, was the dog's "steh", overheard, at every place.
-// And Russian voices' "место" in a room, its closing o open, was sounds of talk and "ист" at nearly every place.
+// And Russian voices' "место" in a room, its closing o open, was sounds of talk and "ист" at nearly every place. And a
+// French voice's "attends" in a room's faint noise, whose nasal vowel this model hears long and closing towards its
+// "aw", was the dog's "rapporte" or "hopp", overheard, at most places, and the travellers never waited.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -685,10 +687,17 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
             EXPECT_EQ(std::ranges::count(texts, "espere"), 0) << "espeak:pt said \"steh\" at -" << level << " dB";
     }
     const std::tuple<int, const char*, const char*, double> toTravellers[]{
-        {4, "espeak:pt", "pare", 300},          {4, "espeak:pt", "circulando", 65}, {4, "espeak:pt", "espere", 300},
-        {1, "espeak:es", "continúa", 300},      {3, "espeak:de", "halt", 300},      {2, "espeak:fr-fr", "halte", 300},
-        {5, "espeak:ru", "продолжай", 300},     {5, "espeak:ru", "дальше", 300},    {1, "espeak:es", "alto", 300},
-        {3, "espeak:de", "stehen bleiben", 300}};
+        {4, "espeak:pt", "pare", 300},
+        {4, "espeak:pt", "circulando", 65},
+        {4, "espeak:pt", "espere", 300},
+        {1, "espeak:es", "continúa", 300},
+        {3, "espeak:de", "halt", 300},
+        {2, "espeak:fr-fr", "halte", 300},
+        {5, "espeak:ru", "продолжай", 300},
+        {5, "espeak:ru", "дальше", 300},
+        {1, "espeak:es", "alto", 300},
+        {3, "espeak:de", "stehen bleiben", 300},
+        {2, "espeak:fr-fr+f3 -s 150", "attends", 65}};
     for (const auto& [language, voice, word, level] : toTravellers)
         EXPECT_GE(
             std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(GeneralVoiceCommands(), language); },
