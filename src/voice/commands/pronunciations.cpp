@@ -870,6 +870,9 @@ constexpr Pronunciation Words[]{
     // 3, and nothing else that thirteen such voices said was heard otherwise but one more "super", talk where it was
     // "such".
     Pronunciation{"super", "Z UW K AH", "Deutsch"},
+    // And with its voiced s heard as the G that the dog's "such" is also read with: a synthetic voice's "super" was
+    // that reading of "such" with the rest left to silence at 3 places of 10 still, and is talk at every one.
+    Pronunciation{"super", "G UW P AH", "Deutsch"},
     Pronunciation{"sim", "S IY NG", "Português"},
     Pronunciation{"sim", "S IY N", "Português"},
     Pronunciation{"obrigado", "OW B R IY G AA D UW", "Português"},

@@ -591,8 +591,9 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
     // French voice's "oh là là" was the travellers' "attends" at nearly every place, its "oh" read as the English say
     // it; another's, and its "à demain", at every place, their L and nasal vowel read as the French say them. And a
     // German voice's "super", a reply, was the dog's "such" at four, with its close left to silence and the reply or
-    // "such" and a vowel fitting the whole nearly as well. And Portuguese voices' "sim claro" was the travellers'
-    // "siga" at every place, its L unheard and its tap and closing vowel left to silence.
+    // "such" and a vowel fitting the whole nearly as well, and another's at three, its s heard as a G. And Portuguese
+    // voices' "sim claro" was the travellers' "siga" at every place, its L unheard and its tap and closing vowel left
+    // to silence.
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*, long> saidInLanguages[]{
         {&GeneralVoiceCommands(), 1, "espeak:es-419+m3 -p 35", "qué tal", 2},
         {&DogVoiceCommands(), 4, "espeak:pt", "que pena", 10},
@@ -600,6 +601,7 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
         {&GeneralVoiceCommands(), 2, "espeak:fr-fr", "oh là là", 10},
         {&GeneralVoiceCommands(), 2, "espeak:fr-fr", "à demain", 10},
         {&DogVoiceCommands(), 3, "espeak:de", "super", 9},
+        {&DogVoiceCommands(), 3, "espeak:de+m3 -p 35", "super", 10},
         {&GeneralVoiceCommands(), 4, "espeak:pt", "sim claro", 10},
         {&GeneralVoiceCommands(), 4, "espeak:pt-br", "sim claro", 10}};
     for (const auto& [table, language, voice, talk, least] : saidInLanguages)
