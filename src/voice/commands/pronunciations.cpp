@@ -597,7 +597,6 @@ constexpr Pronunciation Words[]{
     Pronunciation{"senta", "S IY NG T AH", "Português"},
     Pronunciation{"vem", "B EY IY NG", "Português"},
     Pronunciation{"vem", "V R IY NG", "Português"},
-    Pronunciation{"vem", "B IY NG", "Português"},
     Pronunciation{"espere", "SH EH D IY", "Português"},
     Pronunciation{"espere", "IH S P EH D IY", "Português"},
     Pronunciation{"espere", "SH T EH D IY", "Português"},
@@ -913,6 +912,8 @@ constexpr Pronunciation Words[]{
     Pronunciation{"onde", "OW N D IH", "Português"},
     Pronunciation{"nada", "N AA D AH", "Português"},
     Pronunciation{"valeu", "V AA L EY UW", "Português"},
+    Pronunciation{"beleza", "B IH L EY Z AH", "Português"},
+    Pronunciation{"beleza", "B EH L EY Z AH", "Português"},
     Pronunciation{"да", "D AA", "Русский"},
     Pronunciation{"спасибо", "S P AA S IY B AH", "Русский"},
     Pronunciation{"пожалуйста", "P AA ZH AA L S T AH", "Русский"},
@@ -1046,11 +1047,14 @@ constexpr std::array TalkOfLanguages{
     // run into the i, better than the loop's sounds did, three times of 180. "que pena" is a saying, as in Spanish:
     // spelt by the loop as "que" and sounds, two synthetic voices' was the dog's "deita" at 19 places of 20 in the
     // frame; as one, at 5, and nothing else that four voices said was heard otherwise. "sim claro", an agreement said
-    // alone as often, is a saying too, so that the travellers know the "siga" that this model hears in it.
+    // alone as often, is a saying too, so that the travellers know the "siga" that this model hears in it. "beleza",
+    // Brazil's "fine", is a reply as "valeu" is: said alone, synthetic voices' fitted the dog's "bleib" better than the
+    // loop's sounds did at 7 places of 40 in the frame, and at 9 with "vem" read no longer as "B IY NG"; as a reply, at
+    // none.
     Talk{"Português",
          "sim obrigado obrigada olá tchau tudo bem desculpa dia como vai eu você o a um uma e é está meu por favor "
-         "para com que muito hora voo mala café onde nada valeu",
-         "sim obrigado obrigada olá tchau desculpa tudo valeu", "como vai,que pena,sim claro"},
+         "para com que muito hora voo mala café onde nada valeu beleza",
+         "sim obrigado obrigada olá tchau desculpa tudo valeu beleza", "como vai,que pena,sim claro"},
     // "да" is a word of talk as any other, not a reply as likely as a phrase: this model hears "блайб", "ждать",
     // "дальше" and "рядом" from synthetic voices as little more than their first vowel, and "да" with the rest left to
     // silence fitted them better than their own sounds. Nine such voices heard 112 of their 152 commands where 108,

@@ -282,7 +282,13 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// is a word of the other table, keeps it as likely as a phrase. The Portuguese travellers' "pare" too, whose tapped r
 /// synthetic voices run into its vowel, so that the dog's "komm", overheard, came within half a point of it at 4
 /// places of 20 in the frame and it was talk; and "pare de correr" with it, whose first word fits the same, so that the
-/// phrase is no less likely than "pare" heard alone in it. And the Spanish travellers' "continúa", whose four
+/// phrase is no less likely than "pare" heard alone in it. The Portuguese dog's "vem" is as likely as three: this model
+/// hears synthetic voices' "vem" with the sounds of the dog's "bring" but its first, and the grammar heard the one for
+/// the other, or the two came within half a point of each other, at most places in the frame, so that the dog came at 8
+/// places of 20 in digital silence. At three, a voice's "vem" was heard at 19 where at 8, and at 17 of 20 in a room's
+/// faint noise where at 13, two voices' "bring" were heard where they were "vem", and no more talk passed for a
+/// command, once "vem" was read no longer as "B IY NG", which fitted another voice's "deita" with its close left to
+/// silence. And the Spanish travellers' "continúa", whose four
 /// syllables synthetic voices' Spanish fits as loosely as it fits "baila": the two came within half a point of each
 /// other at half the places in the frame, and it was talk or the dance. It is as likely as eight: at three, a voice's
 /// "continúa" in digital silence was heard at 16 places of 20, and at eight at 20, another's at 18 where 16, and
@@ -305,10 +311,11 @@ constexpr std::array<std::pair<std::string_view, double>, 2> TalkAsPhrasesOfLang
 /// talk word "gut" and their "brav" as a vowel and an F, fitting it a little better than the phrase, at half of the
 /// places in the frame in digital silence and in a room's faint noise; at five, a voice's phrase was heard at 17 and
 /// 18 places of 20 where 10 and 8, four voices' more of sixteen, and their talk passed for a command no more often.
-constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 13> LikelierPhrasesOfLanguages{
+constexpr std::array<std::tuple<std::string_view, std::string_view, double>, 14> LikelierPhrasesOfLanguages{
     {{"Português", "senta", 5},
      {"Português", "pare", 3},
      {"Português", "pare de correr", 3},
+     {"Português", "vem", 3},
      {"Español", "continúa", 8},
      {"Deutsch", "halt", 3},
      {"Deutsch", "so ist brav", 5},

@@ -644,7 +644,9 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
 // "stehen bleiben", whose second word this model hears as silence, was the dog's "steh", overheard, at every place.
 // And Russian voices' "место" in a room, its closing o open, was sounds of talk and "ист" at nearly every place. And a
 // French voice's "attends" in a room's faint noise, whose nasal vowel this model hears long and closing towards its
-// "aw", was the dog's "rapporte" or "hopp", overheard, at most places, and the travellers never waited.
+// "aw", was the dog's "rapporte" or "hopp", overheard, at most places, and the travellers never waited. And the
+// Portuguese voice's "vem", which this model hears with the sounds of "bring" but its first, was that word or within
+// half a point of it at half of them in digital silence.
 TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
     const std::tuple<int, const char*, const char*, double> said[]{
         {1, "espeak:es", "sentado", 65},      {1, "espeak:es-419", "sentado", 65},
@@ -659,7 +661,7 @@ TEST_F(SpeechRecognition, HearsOtherLanguagesWordsWhereverTheyFallInTheFrame) {
         {4, "espeak:pt", "bom menino", 65},   {5, "espeak:ru", "место", 300},
         {5, "espeak:ru", "блайб", 65},        {5, "espeak:ru", "рядом", 300},
         {3, "espeak:de", "so ist brav", 300}, {5, "espeak:ru", "место", 65},
-        {1, "espeak:es", "voraus", 65}};
+        {1, "espeak:es", "voraus", 65},       {4, "espeak:pt", "vem", 300}};
     for (const auto& [language, voice, word, level] : said)
         EXPECT_GE(std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(DogVoiceCommands(), language); },
                                                              word, voice, level),
