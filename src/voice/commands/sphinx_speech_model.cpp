@@ -596,6 +596,17 @@ constexpr double RivalAloneMargin = 2;
 /// in the frame.
 constexpr std::array<std::string_view, 1> LanguagesWithoutRivalsCutShort{"Русский"};
 
+/// The phrases of a language that end on a stop, which its speakers release: after the vowel the closure falls
+/// silent, and the burst that opens it comes well above that silence. This model hears the silence after a vowel as a
+/// closure and a release well enough: synthetic French voices' "oh" said alone, the vowel of their "hopp" with neither,
+/// was the dog's "hopp" at every place in the frame in a room's faint noise and the travellers' "halte", whose L and T
+/// it hears run into the vowel's close, at up to 17 of 20 in digital silence; and no weighing of talk told them apart.
+/// Asked for the release, four such voices' "oh" was talk at every place, to both listeners and in both rooms, where it
+/// had passed for a command at 138 of 320; every hold of both tables by one of them was heard as before, and of the
+/// thirteen voices' commands said straight one was lost, a breathy voice's "hopp", whose closure its breath fills.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> PhrasesEndingOnAStop{
+    {{"Français", "hopp"}, {"Français", "halte"}}};
+
 /// The grammar lets silence and noise take any stretch of an utterance, and a voice that sounds breathy to the model
 /// had whole sentences heard as a short command with the rest taken for noise. Speech is what comes within 20 dB of
 /// the utterance's loudest 10 ms; a phrase said alone leaves little of it to silence, its first and last sounds' edges
@@ -685,6 +696,28 @@ std::vector<double> FramePowers(const std::vector<int16_t>& utterance) {
     return powers;
 }
 
+/// How far below the utterance's loudest 10 ms the closure falls, and how far above the quietest frame of it the
+/// release comes, while it is no further below the loudest than the second figure. Synthetic French voices' "hopp"
+/// and "halte" close to digital silence or to a room's noise 50 dB and more below their vowel, and release 22 to 33 dB
+/// below it; their "oh" fades into the silence or the noise and rises from it no more than the noise does.
+constexpr double ClosureBelowLoudest = -25, ReleaseAboveClosure = 6, ReleaseBelowLoudest = -45;
+
+/// Whether the utterance, after its loudest 10 ms, falls to a closure and rises from it again, as a stop's release.
+bool ReleasesAStop(const std::vector<int16_t>& utterance) {
+    const std::vector<double> powers = FramePowers(utterance);
+    if (powers.empty()) return false;
+    const auto loudest = std::ranges::max_element(powers);
+    const double closure = *loudest * std::pow(10, ClosureBelowLoudest / 10),
+                 release = *loudest * std::pow(10, ReleaseBelowLoudest / 10);
+    double quietest = *loudest;
+    for (auto frame = loudest; frame != powers.end(); ++frame) {
+        if (quietest <= closure && *frame >= release && *frame >= quietest * std::pow(10, ReleaseAboveClosure / 10))
+            return true;
+        quietest = std::min(quietest, *frame);
+    }
+    return false;
+}
+
 /// The utterance with the frames that hold no more than the room's noise made digital silence; nothing where the room
 /// is digital silence already, or the utterance too short to tell.
 std::optional<std::vector<int16_t>> WithoutTheRoom(const std::vector<int16_t>& utterance) {
@@ -757,14 +790,15 @@ public:
                      PhraseCommands commandsIn, size_t mostLeftToSilence, bool rumbleThroughout, bool hearAgain,
                      bool sittingAlike, bool weighsTalk, bool rivalsCutShortAreNone, Spellings spellingsIn,
                      std::set<std::string> pausedBeforeIn, std::map<std::string, size_t> startsOfOverheardIn,
-                     std::map<std::string, std::pair<std::string, size_t>> begunByOverheardIn)
+                     std::map<std::string, std::pair<std::string, size_t>> begunByOverheardIn,
+                     std::set<std::string> endingOnAStopIn)
         : decoder(std::move(grammar)), phrases(phraseList.begin(), phraseList.end()), phraseList(std::move(phraseList)),
           overheard(std::move(overheardList)), talk(std::move(talkLoop)), odds(std::move(oddsIn)),
           commands(std::move(commandsIn)), mostLeftToSilence(mostLeftToSilence), rumbleThroughout(rumbleThroughout),
           hearAgain(hearAgain), sittingAlike(sittingAlike), weighsTalk(weighsTalk),
           rivalsCutShortAreNone(rivalsCutShortAreNone), spellings(std::move(spellingsIn)),
           pausedBefore(std::move(pausedBeforeIn)), startsOfOverheard(std::move(startsOfOverheardIn)),
-          begunByOverheard(std::move(begunByOverheardIn)) {
+          begunByOverheard(std::move(begunByOverheardIn)), endingOnAStop(std::move(endingOnAStopIn)) {
         StartListening();
     }
     ~SphinxRecognizer() override { ps_end_utt(decoder.get()); }
@@ -801,6 +835,8 @@ private:
         if (!IsTooQuietForSpeech(utterance) && utterance.size() < LongestUtterance) {
             CountSpeechAloneInTheMean();
             const double scale = BringToHeardLevel(utterance);
+            // Before the rumble, which would fill the closure.
+            const bool releasesAStop = ReleasesAStop(utterance);
             Rumble(utterance, rumbleThroughout);
             // The live pass moved the running mean with the speech as loud as the microphone made it: moved as
             // though it had heard it at the heard level, the mean follows the speaker and not the microphone's level.
@@ -819,7 +855,8 @@ private:
                 mostLeft = std::max(mostLeft, begun->second.second);
             }
             isPhrase = phrases.contains(text) && heard.leftToSilence <= mostLeft &&
-                       !(startsOfOverheard.contains(text) && heard.leftToSilence >= startsOfOverheard.at(text));
+                       !(startsOfOverheard.contains(text) && heard.leftToSilence >= startsOfOverheard.at(text)) &&
+                       (releasesAStop || !endingOnAStop.contains(text));
             if (isPhrase && !Unmistakable(text, heard.score, heard.leftToSilence, before, start)) isPhrase = false;
         }
         utterance.clear();
@@ -1130,6 +1167,7 @@ private:
     std::set<std::string> pausedBefore;
     std::map<std::string, size_t> startsOfOverheard;
     std::map<std::string, std::pair<std::string, size_t>> begunByOverheard;
+    std::set<std::string> endingOnAStop;
     std::set<std::string> rivalSearches;
     /// Where the running mean stood as the live pass began listening.
     std::optional<CepstralMeanState> listeningFrom;
@@ -1274,6 +1312,9 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
             std::ranges::find(phrases, word) != phrases.end())
             begunByOverheard.emplace(phrase, std::pair(std::string(word), mostLeft));
     }
+    std::set<std::string> endingOnAStop;
+    for (const auto& [name, phrase] : PhrasesEndingOnAStop)
+        if (name == language) endingOnAStop.emplace(phrase);
     const GrammarGraph graph(decoder.get(), phrases, &talk, {}, overheard, odds, true, spellings, pausedBefore);
     // What the live pass listens with does not matter, since only its speech detection is used.
     const GrammarGraph listening(decoder.get(), {TalkPhoneWord(TalkPhones[0])}, nullptr);
@@ -1290,7 +1331,8 @@ std::unique_ptr<SpeechRecognizer> SphinxSpeechModel::NewRecognizer(std::string_v
         std::move(decoder), std::move(phrases), std::move(talk), std::move(overheard), std::move(odds), commands,
         english ? MostSpeechLeftToSilence : MostOtherSpeechLeftToSilence, english, !english, english, english,
         std::ranges::find(LanguagesWithoutRivalsCutShort, language) != LanguagesWithoutRivalsCutShort.end(),
-        std::move(spellings), std::move(pausedBefore), std::move(startsOfOverheard), std::move(begunByOverheard));
+        std::move(spellings), std::move(pausedBefore), std::move(startsOfOverheard), std::move(begunByOverheard),
+        std::move(endingOnAStop));
 }
 
 } // namespace Roviraz

@@ -593,22 +593,26 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
     // German voice's "super", a reply, was the dog's "such" at four, with its close left to silence and the reply or
     // "such" and a vowel fitting the whole nearly as well, and another's at three, its s heard as a G. And Portuguese
     // voices' "sim claro" was the travellers' "siga" at every place, its L unheard and its tap and closing vowel left
-    // to silence.
-    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*, long> saidInLanguages[]{
-        {&GeneralVoiceCommands(), 1, "espeak:es-419+m3 -p 35", "qué tal", 2},
-        {&DogVoiceCommands(), 4, "espeak:pt", "que pena", 10},
-        {&GeneralVoiceCommands(), 2, "espeak:fr-fr+f3 -s 150", "oh là là", 7},
-        {&GeneralVoiceCommands(), 2, "espeak:fr-fr", "oh là là", 10},
-        {&GeneralVoiceCommands(), 2, "espeak:fr-fr", "à demain", 10},
-        {&DogVoiceCommands(), 3, "espeak:de", "super", 9},
-        {&DogVoiceCommands(), 3, "espeak:de+m3 -p 35", "super", 10},
-        {&GeneralVoiceCommands(), 4, "espeak:pt", "sim claro", 10},
-        {&GeneralVoiceCommands(), 4, "espeak:pt-br", "sim claro", 10}};
-    for (const auto& [table, language, voice, talk, least] : saidInLanguages)
-        EXPECT_GE(
-            std::ranges::count(HeardAtPlacesInTheFrame([&] { return Recognizer(*table, language); }, talk, voice, 300),
-                               std::vector<std::string>{"[unk]"}),
-            least)
+    // to silence. And French voices' "oh" said alone, the vowel of their "hopp" with no closure or release after it,
+    // was the travellers' "halte" at most places in digital silence and the dog's "hopp" at every place in a room's
+    // faint noise.
+    const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*, double, long> saidInLanguages[]{
+        {&GeneralVoiceCommands(), 1, "espeak:es-419+m3 -p 35", "qué tal", 300, 2},
+        {&DogVoiceCommands(), 4, "espeak:pt", "que pena", 300, 10},
+        {&GeneralVoiceCommands(), 2, "espeak:fr-fr+f3 -s 150", "oh là là", 300, 7},
+        {&GeneralVoiceCommands(), 2, "espeak:fr-fr", "oh là là", 300, 10},
+        {&GeneralVoiceCommands(), 2, "espeak:fr-fr", "à demain", 300, 10},
+        {&DogVoiceCommands(), 3, "espeak:de", "super", 300, 9},
+        {&DogVoiceCommands(), 3, "espeak:de+m3 -p 35", "super", 300, 10},
+        {&GeneralVoiceCommands(), 4, "espeak:pt", "sim claro", 300, 10},
+        {&GeneralVoiceCommands(), 4, "espeak:pt-br", "sim claro", 300, 10},
+        {&GeneralVoiceCommands(), 2, "espeak:fr-fr+f3 -s 150", "oh", 300, 10},
+        {&DogVoiceCommands(), 2, "espeak:fr-fr", "oh", 65, 10}};
+    for (const auto& [table, language, voice, talk, level, least] : saidInLanguages)
+        EXPECT_GE(std::ranges::count(
+                      HeardAtPlacesInTheFrame([&] { return Recognizer(*table, language); }, talk, voice, level),
+                      std::vector<std::string>{"[unk]"}),
+                  least)
             << voice << " said \"" << talk << "\"";
 }
 
