@@ -600,12 +600,19 @@ constexpr std::array<std::string_view, 1> LanguagesWithoutRivalsCutShort{"Рус
 /// silent, and the burst that opens it comes well above that silence. This model hears the silence after a vowel as a
 /// closure and a release well enough: synthetic French voices' "oh" said alone, the vowel of their "hopp" with neither,
 /// was the dog's "hopp" at every place in the frame in a room's faint noise and the travellers' "halte", whose L and T
-/// it hears run into the vowel's close, at up to 17 of 20 in digital silence; and no weighing of talk told them apart.
-/// Asked for the release, four such voices' "oh" was talk at every place, to both listeners and in both rooms, where it
-/// had passed for a command at 138 of 320; every hold of both tables by one of them was heard as before, and of the
-/// thirteen voices' commands said straight one was lost, a breathy voice's "hopp", whose closure its breath fills.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> PhrasesEndingOnAStop{
-    {{"Français", "hopp"}, {"Français", "halte"}}};
+/// it hears run into the vowel's close, at up to 17 of 20 in digital silence, and their "salut" the travellers'
+/// "saute" at up to 14; and no weighing of talk told them apart. Asked for the release, four such voices' "oh" and
+/// "salut" were talk at every place, to both listeners and in both rooms, where they had passed for a command at 138
+/// and 38 of 320; every hold of both tables by one of them was heard as before, and of the thirteen voices' commands
+/// said straight three were lost, a breathy voice's "hopp", "stop" and "rapporte", whose closure its breath fills. Not
+/// "gib laut", whose T these voices' "laut" runs into its vowel: it was heard nowhere.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> PhrasesEndingOnAStop{{{"Français", "hopp"},
+                                                                                             {"Français", "halte"},
+                                                                                             {"Français", "saute"},
+                                                                                             {"Français", "stop"},
+                                                                                             {"Français", "attaque"},
+                                                                                             {"Français", "rapporte"},
+                                                                                             {"Français", "reste"}}};
 
 /// The grammar lets silence and noise take any stretch of an utterance, and a voice that sounds breathy to the model
 /// had whole sentences heard as a short command with the rest taken for noise. Speech is what comes within 20 dB of
