@@ -989,6 +989,9 @@ constexpr Pronunciation Words[]{
     // the T and the N of the travellers' "attends" fitted both sayings better, and a voice's "oh là là" and "à demain"
     // were "attends" at every place in the frame.
     Pronunciation{"là", "N AA", "Français"},
+    // So too the "là" of "voilà", a reply: read only with its L, a synthetic voice's "voilà" fitted the dog's "viens"
+    // better than itself at 7 places of 20 in the frame, and four voices' at 18 of 160; read so as well, at none.
+    Pronunciation{"voilà", "V W AA N AA", "Français"},
     Pronunciation{"à", "AA", "Français"},
     Pronunciation{"demain", "D AH M AA", "Français"},
 };

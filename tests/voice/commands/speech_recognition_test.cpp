@@ -595,7 +595,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
     // voices' "sim claro" was the travellers' "siga" at every place, its L unheard and its tap and closing vowel left
     // to silence. And French voices' "oh" said alone, the vowel of their "hopp" with no closure or release after it,
     // was the travellers' "halte" at most places in digital silence and the dog's "hopp" at every place in a room's
-    // faint noise, and a French voice's "salut", with no stop after its vowel, the travellers' "saute" at most.
+    // faint noise, and a French voice's "salut", with no stop after its vowel, the travellers' "saute" at most, and
+    // another's "voilà", its L heard as an N, the dog's "viens" at some.
     const std::tuple<const std::vector<VoskCommand>*, int, const char*, const char*, double, long> saidInLanguages[]{
         {&GeneralVoiceCommands(), 1, "espeak:es-419+m3 -p 35", "qué tal", 300, 2},
         {&DogVoiceCommands(), 4, "espeak:pt", "que pena", 300, 10},
@@ -608,7 +609,8 @@ TEST_F(SpeechRecognition, HearsTalkAsNoCommandWhereverItFallsInTheFrame) {
         {&GeneralVoiceCommands(), 4, "espeak:pt-br", "sim claro", 300, 10},
         {&GeneralVoiceCommands(), 2, "espeak:fr-fr+f3 -s 150", "oh", 300, 10},
         {&DogVoiceCommands(), 2, "espeak:fr-fr", "oh", 65, 10},
-        {&GeneralVoiceCommands(), 2, "espeak:fr-ch+m3 -p 35", "salut", 300, 10}};
+        {&GeneralVoiceCommands(), 2, "espeak:fr-ch+m3 -p 35", "salut", 300, 10},
+        {&DogVoiceCommands(), 2, "espeak:fr-fr+f3 -s 150", "voilà", 300, 10}};
     for (const auto& [table, language, voice, talk, level, least] : saidInLanguages)
         EXPECT_GE(std::ranges::count(
                       HeardAtPlacesInTheFrame([&] { return Recognizer(*table, language); }, talk, voice, level),
