@@ -842,8 +842,8 @@ private:
         if (!IsTooQuietForSpeech(utterance) && utterance.size() < LongestUtterance) {
             CountSpeechAloneInTheMean();
             const double scale = BringToHeardLevel(utterance);
-            // Before the rumble, which would fill the closure.
-            const bool releasesAStop = ReleasesAStop(utterance);
+            // Before the rumble, which would fill the closure, and only where a phrase asks for it.
+            const bool releasesAStop = endingOnAStop.empty() || ReleasesAStop(utterance);
             Rumble(utterance, rumbleThroughout);
             // The live pass moved the running mean with the speech as loud as the microphone made it: moved as
             // though it had heard it at the heard level, the mean follows the speaker and not the microphone's level.
